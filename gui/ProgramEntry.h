@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// Joins the arguments after the program path, each followed by one blank,
+// kept within the 999 characters of the command-line buffer.
+std::string joinCommandLine(int count, char **arguments);
+
+// The program's main: SDL start, engine start, application start, frame loop, shutdown.
+int programMain(int count, char **arguments);

@@ -1,0 +1,2 @@
+#include "KGraphicSDL.h"
+void KGraphicSDL::resetRenderTargetStack() {}

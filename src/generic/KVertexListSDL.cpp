@@ -1,0 +1,1 @@
+#include "KVertexListSDL.h"
