@@ -46,7 +46,8 @@ public:
   static void rumbleJoystick(uint8_t slot, float strength, float seconds);
   static const char *getJoystickName(uint8_t slot);
   static const char *getJoystickCompanyName(uint8_t slot);
-  // Closes every open controller and marks the table unready.
+  // Window tear-down: closes every open controller, marks the table unready
+  // and forgets the input window.
   static void closeGameControllers();
 };
 
