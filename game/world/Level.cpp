@@ -1,0 +1,5 @@
+#include "world/Level.h"
+
+Level::Level() { setDefaults(); }
+
+void Level::setDefaults() { m_name.clear(); }
