@@ -1,0 +1,201 @@
+#include "core/MidLevelProgress.h"
+
+#include "core/Profiles.h"
+#include "core/SaveFileCopy.h"
+#include "play/Difficulty.h"
+#include "play/GameWindow.h"
+#include "play/PointsRecord.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
+
+#include "DebugLog.h"
+#include "KEngine.h"
+#include "Paths.h"
+#include "Timer.h"
+#include "XmlDocument.h"
+
+#include <algorithm>
+
+MidLevelProgress *MidLevelProgress::s_instance = nullptr;
+
+MidLevelProgress *MidLevelProgress::getInstance() {
+  if (!s_instance)
+    s_instance = new MidLevelProgress();
+  return s_instance;
+}
+
+void MidLevelProgress::deleteInstance() {
+  if (s_instance && s_instance->m_loaded)
+    s_instance->unload();
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+MidLevelProgress::MidLevelProgress()
+    : m_excludedLevels{"hh_nails1_2", "at_scallop1_2", "at_horses1_2", "co_turtle1_2"} {}
+
+void MidLevelProgress::load(const std::string &profileName, const std::string &) {
+  if (!profileName.empty())
+    readXML(Profiles::midLevelFileName(profileName) + ".xml");
+  m_loaded = true;
+}
+
+void MidLevelProgress::unload() {
+  if (!m_loaded)
+    return;
+  if (m_dirty) {
+    save();
+    m_dirty = false;
+  }
+  m_records.clear();
+  m_loaded = false;
+}
+
+bool MidLevelProgress::save() {
+  Profiles *profiles = Profiles::getInstance();
+  if (!profiles->hasActiveProfile())
+    return false;
+  DebugLog::getInstance()->write("save midLevelProgress");
+  return writeXML(Profiles::midLevelFileName(profiles->getActiveName()) + ".xml");
+}
+
+bool MidLevelProgress::saveAs(const std::string &fileBase) {
+  DebugLog::getInstance()->write("save midLevelProgress");
+  return writeXML(fileBase + ".xml");
+}
+
+void MidLevelProgress::saveIfDirty() {
+  if (m_dirty)
+    writePending();
+}
+
+void MidLevelProgress::update() {
+  if (!m_dirty)
+    return;
+  m_countdown -= Timer::getInstance()->getStepTime();
+  if (m_countdown <= 0.0)
+    writePending();
+}
+
+void MidLevelProgress::writePending() {
+  // A failed write stays pending and is tried again after another delay;
+  // without an active profile there is nowhere to write, and it is dropped.
+  if (save() || !Profiles::getInstance()->hasActiveProfile())
+    m_dirty = false;
+  else
+    m_countdown = m_saveDelay;
+}
+
+MidLevelSave *MidLevelProgress::find(const std::string &multiLevelName, int difficulty,
+                                     int players) {
+  for (const auto &record : m_records)
+    if (record->multiLevelName == multiLevelName && record->difficulty == difficulty &&
+        record->numPlayers == players)
+      return record.get();
+  return nullptr;
+}
+
+bool MidLevelProgress::has(const std::string &multiLevelName, int difficulty, int players) {
+  return find(multiLevelName, difficulty, players) != nullptr;
+}
+
+void MidLevelProgress::remove(const std::string &multiLevelName, int difficulty, int players) {
+  MidLevelSave *record = find(multiLevelName, difficulty, players);
+  if (!record)
+    return;
+  m_records.erase(std::find_if(m_records.begin(), m_records.end(),
+                               [record](const auto &r) { return r.get() == record; }));
+  markDirty();
+}
+
+void MidLevelProgress::markDirty() {
+  m_dirty = true;
+  m_countdown = m_saveDelay;
+}
+
+void MidLevelProgress::storeFromGame(GameWindow *gameWindow) {
+  MultiLevel *multiLevel = gameWindow ? gameWindow->getMultiLevel() : nullptr;
+  Level *level = multiLevel ? multiLevel->getCurrentLevel() : nullptr;
+  if (!level)
+    return;
+  std::string levelName = level->getName();
+  if (std::find(m_excludedLevels.begin(), m_excludedLevels.end(), levelName) !=
+      m_excludedLevels.end())
+    return;
+
+  std::string multiLevelName = multiLevel->getName();
+  int difficulty = gameWindow->getDifficulty();
+  int players = gameWindow->getNumPlayers();
+  MidLevelSave *record = find(multiLevelName, difficulty, players);
+  if (!record) {
+    m_records.push_back(std::make_unique<MidLevelSave>());
+    record = m_records.back().get();
+  }
+
+  record->multiLevelName = multiLevelName;
+  record->difficulty = difficulty;
+  record->numPlayers = players;
+  record->levelName = levelName;
+  record->levelTime = gameWindow->getLevelTime();
+  const PointsRecord *points = gameWindow->getPointsRecord();
+  record->points = points->getPoints();
+  record->pointsWithoutDamageDeductions = points->getEatingBalance();
+  record->preBoosterPositivePoints = points->getPointsGained();
+  record->preBoosterNegativePoints = points->getPointsLost();
+  record->damagePointDeductionsPreMult = points->getDamageTotal();
+  record->cheated = gameWindow->getCheated();
+  markDirty();
+}
+
+void MidLevelProgress::readXML(const std::string &fileName) {
+  std::string path = Paths::getInstance()->getUserFolder() + fileName;
+  XmlDocument document;
+  document.loadFile(path);
+  XmlElement root = document.isLoaded() ? document.getRoot() : XmlElement();
+  if (!root.isValid()) {
+    keepUnreadableFile(path);
+    return;
+  }
+
+  root.resetChildCursor();
+  for (XmlElement child = root.nextChild("midlevel"); child.isValid();
+       child = root.nextChild("midlevel")) {
+    auto record = std::make_unique<MidLevelSave>();
+    child.getString("multilevelname", record->multiLevelName);
+    std::string difficulty;
+    child.getString("difficulty", difficulty);
+    record->difficulty = difficultyFromName(difficulty);
+    child.getInt("numplayers", record->numPlayers);
+    child.getString("levelname", record->levelName);
+    child.getDouble("leveltime", record->levelTime);
+    child.getInt("points", record->points);
+    child.getInt("pointswithoutdamagedeductions", record->pointsWithoutDamageDeductions);
+    child.getInt("preboosterpositivepoints", record->preBoosterPositivePoints);
+    child.getInt("preboosternegativepoints", record->preBoosterNegativePoints);
+    child.getInt("damagepointdeductionspremult", record->damagePointDeductionsPreMult);
+    child.getBool("cheated", record->cheated);
+    m_records.push_back(std::move(record));
+  }
+}
+
+bool MidLevelProgress::writeXML(const std::string &fileName) {
+  XmlElement root("midlevelprogress");
+  for (const auto &record : m_records) {
+    XmlElement child("midlevel");
+    child.setString("multilevelname", record->multiLevelName);
+    child.setString("difficulty", difficultyToName(record->difficulty));
+    child.setInt("numplayers", record->numPlayers);
+    child.setString("levelname", record->levelName);
+    child.setDouble("leveltime", record->levelTime);
+    child.setInt("points", record->points);
+    child.setInt("pointswithoutdamagedeductions", record->pointsWithoutDamageDeductions);
+    child.setInt("preboosterpositivepoints", record->preBoosterPositivePoints);
+    child.setInt("preboosternegativepoints", record->preBoosterNegativePoints);
+    child.setInt("damagepointdeductionspremult", record->damagePointDeductionsPreMult);
+    child.setBool("cheated", record->cheated);
+    root.addChild(child);
+  }
+  XmlDocument document;
+  document.setRoot(root);
+  return document.saveFile(Paths::getInstance()->getUserFolder() + fileName);
+}

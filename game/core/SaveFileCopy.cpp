@@ -1,0 +1,53 @@
+#include "core/SaveFileCopy.h"
+
+#include "BinaryFile.h"
+#include "KEngine.h"
+#include "Utilities.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+bool readWholeFile(const std::string &path, std::vector<unsigned char> &bytes) {
+  FILE *file = fopen(path.c_str(), "rb");
+  if (!file)
+    return false;
+  unsigned char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof(buffer), file)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  bool ok = !ferror(file);
+  fclose(file);
+  return ok;
+}
+
+} // namespace
+
+bool copySaveFile(const std::string &from, const std::string &to) {
+  std::vector<unsigned char> bytes;
+  if (!readWholeFile(from, bytes)) {
+    logMessage("Cannot read %s to copy it to %s", from.c_str(), to.c_str());
+    return false;
+  }
+  BinaryFile out;
+  if (!out.openForWrite(to)) {
+    logMessage("Cannot copy %s to %s", from.c_str(), to.c_str());
+    return false;
+  }
+  for (unsigned char byte : bytes)
+    out.writeByte(byte);
+  if (!out.close()) {
+    logMessage("Cannot copy %s to %s", from.c_str(), to.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool keepUnreadableFile(const std::string &path) {
+  if (!fileExists(path))
+    return true;
+  std::string badPath = path + ".bad";
+  logMessage("Unreadable file %s: keeping it as %s", path.c_str(), badPath.c_str());
+  return copySaveFile(path, badPath);
+}

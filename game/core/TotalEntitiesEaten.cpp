@@ -1,0 +1,167 @@
+#include "core/TotalEntitiesEaten.h"
+
+#include "core/EatenCountTable.h"
+#include "core/Profiles.h"
+#include "core/SaveFileCopy.h"
+#include "entity/EatenEntityDef.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "play/EatenEntry.h"
+
+#include "KEngine.h"
+#include "Paths.h"
+#include "Utilities.h"
+#include "XmlDocument.h"
+
+TotalEntitiesEaten *TotalEntitiesEaten::s_instance = nullptr;
+
+TotalEntitiesEaten *TotalEntitiesEaten::getInstance() {
+  if (!s_instance)
+    s_instance = new TotalEntitiesEaten();
+  return s_instance;
+}
+
+void TotalEntitiesEaten::deleteInstance() {
+  if (s_instance && s_instance->m_loaded)
+    s_instance->unload();
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+TotalEntitiesEaten::TotalEntitiesEaten() : m_gallery(new EatenCountTable()) {}
+
+TotalEntitiesEaten::~TotalEntitiesEaten() = default;
+
+void TotalEntitiesEaten::load(const std::string &profileName, const std::string &fileBase) {
+  m_totals.reset(new EatenCountTable());
+  if (!profileName.empty()) {
+    // The totals file is read whenever it exists, even when the profile's
+    // level-progress file is missing: otherwise the next save would replace
+    // the totals with zeros.
+    std::string fileName = Profiles::eatenFileName(profileName) + ".xml";
+    if (fileExists(Paths::getInstance()->getUserFolder() + fileName))
+      readXML(fileName);
+  } else if (!fileBase.empty()) {
+    readFile(fileBase + "ea");
+  }
+  m_loaded = true;
+}
+
+void TotalEntitiesEaten::unload() {
+  if (!m_loaded)
+    return;
+  Profiles *profiles = Profiles::getInstance();
+  if (profiles->hasActiveProfile())
+    writeXML(Profiles::eatenFileName(profiles->getActiveName()) + ".xml");
+  m_totals.reset();
+  m_loaded = false;
+}
+
+void TotalEntitiesEaten::readFile(const std::string &fileBase) { readXML(fileBase + ".xml"); }
+
+bool TotalEntitiesEaten::saveAs(const std::string &fileBase) {
+  return writeXML(fileBase + ".xml");
+}
+
+bool TotalEntitiesEaten::saveAfterLevel() {
+  Profiles *profiles = Profiles::getInstance();
+  if (!profiles->hasActiveProfile())
+    return false;
+  if (!m_totals) {
+    logMessage("TotalEntitiesEaten: no totals loaded to save");
+    return false;
+  }
+  return writeXML(Profiles::eatenFileName(profiles->getActiveName()) + ".xml");
+}
+
+void TotalEntitiesEaten::addLevelEaten(const std::vector<EatenEntry *> &eatenList) {
+  EatenEntityDefs *defs = EatenEntityDefs::getInstance();
+  for (const EatenEntry *record : eatenList) {
+    if (!record)
+      continue;
+    boost::shared_ptr<EatenEntityDef> kind = defs->get(record->kindIndex);
+    if (kind)
+      addEaten(kind->getEntity(), record->count);
+  }
+}
+
+void TotalEntitiesEaten::addEaten(const boost::shared_ptr<ElementEntity> &entity, int count) {
+  if (!entity || !m_totals)
+    return;
+  boost::shared_ptr<EatenEntityDef> kind =
+      EatenEntityDefs::getInstance()->get(entity->getEatenKindIndex());
+  if (!kind)
+    return;
+  if (EatenEntry *entry = m_totals->find(kind->getName()))
+    entry->count += count;
+}
+
+void TotalEntitiesEaten::snapshot() {
+  if (!m_totals)
+    return;
+  for (const auto &item : m_gallery->getEntries())
+    if (const EatenEntry *total = m_totals->find(item.first))
+      item.second->count = total->count;
+}
+
+int TotalEntitiesEaten::countEatenKinds() const {
+  int sum = 0;
+  if (m_totals)
+    for (const auto &item : m_totals->getEntries())
+      sum += item.second->count;
+  return sum;
+}
+
+int TotalEntitiesEaten::countEatenKindsInWorld(int world) const {
+  int sum = 0;
+  if (m_totals)
+    for (const auto &item : m_totals->getEntries())
+      if (item.second->entity && item.second->entity->getWorldIndex() == world)
+        sum += item.second->count;
+  return sum;
+}
+
+void TotalEntitiesEaten::readXML(const std::string &fileName) {
+  std::string path = Paths::getInstance()->getUserFolder() + fileName;
+  XmlDocument document;
+  document.loadFile(path);
+  XmlElement root = document.isLoaded() ? document.getRoot() : XmlElement();
+  if (root.isValid()) {
+    m_totals.reset(new EatenCountTable());
+    root.resetChildCursor();
+    for (XmlElement child = root.nextChild("eatenentity"); child.isValid();
+         child = root.nextChild("eatenentity")) {
+      std::string name;
+      if (child.getString("name", name) != 0)
+        continue;
+      int num = 0;
+      child.getInt("num", num);
+      if (EatenEntry *entry = m_totals->find(name))
+        entry->count = num;
+    }
+  } else {
+    keepUnreadableFile(path);
+  }
+  snapshot();
+}
+
+bool TotalEntitiesEaten::writeXML(const std::string &fileName) {
+  if (!m_totals) {
+    logMessage("TotalEntitiesEaten: no totals loaded to write to %s", fileName.c_str());
+    return false;
+  }
+  EatenEntityDefs *defs = EatenEntityDefs::getInstance();
+  XmlElement root("eatenentities");
+  for (const auto &item : m_totals->getEntries()) {
+    boost::shared_ptr<EatenEntityDef> kind = defs->get(item.second->kindIndex);
+    if (!kind)
+      continue;
+    XmlElement child("eatenentity");
+    child.setString("name", kind->getName());
+    child.setInt("num", item.second->count);
+    root.addChild(child);
+  }
+  XmlDocument document;
+  document.setRoot(root);
+  return document.saveFile(Paths::getInstance()->getUserFolder() + fileName);
+}

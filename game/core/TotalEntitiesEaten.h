@@ -1,0 +1,67 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class EatenCountTable;
+class EatenEntry;
+class ElementEntity;
+
+// How many entities of each eatable kind the active profile has eaten over
+// all levels, kept in the profile's eaten-totals file. The gallery reads a
+// copy that is refreshed only when it opens, so counts from the levels just
+// played appear there the next time.
+class TotalEntitiesEaten {
+public:
+  // The eatable kinds must be built before the first call.
+  static TotalEntitiesEaten *getInstance();
+  // Unloads (writing the totals) when loaded, then frees the instance.
+  static void deleteInstance();
+
+  // Fresh totals of 0, then the profile's file when it exists (for an empty
+  // profile name: the file fileBase + "ea"). Marks the totals loaded.
+  void load(const std::string &profileName, const std::string &fileBase);
+  // Writes the totals to the active profile's file (when one is active) and
+  // frees them.
+  void unload();
+  bool isLoaded() const { return m_loaded; }
+
+  void readFile(const std::string &fileBase);
+  // Writes to the user folder's file fileBase + ".xml".
+  bool saveAs(const std::string &fileBase);
+  // Writes to the active profile's file after a won level.
+  bool saveAfterLevel();
+
+  // Adds a finished level's eaten counts.
+  void addLevelEaten(const std::vector<EatenEntry *> &eatenList);
+  // Adds count to the total of the entity's kind; entities of no kind add nothing.
+  void addEaten(const boost::shared_ptr<ElementEntity> &entity, int count);
+
+  // The gallery's copy takes the current totals.
+  void snapshot();
+  const EatenCountTable *getGalleryTable() const { return m_gallery.get(); }
+
+  // The number of entities eaten, all kinds together.
+  int countEatenKinds() const;
+  // The same for the kinds of one world.
+  int countEatenKindsInWorld(int world) const;
+
+  // Read and write the user folder's file of that name.
+  void readXML(const std::string &fileName);
+  bool writeXML(const std::string &fileName);
+
+private:
+  TotalEntitiesEaten();
+  ~TotalEntitiesEaten();
+  TotalEntitiesEaten(const TotalEntitiesEaten &) = delete;
+  TotalEntitiesEaten &operator=(const TotalEntitiesEaten &) = delete;
+
+  static TotalEntitiesEaten *s_instance;
+
+  std::unique_ptr<EatenCountTable> m_totals;
+  std::unique_ptr<EatenCountTable> m_gallery;
+  bool m_loaded = false;
+};

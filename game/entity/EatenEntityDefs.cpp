@@ -1,0 +1,55 @@
+#include "entity/EatenEntityDefs.h"
+
+#include "entity/EatenEntityDef.h"
+#include "entity/ElementEntity.h"
+
+EatenEntityDefs *EatenEntityDefs::s_instance = nullptr;
+
+EatenEntityDefs *EatenEntityDefs::getInstance() {
+  if (!s_instance)
+    s_instance = new EatenEntityDefs();
+  return s_instance;
+}
+
+void EatenEntityDefs::deleteInstance() {
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+void EatenEntityDefs::addBase(const std::string &name,
+                              boost::shared_ptr<ElementEntity> prototype) {
+  prototype->setWorldIndex(m_currentWorld);
+  m_bases.push_back({name, prototype});
+}
+
+void EatenEntityDefs::addVariant(const std::string &baseName,
+                                 boost::shared_ptr<ElementEntity> prototype) {
+  prototype->setWorldIndex(m_currentWorld);
+  m_variants.push_back({baseName, prototype});
+}
+
+void EatenEntityDefs::build() {
+  for (const Registered &base : m_bases) {
+    // The kind keeps a copy of its own, independent of the prototype.
+    boost::shared_ptr<ElementEntity> copy(new ElementEntity(*base.prototype));
+    m_kinds.push_back(boost::shared_ptr<EatenEntityDef>(new EatenEntityDef(copy, base.name)));
+    int index = (int)m_kinds.size() - 1;
+    base.prototype->setEatenKindIndex(index);
+    copy->setEatenKindIndex(index);
+  }
+  for (const Registered &variant : m_variants)
+    variant.prototype->setEatenKindIndex(findBaseIndex(variant.name));
+}
+
+boost::shared_ptr<EatenEntityDef> EatenEntityDefs::get(int index) const {
+  if (index < 0 || index >= (int)m_kinds.size())
+    return boost::shared_ptr<EatenEntityDef>();
+  return m_kinds[(size_t)index];
+}
+
+int EatenEntityDefs::findBaseIndex(const std::string &name) const {
+  for (size_t i = 0; i < m_kinds.size(); ++i)
+    if (m_kinds[i]->getName() == name)
+      return (int)i;
+  return -1;
+}

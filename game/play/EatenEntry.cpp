@@ -1,0 +1,7 @@
+#include "play/EatenEntry.h"
+
+#include "entity/ElementEntity.h"
+
+EatenEntry::EatenEntry() : kindIndex(-1), count(0) {}
+
+EatenEntry::~EatenEntry() = default;
