@@ -93,9 +93,18 @@ private:
     m_p = (size_t)(m_end - m_p) >= n ? m_p + n : m_end;
   }
 
+  // In UTF-8 TinyXML also takes byte-order marks for blanks.
   void skipSpace() {
-    while (m_p < m_end && isSpace(*m_p))
-      ++m_p;
+    while (m_p < m_end) {
+      const unsigned char *u = (const unsigned char *)m_p;
+      if (m_utf8 && m_end - m_p >= 3 && u[0] == 0xef &&
+          ((u[1] == 0xbb && u[2] == 0xbf) || (u[1] == 0xbf && (u[2] == 0xbe || u[2] == 0xbf))))
+        m_p += 3;
+      else if (isSpace(*m_p))
+        ++m_p;
+      else
+        break;
+    }
   }
 
   // A quoted value, stepped through the way TinyXML's text reader does.
