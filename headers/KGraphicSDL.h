@@ -1,9 +1,192 @@
 #pragma once
-// Placeholder until the picture class lands.
-#include "KObjectBase.h"
-class KGraphic : public KObjectBase {};
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "KAffine2D.h"
+#include "KGraphic.h"
+#include "KMipChain.h"
+
+class KWindowSDL;
+
+// The engine's picture: one SDL texture on the game window's renderer.
 class KGraphicSDL : public KGraphic {
 public:
-  KGraphicSDL() {}
+  static const int RENDER_TARGET_STACK_SIZE = 4;
+
+  KGraphicSDL();
+  ~KGraphicSDL() override;
+
+  void setColorKey(bool flag, unsigned char r, unsigned char g, unsigned char b) override;
+  void setSpareOption(unsigned char option) override { m_spareOption = option; }
+  void setMipmap(bool flag) override { m_mipmap = flag; }
+  void setHalfSize(bool flag) override { m_halfSize = flag; }
+  bool loadPicture(const char *path) override;
+  bool loadPictureFromPtr(const char *name, const unsigned char *data, long size) override;
+  bool loadPictureWithMask(const char *path, const char *maskPath) override;
+  bool loadPictureWithMaskFromPtr(const char *name, const unsigned char *data, long size,
+                                  const char *maskName, const unsigned char *maskData,
+                                  long maskSize) override;
+  bool makePictureFromArray(uint32_t *pixels, long width, long height, bool flagA,
+                            bool flagB) override;
+  void pollArray() override;
+  void freePicture() override;
+  bool makeRenderTarget(long width, long height, long flags = 0) override;
+  void setSpareFlag() override { m_spareFlag = true; }
+  void beginRenderToTarget() override;
+  void endRenderToTarget() override;
+  bool isRenderTargetLost() override;
+  bool grabBackBuffer() override;
+  float getWidth() override { return m_width; }
+  float getHeight() override { return m_height; }
+  float getSurfaceWidth() override;
+  float getSurfaceHeight() override;
+  void setTextureQuality(bool linear) override;
+  void setAlphaMode(long mode) override;
+  void setAlphaOp(long sourceOp, long destOp) override;
+  void setTextureWrap(long mode) override;
+  void setBlitColor(float r, float g, float b, float a) override;
+  void resetBlitColor() override;
+
+  void plotPixel(float x, float y, float r, float g, float b, float a) override;
+  void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
+                float a) override;
+  void drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
+                float a) override;
+  void drawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
+                float r0, float g0, float b0, float a0, float r1, float g1, float b1, float a1,
+                float r2, float g2, float b2, float a2, float r3, float g3, float b3,
+                float a3) override;
+  void drawTriangleQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                        float y3, float r, float g, float b, float a) override;
+  void blitRect(float x1, float y1, float x2, float y2, short dx, short dy, bool flipH = false,
+                bool flipV = false) override;
+  void blitRectFx(float x1, float y1, float x2, float y2, short dx, short dy, float angle,
+                  float zoom, bool flipH = false, bool flipV = false, float pivotX = 0,
+                  float pivotY = 0) override;
+  void blitAlphaRect(float x1, float y1, float x2, float y2, short dx, short dy,
+                     bool flipH = false, bool flipV = false) override;
+  void blitAlphaRectFx(float x1, float y1, float x2, float y2, short dx, short dy, float angle,
+                       float zoom, float alpha, bool flipH = false, bool flipV = false,
+                       float pivotX = 0, float pivotY = 0) override;
+  void blitArbitraryQuad(float sx0, float sy0, float sx1, float sy1, float sx2, float sy2,
+                         float sx3, float sy3, float dx0, float dy0, float dx1, float dy1,
+                         float dx2, float dy2, float dx3, float dy3) override;
+  void blitArbitraryQuadAlpha(float x1, float y1, float x2, float y2, float dx1, float dy1,
+                              float dx2, float dy2, float alpha, float unused, bool flipH = false,
+                              bool flipV = false) override;
+  void blitRectF(float x1, float y1, float x2, float y2, float dx, float dy, bool flipH = false,
+                 bool flipV = false) override;
+  void blitRectFxF(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
+                   float zoom, bool flipH = false, bool flipV = false, float pivotX = 0,
+                   float pivotY = 0) override;
+  void blitAlphaRectF(float x1, float y1, float x2, float y2, float dx, float dy,
+                      bool flipH = false, bool flipV = false) override;
+  void blitAlphaRectFxF(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
+                        float zoom, float alpha, bool flipH = false, bool flipV = false,
+                        float pivotX = 0, float pivotY = 0) override;
+  void blitAlphaRectFxFScaled(float x1, float y1, float x2, float y2, float dx, float dy,
+                              float angle, float zoomX, float zoomY, float alpha,
+                              bool flipH = false, bool flipV = false, float pivotX = 0,
+                              float pivotY = 0) override;
+  void blitMatrix(float x1, float y1, float x2, float y2, float a, float b, float tx, float c,
+                  float d, float ty, float alpha, const float *colour0, const float *colour1,
+                  const float *colour2, const float *colour3) override;
+  void blitMatrixAlpha(float x1, float y1, float x2, float y2, float a, float b, float tx,
+                       float c, float d, float ty, float alpha) override;
+  void blitQuadColours(float x1, float y1, float x2, float y2, float a, float b, float tx,
+                       float c, float d, float ty, float px0, float py0, float px1, float py1,
+                       float px2, float py2, float px3, float py3, float r, float g, float bl,
+                       float alpha) override;
+  void drawVertexList(KVertexList *list, float a, float b, float tx, float c, float d,
+                      float ty) override;
+  void blitAlphaRectMaskedF() override;
+
+  bool savePicture(const char *path, long kind) override;
+  bool readPixelsForward(uint32_t **out) override { return readPixels(out); }
+  float get3dUDivider() override;
+  float get3dVDivider() override;
+  bool returnsFalse() override { return false; }
+  void blitSplicedRectFxFWrapper(float x1, float y1, float x2, float y2, short dx, short dy,
+                                 float angle, float zoom, bool flipH = false, bool flipV = false,
+                                 float pivotX = 0, float pivotY = 0) override;
+  void blitSplicedAlphaRectFxFWrapper(float x1, float y1, float x2, float y2, short dx, short dy,
+                                      float angle, float zoom, float alpha, bool flipH = false,
+                                      bool flipV = false, float pivotX = 0,
+                                      float pivotY = 0) override;
+  void blitSplicedRectFxF(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
+                          float zoom, bool flipH = false, bool flipV = false, float pivotX = 0,
+                          float pivotY = 0) override;
+  void blitSplicedAlphaRectFxF(float x1, float y1, float x2, float y2, float dx, float dy,
+                               float angle, float zoom, float alpha, bool flipH = false,
+                               bool flipV = false, float pivotX = 0, float pivotY = 0) override;
+  bool readPixels(uint32_t **out) override;
+  void noOp() override {}
+
+  // The window calls this when it is created.
   static void resetRenderTargetStack();
+
+  // Engine-internal state queries (text atlases and tests read them).
+  SDL_Texture *getTexture() const { return m_texture; }
+  float getPixelWidth() const { return m_pixelWidth; }
+  float getPixelHeight() const { return m_pixelHeight; }
+  float getPictureScale() const { return m_pictureScale; }
+  bool isRenderTarget() const { return m_renderTarget; }
+  const unsigned char *getBlitColourBytes() const { return m_blitColour; }
+  float getBlitAlpha() const { return m_blitAlpha; }
+  long getAlphaMode() const { return m_alphaMode; }
+  int getBlendMode() const { return m_blendMode; }
+  bool getMipmap() const { return m_mipmap; }
+  bool getTextureQuality() const { return m_linear; }
+  long getTextureWrap() const { return m_wrapMode; }
+  bool getColorKeyFlag() const { return m_colorKeyFlag; }
+  uint32_t getColorKey() const { return m_colorKey; }
+  int getMipLevelCount() const { return m_mips.getLevelCount(); }
+
+private:
+  void destroyTexture();
+  // Makes the texture from 32-bit RGBA pixels; builds mip levels when the
+  // mipmap hint is on. Leaves the picture untouched on failure.
+  SDL_Texture *createTextureFrom(SDL_Surface *surface);
+  unsigned char *decodeWithScale(const char *path, int &w, int &h, bool &fromHiRes,
+                                 float &scale);
+  bool finishTexture(const char *path, unsigned char *pixels, int w, int h, float pictureScale,
+                     bool setBlend);
+  bool copyToTarget(Uint32 format, SDL_Texture *&target, int &w, int &h);
+
+  // The drawing core. Vertices 0 top-left, 1 top-right, 2 bottom-left,
+  // 3 bottom-right, positions already in target coordinates.
+  void renderQuad(SDL_Vertex *v);
+  // colours: one per corner in vertex order, or null for the blit colour.
+  void coreQuad(float x1, float y1, float x2, float y2, float ox, float oy, bool flipH, bool flipV,
+                const unsigned char (*colours)[4]);
+  void rotatedBlit(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
+                   float zoomX, float zoomY, float alpha, bool flipH, bool flipV, float pivotX,
+                   float pivotY);
+  void setAlphaByte(float alpha);
+  // The mip level to draw this geometry from (the texture itself without mips).
+  SDL_Texture *pickTexture(const float *xy, int xyStride, const float *uv, int uvStride,
+                           int vertexCount, const int *indices, int indexCount);
+
+  SDL_Texture *m_texture = nullptr;
+  float m_pixelWidth = 0, m_pixelHeight = 0;
+  float m_width = 0, m_height = 0;
+  bool m_renderTarget = false;
+  unsigned char m_blitColour[4] = {255, 255, 255, 255};
+  float m_blitAlpha = 1.0f;
+  int32_t m_alphaMode = 1;
+  int32_t m_blendMode = SDL_BLENDMODE_BLEND;
+  bool m_mipmap = false;
+  bool m_linear = true;
+  int32_t m_wrapMode = 0;
+  bool m_colorKeyFlag = false;
+  uint32_t m_colorKey = 0;
+  unsigned char m_spareOption = 0;
+  bool m_halfSize = false;
+  float m_pictureScale = 1.0f;
+  uint32_t *m_pixelArray = nullptr;
+  unsigned char m_arrayFlagA = 0, m_arrayFlagB = 0;
+  bool m_spareFlag = false;
+  KMipChain m_mips;
 };

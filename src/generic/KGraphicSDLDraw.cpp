@@ -1,0 +1,374 @@
+// The drawing operations of KGraphicSDL.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "KEngine.h"
+#include "KGraphicSDL.h"
+#include "KTextureWrap.h"
+#include "KVertexListSDL.h"
+#include "KWindowSDL.h"
+
+namespace {
+
+// Shared by all pictures; every blit that uses it sets it first.
+KAffine2D g_blitMatrix;
+
+const int QUAD_INDICES[6] = {0, 1, 2, 1, 3, 2};
+
+void setVertex(SDL_Vertex &v, const KAffine2D &m, float x, float y, float u, float tv,
+               const unsigned char *colour) {
+  m.apply(x, y, v.position.x, v.position.y);
+  v.tex_coord.x = u;
+  v.tex_coord.y = tv;
+  v.color.r = colour[0];
+  v.color.g = colour[1];
+  v.color.b = colour[2];
+  v.color.a = colour[3];
+}
+
+void colourBytes(unsigned char *out, float r, float g, float b, float a) {
+  out[0] = kColourToByte(r);
+  out[1] = kColourToByte(g);
+  out[2] = kColourToByte(b);
+  out[3] = kColourToByte(a);
+}
+
+} // namespace
+
+SDL_Texture *KGraphicSDL::pickTexture(const float *xy, int xyStride, const float *uv,
+                                      int uvStride, int vertexCount, const int *indices,
+                                      int indexCount) {
+  if (m_mips.getLevelCount() == 0)
+    return m_texture;
+  float rho = KMipChain::minification(xy, xyStride, uv, uvStride, vertexCount, indices,
+                                      indexCount, m_pixelWidth, m_pixelHeight);
+  // Positions are in render coordinates; a render scale shrinks or grows them on the target.
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(KWindowSDL::getGraphicsWindow()->getRenderer(), &sx, &sy);
+  float s = std::sqrt(std::fabs(sx * sy));
+  if (s > 0.0f)
+    rho /= s;
+  return m_mips.select(m_texture, KMipChain::levelFor(rho, m_mips.getLevelCount()));
+}
+
+void KGraphicSDL::renderQuad(SDL_Vertex *v) {
+  SDL_Renderer *renderer = KWindowSDL::getGraphicsWindow()->getRenderer();
+  if (!m_texture) {
+    SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+    return;
+  }
+  const int stride = (int)sizeof(SDL_Vertex);
+  const float *xy = &v[0].position.x;
+  const float *uv = &v[0].tex_coord.x;
+  SDL_Texture *texture = pickTexture(xy, stride, uv, stride, 4, QUAD_INDICES, 6);
+  KTextureWrap::render(renderer, texture, xy, stride, &v[0].color, stride, uv, stride, 4,
+                       QUAD_INDICES, 6, m_wrapMode == 1);
+}
+
+void KGraphicSDL::coreQuad(float x1, float y1, float x2, float y2, float ox, float oy, bool flipH,
+                           bool flipV, const unsigned char (*colours)[4]) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!window)
+    return;
+  float left = ox, top = oy, right = ox + (x2 - x1), bottom = oy + (y2 - y1);
+  if (flipH)
+    std::swap(left, right);
+  if (flipV)
+    std::swap(top, bottom);
+  float u1 = m_width > 0 ? x1 / m_width : 0, u2 = m_width > 0 ? x2 / m_width : 0;
+  float v1 = m_height > 0 ? y1 / m_height : 0, v2 = m_height > 0 ? y2 / m_height : 0;
+  g_blitMatrix = window->getCurrentTransform() * g_blitMatrix;
+  SDL_Vertex v[4];
+  setVertex(v[0], g_blitMatrix, left, top, u1, v1, colours ? colours[0] : m_blitColour);
+  setVertex(v[1], g_blitMatrix, right, top, u2, v1, colours ? colours[1] : m_blitColour);
+  setVertex(v[2], g_blitMatrix, left, bottom, u1, v2, colours ? colours[2] : m_blitColour);
+  setVertex(v[3], g_blitMatrix, right, bottom, u2, v2, colours ? colours[3] : m_blitColour);
+  renderQuad(v);
+}
+
+void KGraphicSDL::setAlphaByte(float alpha) {
+  float p = alpha * m_blitAlpha;
+  m_blitColour[3] = p >= 1.0f ? 255 : (unsigned char)(int)(p * 255.999f);
+}
+
+void KGraphicSDL::rotatedBlit(float x1, float y1, float x2, float y2, float dx, float dy,
+                              float angle, float zoomX, float zoomY, float alpha, bool flipH,
+                              bool flipV, float pivotX, float pivotY) {
+  if (!(zoomX > 0.0f) || !(alpha > 0.0f))
+    return;
+  // The point pivotX, pivotY from the rectangle's centre keeps its place.
+  float hw = (x2 - x1) * 0.5f + pivotX;
+  float hh = (y2 - y1) * 0.5f + pivotY;
+  float t = angle * 0.0174533f;
+  float c = std::cos(t), s = std::sin(t);
+  g_blitMatrix.a = c * zoomX;
+  g_blitMatrix.b = s * zoomY;
+  g_blitMatrix.tx = dx + hw;
+  g_blitMatrix.c = -s * zoomX;
+  g_blitMatrix.d = c * zoomY;
+  g_blitMatrix.ty = dy + hh;
+  setAlphaByte(alpha);
+  coreQuad(x1, y1, x2, y2, -hw, -hh, flipH, flipV, nullptr);
+}
+
+void KGraphicSDL::plotPixel(float, float, float, float, float, float a) {
+  if (a > 0)
+    logMessage("%s", "!!!KGraphicSDL::plotPixel stub.");
+}
+
+void KGraphicSDL::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
+                           float a) {
+  SDL_Renderer *renderer = KWindowSDL::getGraphicsWindow() ? KWindowSDL::getGraphicsWindow()->getRenderer() : nullptr;
+  if (!(a > 0) || !renderer)
+    return;
+  SDL_SetRenderDrawColor(renderer, kColourToByte(r), kColourToByte(g), kColourToByte(b),
+                         kColourToByte(a));
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderDrawLineF(renderer, x1, y1, x2, y2);
+}
+
+void KGraphicSDL::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
+                           float a) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!window || !window->getRenderer())
+    return;
+  SDL_Renderer *renderer = window->getRenderer();
+  SDL_SetRenderDrawColor(renderer, kColourToByte(r), kColourToByte(g), kColourToByte(b),
+                         kColourToByte(a));
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const KAffine2D &t = window->getCurrentTransform();
+  float ax, ay, bx, by;
+  t.apply(x1, y1, ax, ay);
+  t.apply(x2, y2, bx, by);
+  // SDL fills nothing for a negative size; a mirroring transform still covers the same area.
+  SDL_FRect rect = {std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+  SDL_RenderFillRectF(renderer, &rect);
+}
+
+void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                           float y3, float r0, float g0, float b0, float a0, float r1, float g1,
+                           float b1, float a1, float r2, float g2, float b2, float a2, float r3,
+                           float g3, float b3, float a3) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!(a0 > 0) || !window || !window->getRenderer() || !KWindowSDL::getWhiteTexture())
+    return;
+  const KAffine2D &t = window->getCurrentTransform();
+  unsigned char c[4][4];
+  colourBytes(c[0], r0, g0, b0, a0);
+  colourBytes(c[1], r1, g1, b1, a1);
+  colourBytes(c[2], r2, g2, b2, a2);
+  colourBytes(c[3], r3, g3, b3, a3);
+  // Vertices 2 and 3 are points 3 and 2: the triangles are points 0, 1, 3 and 1, 2, 3.
+  SDL_Vertex v[4];
+  setVertex(v[0], t, x0, y0, 0, 0, c[0]);
+  setVertex(v[1], t, x1, y1, 1, 0, c[1]);
+  setVertex(v[2], t, x3, y3, 0, 1, c[2]);
+  setVertex(v[3], t, x2, y2, 1, 1, c[3]);
+  SDL_RenderGeometry(window->getRenderer(), KWindowSDL::getWhiteTexture(), v, 4, QUAD_INDICES, 6);
+}
+
+void KGraphicSDL::drawTriangleQuad(float x0, float y0, float x1, float y1, float x2, float y2,
+                                   float x3, float y3, float r, float g, float b, float a) {
+  drawQuad(x0, y0, x1, y1, x2, y2, x3, y3, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a);
+}
+
+void KGraphicSDL::blitRect(float x1, float y1, float x2, float y2, short dx, short dy,
+                           bool flipH, bool flipV) {
+  g_blitMatrix.setIdentity();
+  coreQuad(x1, y1, x2, y2, (float)dx, (float)dy, flipH, flipV, nullptr);
+}
+
+void KGraphicSDL::blitRectFx(float x1, float y1, float x2, float y2, short dx, short dy,
+                             float angle, float zoom, bool flipH, bool flipV, float pivotX,
+                             float pivotY) {
+  if (!(zoom > 0))
+    return;
+  logMessage("%s", "!!!KGraphicSDL::blitRectFx stub.");
+  blitAlphaRectFx(x1, y1, x2, y2, dx, dy, angle, zoom, 1.0f, flipH, flipV, pivotX, pivotY);
+}
+
+void KGraphicSDL::blitAlphaRect(float x1, float y1, float x2, float y2, short dx, short dy,
+                                bool flipH, bool flipV) {
+  blitRect(x1, y1, x2, y2, dx, dy, flipH, flipV);
+}
+
+void KGraphicSDL::blitAlphaRectFx(float x1, float y1, float x2, float y2, short dx, short dy,
+                                  float angle, float zoom, float alpha, bool flipH, bool flipV,
+                                  float pivotX, float pivotY) {
+  rotatedBlit(x1, y1, x2, y2, (float)dx, (float)dy, angle, zoom, zoom, alpha, flipH, flipV,
+              pivotX, pivotY);
+}
+
+void KGraphicSDL::blitArbitraryQuad(float sx0, float sy0, float sx1, float sy1, float sx2,
+                                    float sy2, float sx3, float sy3, float dx0, float dy0,
+                                    float dx1, float dy1, float dx2, float dy2, float dx3,
+                                    float dy3) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!window)
+    return;
+  const KAffine2D &t = window->getCurrentTransform();
+  float iw = m_width > 0 ? 1.0f / m_width : 0, ih = m_height > 0 ? 1.0f / m_height : 0;
+  SDL_Vertex v[4];
+  setVertex(v[0], t, dx0, dy0, sx0 * iw, sy0 * ih, m_blitColour);
+  setVertex(v[1], t, dx1, dy1, sx1 * iw, sy1 * ih, m_blitColour);
+  setVertex(v[2], t, dx3, dy3, sx3 * iw, sy3 * ih, m_blitColour);
+  setVertex(v[3], t, dx2, dy2, sx2 * iw, sy2 * ih, m_blitColour);
+  renderQuad(v);
+}
+
+void KGraphicSDL::blitArbitraryQuadAlpha(float x1, float y1, float x2, float y2, float dx1,
+                                         float dy1, float dx2, float dy2, float alpha, float,
+                                         bool flipH, bool flipV) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!(alpha > 0) || !window)
+    return;
+  setAlphaByte(alpha);
+  if (flipH)
+    std::swap(dx1, dx2);
+  if (flipV)
+    std::swap(dy1, dy2);
+  const KAffine2D &t = window->getCurrentTransform();
+  float u1 = m_width > 0 ? x1 / m_width : 0, u2 = m_width > 0 ? x2 / m_width : 0;
+  float v1 = m_height > 0 ? y1 / m_height : 0, v2 = m_height > 0 ? y2 / m_height : 0;
+  SDL_Vertex v[4];
+  setVertex(v[0], t, dx1, dy1, u1, v1, m_blitColour);
+  setVertex(v[1], t, dx2, dy1, u2, v1, m_blitColour);
+  setVertex(v[2], t, dx1, dy2, u1, v2, m_blitColour);
+  setVertex(v[3], t, dx2, dy2, u2, v2, m_blitColour);
+  renderQuad(v);
+}
+
+void KGraphicSDL::blitRectF(float x1, float y1, float x2, float y2, float dx, float dy,
+                            bool flipH, bool flipV) {
+  logMessage("%s", "!!!KGraphicSDL::blitRectF stub.");
+  blitAlphaRectFxF(x1, y1, x2, y2, dx, dy, 0, 1, 1, flipH, flipV, 0, 0);
+}
+
+void KGraphicSDL::blitRectFxF(float x1, float y1, float x2, float y2, float dx, float dy,
+                              float angle, float zoom, bool flipH, bool flipV, float pivotX,
+                              float pivotY) {
+  if (!(zoom > 0))
+    return;
+  logMessage("%s", "!!!KGraphicSDL::blitRectFxF stub.");
+  blitAlphaRectFxF(x1, y1, x2, y2, dx, dy, angle, zoom, 1.0f, flipH, flipV, pivotX, pivotY);
+}
+
+void KGraphicSDL::blitAlphaRectF(float x1, float y1, float x2, float y2, float dx, float dy,
+                                 bool flipH, bool flipV) {
+  logMessage("%s", "!!!KGraphicSDL::blitAlphaRectF stub.");
+  blitAlphaRectFxF(x1, y1, x2, y2, dx, dy, 0, 1, 1, flipH, flipV, 0, 0);
+}
+
+void KGraphicSDL::blitAlphaRectFxF(float x1, float y1, float x2, float y2, float dx, float dy,
+                                   float angle, float zoom, float alpha, bool flipH, bool flipV,
+                                   float pivotX, float pivotY) {
+  rotatedBlit(x1, y1, x2, y2, dx, dy, angle, zoom, zoom, alpha, flipH, flipV, pivotX, pivotY);
+}
+
+void KGraphicSDL::blitAlphaRectFxFScaled(float x1, float y1, float x2, float y2, float dx,
+                                         float dy, float angle, float zoomX, float zoomY,
+                                         float alpha, bool flipH, bool flipV, float pivotX,
+                                         float pivotY) {
+  rotatedBlit(x1, y1, x2, y2, dx, dy, angle, zoomX, zoomY, alpha, flipH, flipV, pivotX, pivotY);
+}
+
+void KGraphicSDL::blitMatrix(float x1, float y1, float x2, float y2, float a, float b, float tx,
+                             float c, float d, float ty, float alpha, const float *colour0,
+                             const float *colour1, const float *colour2, const float *colour3) {
+  if (!(alpha > 0) || !colour0 || !colour1 || !colour2 || !colour3)
+    return;
+  g_blitMatrix = {a, b, tx, c, d, ty};
+  unsigned char colours[4][4];
+  const float *in[4] = {colour0, colour1, colour2, colour3};
+  for (int k = 0; k < 4; k++)
+    colourBytes(colours[k], in[k][0], in[k][1], in[k][2], in[k][3]);
+  coreQuad(x1, y1, x2, y2, 0, 0, false, false, colours);
+}
+
+void KGraphicSDL::blitMatrixAlpha(float x1, float y1, float x2, float y2, float a, float b,
+                                  float tx, float c, float d, float ty, float alpha) {
+  if (!(alpha > 0))
+    return;
+  g_blitMatrix = {a, b, tx, c, d, ty};
+  setAlphaByte(alpha);
+  coreQuad(x1, y1, x2, y2, 0, 0, false, false, nullptr);
+}
+
+void KGraphicSDL::blitQuadColours(float x1, float y1, float x2, float y2, float a, float b,
+                                  float tx, float c, float d, float ty, float px0, float py0,
+                                  float px1, float py1, float px2, float py2, float px3,
+                                  float py3, float, float, float, float alpha) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!(alpha > 0) || !window)
+    return;
+  g_blitMatrix = {a, b, tx, c, d, ty};
+  setAlphaByte(alpha);
+  g_blitMatrix = window->getCurrentTransform() * g_blitMatrix;
+  float u1 = m_width > 0 ? x1 / m_width : 0, u2 = m_width > 0 ? x2 / m_width : 0;
+  float v1 = m_height > 0 ? y1 / m_height : 0, v2 = m_height > 0 ? y2 / m_height : 0;
+  // Points go top-left, top-right, bottom-right, bottom-left.
+  SDL_Vertex v[4];
+  setVertex(v[0], g_blitMatrix, px0, py0, u1, v1, m_blitColour);
+  setVertex(v[1], g_blitMatrix, px1, py1, u2, v1, m_blitColour);
+  setVertex(v[2], g_blitMatrix, px3, py3, u1, v2, m_blitColour);
+  setVertex(v[3], g_blitMatrix, px2, py2, u2, v2, m_blitColour);
+  renderQuad(v);
+}
+
+void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, float c, float d,
+                                 float ty) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!list || !window)
+    return;
+  KVertexListSDL *vl = static_cast<KVertexListSDL *>(list);
+  g_blitMatrix = {a, b, tx, c, d, ty};
+  g_blitMatrix = window->getCurrentTransform() * g_blitMatrix;
+  int count = vl->getCount();
+  if (count < 3 || vl->getIndexCount() < 3)
+    return;
+  const float *pos = vl->getPositions();
+  float *screen = vl->getScreenPositions();
+  for (int i = 0; i < count; i++)
+    g_blitMatrix.apply(pos[2 * i], pos[2 * i + 1], screen[2 * i], screen[2 * i + 1]);
+  const int stride = 2 * (int)sizeof(float);
+  const int *indices = vl->getIndices();
+  SDL_Texture *texture = m_texture;
+  if (texture)
+    texture = pickTexture(screen, stride, vl->getTexCoords(), stride, count, indices,
+                          vl->getIndexCount());
+  KTextureWrap::render(window->getRenderer(), texture, screen, stride,
+                       (const SDL_Color *)vl->getColours(), 4, vl->getTexCoords(), stride, count,
+                       indices, vl->getIndexCount(), m_wrapMode == 1);
+}
+
+void KGraphicSDL::blitAlphaRectMaskedF() {
+  logMessage("%s", "!!!KGraphicSDL::blitAlphaRectMaskedF stub.");
+}
+
+void KGraphicSDL::blitSplicedRectFxFWrapper(float x1, float y1, float x2, float y2, short dx,
+                                            short dy, float angle, float zoom, bool flipH,
+                                            bool flipV, float pivotX, float pivotY) {
+  blitSplicedRectFxF(x1, y1, x2, y2, (float)dx, (float)dy, angle, zoom, flipH, flipV, pivotX,
+                     pivotY);
+}
+
+void KGraphicSDL::blitSplicedAlphaRectFxFWrapper(float x1, float y1, float x2, float y2,
+                                                 short dx, short dy, float angle, float zoom,
+                                                 float alpha, bool flipH, bool flipV,
+                                                 float pivotX, float pivotY) {
+  blitSplicedAlphaRectFxF(x1, y1, x2, y2, (float)dx, (float)dy, angle, zoom, alpha, flipH, flipV,
+                          pivotX, pivotY);
+}
+
+void KGraphicSDL::blitSplicedRectFxF(float, float, float, float, float, float, float, float,
+                                     bool, bool, float, float) {
+  logMessage("%s", "!!!KGraphicSDL::blitSplicedRectFxF stub.");
+}
+
+void KGraphicSDL::blitSplicedAlphaRectFxF(float x1, float y1, float x2, float y2, float dx,
+                                          float dy, float angle, float zoom, float alpha,
+                                          bool flipH, bool flipV, float pivotX, float pivotY) {
+  logMessage("%s", "!!!KGraphicSDL::blitSplicedAlphaRectFxF stub.");
+  blitAlphaRectFxF(x1, y1, x2, y2, dx, dy, angle, zoom, alpha, flipH, flipV, pivotX, pivotY);
+}

@@ -1,0 +1,396 @@
+#include "KGraphicTestFixture.h"
+
+#include <cmath>
+
+#include "KMatrix4.h"
+#include "KVertexListSDL.h"
+
+using namespace graphictest;
+
+namespace {
+
+struct Box {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1; // x1, y1 exclusive
+  bool empty() const { return x1 < 0; }
+};
+
+class DrawTest : public PictureFixture {
+protected:
+  Box covered(const Pixels &px) {
+    Box b;
+    for (int y = 0; y < px.h; y++)
+      for (int x = 0; x < px.w; x++)
+        if (alphaOf(px.at(x, y)) != 0) {
+          b.x0 = std::min(b.x0, x);
+          b.y0 = std::min(b.y0, y);
+          b.x1 = std::max(b.x1, x + 1);
+          b.y1 = std::max(b.y1, y + 1);
+        }
+    return b;
+  }
+
+  // Texel (x, y) of a 64 x 64 picture shows red 4x and green 4y.
+  KGraphicSDL *coordinatePicture() {
+    return pictureFrom(64, 64, [](int x, int y) { return argb(255, x * 4, y * 4, 0); });
+  }
+
+  // TL red, TR green, BL blue, BR white.
+  KGraphicSDL *quadrants(int size) {
+    return pictureFrom(size, size, [size](int x, int y) {
+      bool right = x >= size / 2, bottom = y >= size / 2;
+      return bottom ? (right ? WHITE : BLUE) : (right ? GREEN : RED);
+    });
+  }
+};
+
+TEST_F(DrawTest, BlitRectPlacesTheSourceRectangleAndFlipsMirror) {
+  KGraphicSDL *p = coordinatePicture();
+  KGraphicSDL *t = target(64, 64);
+  p->blitRect(0, 0, 32, 16, 10, 20, false, false);
+  Pixels px = read(t);
+  Box b = covered(px);
+  EXPECT_EQ(b.x0, 10);
+  EXPECT_EQ(b.y0, 20);
+  EXPECT_EQ(b.x1, 42);
+  EXPECT_EQ(b.y1, 36);
+  EXPECT_EQ(px.at(10, 20), argb(255, 0, 0, 0));
+  EXPECT_EQ(px.at(41, 35), argb(255, 31 * 4, 15 * 4, 0));
+
+  t = target(64, 64);
+  p->blitRect(0, 0, 32, 16, 10, 20, true, false);
+  px = read(t);
+  EXPECT_EQ(redOf(px.at(41, 20)), 0) << "the picture's left edge lands at x 42";
+  EXPECT_EQ(redOf(px.at(10, 20)), 31 * 4);
+  EXPECT_EQ(greenOf(px.at(10, 35)), 15 * 4);
+
+  t = target(64, 64);
+  p->blitRect(0, 0, 32, 16, 10, 20, false, true);
+  px = read(t);
+  EXPECT_EQ(greenOf(px.at(10, 35)), 0);
+  EXPECT_EQ(greenOf(px.at(10, 20)), 15 * 4);
+}
+
+struct RotationCase {
+  float angle, zoom, pivotX, pivotY;
+  Box expected;
+};
+
+TEST_F(DrawTest, RotatedBlitsTurnAndZoomAboutTheShiftedCentre) {
+  // A 20 x 10 rectangle drawn at (20, 20).
+  const RotationCase cases[] = {
+      {0, 1, 0, 0, {20, 20, 40, 30}},      // top-left corner lands on (dx, dy)
+      {90, 1, 0, 0, {25, 15, 35, 35}},     // centre (30, 25) stays
+      {0, 2, 0, 0, {10, 15, 50, 35}},      // zoom about the centre
+      {0, 0.5f, -10, -5, {20, 20, 30, 25}}, // pivot at the top-left corner
+      {180, 1, 10, 5, {40, 30, 60, 40}},   // turned about the bottom-right corner
+  };
+  KGraphicSDL *p = solid(20, 10, WHITE);
+  for (const RotationCase &c : cases) {
+    KGraphicSDL *t = target(64, 64);
+    p->blitAlphaRectFx(0, 0, 20, 10, 20, 20, c.angle, c.zoom, 1.0f, false, false, c.pivotX,
+                       c.pivotY);
+    Box b = covered(read(t));
+    SCOPED_TRACE(testing::Message() << "angle " << c.angle << " zoom " << c.zoom << " pivot "
+                                    << c.pivotX << "," << c.pivotY);
+    EXPECT_NEAR(b.x0, c.expected.x0, 1);
+    EXPECT_NEAR(b.y0, c.expected.y0, 1);
+    EXPECT_NEAR(b.x1, c.expected.x1, 1);
+    EXPECT_NEAR(b.y1, c.expected.y1, 1);
+  }
+}
+
+TEST_F(DrawTest, PositiveAngleTurnsCounterClockwise) {
+  // Left half red, right half blue: after a quarter turn the right half is on top.
+  KGraphicSDL *p = pictureFrom(20, 10, [](int x, int) { return x < 10 ? RED : BLUE; });
+  KGraphicSDL *t = target(64, 64);
+  p->blitAlphaRectFxF(0, 0, 20, 10, 20.0f, 20.0f, 90, 1, 1);
+  Pixels px = read(t);
+  EXPECT_EQ(px.at(30, 18), BLUE);
+  EXPECT_EQ(px.at(30, 32), RED);
+
+  t = target(64, 64);
+  p->blitAlphaRectFxFScaled(0, 0, 20, 10, 20.0f, 20.0f, 0, 1, -1, 1);
+  px = read(t);
+  EXPECT_EQ(covered(px).y0, 20) << "a negative y zoom mirrors in place";
+}
+
+TEST_F(DrawTest, BlitColourAndAlphaModulateThePicture) {
+  KGraphicSDL *p = solid(8, 8, WHITE);
+  KGraphicSDL *t = target(32, 8, BLACK);
+  p->setBlitColor(1, 0.5f, 0, 1);
+  p->blitRect(0, 0, 8, 8, 0, 0);
+  p->resetBlitColor();
+  p->blitAlphaRectFx(0, 0, 8, 8, 8, 0, 0, 1, 0.5f);
+  // The alpha blit left its alpha byte behind for the next plain blit.
+  EXPECT_EQ(p->getBlitColourBytes()[3], 127);
+  p->blitRect(0, 0, 8, 8, 16, 0);
+  p->setBlitColor(1, 1, 1, 0.5f);
+  p->blitAlphaRectFx(0, 0, 8, 8, 24, 0, 0, 1, 0.5f);
+  EXPECT_EQ(p->getBlitColourBytes()[3], 63);
+  Pixels px = read(t);
+  EXPECT_EQ(redOf(px.at(2, 2)), 255);
+  EXPECT_NEAR(greenOf(px.at(2, 2)), 127, 1);
+  EXPECT_EQ(blueOf(px.at(2, 2)), 0);
+  EXPECT_NEAR(redOf(px.at(10, 2)), 127, 2);
+  EXPECT_NEAR(redOf(px.at(18, 2)), 127, 2);
+  EXPECT_NEAR(redOf(px.at(26, 2)), 63, 2);
+}
+
+TEST_F(DrawTest, NothingIsDrawnWithoutZoomOrAlpha) {
+  struct Case {
+    float zoom, alpha;
+  } const cases[] = {{0, 1}, {-1, 1}, {1, 0}, {1, -0.5f}, {NAN, 1}};
+  KGraphicSDL *p = solid(8, 8, WHITE);
+  p->setBlitColor(1, 1, 1, 0.8f);
+  for (const Case &c : cases) {
+    KGraphicSDL *t = target(16, 16);
+    p->blitAlphaRectFx(0, 0, 8, 8, 0, 0, 0, c.zoom, c.alpha);
+    p->blitAlphaRectFxFScaled(0, 0, 8, 8, 0, 0, 0, c.zoom, 1, c.alpha);
+    EXPECT_TRUE(covered(read(t)).empty()) << c.zoom << " " << c.alpha;
+    EXPECT_EQ(p->getBlitColourBytes()[3], 204) << "alpha byte unchanged";
+  }
+  KGraphicSDL *t = target(16, 16);
+  p->blitMatrixAlpha(0, 0, 8, 8, 1, 0, 0, 0, 1, 0, 0);
+  p->blitQuadColours(0, 0, 8, 8, 1, 0, 0, 0, 1, 0, 0, 0, 8, 0, 8, 8, 0, 8, 1, 1, 1, 0);
+  p->blitArbitraryQuadAlpha(0, 0, 8, 8, 0, 0, 8, 8, 0, 0);
+  EXPECT_TRUE(covered(read(t)).empty());
+}
+
+TEST_F(DrawTest, ClipRectLimitsDrawing) {
+  KGraphicSDL *p = solid(64, 64, WHITE);
+  KGraphicSDL *t = target(64, 64);
+  window->setClipRect(true, 8, 8, 24.9f, 24.5f);
+  p->blitRect(0, 0, 64, 64, 0, 0);
+  window->setClipRect(false, 0, 0, 0, 0);
+  Box b = covered(read(t));
+  EXPECT_EQ(b.x0, 8);
+  EXPECT_EQ(b.y0, 8);
+  EXPECT_EQ(b.x1, 24);
+  EXPECT_EQ(b.y1, 24);
+}
+
+TEST_F(DrawTest, WindowTransformMovesBlitsAndRectsButNotLines) {
+  KGraphicSDL *p = solid(4, 4, WHITE);
+  KGraphicSDL *t = target(64, 64);
+  window->setTransform(10, 20, 0, 2, false);
+  p->blitRect(0, 0, 4, 4, 0, 0);
+  window->resetTransform();
+  Box b = covered(read(t));
+  EXPECT_EQ(b.x0, 10);
+  EXPECT_EQ(b.y0, 20);
+  EXPECT_EQ(b.x1, 18);
+  EXPECT_EQ(b.y1, 28);
+
+  t = target(64, 64);
+  window->setTransform(10, 20, 0, 2, false);
+  p->drawRect(0, 0, 4, 4, 1, 0, 0, 1);
+  p->drawLine(0, 1, 4, 1, 0, 1, 0, 1);
+  window->resetTransform();
+  Pixels px = read(t);
+  EXPECT_EQ(px.at(2, 1), GREEN);
+  EXPECT_EQ(px.at(10, 20), RED);
+  EXPECT_EQ(px.at(17, 27), RED);
+  EXPECT_EQ(px.at(18, 27), CLEAR);
+
+  // A pushed scale acts before the translation below it; popping restores it.
+  t = target(64, 64);
+  window->setTransform(10, 20, 0, 1, false);
+  KMatrix4 scale;
+  scale.setScale(2, 2, 1);
+  window->pushTransform(scale);
+  p->blitRect(0, 0, 4, 4, 1, 1);
+  window->popTransform();
+  p->blitRect(0, 0, 4, 4, 40, 40);
+  window->resetTransform();
+  px = read(t);
+  EXPECT_EQ(px.at(12, 22), WHITE);
+  EXPECT_EQ(px.at(19, 29), WHITE);
+  EXPECT_EQ(px.at(20, 30), CLEAR);
+  EXPECT_EQ(px.at(50, 60), WHITE);
+  EXPECT_EQ(px.at(54, 64 - 1), CLEAR);
+}
+
+TEST_F(DrawTest, DrawRectUnderAMirroringTransformStillFills) {
+  KGraphicSDL *p = picture();
+  KGraphicSDL *t = target(32, 32);
+  KMatrix4 mirror;
+  mirror.setScale(-1, 1, 1);
+  window->setTransform(20, 0, 0, 1, false);
+  window->pushTransform(mirror);
+  p->drawRect(0, 0, 8, 8, 1, 1, 1, 1);
+  window->popTransform();
+  window->resetTransform();
+  Box b = covered(read(t));
+  EXPECT_EQ(b.x0, 12);
+  EXPECT_EQ(b.x1, 20);
+}
+
+TEST_F(DrawTest, DrawQuadGivesEachCornerItsColour) {
+  KGraphicSDL *p = picture();
+  KGraphicSDL *t = target(32, 32);
+  // Points go around; colours go to the corners in vertex order, so the third
+  // colour belongs to the fourth point.
+  p->drawQuad(0, 0, 32, 0, 32, 32, 0, 32, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1);
+  Pixels px = read(t);
+  uint32_t tl = px.at(1, 1), tr = px.at(30, 1), br = px.at(30, 30), bl = px.at(1, 30);
+  EXPECT_GT(redOf(tl), 200);
+  EXPECT_LT(greenOf(tl), 60);
+  EXPECT_GT(greenOf(tr), 200);
+  EXPECT_LT(redOf(tr), 60);
+  EXPECT_GT(blueOf(bl), 200);
+  EXPECT_LT(redOf(bl), 60);
+  EXPECT_GT(redOf(br), 200);
+  EXPECT_GT(greenOf(br), 200);
+  EXPECT_GT(blueOf(br), 200);
+
+  t = target(32, 32);
+  p->drawQuad(0, 0, 32, 0, 32, 32, 0, 32, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1);
+  p->drawTriangleQuad(0, 0, 32, 0, 32, 32, 0, 32, 1, 1, 1, 0);
+  EXPECT_TRUE(covered(read(t)).empty()) << "a transparent first colour draws nothing";
+}
+
+TEST_F(DrawTest, AlphaModeZeroDrawsAdditively) {
+  KGraphicSDL *p = solid(8, 8, RED);
+  KGraphicSDL *t = target(24, 8, argb(255, 0, 128, 0));
+  p->setAlphaMode(0);
+  p->blitRect(0, 0, 8, 8, 0, 0);
+  p->setAlphaMode(5); // keeps additive
+  p->blitRect(0, 0, 8, 8, 8, 0);
+  p->setAlphaMode(1);
+  p->blitRect(0, 0, 8, 8, 16, 0);
+  Pixels px = read(t);
+  EXPECT_EQ(px.at(4, 4), argb(255, 255, 128, 0));
+  EXPECT_EQ(px.at(12, 4), argb(255, 255, 128, 0));
+  EXPECT_EQ(px.at(20, 4), RED);
+}
+
+TEST_F(DrawTest, PictureWithoutTextureDrawsItsColour) {
+  KGraphicSDL *p = picture();
+  p->setBlitColor(0, 0, 1, 1);
+  KGraphicSDL *t = target(32, 32);
+  p->blitRect(0, 0, 8, 8, 4, 4);
+  p->blitAlphaRectFx(0, 0, 8, 8, 20, 20, 0, 1, 1);
+  Pixels px = read(t);
+  EXPECT_EQ(px.at(4, 4), BLUE);
+  EXPECT_EQ(px.at(11, 11), BLUE);
+  EXPECT_EQ(px.at(12, 12), CLEAR);
+  EXPECT_EQ(px.at(27, 27), BLUE);
+}
+
+TEST_F(DrawTest, ArbitraryQuadsMapSourceCornersToDestinationCorners) {
+  KGraphicSDL *p = quadrants(16);
+  KGraphicSDL *t = target(16, 16);
+  // Destination corners run the other way round: a mirror image.
+  p->blitArbitraryQuad(0, 0, 16, 0, 16, 16, 0, 16, 16, 0, 0, 0, 0, 16, 16, 16);
+  Pixels px = read(t);
+  EXPECT_EQ(px.at(2, 2), GREEN);
+  EXPECT_EQ(px.at(13, 2), RED);
+  EXPECT_EQ(px.at(2, 13), WHITE);
+  EXPECT_EQ(px.at(13, 13), BLUE);
+
+  // Source top-left, top-right, bottom-right, bottom-left onto points turned a
+  // quarter clockwise.
+  t = target(16, 16);
+  p->blitQuadColours(0, 0, 16, 16, 1, 0, 0, 0, 1, 0, 16, 0, 16, 16, 0, 16, 0, 0, 0, 0, 0, 1);
+  px = read(t);
+  EXPECT_EQ(px.at(13, 2), RED);
+  EXPECT_EQ(px.at(13, 13), GREEN);
+  EXPECT_EQ(px.at(2, 13), WHITE);
+  EXPECT_EQ(px.at(2, 2), BLUE);
+
+  t = target(16, 16);
+  p->blitArbitraryQuadAlpha(0, 0, 16, 16, 0, 0, 16, 8, 1, 0, false, true);
+  px = read(t);
+  EXPECT_EQ(px.at(2, 1), BLUE);
+  EXPECT_EQ(px.at(13, 6), GREEN);
+  EXPECT_EQ(px.at(2, 9), CLEAR);
+}
+
+TEST_F(DrawTest, BlitMatrixTakesOneColourPerCorner) {
+  KGraphicSDL *p = solid(16, 16, WHITE);
+  KGraphicSDL *t = target(32, 32);
+  const float red[4] = {1, 0, 0, 1}, green[4] = {0, 1, 0, 1}, blue[4] = {0, 0, 1, 1},
+              white[4] = {1, 1, 1, 1};
+  p->setBlitColor(0.5f, 0.5f, 0.5f, 0.5f);
+  p->blitMatrix(0, 0, 16, 16, 1, 0, 8, 0, 1, 8, 1, red, green, blue, white);
+  Pixels px = read(t);
+  EXPECT_GT(redOf(px.at(8, 8)), 200);
+  EXPECT_GT(greenOf(px.at(23, 8)), 200);
+  EXPECT_GT(blueOf(px.at(8, 23)), 200);
+  EXPECT_GT(greenOf(px.at(23, 23)), 200);
+  EXPECT_GT(redOf(px.at(23, 23)), 200);
+  EXPECT_EQ(px.at(7, 7), CLEAR);
+  EXPECT_EQ(p->getBlitColourBytes()[0], 127) << "the picture's colour stays";
+
+  t = target(32, 32);
+  p->blitMatrix(0, 0, 16, 16, 1, 0, 8, 0, 1, 8, 0, red, green, blue, white);
+  p->blitMatrix(0, 0, 16, 16, 1, 0, 8, 0, 1, 8, 1, red, nullptr, blue, white);
+  EXPECT_TRUE(covered(read(t)).empty());
+
+  // The matrix scales the rectangle's local corners.
+  t = target(32, 32);
+  p->resetBlitColor();
+  p->blitMatrixAlpha(0, 0, 4, 4, 2, 0, 1, 0, 2, 1, 1);
+  Box b = covered(read(t));
+  EXPECT_EQ(b.x0, 1);
+  EXPECT_EQ(b.y0, 1);
+  EXPECT_EQ(b.x1, 9);
+  EXPECT_EQ(b.y1, 9);
+}
+
+TEST_F(DrawTest, VertexStripsDrawWithTheirOwnColours) {
+  KGraphicSDL *p = solid(16, 16, WHITE);
+  p->setBlitColor(0, 0, 0, 0); // not used by vertex lists
+  KVertexListSDL *list = static_cast<KVertexListSDL *>(createKVertexList());
+  list->resize(4);
+  const float xy[4][2] = {{0, 0}, {16, 0}, {0, 16}, {16, 16}};
+  for (int i = 0; i < 4; i++) {
+    list->setPosition(i, xy[i][0], xy[i][1]);
+    list->setTexCoord(i, p, xy[i][0], xy[i][1]);
+    list->setColor(i, 1, 0, 0, 1);
+  }
+  KGraphicSDL *t = target(32, 32);
+  window->setTransform(0, 4, 0, 1, false);
+  p->drawVertexList(list, 1, 0, 8, 0, 1, 0);
+  window->resetTransform();
+  Pixels px = read(t);
+  Box b = covered(px);
+  EXPECT_EQ(b.x0, 8);
+  EXPECT_EQ(b.y0, 4);
+  EXPECT_EQ(b.x1, 24);
+  EXPECT_EQ(b.y1, 20);
+  EXPECT_EQ(px.at(15, 11), RED);
+  EXPECT_FLOAT_EQ(list->getScreenPositions()[6], 24.0f);
+  EXPECT_FLOAT_EQ(list->getScreenPositions()[7], 20.0f);
+
+  // Two vertices make no triangle.
+  t = target(32, 32);
+  list->resize(2);
+  p->drawVertexList(list, 1, 0, 0, 0, 1, 0);
+  p->drawVertexList(nullptr, 1, 0, 0, 0, 1, 0);
+  EXPECT_TRUE(covered(read(t)).empty());
+  delete list;
+}
+
+TEST_F(DrawTest, StubbedBlitsLogAndDrawThroughTheRotatedBlit) {
+  KGraphicSDL *p = solid(4, 4, WHITE);
+  KGraphicSDL *t = target(32, 8);
+  LogCapture log;
+  p->blitRectF(0, 0, 4, 4, 0.0f, 0.0f);
+  p->blitSplicedAlphaRectFxFWrapper(0, 0, 4, 4, 8, 0, 0, 1, 1);
+  p->blitSplicedRectFxFWrapper(0, 0, 4, 4, 16, 0, 0, 1);
+  p->blitRectFx(0, 0, 4, 4, 24, 0, 0, 1);
+  p->plotPixel(1, 1, 1, 1, 1, 1);
+  Pixels px = read(t);
+  EXPECT_TRUE(log.has("!!!KGraphicSDL::blitRectF stub."));
+  EXPECT_TRUE(log.has("!!!KGraphicSDL::blitSplicedAlphaRectFxF stub."));
+  EXPECT_TRUE(log.has("!!!KGraphicSDL::blitSplicedRectFxF stub."));
+  EXPECT_TRUE(log.has("!!!KGraphicSDL::blitRectFx stub."));
+  EXPECT_TRUE(log.has("!!!KGraphicSDL::plotPixel stub."));
+  EXPECT_EQ(px.at(1, 1), WHITE);
+  EXPECT_EQ(px.at(9, 1), WHITE);
+  EXPECT_EQ(px.at(17, 1), CLEAR) << "the spliced plain blit draws nothing";
+  EXPECT_EQ(px.at(25, 1), WHITE);
+}
+
+} // namespace
