@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <lua.hpp>
 
 #include "FrameRateCounter.h"
@@ -18,9 +20,14 @@ protected:
 };
 
 TEST(TimerStart, PublishedStepBeforeFirstUpdate) {
-  EXPECT_DOUBLE_EQ(0.01, g_stepTime);
-  EXPECT_DOUBLE_EQ(100.0, g_inverseStepTime);
-  EXPECT_FLOAT_EQ(0.01f, g_stepTimeF);
+  // Checked in a freshly started copy of this program, whatever ran before here.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool fresh = g_stepTime == 0.01 && g_inverseStepTime == 100.0 && g_stepTimeF == 0.01f;
+        std::_Exit(fresh ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 struct FrameCase {
