@@ -11,7 +11,6 @@
 #include "KEngine.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "DebugLog.h"
 #include "Paths.h"
 #include "Timer.h"
-#include "Utilities.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
 #include "core/LevelDefinitions.h"
