@@ -21,7 +21,12 @@ enum {
 class KImage : public KObjectBase {
 public:
   // Pictures arrive from the network, so every decoder refuses anything larger.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Fuzzing builds: small limits keep every run fast; the checks themselves are the same.
+  static const int MAX_DIMENSION = 1024;
+#else
   static const int MAX_DIMENSION = 16384;
+#endif
 
   int32_t m_width = 0;
   int32_t m_height = 0;

@@ -8,6 +8,8 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -101,6 +103,64 @@ inline Bytes encodeWith(KImageHandler &handler, const KImage &img, int quality =
     return Bytes();
   Bytes b(out, out + size);
   delete[] out;
+  return b;
+}
+
+// ---- BMP and TGA by hand ----
+
+// A BMP with a 40-byte information header; the palette (blue, green, red, 0) follows it and the
+// pixel data follows the palette (or the extra bytes, e.g. bit-field masks).
+inline Bytes makeBmp(int w, int h, int bpp, uint32_t compression, const std::vector<uint32_t> &palette,
+                     const Bytes &pixels, const Bytes &extra = {}) {
+  Bytes b = {'B', 'M'};
+  putLE32(b, 0);
+  putLE32(b, 0);
+  putLE32(b, (uint32_t)(54 + extra.size() + palette.size() * 4));
+  putLE32(b, 40);
+  putLE32(b, (uint32_t)w);
+  putLE32(b, (uint32_t)h);
+  putLE16(b, 1);
+  putLE16(b, bpp);
+  putLE32(b, compression);
+  for (int i = 0; i < 5; i++)
+    putLE32(b, 0);
+  b.insert(b.end(), extra.begin(), extra.end());
+  for (uint32_t c : palette)
+    putBytes(b, {blue(c), green(c), red(c), 0});
+  b.insert(b.end(), pixels.begin(), pixels.end());
+  setLE32(b, 2, (uint32_t)b.size());
+  return b;
+}
+
+struct TgaSpec {
+  int w = 2, h = 2, bpp = 24;
+  bool rle = false;
+  unsigned descriptor = 0;
+  std::vector<uint32_t> colourMap; // 24-bit entries
+  int mapEntryBits = 24;
+  Bytes id;
+};
+
+inline Bytes makeTga(const TgaSpec &s, const Bytes &pixels) {
+  Bytes b;
+  put8(b, (unsigned)s.id.size());
+  put8(b, s.colourMap.empty() ? 0 : 1);
+  put8(b, (s.colourMap.empty() ? (s.bpp == 8 ? 3 : 2) : 1) | (s.rle ? 8 : 0));
+  putLE16(b, 0);
+  putLE16(b, (unsigned)s.colourMap.size());
+  put8(b, s.colourMap.empty() ? 0 : s.mapEntryBits);
+  putLE32(b, 0);
+  putLE16(b, s.w);
+  putLE16(b, s.h);
+  put8(b, s.bpp);
+  put8(b, s.descriptor);
+  b.insert(b.end(), s.id.begin(), s.id.end());
+  for (uint32_t c : s.colourMap) {
+    putBytes(b, {blue(c), green(c), red(c)});
+    for (int i = 3; i < s.mapEntryBits / 8; i++)
+      put8(b, 0);
+  }
+  b.insert(b.end(), pixels.begin(), pixels.end());
   return b;
 }
 
@@ -331,6 +391,53 @@ inline Bytes makeGif(int screenW, int screenH, const std::vector<uint32_t> &glob
   appendGifFrame(out, frame);
   put8(out, 0x3B);
   return out;
+}
+
+// ---- Shared by the fuzz targets ----
+
+// Decodes data as the given kind and aborts on any broken promise: a failure leaves the image
+// empty; a success gives a whole picture that our own encoder (reencoder) writes and reads back
+// unchanged (only the size is compared when lossy).
+inline void checkDecode(ImageKind kind, const unsigned char *data, size_t size, KImageHandler &reencoder,
+                        ImageKind reencodedKind, bool lossy) {
+  KImage img;
+  if (!img.decodeImage(kind, data, size)) {
+    if (img.m_pixels || img.m_width || img.m_height)
+      abort();
+    return;
+  }
+  if (!img.m_pixels || !KImage::isValidSize(img.m_width, img.m_height))
+    abort();
+  const size_t count = (size_t)img.m_width * img.m_height;
+  uint32_t opaque = 0xFF000000u;
+  for (size_t i = 0; i < count; i++)
+    opaque &= img.m_pixels[i];
+  if (!img.m_hasAlpha && opaque != 0xFF000000u)
+    abort(); // pictures without alpha are opaque
+  if (count > (1u << 18))
+    return;
+  unsigned char *out = nullptr;
+  size_t outSize = 0;
+  if (!reencoder.encode(&out, &outSize, &img, 90))
+    abort();
+  KImage again;
+  bool ok = again.decodeImage(reencodedKind, out, outSize);
+  delete[] out;
+  if (!ok || again.m_width != img.m_width || again.m_height != img.m_height)
+    abort();
+  if (!lossy && (again.m_hasAlpha != img.m_hasAlpha || memcmp(again.m_pixels, img.m_pixels, count * 4) != 0))
+    abort();
+}
+
+// Writes one seed file into dir.
+inline void writeSeed(const char *dir, const char *name, const Bytes &bytes) {
+  std::string path = std::string(dir) + "/" + name;
+  FILE *f = fopen(path.c_str(), "wb");
+  if (!f)
+    abort();
+  if (!bytes.empty())
+    fwrite(bytes.data(), 1, bytes.size(), f);
+  fclose(f);
 }
 
 } // namespace imagetest

@@ -10,30 +10,6 @@ using namespace imagetest;
 
 namespace {
 
-// A BMP with a 40-byte information header; the palette (blue, green, red, 0) follows it and the
-// pixel data follows the palette (or the extra bytes, e.g. bit-field masks).
-Bytes bmpFile(int w, int h, int bpp, uint32_t compression, const std::vector<uint32_t> &palette, const Bytes &pixels,
-              const Bytes &extra = {}) {
-  Bytes b = {'B', 'M'};
-  putLE32(b, 0);
-  putLE32(b, 0);
-  putLE32(b, (uint32_t)(54 + extra.size() + palette.size() * 4));
-  putLE32(b, 40);
-  putLE32(b, (uint32_t)w);
-  putLE32(b, (uint32_t)h);
-  putLE16(b, 1);
-  putLE16(b, bpp);
-  putLE32(b, compression);
-  for (int i = 0; i < 5; i++)
-    putLE32(b, 0);
-  b.insert(b.end(), extra.begin(), extra.end());
-  for (uint32_t c : palette)
-    putBytes(b, {blue(c), green(c), red(c), 0});
-  b.insert(b.end(), pixels.begin(), pixels.end());
-  setLE32(b, 2, (uint32_t)b.size());
-  return b;
-}
-
 struct Decoded {
   bool ok = false;
   KImage img;
@@ -60,7 +36,7 @@ std::vector<uint32_t> palette256() {
 TEST(KImageHandlerBmp, TwentyFourBitRowsArePaddedToFourBytes) {
   // 3 pixels: 9 bytes + 3 padding per row; rows bottom first.
   Bytes px = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xEE, 0xEE, 0xEE, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xEE, 0xEE, 0xEE};
-  Decoded d(bmpFile(3, 2, 24, 0, {}, px));
+  Decoded d(makeBmp(3, 2, 24, 0, {}, px));
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.at(0, 1), rgba(3, 2, 1));
   EXPECT_EQ(d.at(2, 1), rgba(9, 8, 7));
@@ -72,7 +48,7 @@ TEST(KImageHandlerBmp, TwentyFourBitRowsArePaddedToFourBytes) {
   Bytes px4(24);
   for (int i = 0; i < 24; i++)
     px4[i] = (unsigned char)(i + 1);
-  Decoded d4(bmpFile(4, 2, 24, 0, {}, px4));
+  Decoded d4(makeBmp(4, 2, 24, 0, {}, px4));
   ASSERT_TRUE(d4.ok);
   EXPECT_EQ(d4.at(0, 0), rgba(15, 14, 13));
   EXPECT_EQ(d4.at(3, 1), rgba(12, 11, 10));
@@ -103,11 +79,11 @@ TEST(KImageHandlerBmp, EncodedRowsArePaddedTheSameWay) {
 
 TEST(KImageHandlerBmp, NegativeHeightMeansTopRowFirst) {
   Bytes px = {10, 20, 30, 0, 40, 50, 60, 0};
-  Decoded down(bmpFile(1, -2, 24, 0, {}, px));
+  Decoded down(makeBmp(1, -2, 24, 0, {}, px));
   ASSERT_TRUE(down.ok);
   EXPECT_EQ(down.img.m_height, 2);
   EXPECT_EQ(down.at(0, 0), rgba(30, 20, 10));
-  Decoded up(bmpFile(1, 2, 24, 0, {}, px));
+  Decoded up(makeBmp(1, 2, 24, 0, {}, px));
   ASSERT_TRUE(up.ok);
   EXPECT_EQ(up.at(0, 1), rgba(30, 20, 10));
 }
@@ -115,21 +91,21 @@ TEST(KImageHandlerBmp, NegativeHeightMeansTopRowFirst) {
 TEST(KImageHandlerBmp, PaletteDepths) {
   // 1 bit, 10 wide: 2 bytes of bits, 4 bytes a row.
   Bytes one = {0xA5, 0xC0, 0xFF, 0xFF};
-  Decoded d1(bmpFile(10, 1, 1, 0, {rgba(1, 1, 1), rgba(200, 100, 50)}, one));
+  Decoded d1(makeBmp(10, 1, 1, 0, {rgba(1, 1, 1), rgba(200, 100, 50)}, one));
   ASSERT_TRUE(d1.ok);
   const int bits[10] = {1, 0, 1, 0, 0, 1, 0, 1, 1, 1};
   for (int x = 0; x < 10; x++)
     EXPECT_EQ(d1.at(x, 0), bits[x] ? rgba(200, 100, 50) : rgba(1, 1, 1)) << x;
 
   // 4 bits: high nibble first; 3 pixels use 2 bytes, padded to 4.
-  Decoded d4(bmpFile(3, 1, 4, 0, kPalette, {0x21, 0xF0, 0, 0}));
+  Decoded d4(makeBmp(3, 1, 4, 0, kPalette, {0x21, 0xF0, 0, 0}));
   ASSERT_TRUE(d4.ok);
   EXPECT_EQ(d4.at(0, 0), kPalette[2]);
   EXPECT_EQ(d4.at(1, 0), kPalette[1]);
   EXPECT_EQ(d4.at(2, 0), kPalette[15]);
 
   // 8 bits: the reserved byte of each entry is ignored and alpha is 255.
-  Bytes file8 = bmpFile(2, 1, 8, 0, palette256(), {200, 3, 0, 0});
+  Bytes file8 = makeBmp(2, 1, 8, 0, palette256(), {200, 3, 0, 0});
   file8[54 + 200 * 4 + 3] = 0x55;
   Decoded d8(file8);
   ASSERT_TRUE(d8.ok);
@@ -157,12 +133,12 @@ TEST(KImageHandlerBmp, CoreHeaderWithThreeBytePalette) {
 
 TEST(KImageHandlerBmp, SixteenAndThirtyTwoBits) {
   // 0x7FFF = white in 5-5-5; bit 15 ignored.
-  Decoded d16(bmpFile(2, 1, 16, 0, {}, {0xFF, 0xFF, 0x1F, 0x7C}));
+  Decoded d16(makeBmp(2, 1, 16, 0, {}, {0xFF, 0xFF, 0x1F, 0x7C}));
   ASSERT_TRUE(d16.ok);
   EXPECT_EQ(d16.at(0, 0), rgba(248, 248, 248));
   EXPECT_EQ(d16.at(1, 0), rgba(248, 0, 248));
 
-  Decoded d32(bmpFile(1, 1, 32, 0, {}, {1, 2, 3, 4}));
+  Decoded d32(makeBmp(1, 1, 32, 0, {}, {1, 2, 3, 4}));
   ASSERT_TRUE(d32.ok);
   EXPECT_EQ(d32.at(0, 0), rgba(3, 2, 1, 4));
   EXPECT_TRUE(d32.img.m_hasAlpha);
@@ -195,7 +171,7 @@ TEST(KImageHandlerBmp, BitFieldMaskSets) {
       {"10-10-10", 32, 0x3FF00000, 0x000FFC00, 0x000003FF, {0xFF, 0x03, 0xF0, 0x3F}, rgba(255, 0, 255), false},
   };
   for (const Case &c : cases) {
-    Decoded d(bmpFile(1, 1, c.bpp, 3, {}, c.pixel, masks(c.r, c.g, c.b)));
+    Decoded d(makeBmp(1, 1, c.bpp, 3, {}, c.pixel, masks(c.r, c.g, c.b)));
     ASSERT_TRUE(d.ok) << c.name;
     EXPECT_EQ(d.at(0, 0), c.expect) << c.name;
     EXPECT_EQ(d.img.m_hasAlpha, c.hasAlpha) << c.name;
@@ -203,7 +179,7 @@ TEST(KImageHandlerBmp, BitFieldMaskSets) {
 }
 
 Bytes rleFile(int w, int h, bool rle8, const Bytes &stream) {
-  return bmpFile(w, h, rle8 ? 8 : 4, rle8 ? 1 : 2, rle8 ? palette256() : kPalette, stream);
+  return makeBmp(w, h, rle8 ? 8 : 4, rle8 ? 1 : 2, rle8 ? palette256() : kPalette, stream);
 }
 
 TEST(KImageHandlerBmp, RleUnreachedPixelsShowTheFirstPaletteColour) {
@@ -286,18 +262,18 @@ TEST(KImageHandlerBmp, UnsupportedFilesAreNamed) {
     Bytes file;
     const char *message;
   } cases[] = {
-      {"2-bit", bmpFile(1, 1, 2, 0, {}, {0, 0, 0, 0}), "BMP: unsupported bit depth of 2 for uncompressed data"},
-      {"RLE8 at 4 bits", bmpFile(1, 1, 4, 1, {}, {0, 1}), "BMP: unsupported bit depth of 4 for RLE8 method"},
-      {"RLE4 at 8 bits", bmpFile(1, 1, 8, 2, {}, {0, 1}), "BMP: unsupported bit depth of 8 for RLE4 method"},
-      {"bit fields at 24", bmpFile(1, 1, 24, 3, {}, {0, 0, 0, 0}, masks(1, 2, 4)),
+      {"2-bit", makeBmp(1, 1, 2, 0, {}, {0, 0, 0, 0}), "BMP: unsupported bit depth of 2 for uncompressed data"},
+      {"RLE8 at 4 bits", makeBmp(1, 1, 4, 1, {}, {0, 1}), "BMP: unsupported bit depth of 4 for RLE8 method"},
+      {"RLE4 at 8 bits", makeBmp(1, 1, 8, 2, {}, {0, 1}), "BMP: unsupported bit depth of 8 for RLE4 method"},
+      {"bit fields at 24", makeBmp(1, 1, 24, 3, {}, {0, 0, 0, 0}, masks(1, 2, 4)),
        "BMP: unsupported bit depth of 24 for bitfields method"},
-      {"JPEG inside", bmpFile(1, 1, 24, 4, {}, {0, 0, 0, 0}), "BMP: unsupported compression method 4"},
-      {"no width", bmpFile(0, 1, 24, 0, {}, {0, 0, 0, 0}), "BMP: "},
-      {"negative width", bmpFile(-3, 1, 24, 0, {}, {0, 0, 0, 0}), "BMP: "},
-      {"pixels missing", bmpFile(4, 4, 24, 0, {}, Bytes(40, 0)), "BMP: "},
+      {"JPEG inside", makeBmp(1, 1, 24, 4, {}, {0, 0, 0, 0}), "BMP: unsupported compression method 4"},
+      {"no width", makeBmp(0, 1, 24, 0, {}, {0, 0, 0, 0}), "BMP: "},
+      {"negative width", makeBmp(-3, 1, 24, 0, {}, {0, 0, 0, 0}), "BMP: "},
+      {"pixels missing", makeBmp(4, 4, 24, 0, {}, Bytes(40, 0)), "BMP: "},
       {"bit-field masks cut off", Bytes(), "BMP: "},
   };
-  cases[8].file = bmpFile(1, 1, 32, 3, {}, {});
+  cases[8].file = makeBmp(1, 1, 32, 3, {}, {});
   cases[8].file.resize(60);
   for (const Case &c : cases) {
     Decoded d(c.file);
@@ -307,7 +283,7 @@ TEST(KImageHandlerBmp, UnsupportedFilesAreNamed) {
   }
 
   // Not a bitmap at all, or an unknown header size.
-  Bytes header = bmpFile(1, 1, 24, 0, {}, {0, 0, 0, 0});
+  Bytes header = makeBmp(1, 1, 24, 0, {}, {0, 0, 0, 0});
   setLE32(header, 14, 20);
   Decoded odd(header);
   EXPECT_FALSE(odd.ok);
@@ -319,7 +295,7 @@ TEST(KImageHandlerBmp, UnsupportedFilesAreNamed) {
 
 TEST(KImageHandlerBmp, PaletteRunningPastTheFileEndReadsOnlyWhatIsThere) {
   // An 8-bit file with a 2-entry palette (colour count 2) is shorter than 256 entries.
-  Bytes b = bmpFile(2, 1, 8, 0, {rgba(10, 20, 30), rgba(40, 50, 60)}, {1, 0, 0, 0});
+  Bytes b = makeBmp(2, 1, 8, 0, {rgba(10, 20, 30), rgba(40, 50, 60)}, {1, 0, 0, 0});
   Decoded d(b);
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.at(0, 0), rgba(40, 50, 60));
@@ -328,7 +304,7 @@ TEST(KImageHandlerBmp, PaletteRunningPastTheFileEndReadsOnlyWhatIsThere) {
 
 TEST(KImageHandlerBmp, LastRowMayLackItsPadding) {
   Bytes px = {1, 2, 3, 0, 4, 5, 6};
-  Decoded d(bmpFile(1, 2, 24, 0, {}, px));
+  Decoded d(makeBmp(1, 2, 24, 0, {}, px));
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.at(0, 0), rgba(6, 5, 4));
 }

@@ -10,38 +10,6 @@ using namespace imagetest;
 
 namespace {
 
-struct TgaSpec {
-  int w = 2, h = 2, bpp = 24;
-  bool rle = false;
-  unsigned descriptor = 0;
-  std::vector<uint32_t> colourMap; // 24-bit entries
-  int mapEntryBits = 24;
-  Bytes id;
-};
-
-Bytes tgaFile(const TgaSpec &s, const Bytes &pixels) {
-  Bytes b;
-  put8(b, (unsigned)s.id.size());
-  put8(b, s.colourMap.empty() ? 0 : 1);
-  put8(b, (s.colourMap.empty() ? (s.bpp == 8 ? 3 : 2) : 1) | (s.rle ? 8 : 0));
-  putLE16(b, 0);
-  putLE16(b, (unsigned)s.colourMap.size());
-  put8(b, s.colourMap.empty() ? 0 : s.mapEntryBits);
-  putLE32(b, 0);
-  putLE16(b, s.w);
-  putLE16(b, s.h);
-  put8(b, s.bpp);
-  put8(b, s.descriptor);
-  b.insert(b.end(), s.id.begin(), s.id.end());
-  for (uint32_t c : s.colourMap) {
-    putBytes(b, {blue(c), green(c), red(c)});
-    for (int i = 3; i < s.mapEntryBits / 8; i++)
-      put8(b, 0);
-  }
-  b.insert(b.end(), pixels.begin(), pixels.end());
-  return b;
-}
-
 struct Decoded {
   bool ok = false;
   KImage img;
@@ -71,7 +39,7 @@ TEST(KImageHandlerTga, PixelDepths) {
   };
   for (const Case &c : cases) {
     s.bpp = c.bpp;
-    Decoded d(tgaFile(s, c.px));
+    Decoded d(makeTga(s, c.px));
     ASSERT_TRUE(d.ok) << c.bpp;
     EXPECT_EQ(d.at(0, 0), c.first) << c.bpp;
     EXPECT_EQ(d.at(1, 0), c.second) << c.bpp;
@@ -95,7 +63,7 @@ TEST(KImageHandlerTga, DescriptorPlacesRowsAndColumns) {
   for (const Case &c : cases) {
     TgaSpec s;
     s.descriptor = c.descriptor;
-    Decoded d(tgaFile(s, px));
+    Decoded d(makeTga(s, px));
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.at(0, 0), c.topLeft) << c.descriptor;
     EXPECT_EQ(d.at(1, 0), c.topRight) << c.descriptor;
@@ -114,7 +82,7 @@ TEST(KImageHandlerTga, ColourMappedAndRunLengthEncoded) {
   s.colourMap = {rgba(10, 20, 30), rgba(40, 50, 60), rgba(70, 80, 90)};
   // Row 0: repeat 3 x index 2, raw 1 x index 0. Row 1: raw 2 (1, 0), repeat 2 x 1.
   Bytes px = {0x82, 2, 0x00, 0, 0x01, 1, 0, 0x81, 1};
-  Decoded d(tgaFile(s, px));
+  Decoded d(makeTga(s, px));
   ASSERT_TRUE(d.ok) << d.log.all();
   EXPECT_EQ(d.at(0, 0), s.colourMap[2]);
   EXPECT_EQ(d.at(2, 0), s.colourMap[2]);
@@ -131,16 +99,16 @@ TEST(KImageHandlerTga, EightBitsWithoutColourMapAreGreyNotAnEarlierMap) {
   mapped.h = 1;
   mapped.bpp = 8;
   mapped.colourMap = {rgba(1, 2, 3), rgba(200, 10, 10)};
-  Decoded first(tgaFile(mapped, {1}));
+  Decoded first(makeTga(mapped, {1}));
   ASSERT_TRUE(first.ok);
   EXPECT_EQ(first.at(0, 0), rgba(200, 10, 10));
 
   TgaSpec grey = mapped;
   grey.colourMap.clear();
-  Decoded second(tgaFile(grey, {1}));
+  Decoded second(makeTga(grey, {1}));
   ASSERT_TRUE(second.ok);
   EXPECT_EQ(second.at(0, 0), rgba(1, 1, 1));
-  Decoded third(tgaFile(grey, {180}));
+  Decoded third(makeTga(grey, {180}));
   ASSERT_TRUE(third.ok);
   EXPECT_EQ(third.at(0, 0), rgba(180, 180, 180));
 }
@@ -155,7 +123,7 @@ TEST(KImageHandlerTga, RunAcrossTheScanlineEndFails) {
   for (int i = 0; i < 8; i++)
     putBytes(px, {4, 5, 6});
   putBytes(px, {0x84, 7, 8, 9});
-  Decoded d(tgaFile(s, px));
+  Decoded d(makeTga(s, px));
   EXPECT_FALSE(d.ok);
   EXPECT_TRUE(d.log.has("TGA: decompressing past the end of the current scanline at 8,1; length was 5")) << d.log.all();
   EXPECT_EQ(d.img.m_pixels, nullptr);
@@ -170,41 +138,41 @@ TEST(KImageHandlerTga, BrokenFilesAreNamed) {
   };
   std::vector<Case> cases;
   cases.push_back({"header only", Bytes(17, 0), "TGA: file is too short"});
-  Bytes idPastEnd = tgaFile(base, Bytes(12, 0));
+  Bytes idPastEnd = makeTga(base, Bytes(12, 0));
   idPastEnd[0] = 200;
   idPastEnd.resize(100);
   cases.push_back({"ID past end", idPastEnd, "TGA: file is too short"});
   TgaSpec mapped;
   mapped.bpp = 8;
   mapped.colourMap = std::vector<uint32_t>(100, 0);
-  Bytes mapCut = tgaFile(mapped, Bytes(4, 0));
+  Bytes mapCut = makeTga(mapped, Bytes(4, 0));
   mapCut.resize(18 + 150);
   cases.push_back({"colour map cut", mapCut, "TGA: file is too short"});
   TgaSpec map32 = mapped;
   map32.colourMap.resize(2);
   map32.mapEntryBits = 32;
-  cases.push_back({"32-bit map", tgaFile(map32, Bytes(4, 0)), "TGA: unsupported color map entry size of 32 bits"});
+  cases.push_back({"32-bit map", makeTga(map32, Bytes(4, 0)), "TGA: unsupported color map entry size of 32 bits"});
   TgaSpec negative = mapped;
-  Bytes negativeMap = tgaFile(negative, Bytes(4, 0));
+  Bytes negativeMap = makeTga(negative, Bytes(4, 0));
   negativeMap[5] = 0x00;
   negativeMap[6] = 0x80;
   cases.push_back({"negative map length", negativeMap, "TGA: "});
   TgaSpec odd;
   odd.bpp = 12;
-  cases.push_back({"12 bits", tgaFile(odd, Bytes(8, 0)), "TGA: unsupported pixel depth of 12"});
-  cases.push_back({"pixels cut", tgaFile(base, Bytes(11, 0)), "TGA: file is too short"});
+  cases.push_back({"12 bits", makeTga(odd, Bytes(8, 0)), "TGA: unsupported pixel depth of 12"});
+  cases.push_back({"pixels cut", makeTga(base, Bytes(11, 0)), "TGA: file is too short"});
   TgaSpec rle = base;
   rle.rle = true;
-  cases.push_back({"rle cut in a raw packet", tgaFile(rle, {0x81, 1, 2, 3, 0x01, 1, 2}),
+  cases.push_back({"rle cut in a raw packet", makeTga(rle, {0x81, 1, 2, 3, 0x01, 1, 2}),
                    "TGA: end of file met while decompressing"});
   cases.push_back(
-      {"rle cut before a packet", tgaFile(rle, {0x81, 1, 2, 3}), "TGA: end of file met while decompressing"});
+      {"rle cut before a packet", makeTga(rle, {0x81, 1, 2, 3}), "TGA: end of file met while decompressing"});
   TgaSpec empty = base;
   empty.w = 0;
-  cases.push_back({"no width", tgaFile(empty, {}), "TGA: "});
+  cases.push_back({"no width", makeTga(empty, {}), "TGA: "});
   TgaSpec negativeSize = base;
   negativeSize.h = -5;
-  cases.push_back({"negative height", tgaFile(negativeSize, Bytes(100, 0)), "TGA: "});
+  cases.push_back({"negative height", makeTga(negativeSize, Bytes(100, 0)), "TGA: "});
 
   for (const Case &c : cases) {
     Decoded d(c.file);
