@@ -8,6 +8,7 @@
 
 #include "KEngine.h"
 #include "Paths.h"
+#include "StringTable.h"
 #include "Utilities.h"
 #include "XmlDocument.h"
 
@@ -38,6 +39,9 @@ void Profiles::deleteInstance() {
 }
 
 Profiles::Profiles() : m_defaultName("Player 1") {
+  StringTable *strings = StringTable::getInstance();
+  if (strings->hasString("player1name"))
+    m_defaultName = strings->getString("player1name", "", "", "", "", "");
   readXML();
   if (m_activeName.empty())
     ensureActiveProfile();
