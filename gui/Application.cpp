@@ -1,14 +1,18 @@
 #include "Application.h"
 
+#include <ctime>
+
 #include "KEngine.h"
 #include "KMiscTools.h"
 #include "KWindowSDL.h"
+#include "RandomNumbers.h"
 
 // Until the manager exists the shell opens the window itself and clears it each frame.
 static KWindow *s_window = nullptr;
 
 KWindow *startApplication(const char *commandLine) {
   logMessage("commandLine: %s", commandLine ? commandLine : "");
+  seedRandomNumbers((unsigned int)time(nullptr));
   KMiscTools::initialize();
   s_window = createKWindow(0);
   if (!s_window)
