@@ -9,6 +9,7 @@
 #include "core/EatenCountTable.h"
 #include "play/EatenEntry.h"
 
+#include "StringTable.h"
 #include "Utilities.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
@@ -106,6 +107,19 @@ TEST_F(ProfilesTest, FirstStartMakesActiveDefaultProfile) {
   Profiles *again = Profiles::getInstance();
   EXPECT_EQ(again->getActiveName(), "Player 1");
   EXPECT_EQ(again->getNames(), std::vector<std::string>{"Player 1"});
+}
+
+TEST_F(ProfilesTest, DefaultNameComesFromStringTable) {
+  std::string table = m_dir + "/strings.xml";
+  writeFile(table, "<?xml version=\"1.0\"?><Workbook xmlns:ss=\"urn:x\"><ss:Worksheet><Table>"
+                   "<Row><Cell><Data ss:Type=\"String\">player1name</Data></Cell>"
+                   "<Cell><Data ss:Type=\"String\">Spieler 1</Data></Cell></Row>"
+                   "</Table></ss:Worksheet></Workbook>");
+  StringTable::getInstance()->loadFile(table);
+  ASSERT_TRUE(StringTable::getInstance()->hasString("player1name"));
+  Profiles *profiles = start();
+  EXPECT_EQ(profiles->getDefaultName(), "Spieler 1");
+  EXPECT_EQ(profiles->getActiveName(), "Spieler 1");
 }
 
 struct ListCase {
