@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class ImageMap;
+class MipSet;
+class NamedCell;
+
+// The registry of texture atlases declared in "imagemaps.xml": atlases by
+// name, cells by name, mip sets by base name. It decides which atlas
+// pictures are in texture memory: users mark what they need, then
+// loadNeededMaps frees the rest and loads what is missing, keeping related
+// world groups together.
+class ImageMaps {
+public:
+  static ImageMaps *getInstance();
+  static void deleteInstance();
+
+  // Unknown names give null and add nothing.
+  static ImageMap *getImageMap(std::string name);
+  NamedCell *getNamedCell(const std::string &name) const;
+  bool hasNamedCell(const std::string &name) const;
+  bool namedCellExists(const std::string &name) const { return hasNamedCell(name); }
+  // First cell entry, in name order, on that map with that index.
+  NamedCell *findNamedCell(const ImageMap *map, int index) const;
+  // The name that very entry is held under; empty when none.
+  std::string getCellName(const NamedCell *cell) const;
+  MipSet *getMipSet(const std::string &baseName) const;
+  NamedCell *getSmallObjectHighlight() const { return m_smallObjectHighlight; }
+
+  void setAllNeeded(bool needed);
+  // Frees the pictures not needed (unless kept with the group in use) and
+  // loads the needed ones; with checkGroups, logs a group mix that the
+  // group table does not allow.
+  void loadNeededMaps(bool checkGroups);
+
+  void readImageMaps(const std::string &path);
+  void buildMipSets();
+
+  const std::map<std::string, ImageMap *> &getMaps() const { return m_maps; }
+  const std::map<std::string, std::vector<std::string>> &getGroupTable() const {
+    return m_groupTable;
+  }
+
+  // One step of the start-up loading bar; the application shell sets it.
+  typedef void (*LoadingBarStep)();
+  static void setLoadingBarStep(LoadingBarStep step) { s_loadingBarStep = step; }
+
+private:
+  ImageMaps();
+  ~ImageMaps();
+  ImageMaps(const ImageMaps &) = delete;
+  ImageMaps &operator=(const ImageMaps &) = delete;
+
+  void buildGroupTable();
+  void addMap(ImageMap *map);
+  void addNamedCell(const std::string &name, NamedCell *cell);
+  bool isKeptWith(const std::string &kept, const std::string &group) const;
+  static void stepLoadingBar();
+
+  static ImageMaps *s_instance;
+  static LoadingBarStep s_loadingBarStep;
+
+  NamedCell *m_smallObjectHighlight = nullptr;
+  std::map<std::string, ImageMap *> m_maps;
+  std::map<std::string, NamedCell *> m_cells;
+  std::map<std::string, MipSet *> m_mipSets;
+  std::map<std::string, std::vector<std::string>> m_groupTable;
+  // Maps replaced by a later entry of the same name: cells entered before
+  // still point at them, so they live as long as the registry.
+  std::vector<ImageMap *> m_replacedMaps;
+};

@@ -1,0 +1,139 @@
+#include "NineSlice.h"
+
+#include <cmath>
+
+#include "ImageMap.h"
+#include "KEngine.h"
+#include "KGraphicSDL.h"
+#include "KVertexList.h"
+#include "Matrix.h"
+#include "NamedCell.h"
+
+namespace {
+int nearest(double v) { return (int)std::floor(v + 0.5); }
+} // namespace
+
+NineSlice::NineSlice() {}
+
+NineSlice::~NineSlice() { delete m_vertexList; }
+
+void NineSlice::setPicture(NamedCell *cell, int left, int right, int top, int bottom,
+                           float scale) {
+  m_picture = cell;
+  double f = cell && cell->map ? cell->map->getCell(cell->index).scaleFromRaw : 1.0;
+  m_leftCut = nearest(left * f);
+  m_rightCut = nearest(right * f);
+  m_topCut = nearest(top * f);
+  m_bottomCut = nearest(bottom * f);
+  m_borderScale = (float)(scale / (f * 2.0));
+}
+
+int NineSlice::vertexRow(int i) { return i / 8 + i % 2; }
+
+int NineSlice::vertexColumn(int i) {
+  int column = (i % 8) / 2;
+  // The middle band runs right to left.
+  return i / 8 == 1 ? 3 - column : column;
+}
+
+void NineSlice::build() {
+  if (!m_vertexList)
+    m_vertexList = createKVertexList();
+  if (!m_vertexList)
+    return; // no game window
+  m_vertexList->resize(VERTEX_COUNT);
+  ImageMap *map = m_picture ? m_picture->map : nullptr;
+  if (m_picture)
+    m_picture->select();
+  const ImageMapCell &cell = map ? map->getCell(m_picture->index) : ImageMapCell();
+  m_cellWidth = cell.width;
+  m_cellHeight = cell.height;
+  writeTexCoords(map ? map->getGraphic() : nullptr);
+  writeColours();
+  for (auto &point : m_grid)
+    point[0] = point[1] = 0.0f;
+  m_lastWidth = m_lastHeight = -1;
+  writePositions();
+  m_built = true;
+}
+
+void NineSlice::writeTexCoords(KGraphic *picture) {
+  m_texCoordPicture = picture;
+  if (!picture || !m_vertexList || !m_picture)
+    return;
+  const ImageMapCell &cell = m_picture->map->getCell(m_picture->index);
+  const float u[4] = {(float)cell.x1, (float)(cell.x1 + m_leftCut), (float)(cell.x1 + m_rightCut),
+                      (float)cell.x2};
+  const float v[4] = {(float)cell.y1, (float)(cell.y1 + m_topCut), (float)(cell.y1 + m_bottomCut),
+                      (float)cell.y2};
+  for (int i = 0; i < VERTEX_COUNT; i++)
+    m_vertexList->setTexCoord(i, picture, u[vertexColumn(i)], v[vertexRow(i)]);
+}
+
+void NineSlice::writeColours() {
+  for (int i = 0; i < VERTEX_COUNT; i++)
+    m_vertexList->setColor(i, m_r, m_g, m_b, m_a);
+}
+
+void NineSlice::writePositions() {
+  for (int i = 0; i < VERTEX_COUNT; i++) {
+    const float *p = m_grid[vertexRow(i) * 4 + vertexColumn(i)];
+    m_vertexList->setPosition(i, p[0], p[1]);
+  }
+}
+
+void NineSlice::setRect(int x1, int y1, int x2, int y2) {
+  m_x = x1;
+  m_y = y1;
+  int w = x2 - x1, h = y2 - y1;
+  if (!m_vertexList || (w == m_lastWidth && h == m_lastHeight))
+    return;
+  float s = m_borderScale;
+  // Nothing clamps a rectangle smaller than its two borders: they cross.
+  const float xs[4] = {0.0f, m_leftCut * s, w - (m_cellWidth - m_rightCut) * s, (float)w};
+  const float ys[4] = {0.0f, m_topCut * s, h - (m_cellHeight - m_bottomCut) * s, (float)h};
+  for (int r = 0; r < 4; r++)
+    for (int c = 0; c < 4; c++) {
+      m_grid[r * 4 + c][0] = xs[c];
+      m_grid[r * 4 + c][1] = ys[r];
+    }
+  writePositions();
+  m_lastWidth = w;
+  m_lastHeight = h;
+}
+
+void NineSlice::setColour(float r, float g, float b, float a) {
+  if (r == m_r && g == m_g && b == m_b && a == m_a)
+    return;
+  m_r = r;
+  m_g = g;
+  m_b = b;
+  m_a = a;
+  if (m_vertexList)
+    writeColours();
+}
+
+void NineSlice::draw() {
+  if (!m_picture || !m_picture->map || !m_vertexList)
+    return;
+  ImageMap *map = m_picture->map;
+  m_picture->select();
+  if (!map->isDrawable())
+    return;
+  KGraphicSDL *picture = map->getGraphic();
+  if (picture != m_texCoordPicture)
+    writeTexCoords(picture);
+  Matrix m;
+  m.setTranslation(m_x, m_y);
+  picture->drawVertexList(m_vertexList, (float)m.a, (float)m.b, (float)m.tx, (float)m.c,
+                          (float)m.d, (float)m.ty);
+}
+
+void NineSlice::drawWithAlpha(float alpha) {
+  if (alpha != m_a) {
+    m_a = alpha;
+    if (m_vertexList)
+      writeColours();
+  }
+  draw();
+}
