@@ -1,0 +1,5 @@
+#include "AnimationListener.h"
+
+AnimationListener::~AnimationListener() {}
+
+void AnimationListener::onAnimationFinished(AnimationPlayer *) {}
