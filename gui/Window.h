@@ -2,6 +2,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 #include "Point2D.h"
 
@@ -325,9 +326,14 @@ protected:
   void toLocalFromParent(int &x, int &y);
   // The child that takes a mouse event at a local point.
   Window *mouseTarget(int x, int y);
+  // The pointer as a fraction of this window's size.
+  void storeMousePosition(int x, int y);
+  // A drag-scrolling window ends the press itself instead of routing.
+  bool dragScrollCheck(int button);
   // Hover bookkeeping shared by move and drag.
-  void updateChildHover(Window *target, int x, int y, int button, bool buttonHeld, bool moved,
-                        bool callMove);
+  void updateChildHover(Window *target, int x, int y, bool buttonHeld);
+  double viewToScreenXd(double x);
+  double viewToScreenYd(double y);
 
   Window *m_parent = nullptr;
   Transition *m_transition = nullptr;
@@ -404,6 +410,13 @@ protected:
   std::list<Window *> m_children;
   std::list<Window *> m_raiseQueue;
   std::list<Window *> m_lowerQueue;
+
+private:
+  // Changes with every setTransition, so the update can tell whether a
+  // finished transition was replaced by its hooks.
+  unsigned m_transitionSerial = 0;
+  // The children of the running update walk, bottom first.
+  std::vector<Window *> m_updateWalk;
 };
 
 } // namespace PGUI
