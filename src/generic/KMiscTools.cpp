@@ -9,6 +9,7 @@
 #include "KResource.h"
 #include "KResourceArchiveDirect.h"
 #include "KSound.h"
+#include "KTrueText.h"
 #include "KWindowSDL.h"
 
 bool KMiscTools::s_initialized = false;
@@ -55,6 +56,7 @@ void KMiscTools::initialize() {
 
 void KMiscTools::shutdown() {
   KSound::freePreloadedMusic();
+  KTrueText::releaseLibrary();
   KList<KResourceArchive> &archives = KResource::getArchiveList();
   while (KResourceArchive *archive = archives.getHead()) {
     archives.remove(archive);
