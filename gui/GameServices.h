@@ -38,7 +38,7 @@ public:
   // Advances the menu music and the level music by the simulation step.
   virtual void updateMusic(double) {}
   // Adds the frame's time to the level progress's play time.
-  virtual void addLevelPlayTime(double) {}
+  virtual void addLevelPlayTime() {}
 
   // The developer screen-size preview mode, 0 (off) to 8.
   virtual int getScreenPreviewMode() const { return 0; }

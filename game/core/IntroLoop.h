@@ -1,0 +1,25 @@
+#pragma once
+
+// The menu music: one looping piece behind the menus. The sound files join
+// the asset tree later; until then the loop is silent and only its state
+// is kept.
+class IntroLoop {
+public:
+  static IntroLoop *getInstance();
+  static void deleteInstance();
+
+  // Starts the loop; nothing happens while it plays.
+  void play();
+  bool isPlaying() const { return m_playing; }
+  // Advances a running fade by the simulation step.
+  void update(double seconds);
+
+private:
+  IntroLoop() = default;
+  IntroLoop(const IntroLoop &) = delete;
+  IntroLoop &operator=(const IntroLoop &) = delete;
+
+  static IntroLoop *s_instance;
+
+  bool m_playing = false;
+};
