@@ -9,6 +9,14 @@ namespace {
 
 bool isBlank(uint32_t c) { return c == 32 || c == 9; }
 
+// Scripts written without spaces between words (CJK ideographs, kana, full-width forms).
+// Only these let a paragraph break anywhere: typographic punctuation such as a curly
+// apostrophe, a dash or the euro sign must not split English words.
+bool isUnspacedScript(uint32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
 long roundHalfUp(float v) { return (long)std::floor(v + 0.5f); }
 
 bool isHighSurrogate(unsigned long u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -235,7 +243,7 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
           break;
         if (isBlank(c) || breakAnywhere)
           lastBreak = i;
-        if (c >= 0x1000 && c <= 0xFFFF)
+        if (isUnspacedScript(c))
           breakAnywhere = true;
         width += charWidth(c);
       }

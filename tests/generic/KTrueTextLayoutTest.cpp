@@ -245,21 +245,27 @@ TEST_F(LayoutTest, KeepingSpacesAtLineEndsTakesMoreLines) {
   EXPECT_GT(lines(text, 0, narrow, 5), 2);
 }
 
-TEST_F(LayoutTest, AWideCharacterLetsTheRestOfTheParagraphBreakAnywhere) {
+TEST_F(LayoutTest, AnIdeographLetsTheRestOfTheParagraphBreakAnywhere) {
   const long box = (long)width("aaaaa");
+  const char *ideograph = "\xE3\x81\x82"; // a kana, from a script written without spaces
   EXPECT_EQ(lines("baaaaaaaaaaaaaaa", 0, box, 0), 1);
-  EXPECT_GE(lines("\xE2\x82\xAC"
-                  "aaaaaaaaaaaaaaa",
-                  0, box, 0),
-            3);
-  EXPECT_EQ(lines("\xE2\x82\xAC"
-                  "aaaaaaaaaaaaaaa\nbbbbbbbbbbbbbbbbbb",
-                  0, box, 0),
-            lines("\xE2\x82\xAC"
-                  "aaaaaaaaaaaaaaa",
-                  0, box, 0) +
-                1)
+  std::string cjk = std::string(ideograph) + "aaaaaaaaaaaaaaa";
+  EXPECT_GE(lines(cjk.c_str(), 0, box, 0), 3);
+  EXPECT_EQ(lines((cjk + "\nbbbbbbbbbbbbbbbbbb").c_str(), 0, box, 0), lines(cjk.c_str(), 0, box, 0) + 1)
       << "the next paragraph breaks at spaces again";
+}
+
+TEST_F(LayoutTest, TypographicPunctuationKeepsWordsWhole) {
+  const long box = (long)width("aaaaa");
+  struct Case {
+    const char *name, *text;
+  } cases[] = {
+      {"euro sign", "\xE2\x82\xAC" "aaaaaaaaaaaaaaa"},
+      {"curly apostrophe", "don\xE2\x80\x99t" "aaaaaaaaaaaaa"},
+      {"em dash", "\xE2\x80\x94" "aaaaaaaaaaaaaaa"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(lines(c.text, 0, box, 0), 1) << c.name << ": a single word is never split";
 }
 
 TEST_F(LayoutTest, LineFeedsMakeLinesAndTabsTakeNoRoom) {
