@@ -1,0 +1,233 @@
+#include "AssetTreeWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "AtlasPacker.h"
+#include "BinaryFile.h"
+#include "GuiArt.h"
+#include "KImage.h"
+#include "KImageHandlerPng.h"
+#include "XmlDocument.h"
+#include "XmlElement.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The English texts of every key the program asks for so far.
+const std::pair<const char *, const char *> kEnglishStrings[] = {
+    {"windowtitle", "Munchora 5"},
+    {"windowtitleasciisafe", "Munchora 5"},
+    {"startgameloading", "Loading..."},
+    {"ok", "OK"},
+    {"yes", "Yes"},
+    {"no", "No"},
+    {"player1name", "Player 1"},
+    {"twoplayername", "(2 players)"},
+    {"digitgroupseparator", ","},
+    {"numfrancssingular", "%1% franc"},
+    {"numfrancsplural", "%1% francs"},
+    {"paperclip_worldname", "Paperclip"},
+    {"atlantis_worldname", "Atlantis"},
+    {"house_worldname", "House"},
+    {"worldufo_worldname", "UFO"},
+    {"medieval_worldname", "Medieval"},
+    {"clayocean_worldname", "Clay Ocean"},
+    {"clayufo_worldname", "Clay UFO"},
+    {"paperclip_hubname", "Paperclip Hub"},
+    {"atlantis_hubname", "Atlantis Hub"},
+    {"house_hubname", "House Hub"},
+    {"worldufo_hubname", "UFO Hub"},
+    {"medieval_hubname", "Medieval Hub"},
+    {"clay_hubname", "Clay Hub"},
+};
+
+std::string escapeXml(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    default:
+      out += c;
+    }
+  }
+  return out;
+}
+
+} // namespace
+
+AssetTreeWriter::AssetTreeWriter(std::string baseFolder) : m_base(std::move(baseFolder)) {
+  if (!m_base.empty() && m_base.back() != '/')
+    m_base += '/';
+}
+
+void AssetTreeWriter::error(const std::string &text) {
+  m_errors.push_back(text);
+  fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
+}
+
+std::string AssetTreeWriter::folder(const std::string &relative) const {
+  std::string path = m_base + relative;
+  std::error_code ignored;
+  fs::create_directories(path, ignored);
+  return path;
+}
+
+// Through a temporary file and a rename, so an interrupted run never leaves half a file.
+bool AssetTreeWriter::writeBytes(const std::string &path, const unsigned char *data, size_t size) {
+  std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(reinterpret_cast<const char *>(data), (std::streamsize)size) || !out.flush()) {
+      error("cannot write " + temp);
+      return false;
+    }
+  }
+  std::error_code failed;
+  fs::rename(temp, path, failed);
+  if (failed) {
+    error("cannot replace " + path + ": " + failed.message());
+    fs::remove(temp, failed);
+    return false;
+  }
+  return true;
+}
+
+bool AssetTreeWriter::writeAll() {
+  bool ok = writeAtlas();
+  ok = writeStrings() && ok;
+  ok = copyFonts() && ok;
+  ok = writeFontOffsets() && ok;
+  return ok;
+}
+
+bool AssetTreeWriter::writeAtlas() {
+  std::vector<ArtCell> cells = drawGuiArt();
+  std::vector<std::pair<int, int>> sizes;
+  for (const ArtCell &cell : cells)
+    sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
+  AtlasPacker packer(1024, 4);
+  std::vector<AtlasPacker::Placement> places;
+  if (!packer.pack(sizes, places)) {
+    error("the toolkit pictures do not fit the atlas");
+    return false;
+  }
+
+  Canvas atlas(packer.width(), packer.height());
+  for (size_t i = 0; i < cells.size(); i++)
+    atlas.place(cells[i].canvas, places[i].x, places[i].y);
+
+  std::vector<uint32_t> pixels = atlas.toPixels();
+  uint32_t *owned = KImage::allocatePixels(atlas.width(), atlas.height());
+  if (!owned) {
+    error("no memory for the atlas");
+    return false;
+  }
+  std::copy(pixels.begin(), pixels.end(), owned);
+  KImage image;
+  image.setPixels(atlas.width(), atlas.height(), true, owned);
+  unsigned char *png = nullptr;
+  size_t pngSize = 0;
+  KImageHandlerPng encoder;
+  if (!encoder.encode(&png, &pngSize, &image, 0)) {
+    error("the atlas could not be encoded");
+    return false;
+  }
+  std::string graphics = folder("assets/built/graphics/");
+  bool ok = writeBytes(graphics + atlasName() + ".png", png, pngSize);
+  delete[] png;
+
+  XmlElement root("imagemaps");
+  XmlElement map("imagemap");
+  map.setString("name", atlasName());
+  map.setString("alwaysneeded", "true");
+  map.setInt("width", atlas.width());
+  map.setInt("height", atlas.height());
+  map.setString("usemipmaps", "false");
+  for (size_t i = 0; i < cells.size(); i++) {
+    XmlElement cell("cell");
+    cell.setString("name", cells[i].name);
+    cell.setInt("x1", places[i].x);
+    cell.setInt("y1", places[i].y);
+    cell.setInt("x2", places[i].x + cells[i].canvas.width());
+    cell.setInt("y2", places[i].y + cells[i].canvas.height());
+    if (cells[i].scaleFromRaw != 1.0)
+      cell.setDouble("scalefromraw", cells[i].scaleFromRaw);
+    map.addChild(cell);
+  }
+  root.addChild(map);
+  XmlDocument doc;
+  doc.setRoot(root);
+  if (!doc.saveFile(graphics + "imagemaps.xml")) {
+    error("cannot write " + graphics + "imagemaps.xml");
+    ok = false;
+  }
+  return ok;
+}
+
+bool AssetTreeWriter::writeStrings() {
+  // The spreadsheet layout the string table reads: one row per key, the key
+  // in the first cell and the text in the second.
+  std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
+  for (const auto &entry : kEnglishStrings)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";
+  XmlDocument doc;
+  doc.parse(text);
+  std::string path = folder("assets/editabledirect/strings/") + "english_strings.xml";
+  if (!doc.getRoot().isValid() || !doc.saveFile(path)) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+bool AssetTreeWriter::copyFonts() {
+  std::string fonts = folder("assets/editabledirect/fonts/");
+  bool ok = true;
+  const std::pair<const char *, const char *> copies[] = {{boldFontSource(), "popbold.ttf"},
+                                                           {regularFontSource(), "ar.ttf"}};
+  for (const auto &copy : copies) {
+    std::ifstream in(copy.first, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+      error(std::string("cannot read ") + copy.first + " (install fonts-dejavu-core)");
+      ok = false;
+      continue;
+    }
+    ok = writeBytes(fonts + copy.second, bytes.data(), bytes.size()) && ok;
+  }
+  return ok;
+}
+
+bool AssetTreeWriter::writeFontOffsets() {
+  // An empty table: the expected version and no font entries.
+  std::string path = folder("assets/editabledirect/") + "andfontofse.bin";
+  BinaryFile file;
+  if (!file.openForWrite(path)) {
+    error("cannot write " + path);
+    return false;
+  }
+  file.writeInt(0);
+  file.writeInt(0);
+  if (!file.close()) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Writes the asset tree the program reads, below an output base folder (the
+// folder the program runs from): the toolkit atlas with imagemaps.xml, the
+// English string table, the two fonts and the font-offset table.
+class AssetTreeWriter {
+public:
+  explicit AssetTreeWriter(std::string baseFolder);
+
+  // Everything; false when any part failed (each failure is in getErrors).
+  bool writeAll();
+
+  bool writeAtlas();
+  bool writeStrings();
+  bool copyFonts();
+  bool writeFontOffsets();
+
+  const std::vector<std::string> &getErrors() const { return m_errors; }
+
+  static const char *atlasName() { return "guiatlas"; }
+  // Where the fonts are copied from (fonts-dejavu-core).
+  static const char *boldFontSource() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+  static const char *regularFontSource() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+
+private:
+  std::string folder(const std::string &relative) const;
+  bool writeBytes(const std::string &path, const unsigned char *data, size_t size);
+  void error(const std::string &text);
+
+  std::string m_base;
+  std::vector<std::string> m_errors;
+};
