@@ -1,3 +1,8 @@
 #include "ProgramEntry.h"
+#include "screens/GameShellServices.h"
 
-int main(int argc, char **argv) { return programMain(argc, argv); }
+int main(int argc, char **argv) {
+  static GameShellServices services;
+  PGUI::setGameServices(&services);
+  return programMain(argc, argv);
+}

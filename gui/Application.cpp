@@ -1,38 +1,105 @@
 #include "Application.h"
 
+#include <tinyxml.h>
+
 #include <ctime>
 
+#include "AnimationDefs.h"
+#include "AssetTreeCheck.h"
+#include "DebugLog.h"
+#include "FirstRunTracker.h"
+#include "GameServices.h"
+#include "ImageMap.h"
+#include "ImageMaps.h"
 #include "KEngine.h"
 #include "KMiscTools.h"
-#include "KWindowSDL.h"
+#include "Manager.h"
+#include "Paths.h"
 #include "RandomNumbers.h"
 
-// Until the manager exists the shell opens the window itself and clears it each frame.
-static KWindow *s_window = nullptr;
+namespace {
+
+StartupSwitches s_switches;
+
+bool contains(const std::string &text, const char *flag) { return text.find(flag) != std::string::npos; }
+
+} // namespace
+
+int StartupSwitches::renderDriver() const {
+  if (direct3D)
+    return 1;
+  if (openGL)
+    return 0;
+  return 1;
+}
+
+StartupSwitches readStartupSwitches(const std::string &commandLine, bool firstRun, const std::string &userFolder) {
+  StartupSwitches s;
+  if (contains(commandLine, "-verbose")) {
+    s.verbose = true;
+    s.engineLogPath = userFolder + "verboselog.txt";
+  }
+  if (firstRun) {
+    s.verbose = true;
+    s.engineLogPath = userFolder + "firstverboselog.txt";
+  }
+  if (contains(commandLine, "-opengl")) {
+    s.openGL = true;
+    s.direct3D = false;
+  }
+  if (contains(commandLine, "-direct3d")) {
+    s.openGL = false;
+    s.direct3D = true;
+  }
+  if (contains(commandLine, "-metal")) {
+    s.openGL = false;
+    s.direct3D = false;
+  }
+  if (contains(commandLine, "-nomipmaps"))
+    s.mipmapsAllowed = false;
+  return s;
+}
+
+const StartupSwitches &getStartupSwitches() { return s_switches; }
 
 KWindow *startApplication(const char *commandLine) {
-  logMessage("commandLine: %s", commandLine ? commandLine : "");
+  std::string line = commandLine ? commandLine : "";
+  DebugLog::getInstance()->write("commandLine: " + line);
   seedRandomNumbers((unsigned int)time(nullptr));
   KMiscTools::initialize();
-  s_window = createKWindow(0);
-  if (!s_window)
+
+  FirstRunTracker *tracker = FirstRunTracker::getInstance();
+  s_switches = readStartupSwitches(line, tracker->isFirstRun(), Paths::getInstance()->getUserFolder());
+  DebugLog::setVerbose(s_switches.verbose);
+  if (s_switches.verbose)
+    enableLog(s_switches.engineLogPath.c_str(), "Munchora5", "1", 0);
+  ImageMap::setMipmapsAllowed(s_switches.mipmapsAllowed);
+  setRenderDriver(s_switches.renderDriver());
+  TiXmlBase::SetCondenseWhiteSpace(false);
+
+  ImageMaps::setLoadingBarStep(Manager::drawLoadingBar);
+  AnimationDefs::setLoadingBarStep(Manager::drawLoadingBar);
+
+  if (PGUI::GameServices *services = PGUI::getGameServices())
+    services->createGameWindows();
+  Manager *manager = Manager::getInstance();
+  if (!manager->hasGameWindow())
     return nullptr;
-  s_window->createGameWindow(1280, 720, 32, true, "Munchora 5");
-  s_window->setFrameRate(60);
-  s_window->setFrameLimiter(true, 16, 1);
-  s_window->setClearColor(0.31f, 0.65f, 0.51f, 1.0f);
-  s_window->resetTransform();
-  return s_window;
+  reportAssetTreeProblems();
+  return manager->getWindow();
 }
 
-void updateApplication() {}
+void updateApplication() { Manager::getInstance()->update(); }
 
-void drawApplication() {
-  if (s_window)
-    s_window->setTransform(0, 0, 0, 1, true);
-}
+void drawApplication() { Manager::getInstance()->draw(); }
 
 void shutdownApplication() {
-  delete s_window;
-  s_window = nullptr;
+  if (PGUI::GameServices *services = PGUI::getGameServices()) {
+    services->destroyGameWindows();
+    return;
+  }
+  // Without a game the shell tears down what it made itself.
+  FirstRunTracker::deleteInstance();
+  Manager::deleteInstance();
+  Manager::deleteEngineWindow();
 }

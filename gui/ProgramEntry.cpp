@@ -44,9 +44,12 @@ int programMain(int count, char **arguments) {
   KMiscTools::initialize();
   std::string commandLine = joinCommandLine(count, arguments);
   g_engineWindow = startApplication(commandLine.c_str());
+  // Without a game window and its renderer there is nothing to run on.
   if (!g_engineWindow) {
+    logMessage("%s", "The game window could not be created, not even with the default display mode; "
+                     "the program stops.");
     shutdownApplication();
-    return 0;
+    return 1;
   }
 
   if (g_engineWindow->isFrameLimited()) {

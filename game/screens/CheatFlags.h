@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CheatAccess.h"
+
+// The GUI's view of the developer cheat state; the cheat state must exist
+// while this is installed.
+class CheatFlags : public PGUI::CheatAccess {
+public:
+  bool getDebugDrawing() const override;
+};

@@ -1,0 +1,50 @@
+#include "screens/GameShellServices.h"
+
+#include "core/IntroLoop.h"
+#include "core/LevelProgress.h"
+#include "core/MusicSystem.h"
+#include "entity/ParticleEngine.h"
+#include "entity/WaterTileImages.h"
+#include "screens/Cheats.h"
+#include "screens/DisplayModes.h"
+#include "screens/GameStartup.h"
+#include "screens/StartupLoadingImage.h"
+
+void GameShellServices::createGameWindows() { ::createGameWindows(); }
+
+void GameShellServices::destroyGameWindows() { ::destroyGameWindows(); }
+
+void GameShellServices::onGlobalKey(const PGUI::InputEvent &event) { ::onGlobalKey(event); }
+
+ParticleEngine *GameShellServices::createParticleEngine(PGUI::Window *window, int count, bool additive) {
+  ParticleEngine *engine = new ParticleEngine(window, count);
+  engine->setAdditive(additive);
+  return engine;
+}
+
+void GameShellServices::updateParticleEngine(ParticleEngine *engine) { engine->update(); }
+
+void GameShellServices::drawParticleEngine(ParticleEngine *engine) { engine->draw(nullptr); }
+
+void GameShellServices::deleteParticleEngine(ParticleEngine *engine) { delete engine; }
+
+void GameShellServices::deleteTileImages() { WaterTileImages::deleteInstance(); }
+
+void GameShellServices::updateMusic(double step) {
+  IntroLoop::getInstance()->update(step);
+  MusicSystem::getInstance()->update(step);
+}
+
+void GameShellServices::addLevelPlayTime() { LevelProgress::getInstance()->addPlayTime(); }
+
+int GameShellServices::getScreenPreviewMode() const { return g_cheats ? g_cheats->screenPreview : 0; }
+
+void GameShellServices::drawStartupLoadingText(float r, float g, float b) {
+  StartupLoadingImage::getInstance()->draw(r, g, b);
+}
+
+void GameShellServices::deleteStartupLoadingText() { StartupLoadingImage::deleteInstance(); }
+
+bool GameShellServices::hasDisplayMode(int width, int height, int depth, bool windowed) const {
+  return DisplayModes::getInstance()->hasMode(width, height, depth, windowed);
+}

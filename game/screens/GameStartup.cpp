@@ -1,0 +1,168 @@
+#include "screens/GameStartup.h"
+
+#include <string>
+
+#include "AndroidFontOffsets.h"
+#include "CheatAccess.h"
+#include "ControllerOnMenus.h"
+#include "DebugLog.h"
+#include "FirstRunTracker.h"
+#include "Manager.h"
+#include "Random.h"
+#include "SettingsAccess.h"
+#include "SplashAds.h"
+#include "WinHttpHelperManager.h"
+#include "core/DifficultyCurveManager.h"
+#include "core/IntroLoop.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/MusicSystem.h"
+#include "core/Options.h"
+#include "core/OptionsSettings.h"
+#include "core/Profiles.h"
+#include "core/TotalEntitiesEaten.h"
+#include "entity/EatenEntityDefs.h"
+#include "screens/CheatFlags.h"
+#include "screens/Cheats.h"
+#include "screens/DisplayModes.h"
+
+Options *g_options = nullptr;
+Cheats *g_cheats = nullptr;
+
+namespace {
+
+OptionsSettings s_optionsSettings;
+CheatFlags s_cheatFlags;
+
+void log(const std::string &text) { DebugLog::getInstance()->write(text); }
+
+} // namespace
+
+void createGameWindows() {
+  Manager::setScreenMetrics(1920, 1080, 100);
+  Manager::setScreenInsets(0, 0, 0, 0);
+  Manager::computeUiScale();
+  Manager::createEngineWindow();
+
+  log("Get Options Instance");
+  DisplayModes::getInstance();
+  g_options = Options::getInstance();
+  PGUI::setSettings(&s_optionsSettings);
+  g_cheats = Cheats::getInstance();
+  PGUI::setCheats(&s_cheatFlags);
+
+  log("Maye init SplashAds");
+  SplashAds::getInstance();
+
+  log("Create Manager. Width:" + std::to_string(g_options->getWidth()) +
+      " Height:" + std::to_string(g_options->getHeight()) +
+      " Depth:" + std::to_string(g_options->getFullscreenDepth()) +
+      " Windowed:" + std::to_string(g_options->getWindowed() ? 1 : 0) + "\n");
+  Manager *manager = Manager::getInstance();
+  if (!manager->hasGameWindow())
+    return;
+
+  log("Play IntroLoop");
+  IntroLoop::getInstance()->play();
+
+  Profiles *profiles = Profiles::getInstance();
+  if (profiles->hasActiveProfile()) {
+    profiles->setFirstRun(false);
+  } else {
+    profiles->setFirstRun(true);
+    profiles->addDefaultProfile();
+    profiles->ensureActiveProfile();
+  }
+  std::string active = profiles->getActiveName();
+  TotalEntitiesEaten::getInstance()->load(active, "");
+  MidLevelProgress::getInstance()->load(active, "");
+  LevelProgress::getInstance()->load(active, "");
+
+  // The screens join here as they are built.
+  log("Add All Windows");
+  manager->cacheMainWindows();
+}
+
+void destroyGameWindows() {
+  if (g_options) {
+    log("Options->writeXML");
+    g_options->writeXML();
+  }
+  log(std::string(12, '\n'));
+  log("Write TotalEntitiesEaten");
+  MidLevelProgress::getInstance()->unload();
+  TotalEntitiesEaten::getInstance()->unload();
+  log("Write LevelProgress");
+  LevelProgress::getInstance()->unload();
+  Profiles::getInstance()->writeXML();
+
+  // Every line keeps its place in the teardown; the singletons that later
+  // parts of the game add are deleted at their line.
+  log("Delete ScriptableEntities Instance");
+  log("Delete Profiles Instance");
+  Profiles::deleteInstance();
+  log("Delete Options Instance");
+  PGUI::setSettings(nullptr);
+  Options::deleteInstance();
+  g_options = nullptr;
+  log("Delete Cheats Instance");
+  PGUI::setCheats(nullptr);
+  Cheats::deleteInstance();
+  g_cheats = nullptr;
+  log("Delete QuickTweak Instance");
+  log("Delete DisplayModes Instance");
+  DisplayModes::deleteInstance();
+  log("Delete ElementEntityDefs Instance");
+  log("Delete EatenEntityDefs Instance");
+  EatenEntityDefs::deleteInstance();
+  log("Delete EntityAICategories Instance");
+  log("Delete SkeletonManager Instance");
+  log("Delete LevelDefinitions Instance");
+  LevelDefinitions::deleteInstance();
+  log("Delete LevelProgress Instance");
+  LevelProgress::deleteInstance();
+  log("Delete TotalEntitiesEaten Instance");
+  TotalEntitiesEaten::deleteInstance();
+  log("Delete MidLevelProgress Instance");
+  MidLevelProgress::deleteInstance();
+  log("Delete UnitConverter Instance");
+  log("Delete CombineEffects Instance");
+  log("Delete LoadingDisplay Instance");
+  log("Delete WavePoolEngines Instance");
+  log("Delete AndroidFontOffsets Instance");
+  AndroidFontOffsets::deleteInstance();
+  log("Delete WinHttpHelperManager Instance");
+  WinHttpHelperManager::deleteInstance();
+  log("Delete ScriptManager Instance");
+  log("Delete MusicSystem Instance");
+  MusicSystem::deleteInstance();
+  log("Delete IntroLoop Instance");
+  IntroLoop::deleteInstance();
+  log("Delete SoundEffectSystem Instance");
+  log("Delete DifficultyCurveManager");
+  DifficultyCurveManager::deleteInstance();
+  log("Delete GrowthCurveManager");
+  log("Delete SpecialZoom");
+  log("Delete PowerHats");
+  log("Delete BitmapNumberManager");
+  log("Delete Random");
+  Random::deleteInstance();
+  log("Delete SplashAds");
+  SplashAds::deleteInstance();
+  log("Delete SlowDeviceTracker");
+  log("Delete ElementEntityRefVarsManager Instance");
+  log("Delete ControllerOnMenus");
+  PGUI::ControllerOnMenus::deleteInstance();
+  log("Delete FirstRunTracker");
+  FirstRunTracker::deleteInstance();
+  log("Delete Manager");
+  // The manager closes the debug log: nothing may write to it afterwards.
+  Manager::deleteInstance();
+  Manager::deleteEngineWindow();
+}
+
+void onGlobalKey(const PGUI::InputEvent &event) {
+  if (g_cheats)
+    g_cheats->onKey(event);
+}

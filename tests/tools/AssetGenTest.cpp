@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include "AssetTreeCheck.h"
+#include "Font.h"
+#include "Fonts.h"
+#include "GameServices.h"
+#include "ImageMap.h"
+#include "ImageMapCell.h"
+#include "ImageMaps.h"
+#include "KEngine.h"
+#include "KImage.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "NamedCell.h"
+#include "Paths.h"
+#include "ProgramEntry.h"
+#include "StringTable.h"
+#include "XmlDocument.h"
+#include "screens/GameShellServices.h"
+
+namespace {
+
+// The tool is built beside the test programs' folder.
+std::string toolPath() {
+  char *base = SDL_GetBasePath();
+  std::string path = std::string(base ? base : "./") + "../munch_assetgen";
+  SDL_free(base);
+  return path;
+}
+
+int runTool(const std::string &arguments) {
+  int status = std::system(("'" + toolPath() + "' " + arguments + " > /dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int nearest(double v) { return (int)std::floor(v + 0.5); }
+
+class AssetGenTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    struct stat info;
+    if (stat(toolPath().c_str(), &info) != 0)
+      GTEST_SKIP() << "munch_assetgen is not built";
+    char pattern[] = "/tmp/assetgen_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+    setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
+    ASSERT_EQ(runTool("'" + m_dir + "/game'"), 0);
+    // The program finds its assets beside itself; here beside the tree.
+    KMiscTools::initialize();
+    KMiscTools::setBasePath((m_dir + "/game/").c_str());
+  }
+  void TearDown() override {
+    if (!m_dir.empty())
+      std::system(("rm -rf '" + m_dir + "'").c_str());
+  }
+
+  // An engine window with a renderer, so that atlases can load.
+  KWindow *openWindow() {
+    EXPECT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0);
+    KWindow *window = createKWindow(0);
+    EXPECT_TRUE(window->createGameWindow(640, 480, -1, true, "assets"));
+    return window;
+  }
+
+  std::string m_dir;
+};
+
+TEST(AssetGenToolTest, NeedsTheOutputFolder) {
+  struct stat info;
+  if (stat(toolPath().c_str(), &info) != 0)
+    GTEST_SKIP() << "munch_assetgen is not built";
+  EXPECT_EQ(runTool(""), 2);
+  EXPECT_EQ(runTool("a b"), 2);
+}
+
+TEST_F(AssetGenTest, WritesTheTreeThePathsExpect) {
+  KWindow *window = openWindow();
+  Paths *paths = Paths::getInstance();
+  EXPECT_EQ(paths->getGraphicsFolder(), m_dir + "/game/assets/built/graphics/");
+  std::vector<std::string> problems = findAssetTreeProblems();
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  // An empty offset table: the expected version, no entries.
+  EXPECT_EQ(readFile(paths->getEditableDirectFolder() + "andfontofse.bin"), std::string(8, '\0'));
+  EXPECT_EQ(readFile(paths->getFontsFolder() + "popbold.ttf"),
+            readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+  EXPECT_EQ(readFile(paths->getFontsFolder() + "ar.ttf"), readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  // Running it again over an existing tree replaces it in place.
+  EXPECT_EQ(runTool("'" + m_dir + "/game'"), 0);
+  EXPECT_TRUE(findAssetTreeProblems().empty());
+  ImageMaps::deleteInstance();
+  delete window;
+}
+
+TEST_F(AssetGenTest, StringsReadThroughTheStringTable) {
+  StringTable *strings = StringTable::getInstance();
+  struct Entry {
+    const char *key, *text;
+  };
+  for (Entry e : {Entry{"windowtitle", "Munchora 5"}, Entry{"startgameloading", "Loading..."}, Entry{"ok", "OK"},
+                  Entry{"yes", "Yes"}, Entry{"no", "No"}, Entry{"player1name", "Player 1"}}) {
+    ASSERT_TRUE(strings->hasString(e.key)) << e.key;
+    EXPECT_EQ(strings->getString(e.key), e.text);
+  }
+  EXPECT_EQ(strings->getString("numfrancsplural", "1,234"), "1,234 francs");
+}
+
+TEST_F(AssetGenTest, AtlasHoldsEveryToolkitCellAndLoads) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  for (const std::string &name : toolkitCellNames()) {
+    NamedCell *cell = maps->getNamedCell(name);
+    ASSERT_NE(cell, nullptr) << name;
+    EXPECT_TRUE(cell->map->isLoaded()) << name;
+    const ImageMapCell &c = cell->map->getCell(cell->index);
+    EXPECT_GT(c.width, 0) << name;
+    EXPECT_LE(c.x2, cell->map->getDeclaredWidth()) << name;
+    EXPECT_LE(c.y2, cell->map->getDeclaredHeight()) << name;
+  }
+  EXPECT_TRUE(Fonts::getInstance()->getFont(2)->getFace() != nullptr);
+  ImageMaps::deleteInstance();
+  Fonts::deleteInstance();
+  delete window;
+}
+
+// The sliced pictures stretch only their middles: those must be uniform, and
+// the cuts the widgets use must fall inside the pictures.
+TEST_F(AssetGenTest, SlicedPicturesStretchCleanly) {
+  Paths *paths = Paths::getInstance();
+  std::string png = readFile(paths->getGraphicsFolder() + "guiatlas.png");
+  KImage atlas;
+  ASSERT_TRUE(atlas.decodeImage(K_IMAGE_PNG, (const unsigned char *)png.data(), png.size()));
+
+  XmlDocument doc;
+  doc.loadFile(paths->getGraphicsFolder() + "imagemaps.xml");
+  XmlElement map = doc.getRoot().nextChild("imagemap");
+  ASSERT_TRUE(map.isValid());
+  struct Slice {
+    const char *name;
+    int left, right, top, bottom; // raw cuts; top < 0 for three-column pictures
+    double drawnHeight;           // at the widget's picture scale, 0 when free
+    double pictureScale;
+  };
+  const Slice slices[] = {{"slicewindow", 160, 316, 191, 245, 0, 1.0},
+                          {"slicegroupboxdark", 83, 184, 76, 160, 0, 1.0},
+                          {"gui_button", 249, 388, -1, -1, 116, 0.5},
+                          {"gui_button_down", 249, 388, -1, -1, 116, 0.5},
+                          {"gui_slider", 95, 159, -1, -1, 0, 0.5}};
+  int checked = 0;
+  for (XmlElement cell = map.nextChild("cell"); cell.isValid(); cell = map.nextChild("cell")) {
+    std::string name;
+    cell.getString("name", name);
+    for (const Slice &s : slices) {
+      if (name != s.name)
+        continue;
+      checked++;
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      double f = 1.0;
+      cell.getInt("x1", x1);
+      cell.getInt("y1", y1);
+      cell.getInt("x2", x2);
+      cell.getInt("y2", y2);
+      cell.getDouble("scalefromraw", f);
+      int left = nearest(s.left * f), right = nearest(s.right * f);
+      ASSERT_LT(right, x2 - x1) << name;
+      const uint32_t *px = atlas.getPixels();
+      for (int y = y1; y < y2; y++) {
+        for (int x = x1 + left; x < x1 + right; x++) {
+          ASSERT_EQ(px[y * atlas.getWidth() + x], px[y * atlas.getWidth() + x1 + left]) << name << " row " << y;
+        }
+      }
+      if (s.top >= 0) {
+        int top = nearest(s.top * f), bottom = nearest(s.bottom * f);
+        ASSERT_LT(bottom, y2 - y1) << name;
+        for (int y = y1 + top; y < y1 + bottom; y++) {
+          for (int x = x1; x < x2; x++) {
+            ASSERT_EQ(px[y * atlas.getWidth() + x], px[(y1 + top) * atlas.getWidth() + x]) << name << " col " << x;
+          }
+        }
+      }
+      if (s.drawnHeight > 0) {
+        EXPECT_DOUBLE_EQ((y2 - y1) * s.pictureScale / (f * 2), s.drawnHeight) << name;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 5);
+}
+
+// The whole program on the generated tree: everything is found.
+class CountingServices : public GameShellServices {
+public:
+  int updates = 0;
+  void updateMusic(double step) override {
+    GameShellServices::updateMusic(step);
+    if (++updates == 120) {
+      SDL_Event quit;
+      SDL_zero(quit);
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  }
+};
+
+TEST_F(AssetGenTest, ProgramRunsOnTheTreeWithNothingMissing) {
+  std::string user = Paths::getInstance()->getUserFolder();
+  XmlDocument doc;
+  XmlElement root("firstruntracker");
+  root.setString("firstrunsucceeded", "true");
+  doc.setRoot(root);
+  ASSERT_TRUE(doc.saveFile(user + "firstrun.xml"));
+
+  CountingServices services;
+  PGUI::setGameServices(&services);
+  char name[] = "munchora5";
+  char *arguments[] = {name, nullptr};
+  EXPECT_EQ(programMain(1, arguments), 0);
+  PGUI::setGameServices(nullptr);
+  EXPECT_EQ(services.updates, 121);
+
+  std::string log = readFile(user + "debugfile.txt");
+  EXPECT_EQ(log.find("Missing"), std::string::npos) << log;
+  EXPECT_EQ(log.find("not found in string table"), std::string::npos) << log;
+  EXPECT_NE(log.find("Delete PGUI::Input"), std::string::npos);
+}
+
+} // namespace
