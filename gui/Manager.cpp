@@ -412,6 +412,10 @@ void Manager::update() {
 
   navigation->clearTransitionRunning();
   m_root->update();
+  // Screens paint the whole frame; with none shown nothing would, and stale
+  // pictures (the loading bar, earlier cursor positions) would stay.
+  if (!isAnyScreenShown())
+    requestBackgroundFill();
 
   if (services)
     services->updateMusic(g_stepTime);
@@ -419,6 +423,14 @@ void Manager::update() {
   m_previousMouseX = m_mouseX;
   m_previousMouseY = m_mouseY;
   m_previousLeftButton = m_leftButton;
+}
+
+bool Manager::isAnyScreenShown() const {
+  // The manager's own widgets stay on top of the screens.
+  for (PGUI::Window *child : m_root->getChildren())
+    if (child->isVisible() && !child->isAlwaysOnTop())
+      return true;
+  return false;
 }
 
 void Manager::routeMouse() {

@@ -139,6 +139,7 @@ private:
   Manager &operator=(const Manager &) = delete;
 
   bool createGameWindow();
+  bool isAnyScreenShown() const;
   void routeMouse();
   void updateFrameRateLabels();
 

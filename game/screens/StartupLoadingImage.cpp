@@ -30,6 +30,7 @@ void StartupLoadingImage::draw(float r, float g, float b) {
   int width = settings->getWidth();
   int height = settings->getHeight();
   m_font->setColour(r, g, b, 1.0f);
-  // The line ends 80 pixels above the bottom, so the bar below never covers it.
-  m_font->drawTextCentred(m_text, 0, width, height - 80 - m_font->getHeight());
+  // Above the point 80 pixels over the bottom, with a line's room left for
+  // the descenders, so the bar below never covers the text.
+  m_font->drawTextCentred(m_text, 0, width, height - 80 - 2 * m_font->getHeight());
 }

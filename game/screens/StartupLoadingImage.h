@@ -13,9 +13,9 @@ public:
   static void deleteInstance();
   static bool exists() { return s_instance != nullptr; }
 
-  // Centred on half the configured width, its line ending 80 pixels above
-  // the configured height, in the colour (r, g, b, 1). Draws nothing without
-  // a font.
+  // Centred on half the configured width, just above the point 80 pixels
+  // over the configured height (clear of the loading bar), in the colour
+  // (r, g, b, 1). Draws nothing without a font.
   void draw(float r, float g, float b);
 
   const std::string &getText() const { return m_text; }

@@ -220,13 +220,29 @@ TEST_F(ManagerTest, DrawPaintsTheTreeThenTheOverlays) {
 
 TEST_F(ManagerTest, BackgroundFillLastsFromTheTreeUpdateToTheDraw) {
   Manager *m = make();
+  RecordingWindow *w = addWindow("screen");
   m->requestBackgroundFill();
   m->update();
   EXPECT_FALSE(m->isBackgroundFillRequested()) << "a request before the update is cleared";
-  RecordingWindow *w = addWindow("screen");
   w->fillOnUpdate = true;
   m->update();
   EXPECT_TRUE(m->isBackgroundFillRequested()) << "a screen's request is drawn in the same frame";
+}
+
+TEST_F(ManagerTest, FrameWithoutAScreenIsFilled) {
+  Manager *m = make();
+  m->update();
+  EXPECT_TRUE(m->isBackgroundFillRequested()) << "an empty tree";
+  RecordingWindow *overlay = addWindow("overlay");
+  overlay->setAlwaysOnTop(true);
+  m->update();
+  EXPECT_TRUE(m->isBackgroundFillRequested()) << "the manager's own widgets are no screen";
+  RecordingWindow *screen = addWindow("screen");
+  m->update();
+  EXPECT_FALSE(m->isBackgroundFillRequested());
+  screen->setVisible(false);
+  m->update();
+  EXPECT_TRUE(m->isBackgroundFillRequested()) << "every screen hidden";
 }
 
 TEST_F(ManagerTest, UnknownDisplayModeFallsBackBeforeTheFirstAttempt) {
