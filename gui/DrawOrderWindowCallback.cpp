@@ -1,0 +1,7 @@
+#include "DrawOrderWindowCallback.h"
+
+namespace PGUI {
+
+DrawOrderWindowCallback::~DrawOrderWindowCallback() {}
+
+} // namespace PGUI
