@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -237,6 +238,40 @@ TEST_F(AssetGenTest, ProgramRunsOnTheTreeWithNothingMissing) {
   EXPECT_EQ(log.find("Missing"), std::string::npos) << log;
   EXPECT_EQ(log.find("not found in string table"), std::string::npos) << log;
   EXPECT_NE(log.find("Delete PGUI::Input"), std::string::npos);
+}
+
+TEST_F(AssetGenTest, BrokenTreeIsReportedAndTheProgramStillRuns) {
+  // The program's teardown deletes the paths: keep the folders.
+  std::string user = Paths::getInstance()->getUserFolder();
+  std::string graphics = Paths::getInstance()->getGraphicsFolder();
+  std::string fonts = Paths::getInstance()->getFontsFolder();
+  ASSERT_EQ(std::remove((graphics + "guiatlas.png").c_str()), 0);
+  ASSERT_EQ(std::remove((fonts + "popbold.ttf").c_str()), 0);
+  std::ofstream(Paths::getInstance()->getStringsFolder() + "english_strings.xml") << "<Workbook><ss:Worksheet";
+  XmlDocument doc;
+  XmlElement root("firstruntracker");
+  root.setString("firstrunsucceeded", "true");
+  doc.setRoot(root);
+  ASSERT_TRUE(doc.saveFile(user + "firstrun.xml"));
+
+  CountingServices services;
+  PGUI::setGameServices(&services);
+  char name[] = "munchora5";
+  char *arguments[] = {name, nullptr};
+  EXPECT_EQ(programMain(1, arguments), 0);
+  PGUI::setGameServices(nullptr);
+  EXPECT_EQ(services.updates, 121);
+
+  std::string log = readFile(user + "debugfile.txt");
+  EXPECT_NE(log.find("Missing atlas picture: " + graphics + "guiatlas.png"), std::string::npos) << log;
+  EXPECT_NE(log.find("Missing asset: " + fonts + "popbold.ttf"), std::string::npos) << log;
+  EXPECT_NE(log.find("Delete PGUI::Input"), std::string::npos);
+
+  // A list that no longer parses is reported as such.
+  std::ofstream(graphics + "imagemaps.xml") << "<imagemaps><imagemap name=";
+  std::vector<std::string> problems = findAssetTreeProblems();
+  ASSERT_FALSE(problems.empty());
+  EXPECT_EQ(problems[0], "Unreadable asset: " + graphics + "imagemaps.xml");
 }
 
 } // namespace
