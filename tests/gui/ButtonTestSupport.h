@@ -50,31 +50,34 @@ struct Recorder : PGUI::Listener {
   }
 };
 
-class WidgetTest : public WindowTest {
-protected:
+// A root the size of the fake screen, the widgets placed in it (deleted at
+// the end) and the frames that drive it.
+struct WidgetBench {
+  WindowEnvironment &env;
   PGUI::Window root;
+  std::vector<PGUI::Window *> owned;
   int mouseX = -1, mouseY = -1;
   bool leftButton = false;
-  std::vector<PGUI::Window *> owned;
 
-  void SetUp() override {
-    WindowTest::SetUp();
-    makeRoot(root, 800, 600);
-    shell.root = &root;
+  explicit WidgetBench(WindowEnvironment &env) : env(env) {}
+
+  void start() {
+    makeRoot(root, env.shell.screenWidth, env.shell.screenHeight);
+    env.shell.root = &root;
     root.update();
   }
 
-  void TearDown() override {
+  void stop() {
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
       if ((*it)->getParent())
         (*it)->getParent()->removeChild(*it);
       delete *it;
     }
     owned.clear();
-    WindowTest::TearDown();
+    env.shell.root = nullptr;
   }
 
-  // A widget the fixture deletes at the end.
+  // A widget deleted at the end.
   template <class T, class... Args> T *make(Args... args) {
     T *w = new T(args...);
     owned.push_back(w);
@@ -94,15 +97,13 @@ protected:
   // One frame of ms milliseconds with the pointer at (x, y) and the left
   // button down or up.
   void frame(int x, int y, bool down, int ms = 16) {
-    tick(ms);
+    FakeShell &shell = env.shell;
+    env.tick(ms);
     int previousX = mouseX, previousY = mouseY;
     bool previousLeft = leftButton;
-    mouseX = x;
-    mouseY = y;
-    leftButton = down;
-    shell.mouseX = x;
-    shell.mouseY = y;
-    shell.leftButton = down;
+    mouseX = shell.mouseX = x;
+    mouseY = shell.mouseY = y;
+    leftButton = shell.leftButton = down;
 
     PGUI::ControllerOnMenus *nav = PGUI::ControllerOnMenus::getInstance();
     nav->update();
@@ -144,19 +145,64 @@ protected:
   // Hands the control to the gamepad with one accept press; the focus goes
   // to the navigable widget of the highest focus priority.
   void takeControlWithThePad() {
-    shell.accept = true;
+    env.shell.accept = true;
     frame(mouseX, mouseY, leftButton);
-    shell.accept = false;
+    env.shell.accept = false;
     for (int i = 0; i < 7; i++)
       frame(mouseX, mouseY, leftButton);
     ASSERT_TRUE(PGUI::ControllerOnMenus::getInstance()->isActive());
   }
 
+  // One press of the accept or back button, one frame.
   void pressAccept() {
-    shell.accept = true;
+    env.shell.accept = true;
     frame(mouseX, mouseY, leftButton);
-    shell.accept = false;
+    env.shell.accept = false;
   }
+  void pressBack() {
+    env.shell.back = true;
+    frame(mouseX, mouseY, leftButton);
+    env.shell.back = false;
+  }
+
+  // One push of the first pad's stick, then its release.
+  void pushStick(double x, double y) {
+    env.shell.axisX[0] = x;
+    env.shell.axisY[0] = y;
+    frame(mouseX, mouseY, leftButton);
+    env.shell.axisX[0] = env.shell.axisY[0] = 0;
+    frame(mouseX, mouseY, leftButton);
+  }
+};
+
+class WidgetTest : public WindowTest {
+protected:
+  WidgetBench bench{env};
+  PGUI::Window &root = bench.root;
+  std::vector<PGUI::Window *> &owned = bench.owned;
+  int &mouseX = bench.mouseX;
+  int &mouseY = bench.mouseY;
+
+  void SetUp() override {
+    WindowTest::SetUp();
+    bench.start();
+  }
+
+  void TearDown() override {
+    bench.stop();
+    WindowTest::TearDown();
+  }
+
+  template <class T, class... Args> T *make(Args... args) { return bench.make<T>(args...); }
+  template <class T> T *place(T *w, int x, int y, int width = -1, int height = -1) {
+    return bench.place(w, x, y, width, height);
+  }
+  void frame(int x, int y, bool down, int ms = 16) { bench.frame(x, y, down, ms); }
+  void click(int x, int y) { bench.click(x, y); }
+  void takeControlWithThePad() { bench.takeControlWithThePad(); }
+  void pressAccept() { bench.pressAccept(); }
+  void pressBack() { bench.pressBack(); }
+  void pushStick(double x, double y) { bench.pushStick(x, y); }
 };
 
 } // namespace buttontest
