@@ -8,6 +8,7 @@
 #include "AnimationDefs.h"
 #include "CanvasScaler.h"
 #include "Colour.h"
+#include "ConsolePrompt.h"
 #include "ControllerOnMenus.h"
 #include "DebugLog.h"
 #include "EggTimers.h"
@@ -213,6 +214,7 @@ Manager::Manager() {
     m_particleEngine = services->createParticleEngine(m_root, 600, false);
     m_additiveParticleEngine = services->createParticleEngine(m_root, 600, true);
   }
+  m_consolePrompt = new PGUI::ConsolePrompt(this);
 
   m_mouseCursor = new MouseCursor();
   ImageMap::setCursorVisibilityHook(setCursorVisible);
@@ -247,9 +249,11 @@ Manager::~Manager() {
     services->deleteParticleEngine(m_additiveParticleEngine);
   m_additiveParticleEngine = nullptr;
 
-  // The console, the labels, the debug box and the shared buttons join the
-  // manager with their widgets; their lines keep the teardown's order.
   log("Delete consolePrompt");
+  delete m_consolePrompt;
+  m_consolePrompt = nullptr;
+  // The labels, the debug box and the shared buttons join the manager with
+  // their widgets; their lines keep the teardown's order.
   log("Delete updateFrameRateLabel");
   log("Delete drawFrameRateLabel");
   log("Delete debugInfoBox");
@@ -326,6 +330,13 @@ void Manager::cacheMainWindows() {
 int Manager::screenToViewX(int x) { return m_root->screenToViewX(x); }
 
 int Manager::screenToViewY(int y) { return m_root->screenToViewY(y); }
+
+bool Manager::isConsoleVisible() const { return m_consolePrompt && m_consolePrompt->isOpen(); }
+
+void Manager::setConsoleVisible(bool visible) {
+  if (m_consolePrompt)
+    m_consolePrompt->setOpen(visible);
+}
 
 void Manager::toggleFrameRateLabels() {
   bool show = !m_updateLabelVisible;
@@ -416,6 +427,7 @@ void Manager::update() {
   // pictures (the loading bar, earlier cursor positions) would stay.
   if (!isAnyScreenShown())
     requestBackgroundFill();
+  m_consolePrompt->update();
 
   if (services)
     services->updateMusic(g_stepTime);
@@ -498,6 +510,7 @@ void Manager::draw() {
   m_mouseCursor->draw();
   PGUI::ControllerOnMenus::getInstance()->draw();
   drawPreviewBars(services ? services->getScreenPreviewMode() : 0, m_width, m_height);
+  m_consolePrompt->draw();
 }
 
 bool Manager::getPreviewRect(int mode, int width, int height, int &x1, int &y1, double &alpha) {

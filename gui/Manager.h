@@ -11,6 +11,7 @@ class ParticleEngine;
 
 namespace PGUI {
 class CanvasScaler;
+class ConsolePrompt;
 class PellamSteamworks;
 class Tooltip;
 class Transition;
@@ -78,9 +79,10 @@ public:
   const FrameRateCounter *getUpdateFrameRateCounter() const { return m_updateFrameRateCounter; }
   const FrameRateCounter *getDrawFrameRateCounter() const { return m_drawFrameRateCounter; }
 
-  // The console joins the manager with its widget; until then it is closed.
-  bool isConsoleVisible() const { return false; }
-  void setConsoleVisible(bool) {}
+  // The Lua console; closing it saves its history.
+  PGUI::ConsolePrompt *getConsolePrompt() const { return m_consolePrompt; }
+  bool isConsoleVisible() const;
+  void setConsoleVisible(bool visible);
 
   // The frame-rate labels: hidden at start; showing them shows both.
   void toggleFrameRateLabels();
@@ -183,6 +185,7 @@ private:
   PGUI::Tooltip *m_tooltip = nullptr;
   ParticleEngine *m_particleEngine = nullptr;
   ParticleEngine *m_additiveParticleEngine = nullptr;
+  PGUI::ConsolePrompt *m_consolePrompt = nullptr;
   std::list<PGUI::Transition *> m_queuedTransitions;
   std::list<PGUI::Window *> m_queuedTransitionWindows;
   int m_dialogDragBandHeight = 30;

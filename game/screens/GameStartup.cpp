@@ -9,6 +9,7 @@
 #include "FirstRunTracker.h"
 #include "Manager.h"
 #include "Random.h"
+#include "ScriptAccess.h"
 #include "SettingsAccess.h"
 #include "SplashAds.h"
 #include "WinHttpHelperManager.h"
@@ -21,6 +22,7 @@
 #include "core/Options.h"
 #include "core/OptionsSettings.h"
 #include "core/Profiles.h"
+#include "core/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
 #include "entity/EatenEntityDefs.h"
 #include "screens/CheatFlags.h"
@@ -51,6 +53,9 @@ void createGameWindows() {
   PGUI::setSettings(&s_optionsSettings);
   g_cheats = Cheats::getInstance();
   PGUI::setCheats(&s_cheatFlags);
+  // The console reaches the script host through this; the host is built
+  // when it is first asked for.
+  PGUI::setScriptHostGetter(ScriptManager::getScriptAccess);
 
   log("Maye init SplashAds");
   SplashAds::getInstance();
@@ -135,6 +140,8 @@ void destroyGameWindows() {
   log("Delete WinHttpHelperManager Instance");
   WinHttpHelperManager::deleteInstance();
   log("Delete ScriptManager Instance");
+  PGUI::setScriptHostGetter(nullptr);
+  ScriptManager::deleteInstance();
   log("Delete MusicSystem Instance");
   MusicSystem::deleteInstance();
   log("Delete IntroLoop Instance");
