@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "Animation.h"
+#include "AnimationDefs.h"
 #include "AssetTreeCheck.h"
 #include "Font.h"
 #include "Fonts.h"
@@ -142,6 +144,19 @@ TEST_F(AssetGenTest, AtlasHoldsEveryToolkitCellAndLoads) {
 
 // The sliced pictures stretch only their middles: those must be uniform, and
 // the cuts the widgets use must fall inside the pictures.
+TEST_F(AssetGenTest, AnimationsReadThroughTheGamesReader) {
+  KWindow *window = openWindow();
+  ImageMaps::getInstance();
+  Animation *idle = AnimationDefs::getAnimation("blobidle");
+  ASSERT_NE(idle, nullptr);
+  EXPECT_TRUE(idle->isLooping());
+  // Both frames found their cells in the atlas; a missing cell would drop its frame.
+  EXPECT_EQ(idle->getFrameCount(), 2);
+  AnimationDefs::deleteInstance();
+  ImageMaps::deleteInstance();
+  delete window;
+}
+
 TEST_F(AssetGenTest, SlicedPicturesStretchCleanly) {
   Paths *paths = Paths::getInstance();
   std::string png = readFile(paths->getGraphicsFolder() + "guiatlas.png");

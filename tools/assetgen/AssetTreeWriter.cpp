@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "AnimationArt.h"
 #include "AtlasPacker.h"
 #include "BinaryFile.h"
 #include "GuiArt.h"
@@ -112,11 +113,14 @@ bool AssetTreeWriter::writeAll() {
   ok = writeStrings() && ok;
   ok = copyFonts() && ok;
   ok = writeFontOffsets() && ok;
+  ok = writeAnimations() && ok;
   return ok;
 }
 
 bool AssetTreeWriter::writeAtlas() {
   std::vector<ArtCell> cells = drawGuiArt();
+  for (ArtCell &cell : drawAnimationArt())
+    cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -226,6 +230,41 @@ bool AssetTreeWriter::writeFontOffsets() {
   file.writeInt(0);
   file.writeInt(0);
   if (!file.close()) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+bool AssetTreeWriter::writeAnimations() {
+  struct Frame {
+    const char *cell;
+    double offsetY;
+    bool smoothIn, smoothOut;
+  };
+  // A looping idle: the creature squashes and springs back, eased at both ends.
+  const Frame idle[] = {{"blob0", 0, true, true}, {"blob1", 2, true, true}};
+  XmlElement root("animationdefs");
+  XmlElement def("animationdef");
+  def.setString("name", "blobidle");
+  def.setBool("looping", true);
+  def.setDouble("time", 0.9);
+  def.setDouble("centerx", 0.5);
+  def.setDouble("centery", 0.9);
+  for (const Frame &f : idle) {
+    XmlElement frame("frame");
+    frame.setString("cellname", f.cell);
+    frame.setDouble("offsety", f.offsetY);
+    frame.setBool("interpolate", true);
+    frame.setBool("smoothin", f.smoothIn);
+    frame.setBool("smoothout", f.smoothOut);
+    def.addChild(frame);
+  }
+  root.addChild(def);
+  XmlDocument doc;
+  doc.setRoot(root);
+  std::string path = folder("assets/editabledirect/") + "animationdefs.xml";
+  if (!doc.saveFile(path)) {
     error("cannot write " + path);
     return false;
   }

@@ -5,7 +5,8 @@
 
 // Writes the asset tree the program reads, below an output base folder (the
 // folder the program runs from): the toolkit atlas with imagemaps.xml, the
-// English string table, the two fonts and the font-offset table.
+// English string table, the two fonts, the font-offset table and the first
+// keyframe animations.
 class AssetTreeWriter {
 public:
   explicit AssetTreeWriter(std::string baseFolder);
@@ -17,6 +18,7 @@ public:
   bool writeStrings();
   bool copyFonts();
   bool writeFontOffsets();
+  bool writeAnimations();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }
 
