@@ -14,6 +14,7 @@
 #include "EggTimers.h"
 #include "EventDispatch.h"
 #include "FirstRunTracker.h"
+#include "Font.h"
 #include "Fonts.h"
 #include "FrameRateCounter.h"
 #include "GameServices.h"
@@ -24,6 +25,7 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KWindowSDL.h"
+#include "Label.h"
 #include "Languages.h"
 #include "MouseCursor.h"
 #include "MultiTouchTracker.h"
@@ -33,6 +35,7 @@
 #include "Shapes.h"
 #include "SplashAds.h"
 #include "StringTable.h"
+#include "TextBox.h"
 #include "Timer.h"
 #include "Tooltip.h"
 #include "Transition.h"
@@ -216,6 +219,41 @@ Manager::Manager() {
   }
   m_consolePrompt = new PGUI::ConsolePrompt(this);
 
+  Font *smallFont = Fonts::getInstance()->getFont(0);
+  auto frameRateLabel = [&](int y) {
+    PGUI::Label *label = new PGUI::Label();
+    label->setOffsetRelativeFlags(false, false);
+    label->setSizeRelativeFlags(false, false);
+    label->setPixelOffset(10, y);
+    label->setColour(1, 0, 0, 1);
+    label->setAlignment(PGUI::Window::ALIGN_RIGHT, PGUI::Window::ALIGN_BOTTOM);
+    label->setAlwaysOnTop(true);
+    label->setText("");
+    label->setMouseTransparent(true);
+    label->setFont(smallFont);
+    m_root->addChild(label);
+    return label;
+  };
+  m_updateFrameRateLabel = frameRateLabel(30);
+  m_drawFrameRateLabel = frameRateLabel(10);
+  m_updateFrameRateLabel->setVisible(false);
+  m_drawFrameRateLabel->setVisible(false);
+
+  m_debugInfoBox = new PGUI::TextBox(nullptr, PGUI::Window::ALIGN_LEFT, PGUI::Window::ALIGN_TOP);
+  m_debugInfoBox->setOffsetRelativeFlags(true, true);
+  m_debugInfoBox->setSizeRelativeFlags(true, true);
+  m_debugInfoBox->setAlignment(PGUI::Window::ALIGN_CENTRE, PGUI::Window::ALIGN_BOTTOM);
+  m_debugInfoBox->setRelativeOffsetY(0.05);
+  m_debugInfoBox->setRelativeSize(0.5, 0.2);
+  m_debugInfoBox->setPixelOffset(10, 10);
+  m_debugInfoBox->setAlwaysOnTop(true);
+  m_debugInfoBox->setBackgroundColour(1, 1, 1, 0);
+  m_debugInfoBox->setTextColour(0, 1, 0, 1);
+  m_debugInfoBox->setFont(smallFont);
+  m_debugInfoBox->setMouseTransparent(true);
+  m_debugInfoBox->setVisible(false);
+  m_root->addChild(m_debugInfoBox);
+
   m_mouseCursor = new MouseCursor();
   ImageMap::setCursorVisibilityHook(setCursorVisible);
   m_updateFrameRateCounter = new FrameRateCounter();
@@ -252,11 +290,17 @@ Manager::~Manager() {
   log("Delete consolePrompt");
   delete m_consolePrompt;
   m_consolePrompt = nullptr;
-  // The labels, the debug box and the shared buttons join the manager with
-  // their widgets; their lines keep the teardown's order.
+  // The shared buttons join the manager with their widgets; their lines keep
+  // the teardown's order.
   log("Delete updateFrameRateLabel");
+  delete m_updateFrameRateLabel;
+  m_updateFrameRateLabel = nullptr;
   log("Delete drawFrameRateLabel");
+  delete m_drawFrameRateLabel;
+  m_drawFrameRateLabel = nullptr;
   log("Delete debugInfoBox");
+  delete m_debugInfoBox;
+  m_debugInfoBox = nullptr;
   log("Delete okButton");
   log("Delete yesButton");
   log("Delete noButton");
@@ -339,10 +383,33 @@ void Manager::setConsoleVisible(bool visible) {
 }
 
 void Manager::toggleFrameRateLabels() {
-  bool show = !m_updateLabelVisible;
-  m_updateLabelVisible = show;
-  m_drawLabelVisible = show;
+  bool show = !m_updateFrameRateLabel->isVisible();
+  m_updateFrameRateLabel->setVisible(show);
+  m_drawFrameRateLabel->setVisible(show);
 }
+
+bool Manager::isUpdateFrameRateLabelVisible() const {
+  return m_updateFrameRateLabel && m_updateFrameRateLabel->isVisible();
+}
+
+bool Manager::isDrawFrameRateLabelVisible() const {
+  return m_drawFrameRateLabel && m_drawFrameRateLabel->isVisible();
+}
+
+std::string Manager::getUpdateFrameRateText() const {
+  return m_updateFrameRateLabel ? m_updateFrameRateLabel->getText() : std::string();
+}
+
+std::string Manager::getDrawFrameRateText() const {
+  return m_drawFrameRateLabel ? m_drawFrameRateLabel->getText() : std::string();
+}
+
+void Manager::setDebugInfoText(std::string text) {
+  if (m_debugInfoBox)
+    m_debugInfoBox->setText(std::move(text));
+}
+
+bool Manager::isDebugInfoVisible() const { return m_debugInfoBox && m_debugInfoBox->isVisible(); }
 
 void Manager::quit() {
   m_eventsBlocked = true;
@@ -419,7 +486,7 @@ void Manager::update() {
     routeMouse();
 
   updateFrameRateLabels();
-  m_debugInfoVisible = !m_debugInfoText.empty();
+  m_debugInfoBox->setVisible(!m_debugInfoBox->getText().empty());
 
   navigation->clearTransitionRunning();
   m_root->update();
@@ -483,13 +550,13 @@ void Manager::routeMouse() {
 
 void Manager::updateFrameRateLabels() {
   char text[64];
-  if (m_updateLabelVisible) {
+  if (m_updateFrameRateLabel->isVisible()) {
     snprintf(text, sizeof(text), "Update: %f", m_updateFrameRateCounter->getRate());
-    m_updateLabelText = text;
+    m_updateFrameRateLabel->setText(text);
   }
-  if (m_drawLabelVisible) {
+  if (m_drawFrameRateLabel->isVisible()) {
     snprintf(text, sizeof(text), "Draw: %f", m_drawFrameRateCounter->getRate());
-    m_drawLabelText = text;
+    m_drawFrameRateLabel->setText(text);
   }
 }
 

@@ -12,7 +12,9 @@ class ParticleEngine;
 namespace PGUI {
 class CanvasScaler;
 class ConsolePrompt;
+class Label;
 class PellamSteamworks;
+class TextBox;
 class Tooltip;
 class Transition;
 class Window;
@@ -86,13 +88,16 @@ public:
 
   // The frame-rate labels: hidden at start; showing them shows both.
   void toggleFrameRateLabels();
-  bool isUpdateFrameRateLabelVisible() const { return m_updateLabelVisible; }
-  bool isDrawFrameRateLabelVisible() const { return m_drawLabelVisible; }
-  const std::string &getUpdateFrameRateText() const { return m_updateLabelText; }
-  const std::string &getDrawFrameRateText() const { return m_drawLabelText; }
+  bool isUpdateFrameRateLabelVisible() const;
+  bool isDrawFrameRateLabelVisible() const;
+  std::string getUpdateFrameRateText() const;
+  std::string getDrawFrameRateText() const;
+  PGUI::Label *getUpdateFrameRateLabel() const { return m_updateFrameRateLabel; }
+  PGUI::Label *getDrawFrameRateLabel() const { return m_drawFrameRateLabel; }
   // The debug text: the box is shown exactly while it holds text.
-  void setDebugInfoText(std::string text) { m_debugInfoText = text; }
-  bool isDebugInfoVisible() const { return m_debugInfoVisible; }
+  void setDebugInfoText(std::string text);
+  bool isDebugInfoVisible() const;
+  PGUI::TextBox *getDebugInfoBox() const { return m_debugInfoBox; }
 
   // Application control.
   void quit();
@@ -172,12 +177,9 @@ private:
   bool m_eventsBlocked = false;
   bool m_applicationActive = false;
   bool m_gameWindowCreated = false;
-  bool m_updateLabelVisible = false;
-  bool m_drawLabelVisible = false;
-  std::string m_updateLabelText;
-  std::string m_drawLabelText;
-  std::string m_debugInfoText;
-  bool m_debugInfoVisible = false;
+  PGUI::Label *m_updateFrameRateLabel = nullptr;
+  PGUI::Label *m_drawFrameRateLabel = nullptr;
+  PGUI::TextBox *m_debugInfoBox = nullptr;
   MouseCursor *m_mouseCursor = nullptr;
   FrameRateCounter *m_updateFrameRateCounter = nullptr;
   FrameRateCounter *m_drawFrameRateCounter = nullptr;
