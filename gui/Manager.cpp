@@ -36,6 +36,7 @@
 #include "SplashAds.h"
 #include "StringTable.h"
 #include "TextBox.h"
+#include "TextButton.h"
 #include "Timer.h"
 #include "Tooltip.h"
 #include "Transition.h"
@@ -254,6 +255,19 @@ Manager::Manager() {
   m_debugInfoBox->setVisible(false);
   m_root->addChild(m_debugInfoBox);
 
+  auto sharedButton = [this](const char *key, int width) {
+    PGUI::TextButton *button = new PGUI::TextButton(PGUI::TextButton::KIND_SMALL);
+    button->setPixelSize(width, 30);
+    button->setText(StringTable::getInstance()->getString(key));
+    button->setAlwaysOnTop(true);
+    button->setVisible(false);
+    m_root->addChild(button);
+    return button;
+  };
+  m_okButton = sharedButton("ok", 110);
+  m_yesButton = sharedButton("yes", 160);
+  m_noButton = sharedButton("no", 160);
+
   m_mouseCursor = new MouseCursor();
   ImageMap::setCursorVisibilityHook(setCursorVisible);
   m_updateFrameRateCounter = new FrameRateCounter();
@@ -290,8 +304,6 @@ Manager::~Manager() {
   log("Delete consolePrompt");
   delete m_consolePrompt;
   m_consolePrompt = nullptr;
-  // The shared buttons join the manager with their widgets; their lines keep
-  // the teardown's order.
   log("Delete updateFrameRateLabel");
   delete m_updateFrameRateLabel;
   m_updateFrameRateLabel = nullptr;
@@ -302,8 +314,14 @@ Manager::~Manager() {
   delete m_debugInfoBox;
   m_debugInfoBox = nullptr;
   log("Delete okButton");
+  delete m_okButton;
+  m_okButton = nullptr;
   log("Delete yesButton");
+  delete m_yesButton;
+  m_yesButton = nullptr;
   log("Delete noButton");
+  delete m_noButton;
+  m_noButton = nullptr;
   log("Delete mouseCursor");
   ImageMap::setCursorVisibilityHook(nullptr);
   delete m_mouseCursor;

@@ -15,6 +15,7 @@ class ConsolePrompt;
 class Label;
 class PellamSteamworks;
 class TextBox;
+class TextButton;
 class Tooltip;
 class Transition;
 class Window;
@@ -98,6 +99,10 @@ public:
   void setDebugInfoText(std::string text);
   bool isDebugInfoVisible() const;
   PGUI::TextBox *getDebugInfoBox() const { return m_debugInfoBox; }
+  // The OK, Yes and No buttons the game's dialogs share; hidden until used.
+  PGUI::TextButton *getOkButton() const { return m_okButton; }
+  PGUI::TextButton *getYesButton() const { return m_yesButton; }
+  PGUI::TextButton *getNoButton() const { return m_noButton; }
 
   // Application control.
   void quit();
@@ -180,6 +185,9 @@ private:
   PGUI::Label *m_updateFrameRateLabel = nullptr;
   PGUI::Label *m_drawFrameRateLabel = nullptr;
   PGUI::TextBox *m_debugInfoBox = nullptr;
+  PGUI::TextButton *m_okButton = nullptr;
+  PGUI::TextButton *m_yesButton = nullptr;
+  PGUI::TextButton *m_noButton = nullptr;
   MouseCursor *m_mouseCursor = nullptr;
   FrameRateCounter *m_updateFrameRateCounter = nullptr;
   FrameRateCounter *m_drawFrameRateCounter = nullptr;

@@ -9,6 +9,7 @@
 #include "Manager.h"
 #include "MouseCursor.h"
 #include "SettingsAccess.h"
+#include "TextButton.h"
 
 namespace {
 
@@ -19,11 +20,11 @@ struct Display : PGUI::SettingsAccess {
   int getActiveHeight() const override { return 480; }
 };
 
-// The hand cursor is the manager's: a real manager with its own cursor.
-class ButtonCursorTest : public ::testing::Test {
+// A real manager: the hand cursor is its own, and so are the shared buttons.
+class ManagerButtonsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/button_cursor_XXXXXX";
+    char pattern[] = "/tmp/manager_buttons_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     setenv("XDG_DATA_HOME", dir.c_str(), 1);
@@ -56,7 +57,7 @@ protected:
   MouseCursor *cursor = nullptr;
 };
 
-TEST_F(ButtonCursorTest, HandWhileOverAnEnabledButton) {
+TEST_F(ManagerButtonsTest, HandWhileOverAnEnabledButton) {
   struct Case {
     const char *name;
     bool disabled, sticky, pressed;
@@ -80,6 +81,25 @@ TEST_F(ButtonCursorTest, HandWhileOverAnEnabledButton) {
     else
       button->onMouseMove(c.x, c.y, 0, true);
     EXPECT_EQ(cursor->getShape(), c.shape);
+  }
+}
+
+TEST_F(ManagerButtonsTest, SharedOkYesAndNoButtonsAreSmallHiddenTextButtons) {
+  struct Case {
+    PGUI::TextButton *button;
+    int width;
+  } cases[] = {{manager->getOkButton(), 110}, {manager->getYesButton(), 160},
+               {manager->getNoButton(), 160}};
+  for (const Case &c : cases) {
+    ASSERT_NE(c.button, nullptr);
+    EXPECT_EQ(c.button->getKind(), PGUI::TextButton::KIND_SMALL);
+    EXPECT_EQ(c.button->getPixelWidth(), c.width);
+    EXPECT_EQ(c.button->getPixelHeight(), 29); // a small text button's own height
+    EXPECT_TRUE(c.button->isAlwaysOnTop());
+    EXPECT_FALSE(c.button->isVisible());
+    EXPECT_EQ(c.button->getParent(), manager->getRoot());
+    // No string table in this test: the missing-key text.
+    EXPECT_EQ(c.button->getText(), "#####");
   }
 }
 
