@@ -65,7 +65,7 @@ int Manager::s_firstRunFrameCounter = 0;
 namespace {
 
 // Where the maker lists its other games.
-const char *const kMoreGamesAddress = "https://vuzuvudadov.example/games";
+const char *const kMoreGamesAddress = "https://vuzuvudadov.example/ios/moregames.htm";
 
 void log(const std::string &text) { DebugLog::getInstance()->write(text); }
 
@@ -332,8 +332,12 @@ Manager::~Manager() {
   delete m_drawFrameRateCounter;
   m_drawFrameRateCounter = nullptr;
 
-  for (PGUI::Transition *transition : m_queuedTransitions)
+  // A chained successor would queue itself back into this dying manager while
+  // the queue is walked; unchain first so the successor is deleted with it.
+  for (PGUI::Transition *transition : m_queuedTransitions) {
+    transition->setNextWindow(nullptr);
     delete transition;
+  }
   m_queuedTransitions.clear();
   m_queuedTransitionWindows.clear();
 

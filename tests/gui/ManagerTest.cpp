@@ -206,6 +206,20 @@ TEST_F(ManagerTest, TransitionQueuedDuringAnUpdateArrivesBeforeTheNextTreeUpdate
   EXPECT_EQ(calls, (std::vector<std::string>{"setTransition:screen", "levelPlayTime", "tree:screen", "music"}));
 }
 
+TEST_F(ManagerTest, QueuedChainedTransitionsAreFreedAtTeardown) {
+  Manager *m = make();
+  RecordingWindow *first = addWindow("first");
+  RecordingWindow *second = addWindow("second");
+  PGUI::Transition *head = new PGUI::Transition();
+  head->setNext(new PGUI::Transition());
+  head->setNextWindow(second);
+  m->queueTransition(head, first);
+  EXPECT_EQ(m->getQueuedTransitionCount(), 1u);
+  // The teardown deletes the manager with the chain still queued; under the
+  // sanitizers a successor that re-queued itself into the dying queue shows as
+  // a use after free.
+}
+
 TEST_F(ManagerTest, DrawPaintsTheTreeThenTheOverlays) {
   Manager *m = make();
   addWindow("lower");
