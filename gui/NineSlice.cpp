@@ -13,9 +13,7 @@ namespace {
 int nearest(double v) { return (int)std::floor(v + 0.5); }
 } // namespace
 
-NineSlice::NineSlice() {}
-
-NineSlice::~NineSlice() { delete m_vertexList; }
+NineSlice::NineSlice() : SliceMesh(VERTEX_COUNT) {}
 
 void NineSlice::setPicture(NamedCell *cell, int left, int right, int top, int bottom,
                            float scale) {
@@ -70,11 +68,6 @@ void NineSlice::writeTexCoords(KGraphic *picture) {
     m_vertexList->setTexCoord(i, picture, u[vertexColumn(i)], v[vertexRow(i)]);
 }
 
-void NineSlice::writeColours() {
-  for (int i = 0; i < VERTEX_COUNT; i++)
-    m_vertexList->setColor(i, m_r, m_g, m_b, m_a);
-}
-
 void NineSlice::writePositions() {
   for (int i = 0; i < VERTEX_COUNT; i++) {
     const float *p = m_grid[vertexRow(i) * 4 + vertexColumn(i)];
@@ -102,38 +95,3 @@ void NineSlice::setRect(int x1, int y1, int x2, int y2) {
   m_lastHeight = h;
 }
 
-void NineSlice::setColour(float r, float g, float b, float a) {
-  if (r == m_r && g == m_g && b == m_b && a == m_a)
-    return;
-  m_r = r;
-  m_g = g;
-  m_b = b;
-  m_a = a;
-  if (m_vertexList)
-    writeColours();
-}
-
-void NineSlice::draw() {
-  if (!m_picture || !m_picture->map || !m_vertexList)
-    return;
-  ImageMap *map = m_picture->map;
-  m_picture->select();
-  if (!map->isDrawable())
-    return;
-  KGraphicSDL *picture = map->getGraphic();
-  if (picture != m_texCoordPicture)
-    writeTexCoords(picture);
-  Matrix m;
-  m.setTranslation(m_x, m_y);
-  picture->drawVertexList(m_vertexList, (float)m.a, (float)m.b, (float)m.tx, (float)m.c,
-                          (float)m.d, (float)m.ty);
-}
-
-void NineSlice::drawWithAlpha(float alpha) {
-  if (alpha != m_a) {
-    m_a = alpha;
-    if (m_vertexList)
-      writeColours();
-  }
-  draw();
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SliceMesh.h"
+
 class KGraphic;
 class KVertexList;
 class NamedCell;
@@ -8,12 +10,9 @@ class NamedCell;
 // stretch along one axis, the middle both ways. Drawn as one textured strip
 // with a translation, so a move costs no geometry work; positions are
 // rewritten only when the size changes, colours only when they change.
-class NineSlice {
+class NineSlice : public SliceMesh {
 public:
   NineSlice();
-  ~NineSlice();
-  NineSlice(const NineSlice &) = delete;
-  NineSlice &operator=(const NineSlice &) = delete;
 
   // Cuts in raw picture pixels; at scale 1 the borders are drawn at half
   // their raw size.
@@ -22,9 +21,6 @@ public:
   bool isBuilt() const { return m_built; }
   // The following need a built slice.
   void setRect(int x1, int y1, int x2, int y2);
-  void setColour(float r, float g, float b, float a);
-  void draw();
-  void drawWithAlpha(float alpha);
 
   // Cut positions within the cell, in atlas pixels.
   int getLeftCut() const { return m_leftCut; }
@@ -32,7 +28,6 @@ public:
   int getTopCut() const { return m_topCut; }
   int getBottomCut() const { return m_bottomCut; }
   float getBorderScale() const { return m_borderScale; }
-  KVertexList *getVertexList() const { return m_vertexList; }
 
   static const int VERTEX_COUNT = 24;
   // Grid row and column of a vertex of the strip.
@@ -40,21 +35,13 @@ public:
   static int vertexColumn(int i);
 
 private:
-  void writeTexCoords(KGraphic *picture);
-  void writeColours();
+  void writeTexCoords(KGraphic *picture) override;
   void writePositions();
 
-  NamedCell *m_picture = nullptr;
   int m_leftCut = 1, m_rightCut = 2, m_topCut = 1, m_bottomCut = 2;
   float m_borderScale = 1.0f;
   int m_cellWidth = 3, m_cellHeight = 3;
   float m_grid[16][2] = {};
-  KVertexList *m_vertexList = nullptr;
-  float m_r = 1.0f, m_g = 1.0f, m_b = 1.0f, m_a = 1.0f;
-  int m_x = 0, m_y = 0;
   int m_lastWidth = -1, m_lastHeight = -1;
   bool m_built = false;
-  // The picture the texture coordinates were written for: they are rewritten
-  // when the atlas was (re)loaded after build.
-  KGraphic *m_texCoordPicture = nullptr;
 };

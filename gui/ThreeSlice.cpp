@@ -13,9 +13,7 @@ namespace {
 int nearest(double v) { return (int)std::floor(v + 0.5); }
 } // namespace
 
-ThreeSlice::ThreeSlice() {}
-
-ThreeSlice::~ThreeSlice() { delete m_vertexList; }
+ThreeSlice::ThreeSlice() : SliceMesh(VERTEX_COUNT) {}
 
 void ThreeSlice::setPicture(NamedCell *cell, int left, int right, float scale) {
   m_picture = cell;
@@ -60,11 +58,6 @@ void ThreeSlice::writeTexCoords(KGraphic *picture) {
     m_vertexList->setTexCoord(i, picture, u[i / 2], v[i % 2]);
 }
 
-void ThreeSlice::writeColours() {
-  for (int i = 0; i < VERTEX_COUNT; i++)
-    m_vertexList->setColor(i, m_r, m_g, m_b, m_a);
-}
-
 void ThreeSlice::writePositions() {
   for (int i = 0; i < VERTEX_COUNT; i++) {
     const float *p = m_grid[(i % 2) * 4 + i / 2];
@@ -100,38 +93,3 @@ void ThreeSlice::setPosition(float x1, float y, float x2) {
   m_lastWidth = w;
 }
 
-void ThreeSlice::setColour(float r, float g, float b, float a) {
-  if (r == m_r && g == m_g && b == m_b && a == m_a)
-    return;
-  m_r = r;
-  m_g = g;
-  m_b = b;
-  m_a = a;
-  if (m_vertexList)
-    writeColours();
-}
-
-void ThreeSlice::draw() {
-  if (!m_picture || !m_picture->map || !m_vertexList)
-    return;
-  ImageMap *map = m_picture->map;
-  m_picture->select();
-  if (!map->isDrawable())
-    return;
-  KGraphicSDL *picture = map->getGraphic();
-  if (picture != m_texCoordPicture)
-    writeTexCoords(picture);
-  Matrix m;
-  m.setTranslation(m_x, m_y);
-  picture->drawVertexList(m_vertexList, (float)m.a, (float)m.b, (float)m.tx, (float)m.c,
-                          (float)m.d, (float)m.ty);
-}
-
-void ThreeSlice::drawWithAlpha(float alpha) {
-  if (alpha != m_a) {
-    m_a = alpha;
-    if (m_vertexList)
-      writeColours();
-  }
-  draw();
-}

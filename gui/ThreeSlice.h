@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SliceMesh.h"
+
 class KGraphic;
 class KVertexList;
 class NamedCell;
@@ -8,12 +10,9 @@ class NamedCell;
 // keep their width, the middle stretches. A bar narrower than its two ends
 // cuts them where they meet. Positions are rewritten only when the width
 // changes, colours only when they change.
-class ThreeSlice {
+class ThreeSlice : public SliceMesh {
 public:
   ThreeSlice();
-  ~ThreeSlice();
-  ThreeSlice(const ThreeSlice &) = delete;
-  ThreeSlice &operator=(const ThreeSlice &) = delete;
 
   // Cuts in raw picture pixels; at scale 1 the ends are drawn at half their
   // raw size.
@@ -22,9 +21,6 @@ public:
   bool isBuilt() const { return m_built; }
   // The following need a built slice.
   void setPosition(float x1, float y, float x2);
-  void setColour(float r, float g, float b, float a);
-  void draw();
-  void drawWithAlpha(float alpha);
   // The drawn height in pixels.
   int getHeight() const;
 
@@ -35,7 +31,6 @@ public:
   int getLeftCut() const { return m_leftCut; }
   int getRightCut() const { return m_rightCut; }
   float getBorderScale() const { return m_borderScale; }
-  KVertexList *getVertexList() const { return m_vertexList; }
 
   static const int VERTEX_COUNT = 8;
 
@@ -43,20 +38,14 @@ private:
   // A fill bar shares the picture part: picture, cuts, cell size, grid and vertex list.
   friend class AlphaThreeSlice;
 
-  void writeTexCoords(KGraphic *picture);
-  void writeColours();
+  void writeTexCoords(KGraphic *picture) override;
   void writePositions();
 
-  NamedCell *m_picture = nullptr;
   int m_leftCut = 1, m_rightCut = 2;
   float m_borderScale = 1.0f;
   int m_cellWidth = 3, m_cellHeight = 3;
   float m_grid[8][2] = {};
-  KVertexList *m_vertexList = nullptr;
-  float m_r = 1.0f, m_g = 1.0f, m_b = 1.0f, m_a = 1.0f;
-  float m_x = 0.0f, m_y = 0.0f;
   float m_lastWidth = -1.0f;
   bool m_built = false;
   int m_squeezeMode = 0;
-  KGraphic *m_texCoordPicture = nullptr;
 };
