@@ -249,10 +249,15 @@ bool looksLikeRectangle(const SDL_Vertex *v) {
   return true;
 }
 
+// A lone rectangle may be copied. In a longer list every rectangle is drawn
+// as triangles: the copy rounds its corners and source texels its own way, so
+// copied pieces would not meet the triangles beside them (seams in sliced
+// pictures, stray texel columns at fractional cuts).
 int submitSoftware(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Vertex *v, int n) {
   int result = 0, start = 0;
+  bool lone = n == 6;
   for (int t = 3; t + 3 <= n; t += 3)
-    if (looksLikeRectangle(v + t - 3) && !textureFollowsAxes(v + t - 3, 6)) {
+    if (looksLikeRectangle(v + t - 3) && (!lone || !textureFollowsAxes(v + t - 3, 6))) {
       result |= SDL_RenderGeometry(renderer, texture, v + start, t - start, nullptr, 0);
       start = t;
     }

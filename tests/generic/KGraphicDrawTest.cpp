@@ -394,3 +394,39 @@ TEST_F(DrawTest, StubbedBlitsLogAndDrawThroughTheRotatedBlit) {
 }
 
 } // namespace
+
+namespace {
+
+// Two bands of a sliced picture in one strip, as the nine-slice builds it:
+// left to right along rows 0 and 1, then right to left along rows 1 and 2.
+// The cut columns and rows fall between pixels.
+TEST_F(DrawTest, SlicedStripBandsMeetWithoutSeams) {
+  KGraphicSDL *p = pictureFrom(32, 32, [](int x, int) { return x < 24 ? RED : GREEN; });
+  KVertexListSDL *list = static_cast<KVertexListSDL *>(createKVertexList());
+  list->resize(16);
+  const float columns[4] = {0, 5.5f, 20.3f, 50.6f}, texColumns[4] = {0, 8, 16, 32};
+  const float rows[3] = {0, 7.4f, 30}, texRows[3] = {0, 8, 32};
+  for (int i = 0; i < 16; i++) {
+    int band = i / 8, row = band + i % 2, column = band == 0 ? (i % 8) / 2 : 3 - (i % 8) / 2;
+    list->setPosition(i, columns[column], rows[row]);
+    list->setTexCoord(i, p, texColumns[column], texRows[row]);
+    list->setColor(i, 1, 1, 1, 1);
+  }
+  KGraphicSDL *t = target(64, 32);
+  p->drawVertexList(list, 1, 0, 0, 0, 1, 0);
+  Pixels px = read(t);
+  auto firstGreen = [&px](int y) {
+    for (int x = 0; x < px.w; x++)
+      if (px.at(x, y) == GREEN)
+        return x;
+    return -1;
+  };
+  int top = firstGreen(3), bottom = firstGreen(20);
+  // Texel 24 lands at 20.3 + 8 x 30.3 / 16 = 35.45.
+  EXPECT_GE(top, 35);
+  EXPECT_LE(top, 36);
+  EXPECT_EQ(bottom, top) << "the right column starts at one x in both bands";
+  delete list;
+}
+
+} // namespace
