@@ -54,7 +54,9 @@ std::string toolPath() {
   return path;
 }
 
-const int SCREEN_W = 800, SCREEN_H = 600;
+// A 16:9 display below the design size, so the canvas is scaled down.
+const int SCREEN_W = 1280, SCREEN_H = 720;
+const int DESIGN_W = 1920, DESIGN_H = 1080;
 
 class WidgetGalleryTest : public WidgetTest {
 protected:
@@ -70,6 +72,12 @@ protected:
       GTEST_SKIP() << "munch_assetgen is not built";
     int status = std::system(("'" + toolPath() + "' '" + dir + "/game' > /dev/null 2>&1").c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "munch_assetgen failed";
+
+    settings.width = SCREEN_W;
+    settings.height = SCREEN_H;
+    shell.screenWidth = SCREEN_W;
+    shell.screenHeight = SCREEN_H;
+    makeRoot(root, SCREEN_W, SCREEN_H);
 
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     Manager::createEngineWindow();
@@ -103,132 +111,182 @@ protected:
     return w;
   }
 
-  Label *label(Window *parent, const std::string &text, int x, int y, int width, int height) {
-    Label *l = add(parent, make<Label>(), x, y, width, height);
+  Label *label(Window *parent, const std::string &text, int x, int y) {
+    Label *l = add(parent, make<Label>(parent->getCanvasScaler()), x, y);
     l->setText(text);
     return l;
   }
 };
 
 TEST_F(WidgetGalleryTest, EveryWidgetKindDrawsInsideOneDialog) {
-  FancyWindow *dialog = make<FancyWindow>(nullptr, 1, true, "Widget gallery");
-  root.addChild(dialog);
-  dialog->setPixelOffset(20, 10);
-  dialog->setPixelSize(760, 580);
+  // Laid out on the design canvas, as the game's screens are.
+  Window *screen = make<Window>();
+  screen->createCanvasScaler(DESIGN_W, DESIGN_H);
+  screen->setPixelSize(DESIGN_W, DESIGN_H);
+  screen->setAlignment(0, 2);
+  root.addChild(screen);
+  CanvasScaler *scaler = screen->getCanvasScaler();
+
+  FancyWindow *dialog = make<FancyWindow>(scaler, 1, false, "");
+  screen->addChild(dialog);
+  dialog->setTitle("Widget gallery");
+  dialog->setPixelOffset(100, 120);
+  dialog->setPixelSize(DESIGN_W - 200, 860);
+  dialog->createBackButton();
   root.update();
 
-  // Two columns under the title.
-  const int top = dialog->getTitleHeight() + 10;
-  const int left = 40, right = 400, colW = 320;
+  const int top = dialog->getTitleHeight() + 40;
+  const int col1 = 70, col2 = 620, col3 = 1140;
   std::vector<Window *> widgets;
-  auto keep = [&](Window *w) {
-    widgets.push_back(w);
-    return w;
-  };
+  auto keep = [&](Window *w) { widgets.push_back(w); };
 
+  // First column: buttons.
   int y = top;
-  TextButton *play = add(dialog, make<TextButton>((int)TextButton::KIND_NORMAL), left, y);
-  play->setPixelSize(200, play->getFixedHeight());
+  TextButton *play = add(dialog, make<TextButton>((int)TextButton::KIND_NORMAL, scaler), col1, y);
+  play->setPixelSize(400, 0);
   play->setText("Play");
   keep(play);
-  y += play->getFixedHeight() + 8;
-  TextButton *small = add(dialog, make<TextButton>((int)TextButton::KIND_SMALL), left, y);
-  small->setPixelSize(140, small->getFixedHeight());
-  small->setText("Small");
-  keep(small);
-  GraphicButton *back = add(dialog, make<GraphicButton>(), left + 160, y - 6);
-  back->setPictures("gui_goback", "gui_goback", "gui_goback", "gui_goback");
-  keep(back);
-  y += 50;
-  MenuButton *menu = add(dialog, make<MenuButton>(), left, y, 200, 30);
-  menu->setText("Menu entry");
-  keep(menu);
-  y += 44;
-  CheckBox *sound = add(dialog, make<CheckBox>((int)CheckBox::KIND_NORMAL), left, y, colW, 40);
-  sound->setText("Sound on");
-  sound->setToggledOn(1);
-  keep(sound);
-  y += 48;
-  CheckBox *music = add(dialog, make<CheckBox>((int)CheckBox::KIND_SMALL), left, y, colW, 30);
+  y += play->getPixelHeight() + 10;
+  TextButton *resume = add(dialog, make<TextButton>((int)TextButton::KIND_NORMAL, scaler), col1, y);
+  resume->setPixelSize(400, 0);
+  resume->setText("Continue");
+  resume->setSubText("World 2, level 4");
+  keep(resume);
+  y += resume->getPixelHeight() + 20;
+  TextButton *ok = add(dialog, make<TextButton>((int)TextButton::KIND_SMALL, scaler), col1, y);
+  ok->setPixelSize(180, 0);
+  ok->setText("OK");
+  keep(ok);
+  TextButton *off = add(dialog, make<TextButton>((int)TextButton::KIND_SMALL, scaler), col1 + 210, y);
+  off->setPixelSize(180, 0);
+  off->setText("Disabled");
+  off->setDisabled(true);
+  keep(off);
+  y += ok->getPixelHeight() + 40;
+
+  // The profile screen's player list: menu buttons in a toggle group.
+  ToggleButtonGroup *players = add(dialog, make<ToggleButtonGroup>(scaler), col1, y);
+  int row = 0;
+  for (const char *name : {"Alice", "Bertrand", "Chloe"}) {
+    MenuButton *b = new MenuButton(scaler); // the group owns its buttons
+    b->setFontByIndex(2);
+    b->setAutoSize(false);
+    b->setText(name);
+    players->addButton(b);
+    b->setPixelOffset(0, row++ * 56);
+    b->setPixelSize(400, 50);
+  }
+  players->select(1);
+  players->fitToButtons();
+  keep(players);
+  y += players->getPixelHeight() + 30;
+  GraphicButton *pause = add(dialog, make<GraphicButton>(scaler), col1, y);
+  pause->setPictures("gui_goback", "gui_goback", "gui_goback", "gui_goback");
+  pause->setPressedColour(0.8f, 0.8f, 0.8f, 1);
+  keep(pause);
+  Graphic *picture = add(dialog, make<Graphic>(scaler), col1 + 160, y);
+  picture->setPicture(ImageMaps::getInstance()->getNamedCell("blob0"));
+  picture->setPixelSize(116, 116);
+  keep(picture);
+
+  // Second column: settings.
+  y = top;
+  Label *heading = label(dialog, "Sound and controls", col2, y);
+  heading->setFontByIndex(7);
+  heading->setShadow(true, 2, 3);
+  heading->setShadowColour(0, 0, 0, 0.5);
+  keep(heading);
+  y += 80;
+  CheckBox *effects = add(dialog, make<CheckBox>((int)CheckBox::KIND_NORMAL, scaler), col2, y);
+  effects->setText("Sound effects");
+  effects->setToggledOn(true);
+  keep(effects);
+  y += 80;
+  CheckBox *music = add(dialog, make<CheckBox>((int)CheckBox::KIND_NORMAL, scaler), col2, y);
   music->setText("Music");
   keep(music);
-  y += 42;
-  Label *plain = label(dialog, "A plain label", left, y, colW, 30);
-  keep(plain);
-  Graphic *picture = add(dialog, make<Graphic>(), left + 200, y - 40);
-  picture->setPicture(ImageMaps::getInstance()->getNamedCell("gui_checkbox_selected_big"));
-  keep(picture);
-  y += 40;
-  ToggleButtonGroup *level = add(dialog, make<ToggleButtonGroup>(), left, y);
-  int column = 0;
-  for (const char *name : {"Easy", "Normal", "Hard"}) {
-    // The group owns its buttons.
-    TextButton *b = new TextButton(TextButton::KIND_TOGGLE);
-    b->setText(name);
-    level->addButton(b);
-    b->setPixelOffset(column++ * 106, 0);
-    b->setPixelSize(100, b->getFixedHeight());
-  }
-  level->select(1);
-  level->fitToButtons();
-  keep(level);
-  y += level->getPixelHeight();
-  Slider *volume = add(dialog, make<Slider>((int)Slider::KIND_SMALL), left, y, colW, 28);
-  volume->setValue(0.6);
+  y += 80;
+  CheckBox *subtitles = add(dialog, make<CheckBox>((int)CheckBox::KIND_SMALL, scaler), col2, y);
+  subtitles->setText("Subtitles (small check box)");
+  subtitles->setToggledOn(true);
+  keep(subtitles);
+  y += 90;
+  Slider *volume = add(dialog, make<Slider>((int)Slider::KIND_LARGE, scaler), col2, y, 460, 116);
+  volume->setValue(0.65);
+  volume->setEndLabels("Quiet", "Loud");
   keep(volume);
-  y += 56;
+  y += 130;
+  Slider *speed = add(dialog, make<Slider>((int)Slider::KIND_SMALL, scaler), col2, y, 460, 24);
+  speed->setValue(0.3);
+  keep(speed);
+  y += 70;
+  Label *nameLabel = label(dialog, "Player name", col2, y);
+  keep(nameLabel);
+  y += 40;
+  TextInput *name = add(dialog, make<TextInput>(scaler), col2, y, 460, 0);
+  name->setVerticalPadding(6, 12);
+  name->setText("Player 1");
+  keep(name);
 
+  // Third column: panels and scrolled content.
   y = top;
-  GroupBox *group = add(dialog, make<GroupBox>(), right, y, colW, 60);
-  label(group->getContentWindow(), "In a group box", 10, 10, colW - 20, 30);
+  const int colW = 520;
+  GroupBox *group = add(dialog, make<GroupBox>(scaler), col3, y, colW, 90);
+  label(group, "In a group box", 20, 28)->setFontByIndex(2);
   keep(group);
-  y += 70;
-  GraphicGroupBox *framed = add(dialog, make<GraphicGroupBox>(), right, y, colW, 60);
-  label(framed, "In a framed box", 14, 14, colW - 28, 30);
+  y += 110;
+  GraphicGroupBox *framed = add(dialog, make<GraphicGroupBox>(scaler), col3, y, colW, 120);
+  label(framed, "In a framed group box", 40, 46)->setFontByIndex(2);
   keep(framed);
-  y += 70;
-  Scrollable *scroll = add(dialog, make<Scrollable>(), right, y, colW, 70);
-  scroll->setContentHeight(200);
-  for (int i = 0; i < 5; i++)
-    label(scroll, "Scrolled line " + std::to_string(i + 1), 8, 4 + i * 30, colW - 60, 28);
-  keep(scroll);
-  y += 80;
-  ListBox *list = add(dialog, make<ListBox>(), right, y, colW, 90);
+  y += 140;
+  ListBox *list = add(dialog, make<ListBox>(scaler), col3, y, colW, 120);
   list->setFontByIndex(3);
-  for (const char *row : {"First row", "Second row", "Third row", "Fourth row", "Fifth row"})
-    list->addItem(row);
-  list->select(1);
+  list->addColumn(10, 300, 0);
+  list->addColumn(300, colW - 50, 1);
+  const char *modes[][2] = {{"800 x 600", "4:3"},   {"1024 x 768", "4:3"},   {"1280 x 720", "16:9"},
+                            {"1280 x 800", "16:10"}, {"1366 x 768", "16:9"},  {"1600 x 900", "16:9"},
+                            {"1920 x 1080", "16:9"}, {"2560 x 1440", "16:9"}};
+  for (auto &mode : modes)
+    list->addRow({mode[0], mode[1]});
+  list->select(2);
   keep(list);
-  y += 100;
-  TextBox *text = add(dialog, make<TextBox>(nullptr, 0, 0), right, y, colW, 70);
-  text->setFontByIndex(0);
-  text->setText("A text box wraps its words across lines and scrolls when there is more text "
-                "than fits the box, as this paragraph does.");
+  y += 140;
+  TextBox *text = add(dialog, make<TextBox>(scaler, 0, 2), col3, y, colW, 110);
+  text->setFontByIndex(3);
+  text->setBackgroundColour(0, 0, 0, 0.25f);
+  text->setText("A text box lays its words out over several lines between its edges. When there "
+                "is more text than fits, a scroll bar appears beside it and moves the text, as it "
+                "does for this paragraph, which runs on for a few more lines than the box can show "
+                "at once. Drag its thumb, click its arrows or turn the mouse wheel over it to read "
+                "the rest.");
   keep(text);
-  y += 80;
-  TouchScrollArea *touch = add(dialog, make<TouchScrollArea>(), right, y, colW, 50);
-  touch->setContentSize(colW, 150);
+  y += 130;
+  TouchScrollArea *touch = add(dialog, make<TouchScrollArea>(scaler), col3, y, colW, 140);
   touch->setClipping(true);
-  for (int i = 0; i < 4; i++)
-    label(touch, "Touch row " + std::to_string(i + 1), 8, 4 + i * 36, colW - 16, 30);
+  touch->setIndicator(true, 1.0f, 70.0f);
+  const int tiles = 7;
+  for (int i = 0; i < tiles; i++) {
+    Graphic *tile = add(touch, make<Graphic>(scaler), 20 + i * 150, 12, 116, 116);
+    tile->setPicture(ImageMaps::getInstance()->getNamedCell(i % 2 ? "blob1" : "blob0"));
+  }
+  touch->setContentSize(20 + tiles * 150, 140);
+  touch->scrollToX(240);
   keep(touch);
-  y += 60;
-  TextInput *input = add(dialog, make<TextInput>(), right, y, colW, 40);
-  input->setText("Player 1");
-  keep(input);
 
   for (int i = 0; i < 5; i++)
     frame(-1, -1, false);
 
-  SDL_Rect box = {dialog->getPixelX(), dialog->getPixelY(), dialog->getPixelWidth(),
-                  dialog->getPixelHeight()};
+  // Positions down the tree are design-canvas units.
+  const SDL_Rect box = {dialog->getScreenX(), dialog->getScreenY(), dialog->getPixelWidth(),
+                        dialog->getPixelHeight()};
   for (Window *w : widgets) {
-    EXPECT_TRUE(w->isVisible()) << w->getName();
-    int x = w->getPixelX(), wy = w->getPixelY();
-    EXPECT_GE(x, box.x) << typeid(*w).name();
-    EXPECT_GE(wy, box.y) << typeid(*w).name();
-    EXPECT_LE(x + w->getPixelWidth(), box.x + box.w) << typeid(*w).name();
-    EXPECT_LE(wy + w->getPixelHeight(), box.y + box.h) << typeid(*w).name();
+    SCOPED_TRACE(typeid(*w).name());
+    EXPECT_TRUE(w->isVisible());
+    int x = w->getScreenX(), wy = w->getScreenY();
+    EXPECT_GE(x, box.x);
+    EXPECT_GE(wy, box.y);
+    EXPECT_LE(x + w->getPixelWidth(), box.x + box.w);
+    EXPECT_LE(wy + w->getPixelHeight(), box.y + box.h);
   }
 
   target = static_cast<KGraphicSDL *>(createKGraphic());
@@ -244,8 +302,8 @@ TEST_F(WidgetGalleryTest, EveryWidgetKindDrawsInsideOneDialog) {
   target->endRenderToTarget();
   ASSERT_NE(raw, nullptr);
   std::set<uint32_t> colours;
-  for (int py = box.y; py < box.y + box.h; py += 3)
-    for (int px = box.x; px < box.x + box.w; px += 3)
+  for (int py = 0; py < SCREEN_H; py += 3)
+    for (int px = 0; px < SCREEN_W; px += 3)
       colours.insert(raw[(size_t)py * SCREEN_W + px]);
   delete[] raw;
   EXPECT_GT(colours.size(), 20u);

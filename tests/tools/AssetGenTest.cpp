@@ -16,6 +16,7 @@
 #include "AnimationDefs.h"
 #include "AssetTreeCheck.h"
 #include "Font.h"
+#include "KTrueText.h"
 #include "Fonts.h"
 #include "GameServices.h"
 #include "ImageMap.h"
@@ -101,8 +102,14 @@ TEST_F(AssetGenTest, WritesTheTreeThePathsExpect) {
   EXPECT_TRUE(problems.empty()) << problems.front();
   // An empty offset table: the expected version, no entries.
   EXPECT_EQ(readFile(paths->getEditableDirectFolder() + "andfontofse.bin"), std::string(8, '\0'));
-  EXPECT_EQ(readFile(paths->getFontsFolder() + "popbold.ttf"),
-            readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+  // The caption face keeps its outlines; only its line box is taller.
+  std::string bold = readFile(paths->getFontsFolder() + "popbold.ttf");
+  EXPECT_EQ(bold.size(), readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf").size());
+  {
+    KTrueText face((paths->getFontsFolder() + "popbold.ttf").c_str());
+    face.setHeightPix(100);
+    EXPECT_NEAR(face.getHeightPix(), 170, 2);
+  }
   EXPECT_EQ(readFile(paths->getFontsFolder() + "ar.ttf"), readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
   // Running it again over an existing tree replaces it in place.
   EXPECT_EQ(runTool("'" + m_dir + "/game'"), 0);

@@ -8,6 +8,7 @@
 #include "AnimationArt.h"
 #include "AtlasPacker.h"
 #include "BinaryFile.h"
+#include "FontMetrics.h"
 #include "GuiArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
@@ -213,6 +214,18 @@ bool AssetTreeWriter::copyFonts() {
       error(std::string("cannot read ") + copy.first + " (install fonts-dejavu-core)");
       ok = false;
       continue;
+    }
+    if (std::string(copy.second) == "popbold.ttf") {
+      // The caption fonts lay a line out in half the face's line height,
+      // drawn 0.22 of it higher. A taller line box (ascender 1.164 em, line
+      // gap 0.3 em) puts this face's 0.729 em capitals in the middle of
+      // that half, with room below for the descenders.
+      std::string why;
+      if (!setFontVerticalMetrics(bytes, 1.164, 0.236, 0.3, &why)) {
+        error(std::string("cannot adjust ") + copy.first + ": " + why);
+        ok = false;
+        continue;
+      }
     }
     ok = writeBytes(fonts + copy.second, bytes.data(), bytes.size()) && ok;
   }

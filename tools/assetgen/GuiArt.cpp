@@ -65,20 +65,20 @@ Canvas groupBox() {
 
 Canvas slider() {
   Canvas c(128, 48);
-  c.fill([](float x, float y) { return distance::roundedRect(x, y - 3, 6, 14, 122, 34, 10); }, kShadow, 4);
-  c.fill([](float x, float y) { return distance::roundedRect(x, y, 6, 14, 122, 34, 10); }, kNavy);
-  c.fill([](float x, float y) { return distance::roundedRect(x, y, 9, 17, 119, 31, 7); },
-         verticalGradient(Rgba::hex("0a2238"), Rgba::hex("2f6fa3"), 17, 31));
+  c.fill([](float x, float y) { return distance::roundedRect(x, y - 3, 6, 8, 122, 40, 14); }, kShadow, 4);
+  c.fill([](float x, float y) { return distance::roundedRect(x, y, 6, 8, 122, 40, 14); }, kNavy);
+  c.fill([](float x, float y) { return distance::roundedRect(x, y, 10, 12, 118, 36, 10); },
+         verticalGradient(Rgba::hex("0a2238"), Rgba::hex("2f6fa3"), 12, 36));
   return c;
 }
 
 Canvas sliderKnob() {
   Canvas c(116, 116);
-  c.fill([](float x, float y) { return distance::circle(x, y, 58, 61, 44); }, kShadow, 8);
-  c.fill([](float x, float y) { return distance::circle(x, y, 58, 56, 44); }, kNavy);
-  c.fill([](float x, float y) { return distance::circle(x, y, 58, 56, 39); },
-         verticalGradient(Rgba::hex("ffffff"), Rgba::hex("b9d2e8"), 17, 95));
-  c.fill([](float x, float y) { return distance::circle(x, y, 58, 56, 12); }, Rgba::hex("55a5de"));
+  c.fill([](float x, float y) { return distance::circle(x, y, 58, 62, 36); }, kShadow, 7);
+  c.fill([](float x, float y) { return distance::circle(x, y, 58, 58, 36); }, kNavy);
+  c.fill([](float x, float y) { return distance::circle(x, y, 58, 58, 32); },
+         verticalGradient(Rgba::hex("ffffff"), Rgba::hex("b9d2e8"), 26, 90));
+  c.fill([](float x, float y) { return distance::circle(x, y, 58, 58, 10); }, Rgba::hex("55a5de"));
   return c;
 }
 
@@ -94,19 +94,23 @@ Canvas backButton() {
   return c;
 }
 
+// Check boxes are drawn at a quarter of their raw size: 224 raw pixels make
+// a 56-unit box on the design canvas.
 Canvas checkBox() {
-  Canvas c(64, 64);
-  drawBox(c, 6, 6, 58, 58, 11, 4, Rgba::hex("ffffff"), Rgba::hex("d3e3f0"), 2.0f, 3.0f);
+  Canvas c(112, 112);
+  drawBox(c, 10, 8, 102, 100, 20, 6, Rgba::hex("ffffff"), Rgba::hex("c9dced"), 4.0f, 5.0f);
   return c;
 }
 
+// Drawn 9 and 5 units right of and below the box's corner, so the tick is
+// placed up and left in its picture; its long stroke reaches past the box.
 Canvas checkTick() {
-  Canvas c(64, 64);
+  Canvas c(112, 112);
   auto tick = [](float x, float y) {
-    return std::min(distance::capsule(x, y, 16, 33, 27, 45, 0), distance::capsule(x, y, 27, 45, 49, 16, 0));
+    return std::min(distance::capsule(x, y, 22, 52, 40, 72, 0), distance::capsule(x, y, 40, 72, 84, 16, 0));
   };
-  c.fill([tick](float x, float y) { return tick(x, y) - 7.0f; }, kNavy);
-  c.fill([tick](float x, float y) { return tick(x, y) - 4.5f; }, Rgba::hex("3fbf4f"));
+  c.fill([tick](float x, float y) { return tick(x, y) - 12.0f; }, kNavy);
+  c.fill([tick](float x, float y) { return tick(x, y) - 8.0f; }, Rgba::hex("3fbf4f"));
   return c;
 }
 
@@ -196,8 +200,8 @@ std::vector<ArtCell> drawGuiArt() {
   cells.push_back({"gui_slider", slider(), 0.5});
   cells.push_back({"gui_slider_button_up", sliderKnob(), 1.0});
   cells.push_back({"gui_goback", backButton(), 1.0});
-  cells.push_back({"gui_checkbox_up_big", checkBox(), 1.0});
-  cells.push_back({"gui_checkbox_selected_big", checkTick(), 1.0});
+  cells.push_back({"gui_checkbox_up_big", checkBox(), 0.5});
+  cells.push_back({"gui_checkbox_selected_big", checkTick(), 0.5});
   static const char *directions[4] = {"up", "down", "left", "right"};
   for (int d = 0; d < 4; d++) {
     cells.push_back({std::string("gui_") + directions[d] + "_scroll_up", scrollArrow(d, false), 1.0});
