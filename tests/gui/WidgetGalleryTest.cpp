@@ -251,7 +251,7 @@ TEST_F(WidgetGalleryTest, EveryWidgetKindDrawsInsideOneDialog) {
   list->select(2);
   keep(list);
   y += 140;
-  TextBox *text = add(dialog, make<TextBox>(scaler, 0, 2), col3, y, colW, 110);
+  TextBox *text = add(dialog, make<TextBox>(scaler, 0, 2), col3, y, colW, 96);
   text->setFontByIndex(3);
   text->setBackgroundColour(0, 0, 0, 0.25f);
   text->setText("A text box lays its words out over several lines between its edges. When there "
@@ -260,7 +260,7 @@ TEST_F(WidgetGalleryTest, EveryWidgetKindDrawsInsideOneDialog) {
                 "at once. Drag its thumb, click its arrows or turn the mouse wheel over it to read "
                 "the rest.");
   keep(text);
-  y += 130;
+  y += 116;
   TouchScrollArea *touch = add(dialog, make<TouchScrollArea>(scaler), col3, y, colW, 140);
   touch->setClipping(true);
   touch->setIndicator(true, 1.0f, 70.0f);
