@@ -1,9 +1,13 @@
 // Text decoding and the multi-line layout of KTrueText.
 #include "KTrueText.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "KWindowSDL.h"
 
 namespace {
 
@@ -18,6 +22,42 @@ bool isUnspacedScript(uint32_t c) {
 }
 
 long roundHalfUp(float v) { return (long)std::floor(v + 0.5f); }
+
+// The rows of text coordinates that can reach the screen: the clip rectangle
+// (or the whole viewport) taken back through the drawing transform. Lines
+// outside it are not drawn at all, so a long text costs only what shows.
+// Only for transforms without turn or shear; otherwise every line is drawn.
+struct RowBand {
+  bool on = false;
+  float top = 0, bottom = 0;
+
+  static RowBand ofScreen() {
+    RowBand band;
+    KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+    SDL_Renderer *renderer = window ? window->getRenderer() : nullptr;
+    if (!renderer)
+      return band;
+    const KAffine2D &t = window->getCurrentTransform();
+    if (t.b != 0.0f || t.c != 0.0f || !(t.d > 0.0f))
+      return band;
+    SDL_Rect r;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+      SDL_RenderGetClipRect(renderer, &r);
+    } else {
+      SDL_RenderGetViewport(renderer, &r);
+      r.x = r.y = 0;
+    }
+    band.top = ((float)r.y - t.ty) / t.d;
+    band.bottom = ((float)(r.y + r.h) - t.ty) / t.d;
+    band.on = true;
+    return band;
+  }
+
+  // A line's glyphs may reach a line height above and below its box.
+  bool hides(float y, float lineHeight, float reach) const {
+    return on && (y + lineHeight + reach < top || y - reach > bottom);
+  }
+};
 
 bool isHighSurrogate(unsigned long u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(unsigned long u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -203,6 +243,8 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
   float widest = 0;
   const float available = right - left;
   uint32_t *buffer = s_paragraph;
+  const RowBand band = mode == LAYOUT_DRAW ? RowBand::ofScreen() : RowBand();
+  const float reach = face ? (float)face->getHeightPix() : 0.0f;
 
   auto charWidth = [&](uint32_t c) { return face ? face->getCharWidth(c, spacing) : 0.0f; };
   auto lineWidth = [&](const uint32_t *line, float s) {
@@ -326,7 +368,8 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
       if (face) {
         switch (mode) {
         case LAYOUT_DRAW:
-          face->drawStringLeft(lineText, startX, (long)y, lineCharSpacing, K_TEXT_UTF32);
+          if (!band.hides(y, lineHeight, reach))
+            face->drawStringLeft(lineText, startX, (long)y, lineCharSpacing, K_TEXT_UTF32);
           break;
         case LAYOUT_DRAW_CLIPPED: {
           long lineY = (long)y + offsetY;
@@ -448,8 +491,10 @@ float KTrueText::boxLayout(const char *text, long left, long right, long top, lo
     return r.widest;
   float y = (float)top;
   float lastLineY = y;
+  const RowBand band = mode == LAYOUT_DRAW ? RowBand::ofScreen() : RowBand();
+  const float reach = (float)getHeightPix();
   for (const CachedLine &line : r.lines) {
-    if (mode == LAYOUT_DRAW) {
+    if (mode == LAYOUT_DRAW && !band.hides(y, lineHeight, reach)) {
       setWordSpacing(line.wordSpacing);
       drawStringLeft(reinterpret_cast<const char *>(&r.codePoints[line.first]), line.startX,
                      (long)y, line.charSpacing, K_TEXT_UTF32);

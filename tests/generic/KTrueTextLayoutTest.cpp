@@ -367,4 +367,73 @@ TEST_F(LayoutTest, RememberedLayoutsDrawAndMeasureAsFreshOnes) {
   EXPECT_GT(f->measureMultilineBox(text.c_str(), 3, 230, 2, 3, 0.5f, -1), changed);
 }
 
+// Counts the lines a box hands to the face.
+struct CountingFace : KTrueText {
+  using KTrueText::KTrueText;
+  int lines = 0;
+  void drawStringLeft(const char *text, long x, long y, float spacing, int encoding) override {
+    lines++;
+    KTrueText::drawStringLeft(text, x, y, spacing, encoding);
+  }
+};
+
+TEST_F(LayoutTest, LinesThatCannotShowAreNotDrawn) {
+  std::string text;
+  for (int i = 0; i < 60; i++)
+    text += "Line " + std::to_string(i) + " of a long text\n";
+  CountingFace counted(texttest::FONT);
+  counted.setHeightPix(20);
+  const int W = 200;
+  struct Case {
+    const char *what;
+    bool cache;
+    float scale, shiftY;
+    int clipTop, clipBottom; // -1: no clip
+    int H;
+  };
+  const Case cases[] = {
+      {"a clip band, laid out afresh", false, 1, 0, 203, 251, 1400},
+      {"a clip band, remembered layout", true, 1, 0, 203, 251, 1400},
+      {"text running past the bottom of the target", true, 1, 900, -1, -1, 1400},
+      // SDL scales a clipped glyph a little differently, so no clip here.
+      {"moved up and doubled, running past the target", true, 2, -300, -1, -1, 500},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const int H = c.H;
+    KTrueText::setLayoutCacheEnabled(c.cache);
+    auto draw = [&](bool clip) {
+      window->setTransform(0, c.shiftY, 0, c.scale, false);
+      if (clip)
+        window->setClipRect(true, 0, (float)c.clipTop, (float)W, (float)c.clipBottom);
+      counted.drawMultilineBox(text.c_str(), 4, W - 4, 0, 0, 0, -1);
+      window->setClipRect(false, 0, 0, 0, 0);
+      window->resetTransform();
+    };
+    // The reference: the whole text fits in the target and every line shows.
+    KTrueText::setLayoutCacheEnabled(c.cache);
+    Pixels all = render(W, 2800, [&] {
+      window->setTransform(0, c.shiftY > 0 ? 0 : c.shiftY, 0, c.scale, false);
+      counted.drawMultilineBox(text.c_str(), 4, W - 4, 0, 0, 0, -1);
+      window->resetTransform();
+    });
+    counted.lines = 0;
+    bool clip = c.clipTop >= 0;
+    Pixels some = render(W, H, [&] { draw(clip); });
+    EXPECT_GT(counted.lines, 0);
+    EXPECT_LT(counted.lines, 30);
+    // Every pixel that can show is as in the reference.
+    int top = clip ? c.clipTop : 0, bottom = clip ? c.clipBottom : H;
+    int offset = c.shiftY > 0 ? (int)c.shiftY : 0;
+    int differing = 0;
+    for (int y = top; y < bottom; y++)
+      for (int x = 0; x < W; x++)
+        if (y - offset >= 0 && some.at(x, y) != all.at(x, y - offset))
+          differing++;
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(ink(some, 0, top, W, bottom).empty());
+  }
+  KTrueText::setLayoutCacheEnabled(true);
+}
+
 } // namespace
