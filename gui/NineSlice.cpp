@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ImageMap.h"
-#include "KEngine.h"
 #include "KGraphicSDL.h"
 #include "KVertexList.h"
 #include "Matrix.h"
@@ -35,19 +34,8 @@ int NineSlice::vertexColumn(int i) {
 }
 
 void NineSlice::build() {
-  if (!m_vertexList)
-    m_vertexList = createKVertexList();
-  if (!m_vertexList)
+  if (!startBuild())
     return; // no game window
-  m_vertexList->resize(VERTEX_COUNT);
-  ImageMap *map = m_picture ? m_picture->map : nullptr;
-  if (m_picture)
-    m_picture->select();
-  const ImageMapCell &cell = map ? map->getCell(m_picture->index) : ImageMapCell();
-  m_cellWidth = cell.width;
-  m_cellHeight = cell.height;
-  writeTexCoords(map ? map->getGraphic() : nullptr);
-  writeColours();
   for (auto &point : m_grid)
     point[0] = point[1] = 0.0f;
   m_lastWidth = m_lastHeight = -1;

@@ -40,7 +40,6 @@ private:
 
   int m_leftCut = 1, m_rightCut = 2, m_topCut = 1, m_bottomCut = 2;
   float m_borderScale = 1.0f;
-  int m_cellWidth = 3, m_cellHeight = 3;
   float m_grid[16][2] = {};
   int m_lastWidth = -1, m_lastHeight = -1;
   bool m_built = false;

@@ -1,12 +1,30 @@
 #include "SliceMesh.h"
 
 #include "ImageMap.h"
+#include "KEngine.h"
 #include "KGraphicSDL.h"
 #include "KVertexList.h"
 #include "Matrix.h"
 #include "NamedCell.h"
 
 SliceMesh::~SliceMesh() { delete m_vertexList; }
+
+bool SliceMesh::startBuild() {
+  if (!m_vertexList)
+    m_vertexList = createKVertexList();
+  if (!m_vertexList)
+    return false;
+  m_vertexList->resize(m_vertexCount);
+  ImageMap *map = m_picture ? m_picture->map : nullptr;
+  if (m_picture)
+    m_picture->select();
+  const ImageMapCell &cell = map ? map->getCell(m_picture->index) : ImageMapCell();
+  m_cellWidth = cell.width;
+  m_cellHeight = cell.height;
+  writeTexCoords(map ? map->getGraphic() : nullptr);
+  writeColours();
+  return true;
+}
 
 void SliceMesh::writeColours() {
   for (int i = 0; i < m_vertexCount; i++)

@@ -21,12 +21,16 @@ public:
   KVertexList *getVertexList() const { return m_vertexList; }
 
 protected:
+  // The steps of a build every slice shares: the vertex list, the cell's
+  // size, texture coordinates and colours. False without a game window.
+  bool startBuild();
   virtual void writeTexCoords(KGraphic *picture) = 0;
   void writeColours();
 
   const int m_vertexCount;
   NamedCell *m_picture = nullptr;
   KVertexList *m_vertexList = nullptr;
+  int m_cellWidth = 3, m_cellHeight = 3;
   float m_r = 1.0f, m_g = 1.0f, m_b = 1.0f, m_a = 1.0f;
   float m_x = 0.0f, m_y = 0.0f;
   KGraphic *m_texCoordPicture = nullptr;

@@ -43,7 +43,6 @@ private:
 
   int m_leftCut = 1, m_rightCut = 2;
   float m_borderScale = 1.0f;
-  int m_cellWidth = 3, m_cellHeight = 3;
   float m_grid[8][2] = {};
   float m_lastWidth = -1.0f;
   bool m_built = false;
