@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "DebugLog.h"
-#include "ImageMap.h"
-#include "ImageMaps.h"
+#include "data/DebugLog.h"
+#include "atlas/ImageMap.h"
+#include "atlas/ImageMaps.h"
 #include "KEngine.h"
 #include "KMiscTools.h"
 #include "KWindowSDL.h"
-#include "Matrix.h"
-#include "MipSet.h"
-#include "NamedCell.h"
-#include "NineSlice.h"
-#include "Paths.h"
-#include "ThreeSlice.h"
+#include "maths/Matrix.h"
+#include "atlas/MipSet.h"
+#include "atlas/NamedCell.h"
+#include "pictures/NineSlice.h"
+#include "data/Paths.h"
+#include "pictures/ThreeSlice.h"
 
 namespace {
 

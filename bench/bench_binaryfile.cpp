@@ -1,5 +1,5 @@
 // Reading a level-sized binary file: 1,000,000 mixed values one at a time.
-#include "BinaryFile.h"
+#include "data/BinaryFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "KMiscTools.h"
-#include "Manager.h"
-#include "SettingsAccess.h"
-#include "Window.h"
+#include "shell/Manager.h"
+#include "shell/SettingsAccess.h"
+#include "windows/Window.h"
 
 namespace {
 

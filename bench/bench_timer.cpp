@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Timer.h"
+#include "shell/Timer.h"
 
 // The clock's per-frame update with a fed clock reading: the work done once per frame.
 static void BM_TimerUpdateFedTicks(benchmark::State &state) {

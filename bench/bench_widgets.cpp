@@ -11,16 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "Font.h"
-#include "Fonts.h"
+#include "text/Font.h"
+#include "text/Fonts.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
-#include "ListBox.h"
-#include "Manager.h"
-#include "SettingsAccess.h"
-#include "TextBox.h"
-#include "Timer.h"
-#include "Window.h"
+#include "widgets/ListBox.h"
+#include "shell/Manager.h"
+#include "shell/SettingsAccess.h"
+#include "widgets/TextBox.h"
+#include "shell/Timer.h"
+#include "windows/Window.h"
 
 namespace {
 

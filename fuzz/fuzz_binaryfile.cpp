@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a binary data file with a fuzzer-chosen sequence
 // of value types, then writes what it read and checks it reads back the same.
-#include "BinaryFile.h"
+#include "data/BinaryFile.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the XML reader as text and as a file, walks the
 // tree with every getter, saves it and loads it again; also checks that
 // numbers written by the setters read back to the same value.
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 
 #include <cmath>
 #include <SDL.h>

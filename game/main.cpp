@@ -1,4 +1,4 @@
-#include "ProgramEntry.h"
+#include "shell/ProgramEntry.h"
 #include "screens/GameShellServices.h"
 
 int main(int argc, char **argv) {

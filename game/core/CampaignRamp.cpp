@@ -1,6 +1,6 @@
 #include "core/CampaignRamp.h"
 
-#include "Utilities.h"
+#include "data/Utilities.h"
 #include "core/DifficultyCurve.h"
 #include "core/DifficultyCurveManager.h"
 #include "core/HubLevels.h"

@@ -1,4 +1,4 @@
-#include "DifficultyCurve.h"
+#include "core/DifficultyCurve.h"
 
 #include <climits>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Point2D.h"
+#include "maths/Point2D.h"
 
 #include <vector>
 

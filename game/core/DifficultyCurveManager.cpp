@@ -1,8 +1,8 @@
-#include "DifficultyCurveManager.h"
+#include "core/DifficultyCurveManager.h"
 
-#include "BinaryFile.h"
+#include "data/BinaryFile.h"
 #include "KEngine.h"
-#include "Paths.h"
+#include "data/Paths.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DifficultyCurve.h"
+#include "core/DifficultyCurve.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "core/LevelDefinitions.h"
 
-#include "StringTable.h"
+#include "text/StringTable.h"
 #include "core/CampaignRamp.h"
 #include "core/HubLevels.h"
 #include "core/LevelEntry.h"

@@ -8,11 +8,11 @@
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 
-#include "DebugLog.h"
+#include "data/DebugLog.h"
 #include "KEngine.h"
-#include "Paths.h"
-#include "Timer.h"
-#include "XmlDocument.h"
+#include "data/Paths.h"
+#include "shell/Timer.h"
+#include "data/XmlDocument.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "core/Options.h"
 
 #include "play/Difficulty.h"
 #include "screens/DisplayModes.h"
@@ -6,12 +6,12 @@
 #include "KEngine.h"
 #include "KInput.h"
 #include "KWindowSDL.h"
-#include "Paths.h"
-#include "StringTable.h"
-#include "Timer.h"
-#include "Utilities.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "data/Paths.h"
+#include "text/StringTable.h"
+#include "shell/Timer.h"
+#include "data/Utilities.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 
 #include <lua.hpp>
 

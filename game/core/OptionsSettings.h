@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsAccess.h"
+#include "shell/SettingsAccess.h"
 
 // The GUI's view of the game's settings: every member forwards to the
 // settings singleton, which must exist while this is installed.

@@ -7,10 +7,10 @@
 #include "core/TotalEntitiesEaten.h"
 
 #include "KEngine.h"
-#include "Paths.h"
-#include "StringTable.h"
-#include "Utilities.h"
-#include "XmlDocument.h"
+#include "data/Paths.h"
+#include "text/StringTable.h"
+#include "data/Utilities.h"
+#include "data/XmlDocument.h"
 
 #include <algorithm>
 

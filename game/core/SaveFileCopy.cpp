@@ -1,8 +1,8 @@
 #include "core/SaveFileCopy.h"
 
-#include "BinaryFile.h"
+#include "data/BinaryFile.h"
 #include "KEngine.h"
-#include "Utilities.h"
+#include "data/Utilities.h"
 
 #include <cstdio>
 #include <vector>

@@ -9,9 +9,9 @@
 #include "play/EatenEntry.h"
 
 #include "KEngine.h"
-#include "Paths.h"
-#include "Utilities.h"
-#include "XmlDocument.h"
+#include "data/Paths.h"
+#include "data/Utilities.h"
+#include "data/XmlDocument.h"
 
 TotalEntitiesEaten *TotalEntitiesEaten::s_instance = nullptr;
 

@@ -1,6 +1,6 @@
 #include "core/WorldNames.h"
 
-#include "StringTable.h"
+#include "text/StringTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Difficulty.h"
+#include "play/Difficulty.h"
 
 double difficultyFactor(int difficulty) {
   switch (difficulty) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheatAccess.h"
+#include "shell/CheatAccess.h"
 
 // The GUI's view of the developer cheat state; the cheat state must exist
 // while this is installed.

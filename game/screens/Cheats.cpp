@@ -1,8 +1,8 @@
 #include "screens/Cheats.h"
 
-#include "Input.h"
-#include "InputEvent.h"
-#include "Manager.h"
+#include "input/Input.h"
+#include "input/InputEvent.h"
+#include "shell/Manager.h"
 #include "core/LevelDefinitions.h"
 
 Cheats *Cheats::s_instance = nullptr;

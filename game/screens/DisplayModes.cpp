@@ -1,4 +1,4 @@
-#include "DisplayModes.h"
+#include "screens/DisplayModes.h"
 
 #include "core/Options.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DisplayMode.h"
+#include "screens/DisplayMode.h"
 
 #include "KEvent.h"
 

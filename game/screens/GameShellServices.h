@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameServices.h"
+#include "shell/GameServices.h"
 
 // The game's answers to the shell: set-up and shutdown, the global key
 // handler, particles, music, progress time, the cheat state's preview

@@ -1,9 +1,9 @@
 #include "screens/StartupLoadingImage.h"
 
-#include "Font.h"
-#include "Fonts.h"
-#include "SettingsAccess.h"
-#include "StringTable.h"
+#include "text/Font.h"
+#include "text/Fonts.h"
+#include "shell/SettingsAccess.h"
+#include "text/StringTable.h"
 
 StartupLoadingImage *StartupLoadingImage::s_instance = nullptr;
 

@@ -7,13 +7,13 @@
 
 #include "AnimationArt.h"
 #include "AtlasPacker.h"
-#include "BinaryFile.h"
+#include "data/BinaryFile.h"
 #include "FontMetrics.h"
 #include "GuiArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 
 namespace fs = std::filesystem;
 

@@ -3,9 +3,9 @@
 // Shared set-up of the campaign tests: a fresh user folder per test and a
 // way to make a profile active without loading its other save objects.
 
-#include "Paths.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 #include "core/Profiles.h"
 
 #include <gtest/gtest.h>

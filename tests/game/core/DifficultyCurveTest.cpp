@@ -1,7 +1,7 @@
 #include "core/DifficultyCurve.h"
 #include "core/DifficultyCurveManager.h"
 
-#include "BinaryFile.h"
+#include "data/BinaryFile.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "core/LevelResult.h"
 #include "core/WorldNames.h"
 
-#include "BinaryFile.h"
+#include "data/BinaryFile.h"
 
 #include <gtest/gtest.h>
 

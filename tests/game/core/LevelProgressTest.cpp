@@ -1,8 +1,8 @@
-#include "CampaignTestSupport.h"
+#include "game/core/CampaignTestSupport.h"
 
-#include "Timer.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "shell/Timer.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 #include "core/LevelProgress.h"
 #include "core/LevelProgressData.h"
 #include "core/LevelResult.h"

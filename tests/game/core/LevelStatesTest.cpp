@@ -1,4 +1,4 @@
-#include "CampaignTestSupport.h"
+#include "game/core/CampaignTestSupport.h"
 
 #include "core/HubLevels.h"
 #include "core/LevelDefinitions.h"

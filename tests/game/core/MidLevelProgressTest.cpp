@@ -1,4 +1,4 @@
-#include "ProfileSavesTestSupport.h"
+#include "game/core/ProfileSavesTestSupport.h"
 
 #include "core/MidLevelProgress.h"
 #include "core/MidLevelSave.h"
@@ -8,9 +8,9 @@
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 
-#include "Timer.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "shell/Timer.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 
 #include <csignal>
 #include <regex>

@@ -1,9 +1,9 @@
 #include "core/Options.h"
 #include "screens/DisplayModes.h"
 
-#include "Paths.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

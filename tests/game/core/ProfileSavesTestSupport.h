@@ -7,7 +7,7 @@
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 
-#include "Paths.h"
+#include "data/Paths.h"
 
 #include <gtest/gtest.h>
 

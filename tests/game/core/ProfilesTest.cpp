@@ -1,4 +1,4 @@
-#include "ProfileSavesTestSupport.h"
+#include "game/core/ProfileSavesTestSupport.h"
 
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
@@ -9,10 +9,10 @@
 #include "core/EatenCountTable.h"
 #include "play/EatenEntry.h"
 
-#include "StringTable.h"
-#include "Utilities.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
+#include "text/StringTable.h"
+#include "data/Utilities.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ProfileSavesTestSupport.h"
+#include "game/core/ProfileSavesTestSupport.h"
 
 #include "core/EatenCountTable.h"
 #include "core/Profiles.h"

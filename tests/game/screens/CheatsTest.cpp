@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "InputEvent.h"
+#include "input/InputEvent.h"
 #include "KInput.h"
-#include "Paths.h"
+#include "data/Paths.h"
 #include "screens/Cheats.h"
 
 namespace {

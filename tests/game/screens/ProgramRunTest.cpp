@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "Paths.h"
-#include "ProgramEntry.h"
-#include "XmlDocument.h"
+#include "data/Paths.h"
+#include "shell/ProgramEntry.h"
+#include "data/XmlDocument.h"
 #include "screens/GameShellServices.h"
 
 namespace {

@@ -1,0 +1,207 @@
+#include "core/script/ScriptManager.h"
+
+#include <lua.hpp>
+
+#include "widgets/ConsolePrompt.h"
+#include "data/DebugLog.h"
+#include "shell/Manager.h"
+#include "data/Paths.h"
+#include "data/RandomNumbers.h"
+#include "text/StringTable.h"
+#include "shell/Timer.h"
+#include "data/Utilities.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/Profiles.h"
+#include "core/TotalEntitiesEaten.h"
+
+ScriptManager *ScriptManager::s_instance = nullptr;
+
+namespace {
+
+// Only the address matters: it keys the thread anchor table in the registry.
+const char kAnchorKey[] = "k";
+
+// Bodies of the globals bound to the game clock and the string table; the
+// clock's and the table's own functions reach their singletons themselves.
+int timerGetDeltaT(void *, lua_State *state) { return Timer::luaGetDeltaT(state); }
+int timerGetSpeed(void *, lua_State *state) { return Timer::luaGetSpeed(state); }
+int timerSetSpeed(void *, lua_State *state) { return Timer::luaSetSpeed(state); }
+int stringTableGetString(void *, lua_State *state) { return StringTable::luaGetString(state); }
+int stringTablePrintUnusedStrings(void *, lua_State *state) { return StringTable::luaPrintUnusedStrings(state); }
+
+// The console's globals do nothing while no console was there to bind.
+int consoleCout(void *console, lua_State *state) {
+  return console ? static_cast<PGUI::ConsolePrompt *>(console)->luaCout(state) : 0;
+}
+int consoleReload(void *console, lua_State *state) {
+  return console ? static_cast<PGUI::ConsolePrompt *>(console)->luaReload(state) : 0;
+}
+int consoleLoad(void *console, lua_State *state) {
+  return console ? static_cast<PGUI::ConsolePrompt *>(console)->luaLoad(state) : 0;
+}
+
+} // namespace
+
+ScriptManager *ScriptManager::getInstance() {
+  if (!s_instance) {
+    s_instance = new ScriptManager();
+    s_instance->create();
+  }
+  return s_instance;
+}
+
+void ScriptManager::deleteInstance() {
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+PGUI::ScriptAccess *ScriptManager::getScriptAccess() { return getInstance(); }
+
+ScriptManager::ScriptManager() {}
+
+ScriptManager::~ScriptManager() {
+  if (m_state) {
+    lua_gc(m_state, LUA_GCCOLLECT, 0);
+    lua_close(m_state);
+    m_state = nullptr;
+  }
+}
+
+void ScriptManager::create() {
+  m_state = luaL_newstate();
+  if (!m_state) {
+    DebugLog::getInstance()->write("ScriptManager: no memory for the Lua state");
+    return;
+  }
+  luaL_openlibs(m_state);
+  registerHostFunctions();
+  runStartupScripts();
+
+  lua_pushlightuserdata(m_state, (void *)kAnchorKey);
+  lua_newtable(m_state);
+  lua_rawset(m_state, LUA_REGISTRYINDEX);
+}
+
+void ScriptManager::registerHostFunctions() {
+  registerPlainFunction("rotatePoint", luaRotatePoint);
+  registerPlainFunction("randomInt", luaRandomInt);
+  registerPlainFunction("randomDouble", luaRandomDouble);
+  registerPlainFunction("distanceBetweenPoints", luaDistanceBetweenPoints);
+  registerPlainFunction("intToFrancs", luaIntToFrancs);
+  registerPlainFunction("intToCommaString", luaIntToCommaString);
+
+  Timer *timer = Timer::getInstance();
+  registerBoundFunction("getDeltaT", timer, timerGetDeltaT);
+  registerBoundFunction("getSpeed", timer, timerGetSpeed);
+  registerBoundFunction("setSpeed", timer, timerSetSpeed);
+  StringTable *strings = StringTable::getInstance();
+  registerBoundFunction("getString", strings, stringTableGetString);
+  registerBoundFunction("printUnusedStrings", strings, stringTablePrintUnusedStrings);
+
+  PGUI::ConsolePrompt *console = Manager::exists() ? Manager::getInstance()->getConsolePrompt() : nullptr;
+  registerBoundFunction("cout", console, consoleCout);
+  registerBoundFunction("reload", console, consoleReload);
+  registerBoundFunction("load", console, consoleLoad);
+}
+
+void ScriptManager::runStartupScripts() {
+  std::string folder = Paths::getInstance()->getScriptsFolder();
+  for (const char *name : {"tips.lua", "comics.lua", "levelmusic.lua", "scriptlevels.lua"})
+    runFile(folder + name);
+}
+
+void ScriptManager::registerPlainFunction(const char *name, PlainFunction function) {
+  if (!m_state)
+    return;
+  lua_pushcclosure(m_state, function, 0);
+  lua_setglobal(m_state, name);
+}
+
+void ScriptManager::registerBoundFunction(const char *name, void *object, BoundFunction::Function function) {
+  if (!m_state)
+    return;
+  BoundFunction *record = static_cast<BoundFunction *>(lua_newuserdata(m_state, sizeof(BoundFunction)));
+  record->object = object;
+  record->function = function;
+  lua_pushcclosure(m_state, callBoundFunction, 1);
+  lua_setglobal(m_state, name);
+}
+
+bool ScriptManager::runFile(std::string path) {
+  if (!m_state || path.empty() || !fileExists(path))
+    return false;
+  int top = lua_gettop(m_state);
+  // Script files are source text: a damaged precompiled chunk could bring
+  // the interpreter down.
+  int status = luaL_loadfilex(m_state, path.c_str(), "t");
+  if (status != LUA_OK) {
+    const char *message = lua_tostring(m_state, -1);
+    DebugLog::getInstance()->write(message ? message : "");
+  } else {
+    status = protectedCall(m_state, 0, 1);
+  }
+  lua_settop(m_state, top);
+  return status == LUA_OK;
+}
+
+void ScriptManager::pushAnchorTable() {
+  lua_pushlightuserdata(m_state, (void *)kAnchorKey);
+  lua_rawget(m_state, LUA_REGISTRYINDEX);
+}
+
+lua_State *ScriptManager::newThread() {
+  if (!m_state)
+    return nullptr;
+  lua_State *thread = lua_newthread(m_state);
+  pushAnchorTable();
+  lua_pushlightuserdata(m_state, thread);
+  lua_pushvalue(m_state, -3);
+  lua_rawset(m_state, -3);
+  lua_pop(m_state, 2);
+  return thread;
+}
+
+void ScriptManager::releaseThread(lua_State *thread) {
+  if (!m_state || !thread)
+    return;
+  pushAnchorTable();
+  lua_pushlightuserdata(m_state, thread);
+  lua_pushnil(m_state);
+  lua_rawset(m_state, -3);
+  lua_pop(m_state, 1);
+}
+
+bool ScriptManager::isThreadAnchored(lua_State *thread) {
+  if (!m_state || !thread)
+    return false;
+  pushAnchorTable();
+  lua_pushlightuserdata(m_state, thread);
+  lua_rawget(m_state, -2);
+  bool anchored = !lua_isnil(m_state, -1);
+  lua_pop(m_state, 2);
+  return anchored;
+}
+
+int ScriptManager::protectedCall(lua_State *state, int nargs, int nresults) {
+  return lua_pcall(state, nargs, nresults, 0);
+}
+
+std::string ScriptManager::getActiveProfileName() { return Profiles::getInstance()->getActiveName(); }
+
+void ScriptManager::reloadProgress(const std::string &profileName, const std::string &fileBase) {
+  TotalEntitiesEaten *eaten = TotalEntitiesEaten::getInstance();
+  if (eaten->isLoaded())
+    eaten->unload();
+  eaten->load(profileName, fileBase);
+
+  MidLevelProgress *midLevel = MidLevelProgress::getInstance();
+  if (midLevel->isLoaded())
+    midLevel->unload();
+  midLevel->load(profileName, fileBase);
+
+  LevelProgress *progress = LevelProgress::getInstance();
+  if (progress->isLoaded())
+    progress->unload();
+  progress->load(profileName, fileBase);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "shell/ScriptAccess.h"
+#include "core/script/BoundFunction.h"
+
+struct lua_State;
+
+// The one Lua 5.3 state of the whole run with the standard libraries and the
+// game's functions as Lua globals. Every bound global is a closure of
+// callBoundFunction whose one upvalue is a BoundFunction record; functions
+// that need no object are plain closures. The host also keeps the Lua
+// threads of running scripts alive in an anchor table of the registry.
+class ScriptManager : public PGUI::ScriptAccess {
+public:
+  typedef int (*PlainFunction)(lua_State *state);
+
+  // Builds the state on the first call.
+  static ScriptManager *getInstance();
+  static bool exists() { return s_instance != nullptr; }
+  // Closes the state; nothing when there is no host.
+  static void deleteInstance();
+  // The getter that the game's set-up installs for the console.
+  static PGUI::ScriptAccess *getScriptAccess();
+
+  lua_State *getState() const { return m_state; }
+
+  // Runs one script file on the main state; true when it loaded and ran
+  // without error. A load error is logged; the main stack is left as it was.
+  bool runFile(std::string path);
+
+  // A new thread of the main state, anchored until released; the main stack
+  // is left as it was.
+  lua_State *newThread() override;
+  // Drops the anchor; a thread without one changes nothing.
+  void releaseThread(lua_State *thread);
+  // lua_pcall without a message handler; its status.
+  int protectedCall(lua_State *state, int nargs, int nresults) override;
+
+  std::string getActiveProfileName() override;
+  void reloadProgress(const std::string &profileName, const std::string &fileBase) override;
+
+  // A global without an object.
+  void registerPlainFunction(const char *name, PlainFunction function);
+  // A global bound to an object through a BoundFunction record.
+  void registerBoundFunction(const char *name, void *object, BoundFunction::Function function);
+
+  // Whether the thread has an entry in the anchor table.
+  bool isThreadAnchored(lua_State *thread);
+
+private:
+  ScriptManager();
+  ~ScriptManager() override;
+  ScriptManager(const ScriptManager &) = delete;
+  ScriptManager &operator=(const ScriptManager &) = delete;
+
+  void create();
+  void registerHostFunctions();
+  void runStartupScripts();
+  // Pushes the anchor table on the main stack.
+  void pushAnchorTable();
+
+  static ScriptManager *s_instance;
+
+  lua_State *m_state = nullptr;
+};

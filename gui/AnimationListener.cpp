@@ -1,5 +1,0 @@
-#include "AnimationListener.h"
-
-AnimationListener::~AnimationListener() {}
-
-void AnimationListener::onAnimationFinished(AnimationPlayer *) {}

@@ -1,9 +1,0 @@
-#include "DelayShape.h"
-
-namespace PGUI {
-
-DelayShape::~DelayShape() {}
-
-void DelayShape::draw(const ViewTransform *) {}
-
-} // namespace PGUI

@@ -1,7 +1,0 @@
-#include "DrawOrderWindowCallback.h"
-
-namespace PGUI {
-
-DrawOrderWindowCallback::~DrawOrderWindowCallback() {}
-
-} // namespace PGUI

@@ -1,0 +1,5 @@
+#include "animation/AnimationListener.h"
+
+AnimationListener::~AnimationListener() {}
+
+void AnimationListener::onAnimationFinished(AnimationPlayer *) {}

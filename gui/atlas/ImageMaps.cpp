@@ -1,0 +1,306 @@
+#include "atlas/ImageMaps.h"
+
+#include <cmath>
+
+#include "data/DebugLog.h"
+#include "atlas/ImageMap.h"
+#include "KEngine.h"
+#include "atlas/MipSet.h"
+#include "atlas/NamedCell.h"
+#include "data/Paths.h"
+#include "data/Utilities.h"
+#include "data/XmlDocument.h"
+
+ImageMaps *ImageMaps::s_instance = nullptr;
+ImageMaps::LoadingBarStep ImageMaps::s_loadingBarStep = nullptr;
+
+ImageMaps *ImageMaps::getInstance() {
+  if (!s_instance)
+    s_instance = new ImageMaps();
+  return s_instance;
+}
+
+void ImageMaps::deleteInstance() {
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+void ImageMaps::stepLoadingBar() {
+  if (s_loadingBarStep)
+    s_loadingBarStep();
+}
+
+ImageMaps::ImageMaps() {
+  buildGroupTable();
+  readImageMaps(Paths::getInstance()->getGraphicsFolder() + "imagemaps.xml");
+  for (auto &entry : m_maps)
+    if (entry.second->isAlwaysNeeded()) {
+      entry.second->load();
+      stepLoadingBar();
+    }
+  m_smallObjectHighlight = getNamedCell("smallobjecthighlight");
+  stepLoadingBar();
+}
+
+ImageMaps::~ImageMaps() {
+  for (auto &entry : m_maps)
+    delete entry.second;
+  for (ImageMap *map : m_replacedMaps)
+    delete map;
+  for (auto &entry : m_cells)
+    delete entry.second;
+  for (auto &entry : m_mipSets)
+    delete entry.second;
+  m_maps.clear();
+  m_replacedMaps.clear();
+  m_cells.clear();
+  m_mipSets.clear();
+}
+
+void ImageMaps::buildGroupTable() {
+  const std::vector<std::vector<const char *>> rows = {
+      {"clayocean", "clay"},
+      {"clayufo", "clay"},
+      {"atlantis", "shared"},
+      {"ufo", "shared"},
+      {"house", "shared", "topdown", "tdhats"},
+      {"medieval", "shared", "topdown", "tdhats", "tdgreen"},
+      {"paperclip", "shared", "topdown", "tdgreen"},
+  };
+  for (const std::vector<const char *> &row : rows) {
+    std::vector<std::string> groups;
+    for (const char *world : row)
+      groups.push_back(std::string("hiresfromraw") + world + "imagemap");
+    m_groupTable[groups.front()] = groups;
+  }
+}
+
+ImageMap *ImageMaps::getImageMap(std::string name) {
+  ImageMaps *maps = getInstance();
+  auto it = maps->m_maps.find(name);
+  return it == maps->m_maps.end() ? nullptr : it->second;
+}
+
+NamedCell *ImageMaps::getNamedCell(const std::string &name) const {
+  auto it = m_cells.find(name);
+  return it == m_cells.end() ? nullptr : it->second;
+}
+
+bool ImageMaps::hasNamedCell(const std::string &name) const { return m_cells.count(name) != 0; }
+
+NamedCell *ImageMaps::findNamedCell(const ImageMap *map, int index) const {
+  for (const auto &entry : m_cells)
+    if (entry.second->map == map && entry.second->index == index)
+      return entry.second;
+  return nullptr;
+}
+
+std::string ImageMaps::getCellName(const NamedCell *cell) const {
+  for (const auto &entry : m_cells)
+    if (entry.second == cell)
+      return entry.first;
+  return std::string();
+}
+
+MipSet *ImageMaps::getMipSet(const std::string &baseName) const {
+  auto it = m_mipSets.find(baseName);
+  return it == m_mipSets.end() ? nullptr : it->second;
+}
+
+void ImageMaps::setAllNeeded(bool needed) {
+  for (auto &entry : m_maps)
+    entry.second->setNeeded(needed);
+}
+
+void ImageMaps::addMap(ImageMap *map) {
+  ImageMap *&slot = m_maps[map->getName()];
+  if (slot)
+    m_replacedMaps.push_back(slot);
+  slot = map;
+}
+
+void ImageMaps::addNamedCell(const std::string &name, NamedCell *cell) {
+  NamedCell *&slot = m_cells[name];
+  // Nothing points at a cell entry before the mip sets are built.
+  delete slot;
+  slot = cell;
+}
+
+void ImageMaps::readImageMaps(const std::string &path) {
+  XmlDocument doc;
+  doc.loadFile(path);
+  if (!doc.isLoaded()) {
+    logMessage("No atlases: cannot read %s", path.c_str());
+    return;
+  }
+  XmlElement root = doc.getRoot();
+  if (!root.isValid()) {
+    logMessage("No atlases: no root element in %s", path.c_str());
+    return;
+  }
+  for (XmlElement e = root.nextChild("imagemap"); e.isValid(); e = root.nextChild("imagemap")) {
+    std::string name;
+    if (e.getString("name", name) != 0)
+      continue;
+    ImageMap *map = new ImageMap(name);
+    std::string group;
+    e.getString("group", group);
+    map->setGroup(group);
+    bool alwaysNeeded = false;
+    e.getBool("alwaysneeded", alwaysNeeded);
+    map->setAlwaysNeeded(alwaysNeeded);
+    int width = -1, height = -1, autoLevels = 0;
+    e.getInt("width", width);
+    e.getInt("height", height);
+    e.getInt("automipmaplevels", autoLevels); // read, but without effect
+    map->setSize(width, height);
+    bool useMipmaps = true;
+    e.getBool("usemipmaps", useMipmaps);
+    map->setUseMipmaps(useMipmaps);
+
+    for (XmlElement c = e.nextChildAny(); c.isValid(); c = e.nextChildAny()) {
+      std::string kind = c.getName();
+      if (kind == "cellgrid" || kind == "cellgridpadded") {
+        int w = 0, h = 0, number = -1;
+        if (c.getInt("width", w) != 0 || c.getInt("height", h) != 0)
+          continue;
+        if (c.getInt("number", number) != 0)
+          number = -1;
+        if (kind == "cellgrid")
+          map->addCellGrid(w, h, number);
+        else
+          map->addPaddedCellGrid(w, h, number);
+      } else if (kind == "cell") {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (c.getInt("x1", x1) != 0 || c.getInt("y1", y1) != 0 || c.getInt("x2", x2) != 0 ||
+            c.getInt("y2", y2) != 0)
+          continue;
+        int cropX = 0, cropY = 0, origW = -1, origH = -1;
+        double scale = 1.0;
+        c.getInt("cropoffsetx", cropX);
+        c.getInt("cropoffsety", cropY);
+        c.getInt("origwidth", origW);
+        c.getInt("origheight", origH);
+        c.getDouble("scalefromraw", scale);
+        std::string cellName;
+        bool named = c.getString("name", cellName) == 0;
+        // Every size and draw divides by the scale.
+        if (!(scale > 0.0) || !std::isfinite(scale)) {
+          logMessage("imagemaps.xml: cell %s of %s has scalefromraw %g; 1 is used",
+                     cellName.c_str(), name.c_str(), scale);
+          scale = 1.0;
+        }
+        map->addCell(x1, y1, x2, y2, cropX, cropY, origW, origH, scale);
+        if (named)
+          addNamedCell(cellName, new NamedCell(map, map->getCellCount() - 1));
+      } else if (kind == "fullimagecell") {
+        map->addFullImageCell();
+      }
+    }
+    addMap(map);
+  }
+
+  ImageMap *null = new ImageMap("0null");
+  null->setSkipDrawing(true);
+  null->addCell(0, 0, 10, 10, 0, 0, -1, -1, 1.0);
+  addMap(null);
+  addNamedCell("0null", new NamedCell(null, 0));
+
+  buildMipSets();
+}
+
+void ImageMaps::buildMipSets() {
+  for (const auto &entry : m_cells) {
+    const std::string &name = entry.first;
+    std::string base = name;
+    int level = 0;
+    size_t dip = name.find("_dip");
+    if (name.size() >= 4 && dip != std::string::npos) {
+      level = stringToInt(name.substr(dip + 4, 1));
+      base = name.substr(0, dip);
+    }
+    // A set has eight levels: "_dip8" and "_dip9" have no place in it.
+    if (level < 0 || level >= MipSet::LEVEL_COUNT)
+      continue;
+    MipSet *&set = m_mipSets[base];
+    if (!set)
+      set = new MipSet();
+    set->setLevel(level, entry.second);
+  }
+  for (auto &entry : m_mipSets)
+    entry.second->finish();
+}
+
+bool ImageMaps::isKeptWith(const std::string &kept, const std::string &group) const {
+  auto row = m_groupTable.find(kept);
+  if (row == m_groupTable.end())
+    return group == kept;
+  for (const std::string &g : row->second)
+    if (g == group)
+      return true;
+  return false;
+}
+
+void ImageMaps::loadNeededMaps(bool checkGroups) {
+  std::map<std::string, int> groupsInUse;
+  for (const auto &entry : m_maps) {
+    const ImageMap *map = entry.second;
+    if (map->isNeeded() && !map->isAlwaysNeeded() && !map->getGroup().empty())
+      groupsInUse[map->getGroup()]++;
+  }
+
+  std::string kept;
+  bool haveKept = false;
+  if (groupsInUse.size() >= 2)
+    for (const auto &group : groupsInUse)
+      if (m_groupTable.count(group.first)) {
+        kept = group.first;
+        haveKept = true;
+        break;
+      }
+
+  for (auto &entry : m_maps) {
+    ImageMap *map = entry.second;
+    if (map->isNeeded())
+      continue;
+    if (map->isLoaded() && !(haveKept && isKeptWith(kept, map->getGroup()))) {
+      DebugLog::getInstance()->write("unloading " + map->getName());
+      map->unload();
+    }
+    stepLoadingBar();
+  }
+
+  for (auto &entry : m_maps) {
+    ImageMap *map = entry.second;
+    if (!map->isNeeded())
+      continue;
+    if (!map->isLoaded()) {
+      DebugLog::getInstance()->write("loading " + map->getName());
+      map->load();
+    }
+    stepLoadingBar();
+  }
+
+  if (checkGroups && groupsInUse.size() >= 2) {
+    int keys = 0;
+    std::string key;
+    for (const auto &group : groupsInUse)
+      if (m_groupTable.count(group.first)) {
+        keys++;
+        key = group.first;
+      }
+    bool disallowed = keys >= 2;
+    if (keys == 1)
+      for (const auto &group : groupsInUse)
+        if (!isKeptWith(key, group.first))
+          disallowed = true;
+    if (disallowed) {
+      DebugLog *log = DebugLog::getInstance();
+      log->write("Disallowed groups!");
+      for (const auto &group : groupsInUse)
+        log->write("Used " + group.first + " " + intToString(group.second) + " images");
+    }
+  }
+
+  stepLoadingBar();
+}

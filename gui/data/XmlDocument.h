@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/XmlElement.h"
+
+#include <string>
+
+class TiXmlDocument;
+
+// An XML document over TinyXML. Every XML file of the game is read and
+// written through it.
+class XmlDocument {
+public:
+  XmlDocument();
+  ~XmlDocument();
+  XmlDocument(const XmlDocument &) = delete;
+  XmlDocument &operator=(const XmlDocument &) = delete;
+
+  // loaded becomes true when the file was read and parsed without error. A
+  // file that exists but does not parse gets a log line.
+  void loadFile(std::string path);
+  // loaded becomes true whatever the text held; test the root instead.
+  void parse(std::string text);
+  bool isLoaded() const { return m_loaded; }
+
+  // Writes "<path>.tmp", syncs it and renames it over the file, so a crash
+  // mid-save keeps the old file. False (with a log line) when it failed.
+  bool saveFile(std::string path);
+
+  XmlElement getRoot();
+  XmlElement getChild(std::string name);
+  // Discards everything in the document, then takes over the element.
+  void setRoot(XmlElement &element);
+
+private:
+  bool parseText(const std::string &text);
+
+  TiXmlDocument *m_document;
+  bool m_loaded = false;
+};

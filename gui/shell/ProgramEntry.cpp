@@ -1,0 +1,75 @@
+#include "shell/ProgramEntry.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "shell/Application.h"
+#include "shell/FrameLimiter.h"
+#include "KEngine.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+
+std::string joinCommandLine(int count, char **arguments) {
+  char buffer[1000];
+  memset(buffer, 0, sizeof(buffer));
+  size_t used = 0;
+  for (int i = 1; i < count; i++) {
+    const char *arg = arguments[i] ? arguments[i] : "";
+    size_t len = strlen(arg);
+    // An over-long list is cut at whole arguments; the buffer never overflows.
+    if (used + len + 1 > sizeof(buffer) - 1)
+      break;
+    memcpy(buffer + used, arg, len);
+    used += len;
+    buffer[used++] = ' ';
+  }
+  buffer[used] = 0;
+  return std::string(buffer);
+}
+
+static KWindow *g_engineWindow = nullptr;
+
+int programMain(int count, char **arguments) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) < 0) {
+    logMessage("SDL could not initialize! SDL_Error: %s\n", SDL_GetError());
+    return 1;
+  }
+  const char *driver = SDL_GetCurrentAudioDriver();
+  if (driver)
+    SDL_Log("Current SDL audio driver: %s\n", driver);
+  else
+    SDL_Log("No audio driver is currently initialized\n");
+
+  KMiscTools::initialize();
+  std::string commandLine = joinCommandLine(count, arguments);
+  g_engineWindow = startApplication(commandLine.c_str());
+  // Without a game window and its renderer there is nothing to run on.
+  if (!g_engineWindow) {
+    logMessage("%s", "The game window could not be created, not even with the default display mode; "
+                     "the program stops.");
+    shutdownApplication();
+    return 1;
+  }
+
+  if (g_engineWindow->isFrameLimited()) {
+    FrameLimiter limiter([] { return (uint32_t)SDL_GetTicks(); }, [](uint32_t ms) { SDL_Delay(ms); });
+    do {
+      limiter.waitForFrame(g_engineWindow->getFrameRate());
+      g_engineWindow->processEvents();
+      updateApplication();
+      drawApplication();
+      g_engineWindow->flipBackBuffer(false);
+    } while (!g_engineWindow->isQuitRequested());
+  } else {
+    do {
+      g_engineWindow->processEvents();
+      updateApplication();
+      drawApplication();
+      g_engineWindow->flipBackBuffer(false);
+    } while (!g_engineWindow->isQuitRequested());
+  }
+
+  shutdownApplication();
+  return 0;
+}

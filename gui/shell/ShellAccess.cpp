@@ -1,0 +1,105 @@
+#include "shell/ShellAccess.h"
+
+#include "input/Input.h"
+#include "shell/Manager.h"
+#include "online/PellamSteamworks.h"
+#include "widgets/Tooltip.h"
+#include "windows/Transition.h"
+
+namespace PGUI {
+
+namespace {
+
+ShellAccess s_builtIn;
+ShellAccess *s_installed = nullptr;
+
+Manager *manager() { return Manager::exists() ? Manager::getInstance() : nullptr; }
+Input *input() { return Input::exists() ? Input::getInstance() : nullptr; }
+
+} // namespace
+
+ShellAccess *getShell() { return s_installed ? s_installed : &s_builtIn; }
+void setShell(ShellAccess *shell) { s_installed = shell; }
+
+ShellAccess::~ShellAccess() {}
+
+Window *ShellAccess::getRoot() {
+  Manager *m = manager();
+  return m ? m->getRoot() : nullptr;
+}
+
+int ShellAccess::getScreenWidth() {
+  Manager *m = manager();
+  return m ? m->getScreenWidth() : 0;
+}
+
+int ShellAccess::getScreenHeight() {
+  Manager *m = manager();
+  return m ? m->getScreenHeight() : 0;
+}
+
+int ShellAccess::getMouseX() {
+  Manager *m = manager();
+  return m ? m->getMouseX() : 0;
+}
+
+int ShellAccess::getMouseY() {
+  Manager *m = manager();
+  return m ? m->getMouseY() : 0;
+}
+
+void ShellAccess::showTooltip(int x, int y, const std::string &text) {
+  Manager *m = manager();
+  if (m && m->getTooltip())
+    m->getTooltip()->show(x, y, text);
+}
+
+void ShellAccess::queueTransition(Transition *transition, Window *window) {
+  Manager *m = manager();
+  if (m)
+    m->queueTransition(transition, window);
+  else
+    delete transition;
+}
+
+bool ShellAccess::isOverlayShown() {
+  Manager *m = manager();
+  return m && m->getSteamworks() && m->getSteamworks()->isOverlayShown();
+}
+
+bool ShellAccess::isFloatingKeyboardShown() {
+  Manager *m = manager();
+  return m && m->getSteamworks() && m->getSteamworks()->isFloatingKeyboardShown();
+}
+
+bool ShellAccess::isPadButtonDown(int pad, int button) {
+  Input *in = input();
+  return in && in->isPadButtonDown((unsigned)pad, (unsigned)button);
+}
+
+double ShellAccess::getPadAxisX(int pad) {
+  Input *in = input();
+  return in ? in->getPadAxisX(pad) : 0.0;
+}
+
+double ShellAccess::getPadAxisY(int pad) {
+  Input *in = input();
+  return in ? in->getPadAxisY(pad) : 0.0;
+}
+
+bool ShellAccess::wasAcceptPressed() {
+  Input *in = input();
+  return in && in->wasAcceptPressed();
+}
+
+bool ShellAccess::wasBackPressed() {
+  Input *in = input();
+  return in && in->wasBackPressed();
+}
+
+bool ShellAccess::isLeftButtonDown() {
+  Input *in = input();
+  return in && in->isLeftButtonDown();
+}
+
+} // namespace PGUI

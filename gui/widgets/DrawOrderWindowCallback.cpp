@@ -1,0 +1,7 @@
+#include "widgets/DrawOrderWindowCallback.h"
+
+namespace PGUI {
+
+DrawOrderWindowCallback::~DrawOrderWindowCallback() {}
+
+} // namespace PGUI

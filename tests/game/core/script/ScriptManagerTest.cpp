@@ -1,0 +1,303 @@
+#include "gui/input/ShellInputSupport.h"
+
+#include <lua.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "widgets/ConsolePrompt.h"
+#include "shell/ScriptAccess.h"
+#include "text/StringTable.h"
+#include "shell/Timer.h"
+#include "core/script/BoundFunction.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/Profiles.h"
+#include "core/script/ScriptManager.h"
+#include "core/TotalEntitiesEaten.h"
+
+using namespace shelltest;
+
+namespace {
+
+// A program folder and a user folder in a temporary folder; the host is
+// deleted again after each test.
+class ScriptManagerTest : public ::testing::Test {
+protected:
+  std::string dir;
+
+  void SetUp() override {
+    char pattern[] = "/tmp/scripthost_testXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
+    KMiscTools::initialize();
+    KMiscTools::setBasePath((dir + "/").c_str());
+  }
+
+  void TearDown() override {
+    ScriptManager::deleteInstance();
+    Timer::deleteInstance();
+    StringTable::deleteInstance();
+    DebugLog::deleteInstance();
+    Paths::deleteInstance();
+    std::string cmd = "rm -rf '" + dir + "'";
+    if (std::system(cmd.c_str()) != 0)
+      ADD_FAILURE() << "could not remove " << dir;
+  }
+
+  lua_State *L() { return ScriptManager::getInstance()->getState(); }
+
+  // Runs a chunk on the main state and returns its one result as text.
+  std::string eval(const std::string &chunk) {
+    lua_State *s = L();
+    int top = lua_gettop(s);
+    EXPECT_EQ(luaL_loadstring(s, ("return " + chunk).c_str()), LUA_OK) << chunk;
+    EXPECT_EQ(lua_pcall(s, 0, 1, 0), LUA_OK) << lua_tostring(s, -1);
+    size_t length = 0;
+    const char *text = luaL_tolstring(s, -1, &length);
+    std::string result(text ? text : "", length);
+    lua_settop(s, top);
+    return result;
+  }
+
+  void writeScript(const std::string &name, const std::string &text) {
+    std::string folder = Paths::getInstance()->getScriptsFolder();
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    std::ofstream(folder + name, std::ios::binary) << text;
+  }
+
+  std::vector<std::string> logLines() {
+    std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt");
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+      size_t blank = line.find(' ');
+      lines.push_back(blank == std::string::npos ? std::string() : line.substr(blank + 1));
+    }
+    return lines;
+  }
+
+  int anchorCount() {
+    lua_State *s = L();
+    // The anchor table is the registry's only table under a light userdata
+    // key without a metatable (the package library keeps one with).
+    int count = -1;
+    lua_pushnil(s);
+    while (lua_next(s, LUA_REGISTRYINDEX)) {
+      bool plainTable = false;
+      if (lua_istable(s, -1)) {
+        if (lua_getmetatable(s, -1))
+          lua_pop(s, 1);
+        else
+          plainTable = true;
+      }
+      if (lua_type(s, -2) == LUA_TLIGHTUSERDATA && plainTable) {
+        EXPECT_EQ(count, -1);
+        count = 0;
+        lua_pushnil(s);
+        while (lua_next(s, -2)) {
+          count++;
+          lua_pop(s, 1);
+        }
+      }
+      lua_pop(s, 1);
+    }
+    return count;
+  }
+};
+
+TEST_F(ScriptManagerTest, HostGlobalsUseTheBindingForm) {
+  lua_State *s = L();
+  int top = lua_gettop(s);
+  struct Case {
+    const char *name;
+    bool bound;
+    void *object;
+  } cases[] = {
+      {"rotatePoint", false, nullptr},
+      {"randomInt", false, nullptr},
+      {"randomDouble", false, nullptr},
+      {"distanceBetweenPoints", false, nullptr},
+      {"intToFrancs", false, nullptr},
+      {"intToCommaString", false, nullptr},
+      {"getDeltaT", true, Timer::getInstance()},
+      {"getSpeed", true, Timer::getInstance()},
+      {"setSpeed", true, Timer::getInstance()},
+      {"getString", true, StringTable::getInstance()},
+      {"printUnusedStrings", true, StringTable::getInstance()},
+      // No manager, so no console to bind.
+      {"cout", true, nullptr},
+      {"load", true, nullptr},
+      {"reload", true, nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    lua_getglobal(s, c.name);
+    ASSERT_EQ(lua_type(s, -1), LUA_TFUNCTION);
+    EXPECT_TRUE(lua_iscfunction(s, -1));
+    const char *upvalue = lua_getupvalue(s, -1, 1);
+    if (c.bound) {
+      ASSERT_NE(upvalue, nullptr);
+      ASSERT_EQ(lua_type(s, -1), LUA_TUSERDATA);
+      EXPECT_EQ(lua_rawlen(s, -1), sizeof(BoundFunction));
+      EXPECT_FALSE(lua_getmetatable(s, -1));
+      EXPECT_EQ(static_cast<BoundFunction *>(lua_touserdata(s, -1))->object, c.object);
+      lua_pop(s, 1);
+      EXPECT_EQ(lua_getupvalue(s, -1, 2), nullptr);
+    } else {
+      EXPECT_EQ(upvalue, nullptr);
+    }
+    lua_pop(s, 1);
+  }
+  EXPECT_EQ(lua_gettop(s), top);
+  // Unbound console globals are harmless.
+  EXPECT_EQ(eval("cout('x') or load('y') or reload() or 'fine'"), "fine");
+}
+
+TEST_F(ScriptManagerTest, HostGlobalsAnswerFromTheirObjects) {
+  EXPECT_EQ(eval("distanceBetweenPoints(0, 0, 3, 4)"), "5.0");
+  EXPECT_EQ(eval("(function() local x, y = rotatePoint(1, 0, 90) return math.abs(x) < 1e-9 and math.abs(y + 1) < 1e-9 "
+                 "end)()"),
+            "true");
+  Timer::getInstance()->setSpeed(2.0);
+  EXPECT_EQ(eval("getSpeed()"), "2.0");
+  EXPECT_EQ(eval("getDeltaT()"), "0.032");
+  eval("setSpeed(0) or 1");
+  EXPECT_EQ(eval("getSpeed()"), "2.0");
+  eval("setSpeed(0.5) or 1");
+  EXPECT_DOUBLE_EQ(Timer::getInstance()->getSpeed(), 0.5);
+  EXPECT_EQ(eval("getString('no such key')"), "#####");
+  EXPECT_EQ(eval("(function() local r = randomInt(3, 7) return r >= 3 and r < 7 and r == math.floor(r) end)()"),
+            "true");
+}
+
+TEST_F(ScriptManagerTest, AnchoredThreadsSurviveCollectionUntilReleased) {
+  ScriptManager *host = ScriptManager::getInstance();
+  lua_State *s = L();
+  int top = lua_gettop(s);
+  EXPECT_EQ(anchorCount(), 0);
+  lua_State *thread = host->newThread();
+  ASSERT_NE(thread, nullptr);
+  EXPECT_EQ(lua_gettop(s), top);
+  EXPECT_TRUE(host->isThreadAnchored(thread));
+  EXPECT_EQ(anchorCount(), 1);
+
+  // Watch the thread through a weak table only.
+  ASSERT_EQ(luaL_dostring(s, "watch = setmetatable({}, {__mode = 'v'})"), LUA_OK);
+  lua_getglobal(s, "watch");
+  lua_pushthread(thread);
+  lua_xmove(thread, s, 1);
+  lua_rawseti(s, -2, 1);
+  lua_pop(s, 1);
+
+  lua_gc(s, LUA_GCCOLLECT, 0);
+  EXPECT_EQ(eval("type(watch[1])"), "thread");
+
+  host->releaseThread(thread);
+  EXPECT_FALSE(host->isThreadAnchored(thread));
+  EXPECT_EQ(anchorCount(), 0);
+  host->releaseThread(thread);
+  int dummy;
+  host->releaseThread(reinterpret_cast<lua_State *>(&dummy));
+  EXPECT_EQ(anchorCount(), 0);
+  lua_gc(s, LUA_GCCOLLECT, 0);
+  EXPECT_EQ(eval("type(watch[1])"), "nil");
+  EXPECT_EQ(lua_gettop(s), top);
+}
+
+TEST_F(ScriptManagerTest, RunFileReportsLoadErrorsOnlyAndKeepsTheStack) {
+  ScriptManager *host = ScriptManager::getInstance();
+  lua_State *s = L();
+  int top = lua_gettop(s);
+  std::string folder = Paths::getInstance()->getScriptsFolder();
+  writeScript("good.lua", "ran = (ran or 0) + 1\nreturn 'result'");
+  writeScript("broken.lua", "x = = 1");
+  writeScript("fails.lua", "error('at run time')");
+  EXPECT_TRUE(host->runFile(folder + "good.lua"));
+  EXPECT_EQ(eval("ran"), "1");
+  EXPECT_FALSE(host->runFile(folder + "missing.lua"));
+  EXPECT_FALSE(host->runFile(""));
+  size_t before = logLines().size();
+  EXPECT_FALSE(host->runFile(folder + "fails.lua"));
+  EXPECT_EQ(logLines().size(), before);
+  EXPECT_FALSE(host->runFile(folder + "broken.lua"));
+  std::vector<std::string> lines = logLines();
+  ASSERT_EQ(lines.size(), before + 1);
+  EXPECT_NE(lines.back().find("broken.lua:1:"), std::string::npos) << lines.back();
+  EXPECT_EQ(lua_gettop(s), top);
+
+  // A precompiled chunk is not run.
+  ASSERT_EQ(luaL_loadstring(s, "pwned = 1"), LUA_OK);
+  lua_getglobal(s, "string");
+  lua_getfield(s, -1, "dump");
+  lua_pushvalue(s, -3);
+  ASSERT_EQ(lua_pcall(s, 1, 1, 0), LUA_OK);
+  size_t length = 0;
+  const char *bytes = lua_tolstring(s, -1, &length);
+  std::ofstream(folder + "compiled.lua", std::ios::binary) << std::string(bytes, length);
+  lua_settop(s, top);
+  EXPECT_FALSE(host->runFile(folder + "compiled.lua"));
+  EXPECT_EQ(eval("pwned"), "nil");
+}
+
+TEST_F(ScriptManagerTest, StartupScriptsRunInOrderPastFailures) {
+  writeScript("tips.lua", "order = 'tips'");
+  writeScript("comics.lua", "order = order .. ' comics'; error('stop')");
+  writeScript("scriptlevels.lua", "order = order .. ' levels'; return 1, 2");
+  // levelmusic.lua is missing and skipped.
+  lua_State *s = L();
+  EXPECT_EQ(lua_gettop(s), 0);
+  EXPECT_EQ(eval("order"), "tips comics levels");
+  EXPECT_EQ(anchorCount(), 0);
+}
+
+// The host bound to the manager's console, reached as the game installs it.
+class ScriptConsoleTest : public ShellFixture {
+protected:
+  void TearDown() override {
+    PGUI::setScriptHostGetter(nullptr);
+    ScriptManager::deleteInstance();
+    ShellFixture::TearDown();
+  }
+};
+
+TEST_F(ScriptConsoleTest, ConsoleCommandsRunInTheHostsState) {
+  Manager *manager = makeManager();
+  PGUI::ConsolePrompt *console = manager->getConsolePrompt();
+  PGUI::setScriptHostGetter(ScriptManager::getScriptAccess);
+  EXPECT_FALSE(ScriptManager::exists()); // made by the first command
+  manager->setConsoleVisible(true);
+  console->runCommand("cout(distanceBetweenPoints(0, 0, 6, 8))");
+  ASSERT_TRUE(ScriptManager::exists());
+  ASSERT_FALSE(console->getOutputLines().empty());
+  EXPECT_EQ(console->getOutputLines().back(), "10.0");
+  EXPECT_TRUE(ScriptManager::getInstance()->isThreadAnchored(console->getThread()));
+
+  console->runCommand("load('../elsewhere')");
+  EXPECT_FALSE(console->isLoadRequested());
+  console->runCommand("load('backup')");
+  EXPECT_TRUE(console->isLoadRequested());
+  console->runCommand("reload()");
+  EXPECT_TRUE(console->isReloadRequested());
+}
+
+TEST_F(ScriptConsoleTest, ReloadReadsTheThreeRecordsAgain) {
+  ScriptManager *host = ScriptManager::getInstance();
+  EXPECT_EQ(host->getActiveProfileName(), "");
+  host->reloadProgress("", "nothere");
+  EXPECT_TRUE(TotalEntitiesEaten::getInstance()->isLoaded());
+  EXPECT_TRUE(MidLevelProgress::getInstance()->isLoaded());
+  EXPECT_TRUE(LevelProgress::getInstance()->isLoaded());
+  // Loaded records are unloaded first; loading twice does not stack up.
+  host->reloadProgress("", "nothere");
+  EXPECT_TRUE(LevelProgress::getInstance()->isLoaded());
+  LevelProgress::deleteInstance();
+  MidLevelProgress::deleteInstance();
+  TotalEntitiesEaten::deleteInstance();
+  Profiles::deleteInstance();
+}
+
+} // namespace

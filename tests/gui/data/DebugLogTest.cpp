@@ -1,0 +1,74 @@
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class DebugLogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/debuglog_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+    setenv("XDG_DATA_HOME", m_dir.c_str(), 1);
+    m_file = Paths::getInstance()->getUserFolder() + "debugfile.txt";
+  }
+  void TearDown() override {
+    DebugLog::deleteInstance();
+    DebugLog::setVerbose(false);
+    Paths::deleteInstance();
+    std::system(("rm -rf '" + m_dir + "'").c_str());
+  }
+  std::string contents() {
+    std::ifstream in(m_file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::string m_dir;
+  std::string m_file;
+};
+
+TEST_F(DebugLogTest, WritesNumberedLinesVerbatim) {
+  DebugLog *log = DebugLog::getInstance();
+  EXPECT_EQ(DebugLog::getInstance(), log);
+  log->write("a");
+  log->write("b");
+  EXPECT_EQ(contents(), "1 a\n2 b\n") << "each line is flushed at once";
+  log->write("%s %d %n");
+  log->write("");
+  EXPECT_EQ(contents(), "1 a\n2 b\n3 %s %d %n\n4 \n");
+}
+
+TEST_F(DebugLogTest, VerboseRunsCountLinesButWriteNothing) {
+  DebugLog::getInstance()->write("commandLine: -verbose ");
+  DebugLog::setVerbose(true);
+  DebugLog::getInstance()->write("hidden");
+  DebugLog::getInstance()->write("hidden");
+  EXPECT_EQ(contents(), "1 commandLine: -verbose \n");
+  DebugLog::setVerbose(false);
+  DebugLog::getInstance()->write("shown");
+  EXPECT_EQ(contents(), "1 commandLine: -verbose \n4 shown\n");
+}
+
+TEST_F(DebugLogTest, CreatedInVerboseModeOpensNoFile) {
+  DebugLog::setVerbose(true);
+  DebugLog::getInstance()->write("x");
+  struct stat st;
+  EXPECT_NE(stat(m_file.c_str(), &st), 0);
+}
+
+TEST_F(DebugLogTest, RecreatedLogTruncatesTheFileAndKeepsCounting) {
+  DebugLog::getInstance()->write("first");
+  DebugLog::deleteInstance();
+  DebugLog::getInstance()->write("second");
+  EXPECT_EQ(contents(), "2 second\n");
+}
+
+} // namespace

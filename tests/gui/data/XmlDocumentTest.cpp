@@ -1,0 +1,358 @@
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class XmlDocumentTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/xmldocument_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+
+  std::string path(const std::string &name) const { return m_dir + "/" + name; }
+  void writeText(const std::string &file, const std::string &text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+  }
+  std::string readText(const std::string &file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool exists(const std::string &file) {
+    struct stat st;
+    return stat(file.c_str(), &st) == 0;
+  }
+  // The text an attribute setter leaves, as saved to a file.
+  std::string attributeText(XmlElement &root, const std::string &name) {
+    std::string text;
+    root.getString(name, text);
+    return text;
+  }
+
+  std::string m_dir;
+};
+
+TEST_F(XmlDocumentTest, GettersFollowTheZeroOrOneConvention) {
+  XmlDocument doc;
+  doc.parse("<r i1='7.9' i2='abc' i3='12px' i4=' -4' d1=' 2.5' d2='x' t='TRUE' f='false' b1='1' s=''/>");
+  XmlElement r = doc.getRoot();
+  ASSERT_TRUE(r.isValid());
+
+  struct IntCase {
+    const char *name;
+    int result;
+    int value;
+  } ints[] = {{"i1", 0, 7}, {"i2", 1, -99}, {"i3", 0, 12}, {"i4", 0, -4}, {"missing", 1, -99}};
+  for (const IntCase &c : ints) {
+    int v = -99;
+    EXPECT_EQ(r.getInt(c.name, v), c.result) << c.name;
+    EXPECT_EQ(v, c.value) << c.name;
+  }
+
+  double d = -1.0;
+  EXPECT_EQ(r.getDouble("d1", d), 0);
+  EXPECT_EQ(d, 2.5);
+  d = -1.0;
+  EXPECT_EQ(r.getDouble("d2", d), 1);
+  EXPECT_EQ(r.getDouble("missing", d), 1);
+  EXPECT_EQ(d, -1.0);
+
+  struct BoolCase {
+    const char *name;
+    bool preset;
+    int result;
+    bool value;
+  } bools[] = {{"t", false, 0, false},  // TRUE is not true: present but unchanged
+               {"f", true, 0, false},   {"b1", false, 0, false},
+               {"missing", true, 1, true}};
+  for (const BoolCase &c : bools) {
+    bool v = c.preset;
+    EXPECT_EQ(r.getBool(c.name, v), c.result) << c.name;
+    EXPECT_EQ(v, c.value) << c.name;
+  }
+
+  std::string s = "preset";
+  EXPECT_EQ(r.getString("s", s), 0);
+  EXPECT_EQ(s, "");
+  s = "preset";
+  EXPECT_EQ(r.getString("missing", s), 1);
+  EXPECT_EQ(s, "preset");
+}
+
+TEST_F(XmlDocumentTest, GetFloatRoundsTheDoubleToFloat) {
+  XmlDocument doc;
+  doc.parse("<r f='0.1' big='1e300'/>");
+  XmlElement r = doc.getRoot();
+  float f = 0.0f;
+  EXPECT_EQ(r.getFloat("f", f), 0);
+  EXPECT_EQ(f, 0.1f);
+  EXPECT_EQ(r.getFloat("big", f), 0);
+  EXPECT_TRUE(std::isinf(f));
+}
+
+TEST_F(XmlDocumentTest, SettersWriteTextThatReadsBackExactly) {
+  XmlElement root("r");
+  root.setInt("i", -3);
+  root.setBool("t", true);
+  root.setBool("f", false);
+  root.setDouble("half", 0.5);
+  root.setFloat("tenth", 0.1f);
+  EXPECT_EQ(attributeText(root, "i"), "-3");
+  EXPECT_EQ(attributeText(root, "t"), "true");
+  EXPECT_EQ(attributeText(root, "f"), "false");
+  EXPECT_EQ(attributeText(root, "half"), "0.5");
+  EXPECT_EQ(attributeText(root, "tenth"), "0.1");
+
+  const double doubles[] = {0.0000001, 0.1, 1.0 / 3.0, 1e300, 5e-324, -123456789.123456789,
+                            std::numeric_limits<double>::max()};
+  const float floats[] = {0.1f, 1.0f / 3.0f, 1e-45f, 3.4028235e38f, -7.25f};
+  for (size_t i = 0; i < sizeof(doubles) / sizeof(doubles[0]); ++i)
+    root.setDouble("d" + std::to_string(i), doubles[i]);
+  for (size_t i = 0; i < sizeof(floats) / sizeof(floats[0]); ++i)
+    root.setFloat("f" + std::to_string(i), floats[i]);
+
+  XmlDocument out;
+  out.setRoot(root);
+  ASSERT_TRUE(out.saveFile(path("numbers.xml")));
+  XmlDocument in;
+  in.loadFile(path("numbers.xml"));
+  ASSERT_TRUE(in.isLoaded());
+  XmlElement r = in.getRoot();
+  for (size_t i = 0; i < sizeof(doubles) / sizeof(doubles[0]); ++i) {
+    double v = 0.0;
+    EXPECT_EQ(r.getDouble("d" + std::to_string(i), v), 0);
+    EXPECT_EQ(v, doubles[i]) << "d" << i;
+  }
+  for (size_t i = 0; i < sizeof(floats) / sizeof(floats[0]); ++i) {
+    float v = 0.0f;
+    EXPECT_EQ(r.getFloat("f" + std::to_string(i), v), 0);
+    EXPECT_EQ(v, floats[i]) << "f" << i;
+  }
+}
+
+TEST_F(XmlDocumentTest, AttributesKeepTheOrderOfFirstSetting) {
+  XmlElement root("r");
+  root.setString("b", "1");
+  root.setString("a", "2");
+  root.setString("b", "3");
+  XmlDocument doc;
+  doc.setRoot(root);
+  ASSERT_TRUE(doc.saveFile(path("order.xml")));
+  EXPECT_NE(readText(path("order.xml")).find("<r b=\"3\" a=\"2\" />"), std::string::npos)
+      << readText(path("order.xml"));
+}
+
+TEST_F(XmlDocumentTest, NextChildSkipsNonElementsAndWrapsAround) {
+  XmlDocument doc;
+  doc.parse("<r><point n='1'/><!--point--><point n='2'/><other/>point<point n='3'/></r>");
+  XmlElement r = doc.getRoot();
+  r.resetChildCursor();
+  for (int expected = 1; expected <= 3; ++expected) {
+    XmlElement p = r.nextChild("point");
+    ASSERT_TRUE(p.isValid());
+    int n = 0;
+    p.getInt("n", n);
+    EXPECT_EQ(n, expected);
+  }
+  EXPECT_FALSE(r.nextChild("point").isValid());
+  XmlElement again = r.nextChild("point");
+  ASSERT_TRUE(again.isValid());
+  int n = 0;
+  again.getInt("n", n);
+  EXPECT_EQ(n, 1);
+
+  r.resetChildCursor();
+  std::string names;
+  for (XmlElement c = r.nextChildAny(); c.isValid(); c = r.nextChildAny())
+    names += c.getName() + ",";
+  EXPECT_EQ(names, "point,point,other,point,");
+}
+
+TEST_F(XmlDocumentTest, GetTextAndGetChild) {
+  XmlDocument doc;
+  doc.parse("<?xml version='1.0'?><!-- c --><root><a>hello</a><b/><c><d/>tail</c></root>");
+  EXPECT_TRUE(doc.getChild("root").isValid());
+  EXPECT_FALSE(doc.getChild("a").isValid()) << "only top-level elements";
+  XmlElement r = doc.getRoot();
+  EXPECT_EQ(r.getName(), "root");
+  EXPECT_EQ(r.nextChild("a").getText(), "hello");
+  EXPECT_EQ(r.nextChild("b").getText(), "");
+  EXPECT_EQ(r.nextChild("c").getText(), "") << "text only counts as the first child";
+}
+
+TEST_F(XmlDocumentTest, BuildSaveAndLoadATree) {
+  XmlElement root("options");
+  root.setInt("version", 2);
+  for (int i = 0; i < 2; ++i) {
+    XmlElement child("profile");
+    child.setString("name", i == 0 ? "Ann & <Bob>" : "\xc3\xa9l\xc3\xa8ve");
+    root.addChild(child);
+    EXPECT_FALSE(child.isValid()) << "the tree took the element over";
+  }
+  XmlDocument doc;
+  doc.setRoot(root);
+  EXPECT_FALSE(root.isValid());
+  ASSERT_TRUE(doc.saveFile(path("options.xml")));
+  EXPECT_FALSE(exists(path("options.xml.tmp")));
+  EXPECT_EQ(readText(path("options.xml")),
+            "<options version=\"2\">\n"
+            "    <profile name=\"Ann &amp; &lt;Bob&gt;\" />\n"
+            "    <profile name=\"\xc3\xa9l\xc3\xa8ve\" />\n"
+            "</options>\n");
+
+  XmlDocument in;
+  in.loadFile(path("options.xml"));
+  ASSERT_TRUE(in.isLoaded());
+  XmlElement r = in.getRoot();
+  r.resetChildCursor();
+  std::string name;
+  EXPECT_EQ(r.nextChild("profile").getString("name", name), 0);
+  EXPECT_EQ(name, "Ann & <Bob>");
+}
+
+TEST_F(XmlDocumentTest, SetRootDiscardsTheOldContent) {
+  writeText(path("old.xml"), "<old><x/></old>");
+  XmlDocument doc;
+  doc.loadFile(path("old.xml"));
+  ASSERT_TRUE(doc.isLoaded());
+  XmlElement fresh("new");
+  doc.setRoot(fresh);
+  EXPECT_EQ(doc.getRoot().getName(), "new");
+  EXPECT_FALSE(doc.getChild("old").isValid());
+}
+
+TEST_F(XmlDocumentTest, BorrowedHandlesCannotBeLinkedTwice) {
+  XmlDocument doc;
+  doc.parse("<r><a/></r>");
+  XmlElement r = doc.getRoot();
+  XmlElement a = r.nextChild("a");
+  XmlElement other("other");
+  other.addChild(a); // a belongs to doc: refused, or it would be freed twice
+  EXPECT_TRUE(a.isValid());
+  XmlDocument second;
+  second.setRoot(r);
+  EXPECT_FALSE(second.getRoot().isValid());
+  EXPECT_TRUE(doc.getRoot().isValid());
+
+  // A copy of an unlinked element only borrows it: the original still owns
+  // it and is the one that links it.
+  XmlElement owned("owned");
+  XmlElement copy = owned;
+  second.setRoot(copy);
+  EXPECT_FALSE(second.getRoot().isValid());
+  second.setRoot(owned);
+  EXPECT_EQ(second.getRoot().getName(), "owned");
+}
+
+TEST_F(XmlDocumentTest, LoadFailuresLeaveTheDocumentUnloaded) {
+  struct Case {
+    const char *name;
+    const char *text;
+  } cases[] = {{"empty", ""},
+               {"unclosed", "<r><a></r>"},
+               {"garbage", "\x01\x02 not xml"},
+               {"truncated utf-8", "<?xml version='1.0'?><r a='\xf0"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeText(path("bad.xml"), c.text);
+    XmlDocument doc;
+    doc.loadFile(path("bad.xml"));
+    EXPECT_FALSE(doc.isLoaded());
+    EXPECT_FALSE(doc.getRoot().isValid());
+  }
+  XmlDocument missing;
+  missing.loadFile(path("missing.xml"));
+  EXPECT_FALSE(missing.isLoaded());
+}
+
+TEST_F(XmlDocumentTest, ParseMarksLoadedEvenForBadText) {
+  XmlDocument doc;
+  doc.parse("<r><unclosed></r>");
+  EXPECT_TRUE(doc.isLoaded());
+  EXPECT_FALSE(doc.getChild("x").isValid());
+}
+
+TEST_F(XmlDocumentTest, CarriageReturnsBecomeLineFeeds) {
+  writeText(path("crlf.xml"), "<r>\r\n<a>one\r\ntwo\rthree</a>\r\n</r>\r\n");
+  XmlDocument doc;
+  doc.loadFile(path("crlf.xml"));
+  ASSERT_TRUE(doc.isLoaded());
+  XmlElement r = doc.getRoot();
+  EXPECT_EQ(r.nextChild("a").getText(), "one two three");
+}
+
+// TinyXML recurses once per level: a corrupt file of deeply nested tags
+// must be refused, not overflow the stack.
+TEST_F(XmlDocumentTest, DeepNestingIsRefused) {
+  std::string deep;
+  for (int i = 0; i < 200000; ++i)
+    deep += "<a>";
+  writeText(path("deep.xml"), deep);
+  XmlDocument doc;
+  doc.loadFile(path("deep.xml"));
+  EXPECT_FALSE(doc.isLoaded());
+  doc.parse(deep);
+  EXPECT_FALSE(doc.getRoot().isValid());
+
+  // Nesting hidden where a naive scan would not look: in a UTF-8 document a
+  // lead byte makes TinyXML step over the quote that seems to close a value.
+  std::string hidden = "<?xml version='1.0'?><r x=\"\xf0\"><b y=\">";
+  for (int i = 0; i < 200000; ++i)
+    hidden += "<a>";
+  doc.parse(hidden);
+  EXPECT_FALSE(doc.getRoot().isValid());
+
+  std::string fine;
+  for (int i = 0; i < 100; ++i)
+    fine += "<a>";
+  for (int i = 0; i < 100; ++i)
+    fine += "</a>";
+  doc.parse(fine);
+  EXPECT_TRUE(doc.getRoot().isValid());
+}
+
+TEST_F(XmlDocumentTest, FailedSaveKeepsTheOldFile) {
+  writeText(path("save.xml"), "<old/>");
+  // A leftover temporary file from a crashed save is simply replaced.
+  writeText(path("save.xml.tmp"), "<half");
+  {
+    XmlElement root("new");
+    XmlDocument doc;
+    doc.setRoot(root);
+    ASSERT_TRUE(doc.saveFile(path("save.xml")));
+    EXPECT_EQ(readText(path("save.xml")), "<new />\n");
+    EXPECT_FALSE(exists(path("save.xml.tmp")));
+  }
+  // A temporary file that cannot be made: the save fails, the old file stays.
+  ASSERT_EQ(mkdir(path("save.xml.tmp").c_str(), 0755), 0);
+  {
+    XmlElement root("newer");
+    XmlDocument doc;
+    doc.setRoot(root);
+    EXPECT_FALSE(doc.saveFile(path("save.xml")));
+    EXPECT_EQ(readText(path("save.xml")), "<new />\n");
+  }
+  // A target that cannot be replaced: the temporary file is cleaned up.
+  ASSERT_EQ(mkdir(path("dir.xml").c_str(), 0755), 0);
+  XmlElement root("x");
+  XmlDocument doc;
+  doc.setRoot(root);
+  EXPECT_FALSE(doc.saveFile(path("dir.xml")));
+  EXPECT_FALSE(exists(path("dir.xml.tmp")));
+  EXPECT_FALSE(doc.saveFile(path("no/such/folder.xml")));
+}
+
+} // namespace
