@@ -82,8 +82,10 @@ void Input::update() {
   }
 
   // A queue that has fallen this far behind (a long stall) is stale: drop it
-  // rather than replay old clicks.
+  // rather than replay old clicks, but end where its last event left the
+  // button, or a release lost in it would leave the button held.
   if (m_leftQueue.size() > (size_t)MAX_QUEUED_BUTTONS) {
+    m_leftButton = m_leftQueue.back();
     m_leftQueue.clear();
   } else if (!m_leftQueue.empty()) {
     m_leftButton = m_leftQueue.front();

@@ -17,7 +17,8 @@ public:
   static const int KEY_COUNT = 102;
   static const int PAD_COUNT = 2;
   static const int PAD_BUTTONS = 16;
-  // Left-button events pending beyond this many are dropped as a whole.
+  // Left-button events pending beyond this many are dropped as a whole; the
+  // button takes the state of the last one.
   static const int MAX_QUEUED_BUTTONS = 6;
 
   static Input *getInstance();

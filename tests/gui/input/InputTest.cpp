@@ -26,10 +26,15 @@ TEST_F(InputTest, LeftButtonQueue) {
       {"six events, one per update", false,
        {true, false, true, false, true, false},
        {true, false, true, false, true, false, false}},
-      {"seven events are dropped", false,
+      // A queue that fell behind is dropped, but the button ends as its
+      // last event left it.
+      {"seven events end pressed", false,
        {true, false, true, false, true, false, true},
+       {true, true}},
+      {"nine events end released", true,
+       {false, true, false, true, false, true, false, true, false},
        {false, false}},
-      {"eight events keep a held button", true,
+      {"eight events end pressed", true,
        {false, true, false, true, false, true, false, true},
        {true, true}},
   };
