@@ -32,8 +32,20 @@ protected:
   std::string m_dir;
 };
 
-TEST_F(MipSetTest, BaseScaleIsAFifthOfTheDesignWidthOver3000) {
-  EXPECT_EQ(MipSet::getBaseScale(), 384.0f / 3000.0f);
+TEST_F(MipSetTest, EachLevelReachesDownToItsHalvingOfTheBaseScaleExactly) {
+  // Level 0 serves 0.128 (a fifth of the design width over 3000, in float
+  // arithmetic) and up; each level below serves down to half of that. The
+  // bound itself belongs to the larger copy, the next float below it to the
+  // smaller one.
+  MipSet set;
+  float bound = 384.0f / 3000.0f;
+  for (int level = 0; level < MipSet::LEVEL_COUNT; level++) {
+    float below = std::nextafter(bound, 0.0f);
+    EXPECT_EQ(set.rawLevelForScale(bound), level) << bound;
+    EXPECT_EQ(set.rawLevelForScale(below), level + 1) << below;
+    EXPECT_FLOAT_EQ(set.fractionalLevelForScale(bound), level + 1.0f) << bound;
+    bound *= 0.5f;
+  }
 }
 
 TEST_F(MipSetTest, LevelsHalveFromTheBaseScale) {
