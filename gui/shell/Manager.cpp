@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "animation/AnimationDefs.h"
 #include "graphics/CanvasScaler.h"
@@ -277,6 +278,8 @@ Manager::Manager() {
 }
 
 Manager::~Manager() {
+  // Their parents are still alive now.
+  runPendingDeletes();
   delete m_steamworks;
   m_steamworks = nullptr;
   delete s_loadingBarPicture;
@@ -382,6 +385,49 @@ void Manager::queueTransition(PGUI::Transition *transition, PGUI::Window *window
   m_queuedTransitions.push_back(transition);
   m_queuedTransitionWindows.push_back(window);
   PGUI::ControllerOnMenus::getInstance()->markTransitionRunning();
+}
+
+void Manager::deleteWindowLater(PGUI::Window *window) {
+  if (!window)
+    return;
+  if (std::find(m_pendingDeletes.begin(), m_pendingDeletes.end(), window) == m_pendingDeletes.end())
+    m_pendingDeletes.push_back(window);
+}
+
+void Manager::forgetWindow(PGUI::Window *window) {
+  m_pendingDeletes.remove(window);
+  // Deleting a dropped transition may queue its successor, perhaps for this
+  // window again; the queue is changed first, then they are deleted.
+  for (;;) {
+    std::vector<PGUI::Transition *> dropped;
+    auto transition = m_queuedTransitions.begin();
+    auto queued = m_queuedTransitionWindows.begin();
+    while (queued != m_queuedTransitionWindows.end()) {
+      if (*queued == window) {
+        dropped.push_back(*transition);
+        transition = m_queuedTransitions.erase(transition);
+        queued = m_queuedTransitionWindows.erase(queued);
+      } else {
+        ++transition;
+        ++queued;
+      }
+    }
+    if (dropped.empty())
+      return;
+    for (PGUI::Transition *t : dropped)
+      delete t;
+  }
+}
+
+void Manager::runPendingDeletes() {
+  // A window's destructor may ask for more.
+  while (!m_pendingDeletes.empty()) {
+    PGUI::Window *window = m_pendingDeletes.front();
+    m_pendingDeletes.pop_front();
+    if (PGUI::Window *parent = window->getParent())
+      parent->PGUI::Window::removeChild(window);
+    delete window;
+  }
 }
 
 void Manager::cacheMainWindows() {
@@ -512,6 +558,7 @@ void Manager::update() {
 
   navigation->clearTransitionRunning();
   m_root->update();
+  runPendingDeletes();
   // Screens paint the whole frame; with none shown nothing would, and stale
   // pictures (the loading bar, earlier cursor positions) would stay.
   if (!isAnyScreenShown())

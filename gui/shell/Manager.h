@@ -54,6 +54,12 @@ public:
   // Takes ownership of the transition until the next update hands it over.
   void queueTransition(PGUI::Transition *transition, PGUI::Window *window);
   size_t getQueuedTransitionCount() const { return m_queuedTransitions.size(); }
+  // Takes ownership; deletes the window once the tree's update is over
+  // (PGUI::Window::deleteLater). Asking twice deletes it once.
+  void deleteWindowLater(PGUI::Window *window);
+  // A window being deleted: drops its queued transitions (a chain on them
+  // goes on as when a transition is replaced) and its pending deletion.
+  void forgetWindow(PGUI::Window *window);
   void cacheMainWindows();
   PGUI::Window *getGameWindow() const { return m_gameWindow; }
   PGUI::Window *getLogoScreens() const { return m_logoScreens; }
@@ -152,6 +158,7 @@ private:
 
   bool createGameWindow();
   bool isAnyScreenShown() const;
+  void runPendingDeletes();
   void routeMouse();
   void updateFrameRateLabels();
 
@@ -198,5 +205,6 @@ private:
   PGUI::ConsolePrompt *m_consolePrompt = nullptr;
   std::list<PGUI::Transition *> m_queuedTransitions;
   std::list<PGUI::Window *> m_queuedTransitionWindows;
+  std::list<PGUI::Window *> m_pendingDeletes;
   int m_dialogDragBandHeight = 30;
 };

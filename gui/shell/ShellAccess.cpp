@@ -5,6 +5,7 @@
 #include "online/PellamSteamworks.h"
 #include "widgets/Tooltip.h"
 #include "windows/Transition.h"
+#include "windows/Window.h"
 
 namespace PGUI {
 
@@ -60,6 +61,20 @@ void ShellAccess::queueTransition(Transition *transition, Window *window) {
     m->queueTransition(transition, window);
   else
     delete transition;
+}
+
+void ShellAccess::deleteWindowLater(Window *window) {
+  Manager *m = manager();
+  if (m)
+    m->deleteWindowLater(window);
+  else
+    delete window;
+}
+
+void ShellAccess::forgetWindow(Window *window) {
+  Manager *m = manager();
+  if (m)
+    m->forgetWindow(window);
 }
 
 bool ShellAccess::isOverlayShown() {

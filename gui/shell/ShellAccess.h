@@ -26,6 +26,12 @@ public:
   // Takes ownership; the window receives the transition at the next update.
   // Without a manager the transition is deleted.
   virtual void queueTransition(Transition *transition, Window *window);
+  // Deletes the window after the tree's update (Window::deleteLater);
+  // without a manager at once.
+  virtual void deleteWindowLater(Window *window);
+  // A window being deleted: the transitions queued for it and a deletion
+  // still pending are dropped.
+  virtual void forgetWindow(Window *window);
   virtual bool isOverlayShown();
   virtual bool isFloatingKeyboardShown();
 

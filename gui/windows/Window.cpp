@@ -43,8 +43,10 @@ Window::Window(CanvasScaler *scaler) : m_scaler(scaler) {
 }
 
 Window::~Window() {
+  // First the transition: deleting it may queue its successor for this window.
   delete m_transition;
   m_transition = nullptr;
+  getShell()->forgetWindow(this);
   if (m_ownsScaler)
     delete m_scaler;
   m_scaler = nullptr;
@@ -225,7 +227,9 @@ void Window::updateSelf() {
 }
 
 void Window::updateChildren() {
-  // Bottom to top, over a copy: a child may add or take out windows.
+  // Bottom to top, over a copy: a child may add or take out windows. Windows
+  // closed meanwhile stay alive until the manager's update is over
+  // (deleteLater).
   std::vector<Window *> &walk = m_updateWalk;
   walk.assign(m_children.rbegin(), m_children.rend());
   for (size_t i = 0; i < walk.size(); i++)
@@ -571,6 +575,12 @@ void Window::removeChild(Window *child) {
 }
 
 void Window::addChildAtBottom(Window *child) { insertChildAtBottom(child); }
+
+void Window::deleteLater() {
+  if (m_parent)
+    m_parent->Window::removeChild(this);
+  getShell()->deleteWindowLater(this);
+}
 
 void Window::queueBringToFrontByName(std::string name) {
   queueBringToFront(findChildByName(name));

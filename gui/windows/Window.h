@@ -201,6 +201,10 @@ public:
   virtual void addChild(Window *child);
   virtual void removeChild(Window *child);
   virtual void addChildAtBottom(Window *child);
+  // Takes the window out of its parent now and deletes it when the manager's
+  // update of the tree is over, so that a hook or a listener may close its
+  // own window or a sibling while the tree is being walked.
+  virtual void deleteLater();
   // Reorders wait for the end of this window's update.
   virtual void queueBringToFrontByName(std::string name);
   virtual void queueBringToFront(Window *child);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,12 +10,14 @@
 #include <vector>
 
 #include "graphics/CanvasScaler.h"
+#include "input/Listener.h"
 #include "shell/EggTimer.h"
 #include "shell/GameServices.h"
 #include "KWindow.h"
 #include "shell/Manager.h"
 #include "data/Paths.h"
 #include "shell/SettingsAccess.h"
+#include "widgets/Button.h"
 #include "windows/Transition.h"
 #include "windows/Window.h"
 
@@ -218,6 +221,148 @@ TEST_F(ManagerTest, QueuedChainedTransitionsAreFreedAtTeardown) {
   // The teardown deletes the manager with the chain still queued; under the
   // sanitizers a successor that re-queued itself into the dying queue shows as
   // a use after free.
+}
+
+// Says when it is destroyed, so a test can tell whether that happened in the
+// middle of the tree's update.
+struct MortalWindow : RecordingWindow {
+  ~MortalWindow() override { g_calls.push_back("destroyed:" + getName()); }
+};
+
+PGUI::Transition *chained(PGUI::Window *nextWindow) {
+  PGUI::Transition *head = new PGUI::Transition();
+  head->setNext(new PGUI::Transition());
+  head->setNextWindow(nextWindow);
+  return head;
+}
+
+TEST_F(ManagerTest, DeletingAWindowDropsWhatIsQueuedForIt) {
+  struct Case {
+    const char *name;
+    // What is queued for the doomed window before it is deleted; the kept
+    // window always has one plain transition queued after these.
+    void (*queue)(Manager *, PGUI::Window *doomed, PGUI::Window *kept);
+    size_t queuedAfter;
+    std::vector<std::string> handedOver;
+  } cases[] = {
+      {"plain transitions",
+       [](Manager *m, PGUI::Window *doomed, PGUI::Window *) {
+         m->queueTransition(new PGUI::Transition(), doomed);
+         m->queueTransition(new PGUI::Transition(), doomed);
+       },
+       1, {"setTransition:kept"}},
+      // As when a running transition is replaced early, its chain goes on.
+      {"a chain to another window",
+       [](Manager *m, PGUI::Window *doomed, PGUI::Window *kept) {
+         m->queueTransition(chained(kept), doomed);
+       },
+       2, {"setTransition:kept", "setTransition:kept"}},
+      {"a chain back to itself",
+       [](Manager *m, PGUI::Window *doomed, PGUI::Window *) {
+         m->queueTransition(chained(doomed), doomed);
+       },
+       1, {"setTransition:kept"}},
+      {"its running transition chained to itself",
+       [](Manager *, PGUI::Window *doomed, PGUI::Window *) { doomed->setTransition(chained(doomed)); },
+       1, {"setTransition:kept"}},
+  };
+  Manager *m = make();
+  RecordingWindow *kept = addWindow("kept");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    MortalWindow *doomed = new MortalWindow();
+    doomed->setName("doomed");
+    m->addWindow(doomed);
+    c.queue(m, doomed, kept);
+    m->queueTransition(new PGUI::Transition(), kept);
+    m->getRoot()->removeChild(doomed);
+    delete doomed;
+    EXPECT_EQ(m->getQueuedTransitionCount(), c.queuedAfter);
+    g_calls.clear();
+    // The hand-over must not reach the deleted window.
+    m->update();
+    std::vector<std::string> handedOver;
+    for (const std::string &call : g_calls)
+      if (call.compare(0, 14, "setTransition:") == 0)
+        handedOver.push_back(call);
+    EXPECT_EQ(handedOver, c.handedOver);
+    kept->setTransition(nullptr);
+  }
+}
+
+TEST_F(ManagerTest, WindowsClosedDuringTheUpdateAreDeletedAfterTheTree) {
+  // Bottom to top: a dialog that closes itself and its neighbour when its
+  // transition ends, the neighbour, and a window updated after both.
+  struct Dialog : MortalWindow {
+    PGUI::Window *neighbour = nullptr;
+    void onTransitionFinished(bool) override {
+      deleteLater();
+      neighbour->deleteLater();
+      neighbour->deleteLater();
+    }
+  };
+  Manager *m = make();
+  Dialog *dialog = new Dialog();
+  dialog->setName("dialog");
+  m->addWindow(dialog);
+  MortalWindow *neighbour = new MortalWindow();
+  neighbour->setName("neighbour");
+  m->addWindow(neighbour);
+  dialog->neighbour = neighbour;
+  addWindow("last");
+  PGUI::Transition *t = new PGUI::Transition();
+  t->setDuration(0.05);
+  dialog->setTransition(t);
+  for (int i = 0; i < 100 && m->findWindow("dialog"); i++) {
+    g_calls.clear();
+    m->update();
+  }
+  std::vector<std::string> tree = without(without(g_calls, "music"), "updateParticles");
+  tree = without(without(tree, "playTime"), "levelPlayTime");
+  // Both were updated to the end of their frame, then deleted once each.
+  EXPECT_EQ(tree, (std::vector<std::string>{"tree:dialog", "tree:neighbour", "tree:last",
+                                            "destroyed:dialog", "destroyed:neighbour"}));
+  EXPECT_EQ(m->findWindow("dialog"), nullptr);
+  EXPECT_EQ(m->findWindow("neighbour"), nullptr);
+  g_calls.clear();
+  m->update();
+  EXPECT_EQ(without(g_calls, "destroyed:"), g_calls);
+}
+
+TEST_F(ManagerTest, ListenerMayCloseTheDialogOfTheClickedButton) {
+  struct Dialog : MortalWindow, PGUI::Listener {
+    void onButtonClicked(PGUI::Window *) override { deleteLater(); }
+  };
+  Manager *m = make();
+  Dialog *dialog = new Dialog();
+  dialog->setName("dialog");
+  dialog->setPixelSize(200, 200);
+  m->addWindow(dialog);
+  PGUI::Button *button = new PGUI::Button();
+  button->setPixelOffset(10, 10);
+  button->setPixelSize(80, 40);
+  button->setListener(dialog);
+  dialog->addChild(button);
+  m->update();
+  m->getRoot()->onMouseDown(20, 20, 1);
+  // The button finishes its release after the listener returns.
+  m->getRoot()->onMouseUpInside(20, 20, 1);
+  EXPECT_EQ(m->findWindow("dialog"), nullptr) << "closed at once";
+  EXPECT_EQ(without(g_calls, "destroyed:"), g_calls) << "but not yet deleted";
+  m->update();
+  EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "destroyed:dialog"), g_calls.end());
+  delete button;
+}
+
+TEST_F(ManagerTest, WindowsStillWaitingForDeletionGoWithTheManager) {
+  Manager *m = make();
+  MortalWindow *w = new MortalWindow();
+  w->setName("w");
+  m->addWindow(w);
+  w->deleteLater();
+  g_calls.clear();
+  Manager::deleteInstance();
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "destroyed:w"), 1);
 }
 
 TEST_F(ManagerTest, DrawPaintsTheTreeThenTheOverlays) {
