@@ -11,6 +11,8 @@
 #include "KEngine.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -174,12 +176,22 @@ void CampaignRamp::setThresholdsFromCurve(LevelEntry &level, const DifficultyCur
   }
 }
 
+namespace {
+
+// A damaged curve file gives raw scores and cuts at the ends of the int
+// range: the arithmetic is wide and held there instead of wrapping.
+int clampToInt(int64_t value) {
+  return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
+}
+
+} // namespace
+
 void CampaignRamp::tidyThresholds(int raw3, int raw2, int raw1, int cut, int &three, int &two, int &one) {
-  three = truncateToTens(raw3 - cut);
-  two = truncateToTens(raw2 - cut);
-  one = truncateToTens(raw1 - cut);
+  three = truncateToTens(clampToInt(static_cast<int64_t>(raw3) - cut));
+  two = truncateToTens(clampToInt(static_cast<int64_t>(raw2) - cut));
+  one = truncateToTens(clampToInt(static_cast<int64_t>(raw1) - cut));
   if (one == two)
-    one -= 10;
+    one = clampToInt(static_cast<int64_t>(one) - 10);
   if (three == two)
-    three += 10;
+    three = clampToInt(static_cast<int64_t>(three) + 10);
 }

@@ -29,7 +29,7 @@ public:
   // its skill range.
   static void setThresholdsFromCurve(LevelEntry &level, const DifficultyCurve &curve, double low, double high);
   // Thresholds of one difficulty: each raw score lowered by cut and cut to
-  // tens, then pulled apart where two coincide.
+  // tens, then pulled apart where two coincide; held within the int range.
   static void tidyThresholds(int raw3, int raw2, int raw1, int cut, int &three, int &two, int &one);
   // Drops the remainder of a division by ten toward zero.
   static int truncateToTens(int value) { return value - value % 10; }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -261,6 +263,11 @@ TEST(CampaignRamp, TidyThresholds) {
       {"cut before truncating", 1000, 800, 600, 255, 740, 540, 340},
       {"negative values truncate toward zero", 17, -3, -13, 0, 10, 0, -10},
       {"all equal", 0, 0, 0, 0, 10, 0, -10},
+      // Damaged curves give raw scores at the ends of the int range.
+      {"all at the top", INT_MAX, INT_MAX, INT_MAX, 0, INT_MAX, 2147483640, 2147483630},
+      {"all at the bottom", INT_MIN, INT_MIN, INT_MIN, 0, -2147483630, -2147483640, INT_MIN},
+      {"a negative cut past the top", INT_MAX, INT_MAX - 20, 0, -1073741824, INT_MAX, 2147483640, 1073741820},
+      {"a cut past the bottom", INT_MIN, INT_MIN, INT_MIN, 1073741824, -2147483630, -2147483640, INT_MIN},
   };
   for (const Case &c : cases) {
     int three = 0, two = 0, one = 0;
@@ -318,6 +325,35 @@ TEST(CampaignRamp, ThresholdsFromACurve) {
   const Thresholds largeExpected[5] = {
       {540, 450, 300}, {760, 640, 420}, {900, 760, 500}, {650, 510, 250}, {610, 480, 230}};
   expectThresholds(large, largeExpected);
+}
+
+// A damaged curve file may hold any finite value: the thresholds stay in
+// range and in order.
+TEST(CampaignRamp, ThresholdsFromAnExtremeCurveStayInOrder) {
+  struct Case {
+    const char *what;
+    double y0, y1;
+    double low, high;
+    int allowance;
+  } cases[] = {
+      {"steep rise", 0, 1e12, 0.5, 0.9, 0},
+      {"steep fall", 0, -1e12, 0.5, 0.9, 0},
+      {"from far below to far above", -1e12, 1e12, 0.1, 0.9, 20},
+      {"flat at the top", 1e12, 1e12, 0.5, 0.9, 2000},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    DifficultyCurve curve;
+    curve.addPoint(Point2D(0, c.y0));
+    curve.addPoint(Point2D(1, c.y1));
+    LevelEntry level("extreme");
+    level.setHardAllowance(c.allowance);
+    CampaignRamp::setThresholdsFromCurve(level, curve, c.low, c.high);
+    for (int d = 0; d < 5; ++d) {
+      EXPECT_GT(level.getThreeStarScore(d), level.getTwoStarScore(d)) << "difficulty " << d;
+      EXPECT_GT(level.getTwoStarScore(d), level.getOneStarScore(d)) << "difficulty " << d;
+    }
+  }
 }
 
 // Writes a curve file that names two catalogue levels.
