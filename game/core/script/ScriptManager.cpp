@@ -13,6 +13,7 @@
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/Profiles.h"
+#include "core/script/ScriptSandbox.h"
 #include "core/TotalEntitiesEaten.h"
 
 ScriptManager *ScriptManager::s_instance = nullptr;
@@ -74,7 +75,7 @@ void ScriptManager::create() {
     DebugLog::getInstance()->write("ScriptManager: no memory for the Lua state");
     return;
   }
-  luaL_openlibs(m_state);
+  openScriptSandbox(m_state);
   registerHostFunctions();
   runStartupScripts();
 

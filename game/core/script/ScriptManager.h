@@ -7,8 +7,8 @@
 
 struct lua_State;
 
-// The one Lua 5.3 state of the whole run with the standard libraries and the
-// game's functions as Lua globals. Every bound global is a closure of
+// The one Lua 5.3 state of the whole run with the script sandbox's libraries
+// and the game's functions as Lua globals. Every bound global is a closure of
 // callBoundFunction whose one upvalue is a BoundFunction record; functions
 // that need no object are plain closures. The host also keeps the Lua
 // threads of running scripts alive in an anchor table of the registry.

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "widgets/ConsolePrompt.h"
@@ -69,6 +71,23 @@ protected:
     std::ofstream(folder + name, std::ios::binary) << text;
   }
 
+  // A precompiled chunk, made by a state of its own: the host's has no
+  // string.dump.
+  static std::string bytecodeOf(const char *source) {
+    lua_State *other = luaL_newstate();
+    std::string bytes;
+    EXPECT_EQ(luaL_loadstring(other, source), LUA_OK);
+    lua_dump(
+        other,
+        [](lua_State *, const void *data, size_t size, void *out) {
+          static_cast<std::string *>(out)->append(static_cast<const char *>(data), size);
+          return 0;
+        },
+        &bytes, 0);
+    lua_close(other);
+    return bytes;
+  }
+
   std::vector<std::string> logLines() {
     std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt");
     std::vector<std::string> lines;
@@ -82,8 +101,8 @@ protected:
 
   int anchorCount() {
     lua_State *s = L();
-    // The anchor table is the registry's only table under a light userdata
-    // key without a metatable (the package library keeps one with).
+    // The anchor table is the registry's only plain table under a light
+    // userdata key.
     int count = -1;
     lua_pushnil(s);
     while (lua_next(s, LUA_REGISTRYINDEX)) {
@@ -230,16 +249,78 @@ TEST_F(ScriptManagerTest, RunFileReportsLoadErrorsOnlyAndKeepsTheStack) {
   EXPECT_EQ(lua_gettop(s), top);
 
   // A precompiled chunk is not run.
-  ASSERT_EQ(luaL_loadstring(s, "pwned = 1"), LUA_OK);
-  lua_getglobal(s, "string");
-  lua_getfield(s, -1, "dump");
-  lua_pushvalue(s, -3);
-  ASSERT_EQ(lua_pcall(s, 1, 1, 0), LUA_OK);
-  size_t length = 0;
-  const char *bytes = lua_tolstring(s, -1, &length);
-  std::ofstream(folder + "compiled.lua", std::ios::binary) << std::string(bytes, length);
-  lua_settop(s, top);
+  writeScript("compiled.lua", bytecodeOf("pwned = 1"));
   EXPECT_FALSE(host->runFile(folder + "compiled.lua"));
+  EXPECT_EQ(eval("pwned"), "nil");
+}
+
+// The scripts and the console reach only the script libraries: nothing
+// that runs programs, touches files or loads precompiled chunks.
+TEST_F(ScriptManagerTest, ScriptsRunInASandbox) {
+  struct Case {
+    const char *expression;
+    const char *value;
+  } cases[] = {
+      {"io", "nil"},
+      {"package", "nil"},
+      {"require", "nil"},
+      {"debug", "nil"},
+      {"os.execute", "nil"},
+      {"os.remove", "nil"},
+      {"os.rename", "nil"},
+      {"os.exit", "nil"},
+      {"os.getenv", "nil"},
+      {"os.tmpname", "nil"},
+      {"string.dump", "nil"},
+      {"('').dump", "nil"},
+      {"type(os.time())", "number"},
+      {"type(os.clock())", "number"},
+      {"os.date('!%Y', 0)", "1970"},
+      {"os.difftime(5, 2)", "3.0"},
+      {"coroutine.resume(coroutine.create(function() return 1 end))", "true"},
+      {"table.concat({1, 2}, ',')", "1,2"},
+      {"string.format('%03d', 7)", "007"},
+      {"math.floor(2.5)", "2"},
+      {"utf8.char(65)", "A"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(eval(c.expression), c.value) << c.expression;
+}
+
+TEST_F(ScriptManagerTest, LoadingFunctionsTakeTextOnlyAndFilesOnlyFromTheScriptsFolder) {
+  const std::string folder = Paths::getInstance()->getScriptsFolder();
+  writeScript("inside.lua", "inside = (inside or 0) + 1 return 'in'");
+  writeScript("compiled.lua", bytecodeOf("pwned = 'compiled file'"));
+  std::ofstream(dir + "/outside.lua") << "pwned = 'outside'";
+  ASSERT_EQ(symlink((dir + "/outside.lua").c_str(), (folder + "link.lua").c_str()), 0);
+  lua_pushstring(L(), (folder + "inside.lua").c_str());
+  lua_setglobal(L(), "insidePath");
+
+  // Inside the folder, by name or by full path.
+  EXPECT_EQ(eval("dofile('inside.lua')"), "in");
+  EXPECT_EQ(eval("dofile(insidePath)"), "in");
+  EXPECT_EQ(eval("loadfile('inside.lua')()"), "in");
+  EXPECT_EQ(eval("loadfile('inside.lua', 't', {})()"), "in");
+  EXPECT_EQ(eval("inside"), "3");
+
+  const std::string refused[] = {"compiled.lua", "../../../outside.lua", dir + "/outside.lua", "link.lua",
+                                 "missing.lua"};
+  for (const std::string &name : refused) {
+    SCOPED_TRACE(name);
+    lua_pushlstring(L(), name.data(), name.size());
+    lua_setglobal(L(), "name");
+    EXPECT_EQ(eval("(pcall(dofile, name))"), "false");
+    EXPECT_EQ(eval("loadfile(name)"), "nil");
+    EXPECT_EQ(eval("loadfile(name, 'b')"), "nil");
+  }
+  EXPECT_EQ(eval("(pcall(dofile))"), "false") << "no reading from the standard input";
+  EXPECT_EQ(eval("loadfile()"), "nil");
+
+  // Chunks handed over as text.
+  const std::string bytes = bytecodeOf("pwned = 'compiled text'");
+  lua_pushlstring(L(), bytes.data(), bytes.size());
+  lua_setglobal(L(), "chunk");
+  EXPECT_EQ(eval("(function() local f = load(chunk) if type(f) == 'function' then f() end return 1 end)()"), "1");
   EXPECT_EQ(eval("pwned"), "nil");
 }
 
