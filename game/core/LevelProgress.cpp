@@ -240,7 +240,12 @@ bool LevelProgress::recordLevelResult(int difficulty, std::string name, int play
     result = m_data->appendResult(std::make_unique<LevelResult>(name, difficulty, playerCount));
     changed = true;
   }
-  result->setCompleted(completed);
+  // Completion once earned stays: a failed replay must not lock the levels
+  // after this one again.
+  if (completed && !result->isCompleted()) {
+    result->setCompleted(true);
+    changed = true;
+  }
   if (result->getScore() < score) {
     result->setScore(score);
     result->setGameVersion(0);

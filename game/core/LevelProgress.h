@@ -53,8 +53,9 @@ public:
   // A result for a level being started: not completed, score -100000.
   // False when one exists already.
   bool addLevelResult(int difficulty, std::string name, int playerCount);
-  // Records a finished level, keeping the best score. True when something
-  // changed; never records while a developer debug flag is on.
+  // Records a finished level, keeping the best score and a completion once
+  // earned. True when something changed; never records while a developer
+  // debug flag is on.
   bool recordLevelResult(int difficulty, std::string name, int playerCount, bool completed, int score);
   // Recomputes the ten star totals from the results.
   void recountStars();

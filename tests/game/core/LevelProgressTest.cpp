@@ -149,10 +149,11 @@ TEST_F(LevelProgressTest, RecordingKeepsTheBestScore) {
     bool storedCompleted;
   } steps[] = {
       {"first record creates the result", false, 500, true, 500, false},
-      {"a lower score keeps the stored one", true, 300, false, 500, true},
+      {"a first completion below the best score is a change", true, 300, true, 500, true},
       {"an equal score changes nothing", true, 500, false, 500, true},
       {"a better score is stored", true, 800, true, 800, true},
-      {"completion follows the last record", false, 100, false, 800, false},
+      {"a failed replay keeps the completion", false, 100, false, 800, true},
+      {"a failed replay's better score is stored", false, 900, true, 900, true},
   };
   for (const Step &s : steps) {
     EXPECT_EQ(m_progress->recordLevelResult(kNormal, "pc_maze1", 1, s.completed, s.score), s.changed) << s.what;

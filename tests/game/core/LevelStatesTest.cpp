@@ -93,6 +93,20 @@ TEST_F(LevelStatesTest, MainPathOpensLevelByLevelAndWorldByWorld) {
   EXPECT_TRUE(hub(0)->getMainLevel(1)->getStateFlag(1));
 }
 
+// Completion once earned stays: a failed replay of a finished level must
+// not shut the levels after it again.
+TEST_F(LevelStatesTest, AFailedReplayKeepsTheNextLevelOpen) {
+  m_progress->recordLevelResult(kNormal, "pc_paperclip3part1", 1, false, 500);
+  EXPECT_TRUE(m_progress->recordLevelResult(kNormal, "pc_paperclip3part1", 1, true, 10));
+  m_catalogue->refreshLevelStates();
+  ASSERT_FALSE(hub(0)->getMainLevel(1)->getStateFlag(1));
+
+  m_progress->recordLevelResult(kNormal, "pc_paperclip3part1", 1, false, 20);
+  m_catalogue->refreshLevelStates();
+  EXPECT_TRUE(m_progress->isLevelCompleted(kNormal, "pc_paperclip3part1", 1));
+  EXPECT_FALSE(hub(0)->getMainLevel(1)->getStateFlag(1));
+}
+
 TEST_F(LevelStatesTest, SideLevelsOpenByStarsAndLoseTheirHighlightOncePlayed) {
   m_progress->setStarTotal(kNormal, 1, 39);
   m_catalogue->refreshLevelStates();
