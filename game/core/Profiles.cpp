@@ -164,13 +164,15 @@ void Profiles::ensureActiveProfile() {
 }
 
 void Profiles::setActiveProfile(const std::string &name) {
-  if (name == m_activeName)
-    return;
-
-  // Each unload saves under the files of the profile still active.
   LevelProgress *levelProgress = LevelProgress::getInstance();
   MidLevelProgress *midLevel = MidLevelProgress::getInstance();
   TotalEntitiesEaten *eaten = TotalEntitiesEaten::getInstance();
+  // The name may already be active with nothing loaded (ensureActiveProfile
+  // after a delete): its saves are loaded then, or nothing would be recorded.
+  if (name == m_activeName && levelProgress->isLoaded() && midLevel->isLoaded() && eaten->isLoaded())
+    return;
+
+  // Each unload saves under the files of the profile still active.
   if (levelProgress->isLoaded())
     levelProgress->unload();
   if (midLevel->isLoaded())

@@ -38,9 +38,11 @@ public:
   // Appends the default name under the same rules as addProfile.
   void addDefaultProfile();
   // Makes the default name active when listed, else the first listed name.
+  // Loads nothing: setActiveProfile with that name does.
   void ensureActiveProfile();
   // Unloads (and so saves) the active profile's saves, then loads the new
-  // one's. The name need not be listed; the caller writes the list.
+  // one's. The name need not be listed; the caller writes the list. The
+  // active name changes nothing only while its saves are all loaded.
   void setActiveProfile(const std::string &name);
   // Gives a profile a new name and moves its save files. The new files are
   // written before the old ones are deleted; the active profile stays the

@@ -399,6 +399,35 @@ TEST_F(ProfilesTest, DeletingProfiles) {
   EXPECT_EQ(profiles->getActiveName(), "Player 1");
 }
 
+// After the active profile is deleted, choosing the next one loads its
+// saves, so that what is played from then on is recorded for it.
+TEST_F(ProfilesTest, TheProfileChosenAfterDeletingTheActiveOneIsLoaded) {
+  Profiles *profiles = start();
+  play(1);
+  ASSERT_TRUE(profiles->addProfile("Anna"));
+  profiles->setActiveProfile("Anna");
+  play(2);
+  profiles->deleteProfile("Anna");
+  profiles->ensureActiveProfile();
+  ASSERT_EQ(profiles->getActiveName(), "Player 1");
+
+  profiles->setActiveProfile(profiles->getActiveName());
+  EXPECT_TRUE(TotalEntitiesEaten::getInstance()->isLoaded());
+  EXPECT_TRUE(MidLevelProgress::getInstance()->isLoaded());
+  ASSERT_TRUE(LevelProgress::getInstance()->isLoaded());
+  expectPlayed(1);
+
+  EXPECT_TRUE(LevelProgress::getInstance()->recordLevelResult(2, "pc_level7", 1, true, 700));
+  shutDown();
+  start();
+  EXPECT_TRUE(LevelProgress::getInstance()->isLevelCompleted(2, "pc_level7", 1));
+  EXPECT_TRUE(LevelProgress::getInstance()->isLevelCompleted(2, "pc_level1", 1));
+
+  // Choosing the loaded profile again reads nothing twice.
+  Profiles::getInstance()->setActiveProfile("Player 1");
+  expectPlayed(1);
+}
+
 TEST_F(ProfilesTest, DeletingKeepsFilesSharedByAnotherListedName) {
   // A list written before clashes were refused may hold two such names.
   writeList(std::string("<profiles active=\"") + kClashA + "\"><profile name=\"" + kClashA +
