@@ -15,6 +15,7 @@
 #include <csignal>
 #include <regex>
 #include <set>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -311,18 +312,36 @@ TEST_F(MidLevelProgressTest, UnreadableFileIsKeptAsBadCopy) {
   EXPECT_TRUE(progress->has("pc_chain1", 2, 1));
 }
 
-// A crash between writing the temporary file and renaming it over the save
-// leaves the temporary file behind; the save itself is the previous one.
+// A save cut off part-way, or a crash between writing the temporary file
+// and renaming it over the save, leaves the previous save whole.
 TEST_F(MidLevelProgressTest, InterruptedSaveLeavesOldFileReadable) {
   game.start("pc_chain1", {"a", "b"}, 2, 1);
   game.enter(1, 10, 100);
   progress->storeFromGame(&game);
   ASSERT_TRUE(progress->save());
   std::string old = readFile(filePath);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The disk fills up half-way through the next save.
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {old.size() / 2, old.size() / 2};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    game.enter(1, 11, 110);
+    progress->storeFromGame(&game);
+    _exit(progress->save() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-off save is reported";
+  EXPECT_EQ(readFile(filePath), old);
+
   writeFile(filePath + ".tmp", old.substr(0, old.size() / 2));
 
   reload();
   ASSERT_TRUE(progress->has("pc_chain1", 2, 1));
+  EXPECT_EQ(progress->find("pc_chain1", 2, 1)->points, 100);
   EXPECT_FALSE(exists(filePath + ".bad"));
   // The next save goes through in spite of the leftover.
   game.enter(1, 12, 120);

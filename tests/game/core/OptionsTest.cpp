@@ -10,10 +10,14 @@
 #include <lua.hpp>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -363,7 +367,24 @@ TEST_F(OptionsTest, SaveInterruptedAfterItsTemporaryFileLeavesTheOldFileReadable
   Options *o = Options::getInstance();
   o->setDifficulty(3);
   ASSERT_TRUE(o->writeXML());
-  // What a crash half-way through the next save leaves behind.
+  const std::string before = readFile(m_file);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The disk fills up half-way through the next save.
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {before.size() / 2, before.size() / 2};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    o->setDifficulty(0);
+    _exit(o->writeXML() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut-off save is reported";
+  EXPECT_EQ(readFile(m_file), before);
+
+  // What a crash between writing the temporary file and its rename leaves.
   writeFile(m_file + ".tmp", "<options difficulty=\"veryeasy\"><display wid");
   o = restart();
   EXPECT_EQ(o->getDifficulty(), 3);
