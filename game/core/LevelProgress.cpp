@@ -56,25 +56,33 @@ int LevelProgress::integrityValue(const std::string &name, int score) {
 void LevelProgress::load(std::string profileName, std::string baseName) {
   m_playTime = 0.0;
   m_data = std::make_unique<LevelProgressData>();
+  m_saveBlocked = false;
 
   // The profile's own file is read whenever it is there, even when its
   // eaten-totals file is missing, so it is never saved over with nothing.
   if (!profileName.empty())
     loadFile(Profiles::progressFileName(profileName));
-  else if (!baseName.empty())
-    loadFile(baseName + "pr");
+  else
+    // A load from another file that read nothing holds nothing of the
+    // profile's: saving it would wipe the profile's file.
+    m_saveBlocked = baseName.empty() || !loadFile(baseName + "pr");
 
   recountStars();
   LevelDefinitions::getInstance()->refreshLevelStates();
   m_loaded = true;
 }
 
-void LevelProgress::loadFile(std::string name) { readXML(name + ".xml"); }
+bool LevelProgress::loadFile(std::string name) { return readXML(name + ".xml"); }
 
 bool LevelProgress::readXML(std::string name) {
   const std::string path = userFile(name);
   XmlDocument document;
   document.loadFile(path);
+  if (document.isUnreadable()) {
+    logMessage("level progress %s cannot be opened: it is not saved over this run", path.c_str());
+    m_saveBlocked = true;
+    return false;
+  }
   XmlElement root;
   if (document.isLoaded())
     root = document.getChild("levelprogress");
@@ -129,12 +137,18 @@ bool LevelProgress::readXML(std::string name) {
 }
 
 bool LevelProgress::save() {
-  if (!m_data || !Profiles::getInstance()->hasActiveProfile())
+  if (!m_data || !Profiles::getInstance()->hasActiveProfile() || refuseSave())
     return false;
   return writeXML(Profiles::progressFileName(Profiles::getInstance()->getActiveName()) + ".xml");
 }
 
-bool LevelProgress::saveAs(std::string name) { return writeXML(name + ".xml"); }
+bool LevelProgress::saveAs(std::string name) { return !refuseSave() && writeXML(name + ".xml"); }
+
+bool LevelProgress::refuseSave() const {
+  if (m_saveBlocked)
+    logMessage("level progress not saved: what is loaded did not come from the profile's file");
+  return m_saveBlocked;
+}
 
 bool LevelProgress::writeXML(std::string name) {
   if (!m_data)

@@ -19,18 +19,21 @@ public:
 
   // Fresh data, then the profile's progress file (or, without a profile,
   // the file baseName + "pr"); recounts the stars and refreshes the level
-  // catalogue's locks.
+  // catalogue's locks. Data that did not come from the file it would be
+  // saved to (that file cannot be opened, or a load without a profile read
+  // nothing) is never saved until the next load.
   void load(std::string profileName, std::string baseName);
-  // Reads the user folder's file name + ".xml".
-  void loadFile(std::string name);
-  // Reads the user folder's file of that name. A file that is there but
-  // cannot be read is copied aside as name + ".bad" and the data stays as
-  // it was. True when the file was read.
+  // Reads the user folder's file name + ".xml"; true when it was read.
+  bool loadFile(std::string name);
+  // Reads the user folder's file of that name. A file that does not parse
+  // is copied aside as name + ".bad" and the data stays as it was. True
+  // when the file was read.
   bool readXML(std::string name);
   // Writes to the active profile's progress file; nothing without an
-  // active profile or loaded data. False when a write failed.
+  // active profile or loaded data, or while saving is blocked (see load).
+  // False when nothing was written.
   bool save();
-  // Writes to the user folder's file name + ".xml".
+  // Writes to the user folder's file name + ".xml", unless saving is blocked.
   bool saveAs(std::string name);
   // Writes to the user folder's file of that name through the safe writer.
   bool writeXML(std::string name);
@@ -76,9 +79,13 @@ private:
   LevelProgress(const LevelProgress &) = delete;
   LevelProgress &operator=(const LevelProgress &) = delete;
 
+  // Logs and answers true while saving is blocked.
+  bool refuseSave() const;
+
   static LevelProgress *s_instance;
 
   std::unique_ptr<LevelProgressData> m_data;
   double m_playTime = 0.0;
   bool m_loaded = false;
+  bool m_saveBlocked = false;
 };

@@ -35,6 +35,9 @@ MidLevelProgress::MidLevelProgress()
     : m_excludedLevels{"hh_nails1_2", "at_scallop1_2", "at_horses1_2", "co_turtle1_2"} {}
 
 void MidLevelProgress::load(const std::string &profileName, const std::string &) {
+  // Without a profile nothing is read: saving those empty records would
+  // wipe the active profile's file.
+  m_saveBlocked = profileName.empty();
   if (!profileName.empty())
     readXML(Profiles::midLevelFileName(profileName) + ".xml");
   m_loaded = true;
@@ -53,15 +56,23 @@ void MidLevelProgress::unload() {
 
 bool MidLevelProgress::save() {
   Profiles *profiles = Profiles::getInstance();
-  if (!profiles->hasActiveProfile())
+  if (!profiles->hasActiveProfile() || refuseSave())
     return false;
   DebugLog::getInstance()->write("save midLevelProgress");
   return writeXML(Profiles::midLevelFileName(profiles->getActiveName()) + ".xml");
 }
 
 bool MidLevelProgress::saveAs(const std::string &fileBase) {
+  if (refuseSave())
+    return false;
   DebugLog::getInstance()->write("save midLevelProgress");
   return writeXML(fileBase + ".xml");
+}
+
+bool MidLevelProgress::refuseSave() const {
+  if (m_saveBlocked)
+    logMessage("mid-level progress not saved: what is loaded did not come from the profile's file");
+  return m_saveBlocked;
 }
 
 void MidLevelProgress::saveIfDirty() {
@@ -80,7 +91,7 @@ void MidLevelProgress::update() {
 void MidLevelProgress::writePending() {
   // A failed write stays pending and is tried again after another delay;
   // without an active profile there is nowhere to write, and it is dropped.
-  if (save() || !Profiles::getInstance()->hasActiveProfile())
+  if (save() || !Profiles::getInstance()->hasActiveProfile() || m_saveBlocked)
     m_dirty = false;
   else
     m_countdown = m_saveDelay;
@@ -151,6 +162,11 @@ void MidLevelProgress::readXML(const std::string &fileName) {
   std::string path = Paths::getInstance()->getUserFolder() + fileName;
   XmlDocument document;
   document.loadFile(path);
+  if (document.isUnreadable()) {
+    logMessage("mid-level progress %s cannot be opened: it is not saved over this run", path.c_str());
+    m_saveBlocked = true;
+    return;
+  }
   XmlElement root = document.isLoaded() ? document.getRoot() : XmlElement();
   if (!root.isValid()) {
     keepUnreadableFile(path);

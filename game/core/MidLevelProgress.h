@@ -20,15 +20,17 @@ public:
 
   // Reads the profile's mid-level file (nothing for an empty profile name)
   // and marks the records loaded. The records read are appended: unload first.
+  // Records that did not come from the profile's file (it cannot be opened,
+  // or there was no profile name) are never saved until the next load.
   void load(const std::string &profileName, const std::string &fileBase);
   // Writes a pending change, then frees the records.
   void unload();
   bool isLoaded() const { return m_loaded; }
 
-  // Writes to the active profile's file; false without an active profile or
-  // when the write failed.
+  // Writes to the active profile's file; false without an active profile,
+  // while saving is blocked (see load) or when the write failed.
   bool save();
-  // Writes to the user folder's file fileBase + ".xml".
+  // Writes to the user folder's file fileBase + ".xml", unless saving is blocked.
   bool saveAs(const std::string &fileBase);
   void saveIfDirty();
   // Once per play-screen update: counts the pending write down by the game's
@@ -53,10 +55,13 @@ private:
 
   void markDirty();
   void writePending();
+  // Logs and answers true while saving is blocked.
+  bool refuseSave() const;
 
   static MidLevelProgress *s_instance;
 
   bool m_loaded = false;
+  bool m_saveBlocked = false;
   bool m_dirty = false;
   double m_countdown = 0.0;
   const double m_saveDelay = 5.0;

@@ -167,6 +167,13 @@ bool Options::readXML() {
   const std::string path = filePath();
   XmlDocument doc;
   doc.loadFile(path);
+  if (doc.isUnreadable()) {
+    // Perhaps only for now (its mode, its owner): the player's file stays
+    // where it is, and this run's defaults are never written over it.
+    logMessage("options.xml could not be opened; the defaults are used and the file is left as it is");
+    m_keepUnreadableFile = true;
+    return false;
+  }
   if (!doc.isLoaded()) {
     if (fileExists(path)) {
       // Keep the player's file for inspection; the defaults go in its place.

@@ -45,8 +45,9 @@ public:
   static void deleteInstance();
 
   // True when options.xml was read (also when it has no root element). A
-  // file that exists but cannot be read is moved aside to options.xml.bad
-  // so the defaults written in its place never destroy it.
+  // file that does not parse is moved aside to options.xml.bad so the
+  // defaults written in its place never destroy it; one that cannot be
+  // opened is left in place and not written this run.
   bool readXML();
   // Replaces options.xml through a temporary file; false, with a log line,
   // when the save failed.
@@ -250,7 +251,7 @@ private:
   double m_trackpadSensitivity = 0.25;
   int m_defaultControlMethod = CONTROL_NONE;
   bool m_probablyTablet = false;
-  // Set when an unreadable options.xml could not be moved aside: it is then
-  // left alone rather than replaced.
+  // Set when options.xml could not be opened, or could not be read nor moved
+  // aside: it is then left alone rather than replaced.
   bool m_keepUnreadableFile = false;
 };

@@ -83,10 +83,16 @@ bool Profiles::progressFileExists(const std::string &name) {
 bool Profiles::readXML() {
   m_activeName.clear();
   m_names.clear();
+  m_keepListFile = false;
 
   std::string path = profileListFileName();
   XmlDocument document;
   document.loadFile(path);
+  if (document.isUnreadable()) {
+    logMessage("The profile list cannot be opened; it is not written over this run");
+    m_keepListFile = true;
+    return false;
+  }
   XmlElement root = document.isLoaded() ? document.getRoot() : XmlElement();
   if (!root.isValid()) {
     keepUnreadableFile(path);
@@ -119,6 +125,10 @@ bool Profiles::readXML() {
 }
 
 bool Profiles::writeXML() {
+  if (m_keepListFile) {
+    logMessage("The profile list is not written: the file that could not be opened is kept");
+    return false;
+  }
   XmlElement root("profiles");
   root.setString("active", m_activeName);
   for (const std::string &name : m_names) {

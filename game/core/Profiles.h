@@ -16,9 +16,11 @@ public:
 
   // Replaces the list and the active name with the profile-list file's
   // content. False when the file is missing or unreadable (the list is then
-  // empty; an unreadable file is kept as "<file>.bad").
+  // empty; a file that does not parse is kept as "<file>.bad", one that
+  // cannot be opened is not written over until the next read).
   bool readXML();
-  // Writes the profile-list file; false (logged) when the save failed.
+  // Writes the profile-list file; false (logged) when the save failed or
+  // the file there could not be opened.
   bool writeXML();
 
   bool hasProfile(const std::string &name) const;
@@ -82,6 +84,7 @@ private:
   static Profiles *s_instance;
 
   bool m_firstRun = false;
+  bool m_keepListFile = false;
   std::string m_defaultName;
   std::string m_activeName;
   std::vector<std::string> m_names;

@@ -34,6 +34,7 @@ TotalEntitiesEaten::~TotalEntitiesEaten() = default;
 
 void TotalEntitiesEaten::load(const std::string &profileName, const std::string &fileBase) {
   m_totals.reset(new EatenCountTable());
+  m_saveBlocked = false;
   if (!profileName.empty()) {
     // The totals file is read whenever it exists, even when the profile's
     // level-progress file is missing: otherwise the next save would replace
@@ -41,8 +42,10 @@ void TotalEntitiesEaten::load(const std::string &profileName, const std::string 
     std::string fileName = Profiles::eatenFileName(profileName) + ".xml";
     if (fileExists(Paths::getInstance()->getUserFolder() + fileName))
       readXML(fileName);
-  } else if (!fileBase.empty()) {
-    readFile(fileBase + "ea");
+  } else {
+    // A load from another file that read nothing holds nothing of the
+    // profile's: saving it would wipe the profile's file.
+    m_saveBlocked = fileBase.empty() || !readFile(fileBase + "ea");
   }
   m_loaded = true;
 }
@@ -51,21 +54,27 @@ void TotalEntitiesEaten::unload() {
   if (!m_loaded)
     return;
   Profiles *profiles = Profiles::getInstance();
-  if (profiles->hasActiveProfile())
+  if (profiles->hasActiveProfile() && !refuseSave())
     writeXML(Profiles::eatenFileName(profiles->getActiveName()) + ".xml");
   m_totals.reset();
   m_loaded = false;
 }
 
-void TotalEntitiesEaten::readFile(const std::string &fileBase) { readXML(fileBase + ".xml"); }
+bool TotalEntitiesEaten::readFile(const std::string &fileBase) { return readXML(fileBase + ".xml"); }
 
 bool TotalEntitiesEaten::saveAs(const std::string &fileBase) {
-  return writeXML(fileBase + ".xml");
+  return !refuseSave() && writeXML(fileBase + ".xml");
+}
+
+bool TotalEntitiesEaten::refuseSave() const {
+  if (m_saveBlocked)
+    logMessage("eaten totals not saved: what is loaded did not come from the profile's file");
+  return m_saveBlocked;
 }
 
 bool TotalEntitiesEaten::saveAfterLevel() {
   Profiles *profiles = Profiles::getInstance();
-  if (!profiles->hasActiveProfile())
+  if (!profiles->hasActiveProfile() || refuseSave())
     return false;
   if (!m_totals) {
     logMessage("TotalEntitiesEaten: no totals loaded to save");
@@ -121,10 +130,16 @@ int TotalEntitiesEaten::countEatenKindsInWorld(int world) const {
   return sum;
 }
 
-void TotalEntitiesEaten::readXML(const std::string &fileName) {
+bool TotalEntitiesEaten::readXML(const std::string &fileName) {
   std::string path = Paths::getInstance()->getUserFolder() + fileName;
   XmlDocument document;
   document.loadFile(path);
+  if (document.isUnreadable()) {
+    logMessage("eaten totals %s cannot be opened: they are not saved over this run", path.c_str());
+    m_saveBlocked = true;
+    snapshot();
+    return false;
+  }
   XmlElement root = document.isLoaded() ? document.getRoot() : XmlElement();
   if (root.isValid()) {
     m_totals.reset(new EatenCountTable());
@@ -143,6 +158,7 @@ void TotalEntitiesEaten::readXML(const std::string &fileName) {
     keepUnreadableFile(path);
   }
   snapshot();
+  return root.isValid();
 }
 
 bool TotalEntitiesEaten::writeXML(const std::string &fileName) {

@@ -23,16 +23,20 @@ public:
 
   // Fresh totals of 0, then the profile's file when it exists (for an empty
   // profile name: the file fileBase + "ea"). Marks the totals loaded.
+  // Totals that did not come from the file they would be saved to (it
+  // cannot be opened, or a load without a profile read nothing) are never
+  // saved until the next load.
   void load(const std::string &profileName, const std::string &fileBase);
-  // Writes the totals to the active profile's file (when one is active) and
-  // frees them.
+  // Writes the totals to the active profile's file (when one is active and
+  // saving is not blocked) and frees them.
   void unload();
   bool isLoaded() const { return m_loaded; }
 
-  void readFile(const std::string &fileBase);
-  // Writes to the user folder's file fileBase + ".xml".
+  // True when the file was read.
+  bool readFile(const std::string &fileBase);
+  // Writes to the user folder's file fileBase + ".xml", unless saving is blocked.
   bool saveAs(const std::string &fileBase);
-  // Writes to the active profile's file after a won level.
+  // Writes to the active profile's file after a won level, unless saving is blocked.
   bool saveAfterLevel();
 
   // Adds a finished level's eaten counts.
@@ -49,8 +53,8 @@ public:
   // The same for the kinds of one world.
   int countEatenKindsInWorld(int world) const;
 
-  // Read and write the user folder's file of that name.
-  void readXML(const std::string &fileName);
+  // Read and write the user folder's file of that name; true when the file was read.
+  bool readXML(const std::string &fileName);
   bool writeXML(const std::string &fileName);
 
 private:
@@ -59,9 +63,13 @@ private:
   TotalEntitiesEaten(const TotalEntitiesEaten &) = delete;
   TotalEntitiesEaten &operator=(const TotalEntitiesEaten &) = delete;
 
+  // Logs and answers true while saving is blocked.
+  bool refuseSave() const;
+
   static TotalEntitiesEaten *s_instance;
 
   std::unique_ptr<EatenCountTable> m_totals;
   std::unique_ptr<EatenCountTable> m_gallery;
   bool m_loaded = false;
+  bool m_saveBlocked = false;
 };

@@ -1,14 +1,15 @@
 #include "data/Utilities.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include <lua.hpp>
 
-#include "data/DebugLog.h"
 #include "text/StringTable.h"
 
 namespace {
@@ -215,12 +216,11 @@ void replaceAll(std::string &target, std::string search, std::string replacement
 }
 
 bool fileExists(const std::string &path) {
-  FILE *file = fopen(path.c_str(), "rb");
-  if (!file)
-    return false;
-  if (fclose(file) != 0)
-    DebugLog::getInstance()->write("***Error Closing file: " + path + " ***");
-  return true;
+  // Only a name that is not there is missing: a save that cannot be opened
+  // (its mode, its owner, a link loop) must not be taken for a new one and
+  // written over.
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
 bool deleteFile(std::string path) { return remove(path.c_str()) == 0; }

@@ -68,6 +68,8 @@ std::string toUpperCase(std::string text);
 // search text is applied once per occurrence of the original text.
 void replaceAll(std::string &target, std::string search, std::string replacement);
 
+// False only when nothing is there by that name (ENOENT); a file that exists
+// but cannot be opened counts as existing.
 bool fileExists(const std::string &path);
 bool deleteFile(std::string path);
 

@@ -248,11 +248,18 @@ XmlDocument::~XmlDocument() { delete m_document; }
 
 void XmlDocument::loadFile(std::string path) {
   m_loaded = false;
+  m_unreadable = false;
   m_document->Clear();
   m_document->ClearError();
   FILE *f = fopen(path.c_str(), "rb");
-  if (!f)
-    return; // a missing file is the caller's business
+  if (!f) {
+    int error = errno;
+    if (error == ENOENT)
+      return; // a missing file is the caller's business
+    m_unreadable = true;
+    logMessage("XmlDocument: cannot open %s: %s", path.c_str(), strerror(error));
+    return;
+  }
   std::string text;
   char buf[16384];
   size_t got;
@@ -261,6 +268,7 @@ void XmlDocument::loadFile(std::string path) {
   bool readError = ferror(f) != 0;
   fclose(f);
   if (readError) {
+    m_unreadable = true;
     logMessage("XmlDocument: cannot read %s", path.c_str());
     return;
   }

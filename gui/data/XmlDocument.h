@@ -16,11 +16,16 @@ public:
   XmlDocument &operator=(const XmlDocument &) = delete;
 
   // loaded becomes true when the file was read and parsed without error. A
-  // file that exists but does not parse gets a log line.
+  // file that exists but does not parse gets a log line; so does one that
+  // is there but cannot be opened or read, which also sets unreadable.
   void loadFile(std::string path);
   // loaded becomes true whatever the text held; test the root instead.
   void parse(std::string text);
   bool isLoaded() const { return m_loaded; }
+  // The last loadFile failed for another reason than a missing file or bad
+  // XML (permissions, a read error): the file may hold data that a save in
+  // its place would destroy.
+  bool isUnreadable() const { return m_unreadable; }
 
   // Writes "<path>.tmp", syncs it and renames it over the file, so a crash
   // mid-save keeps the old file. False (with a log line) when it failed.
@@ -36,4 +41,5 @@ private:
 
   TiXmlDocument *m_document;
   bool m_loaded = false;
+  bool m_unreadable = false;
 };

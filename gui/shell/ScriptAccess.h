@@ -25,8 +25,9 @@ public:
   virtual std::string getActiveProfileName() { return std::string(); }
   // For the eaten totals, the mid-level progress and the level progress, in
   // this order: saves and unloads the record when it is loaded, then loads
-  // it again for the profile name and file base.
-  virtual void reloadProgress(const std::string &, const std::string &) {}
+  // it again for the profile name and file base. False, with nothing done,
+  // when the progress files to read are not there.
+  virtual bool reloadProgress(const std::string &, const std::string &) { return false; }
 };
 
 typedef ScriptAccess *(*ScriptHostGetter)();

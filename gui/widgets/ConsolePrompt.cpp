@@ -272,14 +272,18 @@ void ConsolePrompt::update() {
 }
 
 void ConsolePrompt::carryOutRequests() {
+  // A load that finds no files changes nothing: the records it would have
+  // emptied must not be saved over the profile's files.
   if (m_reloadRequested) {
     StringTable::getInstance()->reload();
-    if (ScriptAccess *host = getScriptHost())
-      host->reloadProgress(host->getActiveProfileName(), "");
+    ScriptAccess *host = getScriptHost();
+    if (host && !host->reloadProgress(host->getActiveProfileName(), ""))
+      print("reload: the active profile has no progress files; nothing reloaded");
     m_reloadRequested = false;
   } else if (m_loadRequested) {
-    if (ScriptAccess *host = getScriptHost())
-      host->reloadProgress("", m_loadName);
+    ScriptAccess *host = getScriptHost();
+    if (host && !host->reloadProgress("", m_loadName))
+      print("load: no progress files named " + m_loadName + "; nothing loaded");
     m_loadRequested = false;
   }
 }

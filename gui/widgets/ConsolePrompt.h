@@ -38,7 +38,8 @@ public:
   void setOpen(bool open);
   // Only typed characters and pressed keys do anything.
   void onEvent(InputEvent &event);
-  // Caret blink and the requested reload or load; only while open.
+  // Caret blink and the requested reload or load; only while open. A load
+  // or reload whose files are not there does nothing and says so.
   void update();
   // Only while open; in screen pixels.
   void draw();

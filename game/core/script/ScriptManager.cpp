@@ -103,6 +103,9 @@ void ScriptManager::registerHostFunctions() {
   PGUI::ConsolePrompt *console = Manager::exists() ? Manager::getInstance()->getConsolePrompt() : nullptr;
   registerBoundFunction("cout", console, consoleCout);
   registerBoundFunction("reload", console, consoleReload);
+  // The console's load takes the place of Lua's own: a script's
+  // load('return 1') asks for a progress load, which finds no such files
+  // and does nothing.
   registerBoundFunction("load", console, consoleLoad);
 }
 
@@ -190,7 +193,16 @@ int ScriptManager::protectedCall(lua_State *state, int nargs, int nresults) {
 
 std::string ScriptManager::getActiveProfileName() { return Profiles::getInstance()->getActiveName(); }
 
-void ScriptManager::reloadProgress(const std::string &profileName, const std::string &fileBase) {
+bool ScriptManager::reloadProgress(const std::string &profileName, const std::string &fileBase) {
+  // Records that read nothing would be saved, empty, over the profile's files.
+  const std::string folder = Paths::getInstance()->getUserFolder();
+  const std::string eatenFile = profileName.empty() ? fileBase + "ea" : Profiles::eatenFileName(profileName);
+  const std::string progressFile =
+      profileName.empty() ? fileBase + "pr" : Profiles::progressFileName(profileName);
+  if ((profileName.empty() && fileBase.empty()) || !fileExists(folder + eatenFile + ".xml") ||
+      !fileExists(folder + progressFile + ".xml"))
+    return false;
+
   TotalEntitiesEaten *eaten = TotalEntitiesEaten::getInstance();
   if (eaten->isLoaded())
     eaten->unload();
@@ -205,4 +217,5 @@ void ScriptManager::reloadProgress(const std::string &profileName, const std::st
   if (progress->isLoaded())
     progress->unload();
   progress->load(profileName, fileBase);
+  return true;
 }

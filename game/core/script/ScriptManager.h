@@ -39,7 +39,9 @@ public:
   int protectedCall(lua_State *state, int nargs, int nresults) override;
 
   std::string getActiveProfileName() override;
-  void reloadProgress(const std::string &profileName, const std::string &fileBase) override;
+  // Needs the eaten-totals and level-progress files of the profile (or of
+  // the file base, without a profile name).
+  bool reloadProgress(const std::string &profileName, const std::string &fileBase) override;
 
   // A global without an object.
   void registerPlainFunction(const char *name, PlainFunction function);

@@ -4,6 +4,7 @@
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "gui/data/UnopenableFileSupport.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -403,6 +404,31 @@ TEST_F(OptionsTest, UnreadableFileThatCannotBeMovedAsideIsNeverReplaced) {
   EXPECT_FALSE(o->writeXML());
   EXPECT_EQ(readFile(m_file), broken);
   EXPECT_TRUE(log.contains("left as it is"));
+}
+
+// Settings that are there but cannot be opened are neither replaced nor
+// moved aside: this run plays with the defaults and the file comes back as
+// it was once it can be read.
+TEST_F(OptionsTest, AFileThatCannotBeOpenedIsLeftInPlace) {
+  Options *o = Options::getInstance();
+  o->setDifficulty(3);
+  ASSERT_TRUE(o->writeXML());
+  Options::deleteInstance();
+  const std::string before = readFile(m_file);
+  {
+    NoFileModeOverride noOverride;
+    makeUnopenable(m_file);
+    LogCapture log;
+    o = Options::getInstance();
+    EXPECT_EQ(o->getDifficulty(), 2);
+    EXPECT_FALSE(o->writeXML());
+    EXPECT_TRUE(log.contains("options.xml"));
+    Options::deleteInstance();
+  }
+  EXPECT_EQ(readFile(m_file), before);
+  EXPECT_FALSE(std::ifstream(m_file + ".bad").good());
+  ASSERT_EQ(chmod(m_file.c_str(), 0644), 0);
+  EXPECT_EQ(restart()->getDifficulty(), 3);
 }
 
 TEST_F(OptionsTest, SaveFilesAreTheUserFilesThatBeginWithThePrefix) {

@@ -1,4 +1,5 @@
 #include "game/core/ProfileSavesTestSupport.h"
+#include "gui/data/UnopenableFileSupport.h"
 
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
@@ -241,6 +242,47 @@ TEST_F(ProfilesTest, MissingFileDoesNotWipeTheOther) {
     shutDown();
     EXPECT_EQ(readFile(kept), missing == 0 ? progressText : eatenText);
     EXPECT_TRUE(exists(gone)) << "the next save makes the missing file again";
+  }
+}
+
+// A save that is there but cannot be opened (mode 000, another owner) is
+// never replaced by the defaults this run plays with, nor dropped by a
+// rename; once it can be read again, it holds what it held.
+TEST_F(ProfilesTest, AFileThatCannotBeOpenedIsNeverSavedOver) {
+  start();
+  play(4);
+  shutDown();
+  struct Case {
+    const char *what;
+    std::string path;
+    bool record; // one of the three loaded saves
+  } cases[] = {
+      {"eaten totals", eatenPath("Player 1"), true},
+      {"level progress", progressPath("Player 1"), true},
+      {"mid-level progress", midLevelPath("Player 1"), true},
+      {"profile list", Profiles::profileListFileName(), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = readFile(c.path);
+    ASSERT_FALSE(before.empty());
+    {
+      NoFileModeOverride noOverride;
+      makeUnopenable(c.path);
+      Profiles *profiles = start();
+      EXPECT_EQ(profiles->getActiveName(), "Player 1");
+      TotalEntitiesEaten::getInstance()->addEaten(m_cow, 6);
+      LevelProgress::getInstance()->recordLevelResult(2, "pc_level6", 1, true, 600);
+      MidLevelProgress::getInstance()->remove("run4", 2, 1);
+      if (c.record) {
+        EXPECT_FALSE(profiles->renameProfile("Player 1", "Renamed")) << "a rename would drop the file";
+        EXPECT_EQ(profiles->getActiveName(), "Player 1");
+      }
+      shutDown();
+    }
+    EXPECT_EQ(readFile(c.path), before);
+    EXPECT_FALSE(exists(c.path + ".bad"));
+    ASSERT_EQ(chmod(c.path.c_str(), 0644), 0);
   }
 }
 

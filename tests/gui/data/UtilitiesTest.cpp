@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include "data/Utilities.h"
+#include "gui/data/UnopenableFileSupport.h"
 
 namespace {
 
@@ -231,6 +232,28 @@ TEST_F(UtilitiesFiles, ExistsAndDelete) {
   EXPECT_FALSE(fileExists(path));
   EXPECT_FALSE(deleteFile(path));
   EXPECT_FALSE(fileExists(""));
+}
+
+// Only a file that is not there is missing: a save that exists but cannot be
+// opened must not be taken for a new one and replaced.
+TEST_F(UtilitiesFiles, OnlyANameThatIsNotThereIsMissing) {
+  const std::string loop = path + ".loop";
+  ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+  NoFileModeOverride noOverride;
+  makeUnopenable(path);
+  struct Case {
+    const char *what;
+    std::string name;
+    bool exists;
+  } cases[] = {
+      {"a file without permissions", path, true},
+      {"a link that leads to itself", loop, true},
+      {"nothing by that name", path + ".none", false},
+      {"a folder that is not there", path + ".none/file", false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(fileExists(c.name), c.exists) << c.what;
+  remove(loop.c_str());
 }
 
 class UtilitiesLua : public ::testing::Test {

@@ -1,5 +1,8 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "gui/data/UnopenableFileSupport.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +13,24 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+struct LogLines {
+  std::vector<std::string> lines;
+  LogLines() { SDL_LogSetOutputFunction(&LogLines::output, this); }
+  ~LogLines() { SDL_LogSetOutputFunction(nullptr, nullptr); }
+  static void output(void *self, int, SDL_LogPriority, const char *message) {
+    static_cast<LogLines *>(self)->lines.push_back(message);
+  }
+  bool contains(const std::string &part) const {
+    for (const std::string &l : lines)
+      if (l.find(part) != std::string::npos)
+        return true;
+    return false;
+  }
+};
 
 class XmlDocumentTest : public ::testing::Test {
 protected:
@@ -276,6 +295,36 @@ TEST_F(XmlDocumentTest, LoadFailuresLeaveTheDocumentUnloaded) {
   XmlDocument missing;
   missing.loadFile(path("missing.xml"));
   EXPECT_FALSE(missing.isLoaded());
+}
+
+// A file that is there but cannot be opened is no missing file: it is
+// logged, and the readers learn of it so that they never save over it.
+TEST_F(XmlDocumentTest, AFileThatCannotBeOpenedIsLoggedAndToldApartFromAMissingOne) {
+  writeText(path("locked.xml"), "<r/>");
+  NoFileModeOverride noOverride;
+  makeUnopenable(path("locked.xml"));
+  LogLines log;
+  XmlDocument locked;
+  locked.loadFile(path("locked.xml"));
+  EXPECT_FALSE(locked.isLoaded());
+  EXPECT_TRUE(locked.isUnreadable());
+  EXPECT_TRUE(log.contains("locked.xml")) << "the failure is logged";
+
+  log.lines.clear();
+  XmlDocument missing;
+  missing.loadFile(path("missing.xml"));
+  EXPECT_FALSE(missing.isUnreadable());
+  EXPECT_FALSE(log.contains("missing.xml")) << "a missing file is the caller's business";
+
+  // A file that parses into nothing is the readers' .bad case, not this one.
+  writeText(path("bad.xml"), "<r>");
+  XmlDocument bad;
+  bad.loadFile(path("bad.xml"));
+  EXPECT_FALSE(bad.isUnreadable());
+
+  // Loading the next file starts afresh.
+  locked.loadFile(path("missing.xml"));
+  EXPECT_FALSE(locked.isUnreadable());
 }
 
 TEST_F(XmlDocumentTest, ParseMarksLoadedEvenForBadText) {

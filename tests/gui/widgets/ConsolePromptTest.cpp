@@ -26,6 +26,7 @@ struct FakeHost : PGUI::ScriptAccess {
   int threadsMade = 0;
   std::string activeProfile = "Pat";
   std::vector<std::pair<std::string, std::string>> reloads;
+  bool filesThere = true;
 
   FakeHost() {
     state = luaL_newstate();
@@ -41,8 +42,9 @@ struct FakeHost : PGUI::ScriptAccess {
   }
   int protectedCall(lua_State *s, int nargs, int nresults) override { return lua_pcall(s, nargs, nresults, 0); }
   std::string getActiveProfileName() override { return activeProfile; }
-  void reloadProgress(const std::string &profile, const std::string &file) override {
+  bool reloadProgress(const std::string &profile, const std::string &file) override {
     reloads.emplace_back(profile, file);
+    return filesThere;
   }
 
   static ConsolePrompt *console(lua_State *s) {
@@ -426,6 +428,21 @@ TEST_F(ConsolePromptTest, ReloadWaitsUntilTheConsoleIsOpen) {
   EXPECT_FALSE(console->isReloadRequested());
   ASSERT_EQ(host->reloads.size(), 1u);
   EXPECT_EQ(host->reloads[0], std::make_pair(std::string("Pat"), std::string()));
+}
+
+TEST_F(ConsolePromptTest, ALoadOrReloadWithoutFilesSaysSo) {
+  open();
+  host->filesThere = false;
+  const size_t before = outputLines().size();
+  run("load('backup1')");
+  console->update();
+  run("reload()");
+  console->update();
+  ASSERT_EQ(host->reloads.size(), 2u);
+  const std::vector<std::string> lines = outputLines();
+  ASSERT_EQ(lines.size(), before + 4);
+  EXPECT_EQ(lines[before + 1], "load: no progress files named backup1; nothing loaded");
+  EXPECT_EQ(lines[before + 3], "reload: the active profile has no progress files; nothing reloaded");
 }
 
 TEST_F(ConsolePromptTest, ButtonsShowWithTheConsoleAndCloseActsOnThePlayScreen) {

@@ -368,17 +368,146 @@ TEST_F(ScriptConsoleTest, ConsoleCommandsRunInTheHostsState) {
 TEST_F(ScriptConsoleTest, ReloadReadsTheThreeRecordsAgain) {
   ScriptManager *host = ScriptManager::getInstance();
   EXPECT_EQ(host->getActiveProfileName(), "");
-  host->reloadProgress("", "nothere");
+  EXPECT_FALSE(host->reloadProgress("", "nothere"));
+  EXPECT_FALSE(host->reloadProgress("", ""));
+  EXPECT_FALSE(TotalEntitiesEaten::getInstance()->isLoaded());
+  EXPECT_FALSE(LevelProgress::getInstance()->isLoaded());
+
+  const std::string user = Paths::getInstance()->getUserFolder();
+  std::ofstream(user + "backupea.xml") << "<eatenentities/>";
+  std::ofstream(user + "backuppr.xml") << "<levelprogress/>";
+  EXPECT_TRUE(host->reloadProgress("", "backup"));
   EXPECT_TRUE(TotalEntitiesEaten::getInstance()->isLoaded());
   EXPECT_TRUE(MidLevelProgress::getInstance()->isLoaded());
   EXPECT_TRUE(LevelProgress::getInstance()->isLoaded());
   // Loaded records are unloaded first; loading twice does not stack up.
-  host->reloadProgress("", "nothere");
+  EXPECT_TRUE(host->reloadProgress("", "backup"));
   EXPECT_TRUE(LevelProgress::getInstance()->isLoaded());
   LevelProgress::deleteInstance();
   MidLevelProgress::deleteInstance();
   TotalEntitiesEaten::deleteInstance();
   Profiles::deleteInstance();
+}
+
+// The console's load and reload with the real host and an active profile
+// that has played.
+class ConsoleProgressTest : public ScriptConsoleTest {
+protected:
+  PGUI::ConsolePrompt *console = nullptr;
+
+  void SetUp() override {
+    ScriptConsoleTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    console = makeManager()->getConsolePrompt();
+    PGUI::setScriptHostGetter(ScriptManager::getScriptAccess);
+    writeUserFile(Profiles::profileListFileName(), "<profiles active=\"Anna\"><profile name=\"Anna\"/></profiles>");
+    ASSERT_TRUE(Profiles::getInstance()->readXML());
+  }
+  void TearDown() override {
+    closeRecords();
+    Profiles::deleteInstance();
+    ScriptConsoleTest::TearDown();
+  }
+
+  // What the game does at shutdown: every record saved and freed.
+  static void closeRecords() {
+    LevelProgress::deleteInstance();
+    MidLevelProgress::deleteInstance();
+    TotalEntitiesEaten::deleteInstance();
+  }
+  static void loadRecords(const std::string &profile) {
+    TotalEntitiesEaten::getInstance()->load(profile, "");
+    MidLevelProgress::getInstance()->load(profile, "");
+    LevelProgress::getInstance()->load(profile, "");
+  }
+  static std::string userFile(const std::string &name) { return Paths::getInstance()->getUserFolder() + name; }
+  static void writeUserFile(const std::string &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static bool exists(const std::string &path) { return std::ifstream(path).good(); }
+
+  // Anna has won a level and stored a run; her three files are written.
+  void annaHasPlayed() {
+    writeUserFile(userFile(Profiles::midLevelFileName("Anna") + ".xml"),
+                  "<midlevelprogress><midlevel multilevelname=\"run\" difficulty=\"normal\"/></midlevelprogress>");
+    loadRecords("Anna");
+    LevelProgress::getInstance()->recordLevelResult(2, "pc_maze1", 1, true, 700);
+    ASSERT_TRUE(LevelProgress::getInstance()->save());
+    ASSERT_TRUE(TotalEntitiesEaten::getInstance()->saveAfterLevel());
+  }
+  std::vector<std::string> annasFiles() {
+    return {readFile(userFile(Profiles::eatenFileName("Anna") + ".xml")),
+            readFile(userFile(Profiles::midLevelFileName("Anna") + ".xml")),
+            readFile(userFile(Profiles::progressFileName("Anna") + ".xml"))};
+  }
+  void command(const std::string &line) {
+    console->runCommand(line);
+    console->update();
+  }
+  std::string lastLine() const {
+    return console->getOutputLines().empty() ? std::string() : console->getOutputLines().back();
+  }
+};
+
+// A script that calls load as Lua's own, or a load of files that are not
+// there, reads nothing and so never leads to a save over the profile.
+TEST_F(ConsoleProgressTest, ALoadOfFilesThatAreNotThereChangesNothing) {
+  annaHasPlayed();
+  const std::vector<std::string> before = annasFiles();
+  Manager::getInstance()->setConsoleVisible(true);
+  for (const char *line : {"x = load('return 41 + 1')", "load('nothere')"}) {
+    SCOPED_TRACE(line);
+    command(line);
+    EXPECT_FALSE(console->isLoadRequested());
+    EXPECT_NE(lastLine().find("nothing loaded"), std::string::npos) << lastLine();
+    EXPECT_TRUE(LevelProgress::getInstance()->isLevelCompleted(2, "pc_maze1", 1));
+    EXPECT_TRUE(MidLevelProgress::getInstance()->has("run", 2, 1));
+  }
+  closeRecords();
+  EXPECT_EQ(annasFiles(), before);
+}
+
+TEST_F(ConsoleProgressTest, AReloadWithoutTheProfilesFilesDoesNothing) {
+  loadRecords("Anna");
+  LevelProgress::getInstance()->recordLevelResult(2, "pc_maze1", 1, true, 700);
+  Manager::getInstance()->setConsoleVisible(true);
+  command("reload()");
+  EXPECT_FALSE(console->isReloadRequested());
+  EXPECT_NE(lastLine().find("nothing reloaded"), std::string::npos) << lastLine();
+  EXPECT_FALSE(exists(userFile(Profiles::progressFileName("Anna") + ".xml")));
+  EXPECT_TRUE(LevelProgress::getInstance()->isLevelCompleted(2, "pc_maze1", 1));
+
+  // With the files there, reload reads them again.
+  annaHasPlayed();
+  LevelProgress::getInstance()->recordLevelResult(2, "pc_maze2", 1, true, 700);
+  command("reload()");
+  EXPECT_TRUE(LevelProgress::getInstance()->isLevelCompleted(2, "pc_maze2", 1)) << "saved, then read again";
+  EXPECT_TRUE(MidLevelProgress::getInstance()->has("run", 2, 1));
+}
+
+// A load of another player's files takes over the records it read; the
+// mid-level record, which a load never reads, keeps the profile's file.
+TEST_F(ConsoleProgressTest, ALoadNeverSavesARecordItDidNotReadOverTheProfile) {
+  annaHasPlayed();
+  const std::string midLevelBefore = annasFiles()[1];
+  writeUserFile(userFile("backupea.xml"), "<eatenentities/>");
+  writeUserFile(userFile("backuppr.xml"),
+                "<levelprogress><level name=\"pc_level2\" difficulty=\"normal\" numplayers=\"1\" completed=\"true\" "
+                "score=\"0\" tc=\"" +
+                    std::to_string(LevelProgress::integrityValue("pc_level2", 0)) + "\"/></levelprogress>");
+  Manager::getInstance()->setConsoleVisible(true);
+  command("load('backup')");
+  EXPECT_TRUE(LevelProgress::getInstance()->isLevelCompleted(2, "pc_level2", 1));
+  EXPECT_FALSE(LevelProgress::getInstance()->isLevelCompleted(2, "pc_maze1", 1));
+  EXPECT_FALSE(MidLevelProgress::getInstance()->has("run", 2, 1));
+  EXPECT_FALSE(MidLevelProgress::getInstance()->save());
+  closeRecords();
+  EXPECT_EQ(annasFiles()[1], midLevelBefore);
 }
 
 } // namespace
