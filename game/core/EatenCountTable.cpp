@@ -24,3 +24,10 @@ EatenEntry *EatenCountTable::find(const std::string &name) const {
   auto it = m_entries.find(name);
   return it == m_entries.end() ? nullptr : it->second.get();
 }
+
+EatenEntry *EatenCountTable::findOrAdd(const std::string &name) {
+  std::unique_ptr<EatenEntry> &entry = m_entries[name];
+  if (!entry)
+    entry.reset(new EatenEntry());
+  return entry.get();
+}

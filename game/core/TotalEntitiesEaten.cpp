@@ -13,7 +13,28 @@
 #include "data/Utilities.h"
 #include "data/XmlDocument.h"
 
+#include <climits>
+#include <cstdint>
+
 TotalEntitiesEaten *TotalEntitiesEaten::s_instance = nullptr;
+
+namespace {
+
+// Counts from a damaged file may sit at the ends of the int range: sums are
+// held there instead of wrapping.
+int clampToInt(int64_t value) {
+  return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : (int)value);
+}
+
+// The kind an entry counts under: its own, or for a name read before the
+// kinds were registered, the kind of that name now. Empty for a name that
+// is no kind.
+boost::shared_ptr<EatenEntityDef> kindOf(const std::string &name, const EatenEntry &entry) {
+  EatenEntityDefs *defs = EatenEntityDefs::getInstance();
+  return defs->get(entry.kindIndex >= 0 ? entry.kindIndex : defs->findBaseIndex(name));
+}
+
+} // namespace
 
 TotalEntitiesEaten *TotalEntitiesEaten::getInstance() {
   if (!s_instance)
@@ -101,8 +122,9 @@ void TotalEntitiesEaten::addEaten(const boost::shared_ptr<ElementEntity> &entity
       EatenEntityDefs::getInstance()->get(entity->getEatenKindIndex());
   if (!kind)
     return;
-  if (EatenEntry *entry = m_totals->find(kind->getName()))
-    entry->count += count;
+  // Totals read before the kinds were registered may lack the kind's entry.
+  EatenEntry *entry = m_totals->findOrAdd(kind->getName());
+  entry->count = clampToInt((int64_t)entry->count + count);
 }
 
 void TotalEntitiesEaten::snapshot() {
@@ -114,20 +136,23 @@ void TotalEntitiesEaten::snapshot() {
 }
 
 int TotalEntitiesEaten::countEatenKinds() const {
-  int sum = 0;
+  int64_t sum = 0;
   if (m_totals)
     for (const auto &item : m_totals->getEntries())
-      sum += item.second->count;
-  return sum;
+      if (kindOf(item.first, *item.second))
+        sum += item.second->count;
+  return clampToInt(sum);
 }
 
 int TotalEntitiesEaten::countEatenKindsInWorld(int world) const {
-  int sum = 0;
+  int64_t sum = 0;
   if (m_totals)
-    for (const auto &item : m_totals->getEntries())
-      if (item.second->entity && item.second->entity->getWorldIndex() == world)
+    for (const auto &item : m_totals->getEntries()) {
+      boost::shared_ptr<EatenEntityDef> kind = kindOf(item.first, *item.second);
+      if (kind && kind->getEntity() && kind->getEntity()->getWorldIndex() == world)
         sum += item.second->count;
-  return sum;
+    }
+  return clampToInt(sum);
 }
 
 bool TotalEntitiesEaten::readXML(const std::string &fileName) {
@@ -151,8 +176,9 @@ bool TotalEntitiesEaten::readXML(const std::string &fileName) {
         continue;
       int num = 0;
       child.getInt("num", num);
-      if (EatenEntry *entry = m_totals->find(name))
-        entry->count = num;
+      // A name that is no kind now (the kinds are registered later, or the
+      // kind is gone) keeps its count for the next save.
+      m_totals->findOrAdd(name)->count = num;
     }
   } else {
     keepUnreadableFile(path);
@@ -166,14 +192,10 @@ bool TotalEntitiesEaten::writeXML(const std::string &fileName) {
     logMessage("TotalEntitiesEaten: no totals loaded to write to %s", fileName.c_str());
     return false;
   }
-  EatenEntityDefs *defs = EatenEntityDefs::getInstance();
   XmlElement root("eatenentities");
   for (const auto &item : m_totals->getEntries()) {
-    boost::shared_ptr<EatenEntityDef> kind = defs->get(item.second->kindIndex);
-    if (!kind)
-      continue;
     XmlElement child("eatenentity");
-    child.setString("name", kind->getName());
+    child.setString("name", item.first);
     child.setInt("num", item.second->count);
     root.addChild(child);
   }

@@ -41,19 +41,23 @@ public:
 
   // Adds a finished level's eaten counts.
   void addLevelEaten(const std::vector<EatenEntry *> &eatenList);
-  // Adds count to the total of the entity's kind; entities of no kind add nothing.
+  // Adds count to the total of the entity's kind, held at the ends of the
+  // int range; entities of no kind add nothing.
   void addEaten(const boost::shared_ptr<ElementEntity> &entity, int count);
 
   // The gallery's copy takes the current totals.
   void snapshot();
   const EatenCountTable *getGalleryTable() const { return m_gallery.get(); }
 
-  // The number of entities eaten, all kinds together.
+  // The number of entities eaten, all kinds together; names that are no
+  // kind do not count. Held at the ends of the int range.
   int countEatenKinds() const;
   // The same for the kinds of one world.
   int countEatenKindsInWorld(int world) const;
 
-  // Read and write the user folder's file of that name; true when the file was read.
+  // Read and write the user folder's file of that name; readXML is true
+  // when the file was read. Every name read is kept, a kind or not, and
+  // written back with its count.
   bool readXML(const std::string &fileName);
   bool writeXML(const std::string &fileName);
 

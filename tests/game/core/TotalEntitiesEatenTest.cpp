@@ -5,6 +5,7 @@
 #include "core/TotalEntitiesEaten.h"
 #include "play/EatenEntry.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -96,8 +97,41 @@ TEST_F(TotalEntitiesEatenTest, ReadsCountsAsWritten) {
   EXPECT_EQ(galleryCount("thumb_tack_base"), 0);
   EXPECT_EQ(galleryCount("gone_base"), -1);
 
+  // A name that is no kind (any more) keeps its count in the file.
   totals->unload();
-  EXPECT_EQ(readFile(filePath).find("gone_base"), std::string::npos);
+  EXPECT_NE(readFile(filePath).find("<eatenentity name=\"gone_base\" num=\"8\" />"), std::string::npos);
+}
+
+// Damaged counts at the ends of the int range are held there, never wrapped.
+TEST_F(TotalEntitiesEatenTest, SumsAndAdditionsStopAtTheEndsOfTheIntRange) {
+  totals->unload();
+  writeFile(filePath, "<eatenentities>"
+                      "<eatenentity name=\"cow_base\" num=\"2147483647\"/>"
+                      "<eatenentity name=\"fish_base\" num=\"2147483647\"/>"
+                      "<eatenentity name=\"thumb_tack_base\" num=\"-2147483648\"/>"
+                      "</eatenentities>");
+  totals->load("Anna", "");
+  EXPECT_EQ(totals->countEatenKinds(), 2147483647 - 2147483648LL + 2147483647);
+  EXPECT_EQ(totals->countEatenKindsInWorld(1), 2147483647);
+
+  totals->addEaten(m_tack, 2147483647);
+  totals->addEaten(m_tack, 2147483647);
+  totals->addEaten(m_cow, 1);
+  totals->addLevelEaten({eaten(2, 5)});
+  EXPECT_EQ(totals->countEatenKinds(), INT_MAX);
+  totals->snapshot();
+  EXPECT_EQ(galleryCount("cow_base"), INT_MAX);
+  EXPECT_EQ(galleryCount("fish_base"), INT_MAX);
+  EXPECT_EQ(galleryCount("thumb_tack_base"), 2147483646);
+
+  totals->unload();
+  writeFile(filePath, "<eatenentities><eatenentity name=\"cow_base\" num=\"-2147483648\"/>"
+                      "<eatenentity name=\"fish_base\" num=\"-2147483648\"/></eatenentities>");
+  totals->load("Anna", "");
+  EXPECT_EQ(totals->countEatenKinds(), INT_MIN);
+  totals->addEaten(m_cow, -1);
+  totals->snapshot();
+  EXPECT_EQ(galleryCount("cow_base"), INT_MIN);
 }
 
 TEST_F(TotalEntitiesEatenTest, LoadWithoutProfileReadsNamedFile) {
@@ -125,6 +159,56 @@ TEST_F(TotalEntitiesEatenTest, UnreadableFileIsKeptAsBadCopy) {
   totals->unload();
   EXPECT_EQ(readFile(filePath + ".bad"), damaged);
   EXPECT_NE(readFile(filePath), damaged);
+}
+
+// The game reads the totals before any eatable kind is registered; every
+// count read must still be written back as it was.
+class TotalsBeforeTheKindsTest : public ProfileSavesTest {
+protected:
+  void SetUp() override {
+    ProfileSavesTest::SetUp();
+    EatenEntityDefs::deleteInstance();
+    writeFile(Profiles::profileListFileName(),
+              "<profiles active=\"Anna\"><profile name=\"Anna\"/></profiles>");
+    ASSERT_TRUE(Profiles::getInstance()->readXML());
+  }
+  void TearDown() override {
+    TotalEntitiesEaten::deleteInstance();
+    EatenEntityDefs::deleteInstance();
+    ProfileSavesTest::TearDown();
+  }
+};
+
+TEST_F(TotalsBeforeTheKindsTest, CountsOfNamesThatAreNoKindYetAreWrittenBackUnchanged) {
+  const std::string file = "<eatenentities>\n"
+                           "    <eatenentity name=\"cow_base\" num=\"5\" />\n"
+                           "    <eatenentity name=\"gone_base\" num=\"2\" />\n"
+                           "    <eatenentity name=\"thumb_tack_base\" num=\"7\" />\n"
+                           "</eatenentities>\n";
+  writeFile(eatenPath("Anna"), file);
+  TotalEntitiesEaten *totals = TotalEntitiesEaten::getInstance();
+  totals->load("Anna", "");
+  EXPECT_EQ(totals->countEatenKinds(), 0) << "no name is a kind yet";
+  totals->unload();
+  EXPECT_EQ(readFile(eatenPath("Anna")), file);
+
+  // Kinds registered after the totals were read count what was read for
+  // their names, and add to it.
+  totals->load("Anna", "");
+  buildKinds();
+  EXPECT_EQ(totals->countEatenKinds(), 12);
+  EXPECT_EQ(totals->countEatenKindsInWorld(0), 12);
+  totals->addEaten(m_cow, 1);
+  totals->addEaten(m_fish, 3);
+  EXPECT_EQ(totals->countEatenKinds(), 16);
+  EXPECT_EQ(totals->countEatenKindsInWorld(1), 3);
+  totals->unload();
+  EXPECT_EQ(readFile(eatenPath("Anna")), "<eatenentities>\n"
+                                         "    <eatenentity name=\"cow_base\" num=\"6\" />\n"
+                                         "    <eatenentity name=\"fish_base\" num=\"3\" />\n"
+                                         "    <eatenentity name=\"gone_base\" num=\"2\" />\n"
+                                         "    <eatenentity name=\"thumb_tack_base\" num=\"7\" />\n"
+                                         "</eatenentities>\n");
 }
 
 } // namespace
