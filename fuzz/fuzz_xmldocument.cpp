@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the XML reader as text and as a file, walks the
 // tree with every getter, saves it and loads it again; also checks that
-// numbers written by the setters read back to the same value.
+// numbers written by the setters read back to the same value, and that the
+// nesting guard never counts fewer levels than TinyXML built.
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "data/XmlNestingScan.h"
 
 #include <cmath>
 #include <SDL.h>
@@ -35,17 +37,21 @@ void check(bool condition) {
 
 // Depth-first without recursion; the reader refuses anything nested deeper
 // than it can parse safely, so a parsed tree is never deeper than that.
-void walk(XmlDocument &doc) {
+// Returns the depth of the tree.
+size_t walk(XmlDocument &doc) {
   XmlElement root = doc.getRoot();
   if (!root.isValid())
-    return;
+    return 0;
   static const char *names[] = {"a", "b", "x", "name", "value", "id"};
   std::vector<XmlElement> stack;
   stack.push_back(root);
   stack.back().resetChildCursor();
   size_t elements = 0;
+  size_t deepest = 0;
   while (!stack.empty()) {
     check(stack.size() <= 256);
+    if (stack.size() > deepest)
+      deepest = stack.size();
     XmlElement &top = stack.back();
     if (elements++ < 100) {
       for (const char *name : names) {
@@ -73,6 +79,7 @@ void walk(XmlDocument &doc) {
       stack.pop_back();
     }
   }
+  return deepest;
 }
 
 void numbersRoundTrip(const uint8_t *data, size_t size) {
@@ -109,7 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     XmlDocument doc;
     doc.parse(text);
     check(doc.isLoaded());
-    walk(doc);
+    // The reader, as TinyXML, takes the text up to its first NUL.
+    size_t length = strlen(text.c_str());
+    check(walk(doc) <= (size_t)xmlNestingDepth(text.data(), length));
   }
 
   const std::string inPath = tempFolder() + "/in.xml";

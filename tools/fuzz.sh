@@ -51,7 +51,8 @@ run_one() {
   local t="$1" exe="$build/fuzz/$1"
   local corpus="$root/fuzz/corpus-run/$t" seeds="$build/seeds/$t"
   mkdir -p "$corpus" "$seeds"
-  MUNCH_FUZZ_SEEDS="$seeds" "$exe" >/dev/null 2>&1 || true
+  # -runs=0: a target that makes no seeds of its own would otherwise fuzz here without end.
+  MUNCH_FUZZ_SEEDS="$seeds" "$exe" -runs=0 >/dev/null 2>&1 || true
   local extra=()
   rm -f "$build/logs/$t.status"
   [ -d "$root/fuzz/corpus/$t" ] && extra+=("$root/fuzz/corpus/$t")

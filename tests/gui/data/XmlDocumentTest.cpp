@@ -1,13 +1,16 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "data/XmlNestingScan.h"
 #include "gui/data/UnopenableFileSupport.h"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -343,6 +346,38 @@ TEST_F(XmlDocumentTest, CarriageReturnsBecomeLineFeeds) {
   EXPECT_EQ(r.nextChild("a").getText(), "one two three");
 }
 
+// Nesting hidden where a scan that reads the text otherwise than TinyXML
+// would not see it. TinyXML steps over a whole UTF-8 sequence, and a
+// character reference takes it to the next ';' wherever that is, past quotes
+// and tags alike.
+const char *const kHiddenBehind[] = {
+    "<?xml version='1.0'?><r x=\"\xf0\"><b y=\">",
+    "<?xml version='1.0'?><r x=\"&#x\xf0x;\">",
+    "<r x=\"&#x\" y='x;\">",
+    "<r x=\"&#\" y='#;\">",
+    "<r>&#x<b c='x;",
+    // The encoding named by a reference: TinyXML reads UTF-8 here.
+    "<?xml version='1.0' encoding=\"&#x55;TF-8\"?><r x=\"\xf0\"><b y=\">",
+};
+
+// How deep the tree TinyXML built goes, walked without recursion.
+int treeDepth(XmlDocument &doc) {
+  std::vector<XmlElement> stack;
+  int deepest = 0;
+  XmlElement root = doc.getRoot();
+  if (root.isValid())
+    stack.push_back(root);
+  while (!stack.empty()) {
+    deepest = std::max(deepest, (int)stack.size());
+    XmlElement child = stack.back().nextChildAny();
+    if (child.isValid())
+      stack.push_back(child);
+    else
+      stack.pop_back();
+  }
+  return deepest;
+}
+
 // TinyXML recurses once per level: a corrupt file of deeply nested tags
 // must be refused, not overflow the stack.
 TEST_F(XmlDocumentTest, DeepNestingIsRefused) {
@@ -356,13 +391,18 @@ TEST_F(XmlDocumentTest, DeepNestingIsRefused) {
   doc.parse(deep);
   EXPECT_FALSE(doc.getRoot().isValid());
 
-  // Nesting hidden where a naive scan would not look: in a UTF-8 document a
-  // lead byte makes TinyXML step over the quote that seems to close a value.
-  std::string hidden = "<?xml version='1.0'?><r x=\"\xf0\"><b y=\">";
-  for (int i = 0; i < 200000; ++i)
-    hidden += "<a>";
-  doc.parse(hidden);
-  EXPECT_FALSE(doc.getRoot().isValid());
+  for (const char *prefix : kHiddenBehind) {
+    SCOPED_TRACE(prefix);
+    std::string hidden = prefix;
+    for (int i = 0; i < 200000; ++i)
+      hidden += "<a>";
+    doc.parse(hidden);
+    EXPECT_FALSE(doc.getRoot().isValid());
+    // A first-run file like this used to crash every start.
+    writeText(path("firstrun.xml"), hidden);
+    doc.loadFile(path("firstrun.xml"));
+    EXPECT_FALSE(doc.isLoaded());
+  }
 
   std::string fine;
   for (int i = 0; i < 100; ++i)
@@ -371,6 +411,68 @@ TEST_F(XmlDocumentTest, DeepNestingIsRefused) {
     fine += "</a>";
   doc.parse(fine);
   EXPECT_TRUE(doc.getRoot().isValid());
+}
+
+// The guard may only err towards deeper, and only on texts it cannot be sure
+// of: ordinary files of any length must still load.
+TEST_F(XmlDocumentTest, NestingScanNeverFallsBelowTinyXml) {
+  std::vector<std::string> unsure(std::begin(kHiddenBehind), std::end(kHiddenBehind));
+  for (const char *more : {
+           "<r><a>&#x</a></a>x;",
+           "<?xml version='1.0'?><\xef\xbb\xbf r b='x'>",
+           "<?xml version='1.0'?><r\xef\xbb\xbf b='x'>",
+           "\xef\xbb\xbf<r x='\xe9'/><r y='\xf0'/><r z=\"'>",
+           "<?xml version='1.0' encoding='ISO-8859-1'?><r x='\xf0'>",
+           "<?xml version='1.0' encoding='UTF8x'?><r x=\"\xf0\"><b y=\">",
+           "<r x='&#;' y='#;'>",
+           "<r x='&#xx;'>",
+           "<r a=b c='>'>",
+       })
+    unsure.push_back(more);
+  for (const std::string &prefix : unsure) {
+    SCOPED_TRACE(prefix);
+    std::string text = prefix + "<a><a><a>";
+    XmlDocument doc;
+    doc.parse(text);
+    EXPECT_GE(xmlNestingDepth(text.data(), text.size()), treeDepth(doc));
+  }
+
+  struct Case {
+    const char *text;
+    int depth;
+  } ordinary[] = {
+      {"<r/>", 1},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+       "<r><a x=\"&#x41;&#66;&amp;&lt;\xc3\xa9\">t&#233;xt</a ></r>",
+       2},
+      {"\xef\xbb\xbf<r><!-- <a> --><![CDATA[<b>]]><?pi <c>?><!DOCTYPE <d>></r>", 1},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><r n='caf\xe9'><a>\xe9</a><b x='>'/></r>", 2},
+      {"<r><a><b><c/></b></a><a/></r>", 4},
+  };
+  for (const Case &c : ordinary) {
+    SCOPED_TRACE(c.text);
+    XmlDocument doc;
+    doc.parse(c.text);
+    EXPECT_EQ(treeDepth(doc), c.depth);
+    EXPECT_EQ(xmlNestingDepth(c.text, strlen(c.text)), c.depth);
+  }
+
+  struct Long {
+    const char *start, *element;
+    int depth;
+  } files[] = {
+      {"\xef\xbb\xbf<?xml version='1.0'?><r>", "<a x=\"&#x41;&amp;\xc3\xa9\">t&#233;<b/></a >", 3},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><r>", "<a n='caf\xe9'>\xe9<!-- \xf0 --></a>", 2},
+  };
+  for (const Long &f : files) {
+    std::string text = f.start;
+    for (int i = 0; i < 1000; ++i)
+      text += f.element;
+    text += "</r>";
+    XmlDocument doc;
+    doc.parse(text);
+    EXPECT_EQ(treeDepth(doc), f.depth) << f.element;
+  }
 }
 
 TEST_F(XmlDocumentTest, FailedSaveKeepsTheOldFile) {
