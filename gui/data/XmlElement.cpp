@@ -61,6 +61,10 @@ XmlElement &XmlElement::operator=(const XmlElement &other) {
       m_cursor = cursor;
       return *this;
     }
+    if (keepsDescendant(element)) {
+      takeOverDescendant(element);
+      return *this;
+    }
     destroy();
     m_element = element;
     m_cursor = cursor;
@@ -80,6 +84,8 @@ XmlElement &XmlElement::operator=(XmlElement &&other) noexcept {
     if (m_element == other.m_element) {
       m_owned = m_owned || other.m_owned;
       m_cursor = other.m_cursor;
+    } else if (keepsDescendant(other.m_element)) {
+      takeOverDescendant(other.m_element);
     } else {
       destroy();
       m_element = other.m_element;
@@ -91,6 +97,24 @@ XmlElement &XmlElement::operator=(XmlElement &&other) noexcept {
     other.m_owned = false;
   }
   return *this;
+}
+
+bool XmlElement::keepsDescendant(const TiXmlElement *element) const {
+  if (!m_owned || !m_element || !element)
+    return false;
+  for (const TiXmlNode *n = element->Parent(); n; n = n->Parent())
+    if (n == m_element)
+      return true;
+  return false;
+}
+
+// Freeing our tree would free the element too, and TinyXML cannot unlink a
+// node without freeing it: keep a copy of its subtree and own that instead.
+void XmlElement::takeOverDescendant(const TiXmlElement *element) {
+  TiXmlNode *copy = element->Clone();
+  destroy();
+  m_element = copy ? copy->ToElement() : nullptr;
+  m_owned = m_element != nullptr;
 }
 
 TiXmlElement *XmlElement::release() {

@@ -16,7 +16,8 @@ public:
   XmlElement();
   explicit XmlElement(std::string name);
   ~XmlElement();
-  // Copies borrow: only one handle ever owns an unlinked element.
+  // Copies borrow: only one handle ever owns an unlinked element. A handle
+  // given an element of the tree it owns keeps that element's subtree alone.
   XmlElement(const XmlElement &other);
   XmlElement &operator=(const XmlElement &other);
   XmlElement(XmlElement &&other) noexcept;
@@ -51,6 +52,11 @@ private:
   // Hands the element over to a new parent; null when it cannot be linked.
   TiXmlElement *release();
   void destroy();
+  // True when the element lies inside the tree this handle owns.
+  bool keepsDescendant(const TiXmlElement *element) const;
+  // Gives up the owned tree and owns the element's subtree in its place; the
+  // child cursor starts again.
+  void takeOverDescendant(const TiXmlElement *element);
 
   TiXmlElement *m_element = nullptr;
   TiXmlNode *m_cursor = nullptr;

@@ -279,6 +279,46 @@ TEST_F(XmlDocumentTest, BorrowedHandlesCannotBeLinkedTwice) {
   EXPECT_EQ(second.getRoot().getName(), "owned");
 }
 
+// Walking down a tree of one's own with the same handle: the handle gives up
+// the tree and keeps the child, which it can still hand to a document.
+TEST_F(XmlDocumentTest, AHandleCanTakeAChildOfItsOwnTree) {
+  auto build = [] {
+    XmlElement root("root");
+    XmlElement a("a");
+    a.setString("v", "kept");
+    XmlElement b("b");
+    a.addChild(b);
+    root.addChild(a);
+    return root;
+  };
+  struct Case {
+    const char *what;
+    void (*step)(XmlElement &);
+  } cases[] = {
+      {"moved", [](XmlElement &e) { e = e.nextChild("a"); }},
+      {"copied", [](XmlElement &e) {
+         XmlElement child = e.nextChildAny();
+         e = child;
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    XmlElement e = build();
+    c.step(e);
+    ASSERT_TRUE(e.isValid());
+    EXPECT_EQ(e.getName(), "a");
+    std::string v;
+    EXPECT_EQ(e.getString("v", v), 0);
+    EXPECT_EQ(v, "kept");
+    EXPECT_EQ(e.nextChild("b").getName(), "b");
+    XmlDocument doc;
+    doc.setRoot(e);
+    EXPECT_FALSE(e.isValid()) << "the document took the child over";
+    ASSERT_TRUE(doc.saveFile(path("child.xml")));
+    EXPECT_EQ(readText(path("child.xml")), "<a v=\"kept\">\n    <b />\n</a>\n");
+  }
+}
+
 TEST_F(XmlDocumentTest, LoadFailuresLeaveTheDocumentUnloaded) {
   struct Case {
     const char *name;
