@@ -1,15 +1,50 @@
 #include "atlas/ImageMaps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/DebugLog.h"
 #include "atlas/ImageMap.h"
 #include "KEngine.h"
+#include "KImage.h"
 #include "atlas/MipSet.h"
 #include "atlas/NamedCell.h"
 #include "data/Paths.h"
 #include "data/Utilities.h"
 #include "data/XmlDocument.h"
+
+namespace {
+
+// No picture the engine loads is larger; the file's numbers past it are
+// damage, and a grid of tiny cells over a huge size asked for billions.
+const int kMaxSide = KImage::MAX_DIMENSION;
+// More cells than any atlas of ours holds by far.
+const long long kMaxGridCells = 65536;
+
+bool onPicture(int v) { return v >= -kMaxSide && v <= kMaxSide; }
+
+bool gridFits(const std::string &mapName, const ImageMap *map, int w, int h, int number,
+              int border) {
+  if (w > kMaxSide || h > kMaxSide) {
+    logMessage("imagemaps.xml: grid of %d x %d cells on %s is larger than any picture; ignored", w,
+               h, mapName.c_str());
+    return false;
+  }
+  if (w <= 0 || h <= 0 || map->getDeclaredWidth() <= 0 || map->getDeclaredHeight() <= 0)
+    return true; // makes no cells
+  long long cells = (long long)(map->getDeclaredWidth() / (w + 2 * border)) *
+                    (map->getDeclaredHeight() / (h + 2 * border));
+  if (number != -1)
+    cells = std::min(cells, (long long)std::max(number, 0));
+  if (cells > kMaxGridCells) {
+    logMessage("imagemaps.xml: grid of %d x %d cells on %s makes %lld cells; ignored", w, h,
+               mapName.c_str(), cells);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
 
 ImageMaps *ImageMaps::s_instance = nullptr;
 ImageMaps::LoadingBarStep ImageMaps::s_loadingBarStep = nullptr;
@@ -153,6 +188,11 @@ void ImageMaps::readImageMaps(const std::string &path) {
     e.getInt("width", width);
     e.getInt("height", height);
     e.getInt("automipmaplevels", autoLevels); // read, but without effect
+    if (width > kMaxSide || height > kMaxSide) {
+      logMessage("imagemaps.xml: map %s is %d x %d, larger than any picture; its size is ignored",
+                 name.c_str(), width, height);
+      width = height = -1;
+    }
     map->setSize(width, height);
     bool useMipmaps = true;
     e.getBool("usemipmaps", useMipmaps);
@@ -166,6 +206,8 @@ void ImageMaps::readImageMaps(const std::string &path) {
           continue;
         if (c.getInt("number", number) != 0)
           number = -1;
+        if (!gridFits(name, map, w, h, number, kind == "cellgrid" ? 0 : 1))
+          continue;
         if (kind == "cellgrid")
           map->addCellGrid(w, h, number);
         else
@@ -175,6 +217,14 @@ void ImageMaps::readImageMaps(const std::string &path) {
         if (c.getInt("x1", x1) != 0 || c.getInt("y1", y1) != 0 || c.getInt("x2", x2) != 0 ||
             c.getInt("y2", y2) != 0)
           continue;
+        if (!onPicture(x1) || !onPicture(y1) || !onPicture(x2) || !onPicture(y2)) {
+          std::string cellName;
+          c.getString("name", cellName);
+          logMessage("imagemaps.xml: cell '%s' of %s at (%d, %d)-(%d, %d) lies beyond any "
+                     "picture; ignored",
+                     cellName.c_str(), name.c_str(), x1, y1, x2, y2);
+          continue;
+        }
         int cropX = 0, cropY = 0, origW = -1, origH = -1;
         double scale = 1.0;
         c.getInt("cropoffsetx", cropX);

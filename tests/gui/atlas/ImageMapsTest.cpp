@@ -103,6 +103,55 @@ TEST_F(ImageMapsTest, ReadsMapsCellsAndGrids) {
   EXPECT_EQ(maps->getSmallObjectHighlight(), nullptr);
 }
 
+// Nothing in an atlas reaches past the largest picture the engine loads: a
+// huge size with a tiny grid asked for billions of cells, and extreme
+// corners overflowed a cell's width.
+TEST_F(ImageMapsTest, SizesGridsAndCellsBeyondThePictureLimitAreRefused) {
+  LogCapture log;
+  writeImageMapsXml(R"(
+  <imagemap name="huge" width="200000" height="200000">
+    <cellgrid width="1" height="1" number="3"/><fullimagecell/></imagemap>
+  <imagemap name="edge" width="16384" height="64">
+    <cellgrid width="16384" height="64"/>
+    <cellgrid width="16385" height="1" number="1"/>
+    <cellgrid width="1" height="16385" number="1"/>
+    <cell name="widest" x1="0" y1="0" x2="16384" y2="64"/>
+    <cell name="past" x1="0" y1="0" x2="16385" y2="1"/>
+    <cell name="below" x1="0" y1="-16385" x2="1" y2="1"/>
+    <cell name="wrapping" x1="-2147483648" y1="0" x2="2147483647" y2="1"/>
+    <cell name="last" x1="1" y1="2" x2="3" y2="4"/>
+  </imagemap>
+  <imagemap name="dense" width="4096" height="4096">
+    <cellgrid width="8" height="8"/>
+    <cellgrid width="8" height="8" number="10"/>
+  </imagemap>
+)");
+  ImageMaps *maps = ImageMaps::getInstance();
+
+  ImageMap *huge = ImageMaps::getImageMap("huge");
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->getDeclaredWidth(), -1);
+  EXPECT_EQ(huge->getDeclaredHeight(), -1);
+  EXPECT_EQ(huge->getCellCount(), 1) << "only the full picture cell, of unknown size";
+
+  ImageMap *edge = ImageMaps::getImageMap("edge");
+  ASSERT_NE(edge, nullptr);
+  EXPECT_EQ(edge->getDeclaredWidth(), 16384);
+  ASSERT_EQ(edge->getCellCount(), 3);
+  EXPECT_EQ(edge->getCell(0).width, 16384);
+  EXPECT_EQ(maps->getNamedCell("widest")->index, 1);
+  for (const char *refused : {"past", "below", "wrapping"})
+    EXPECT_FALSE(maps->hasNamedCell(refused)) << refused;
+  EXPECT_EQ(maps->getNamedCell("last")->index, 2);
+
+  ImageMap *dense = ImageMaps::getImageMap("dense");
+  ASSERT_NE(dense, nullptr);
+  EXPECT_EQ(dense->getCellCount(), 10) << "a grid of 262144 cells is refused, ten of them are not";
+
+  for (const char *said : {"huge", "16385", "past", "below", "wrapping", "dense"})
+    EXPECT_TRUE(log.has(said)) << said;
+}
+
 TEST_F(ImageMapsTest, LaterEntriesReplaceEarlierOnes) {
   writeImageMapsXml(R"(
   <imagemap name="dup"><cell name="first" x1="0" y1="0" x2="4" y2="4"/>
