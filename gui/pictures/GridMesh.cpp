@@ -96,6 +96,7 @@ void GridMesh::updateTextureCoordinates() {
     x2 = (float)cell.x2;
     y2 = (float)cell.y2;
   }
+  m_texCoordPicture = graphic;
   const float across = (float)(m_factor * m_columns);
   const float down = (float)(m_factor * m_rows);
   for (int i = 0; i < m_vertexCount; i++) {
@@ -174,6 +175,10 @@ void GridMesh::draw(const Matrix &matrix, float alpha) {
   // An atlas without a drawable picture has no texture to map the strip on.
   if (!map->isDrawable())
     return;
+  // The coordinates are in the picture's own units: written before the atlas
+  // loaded, or for a picture since reloaded, they are written again.
+  if (map->getGraphic() != m_texCoordPicture)
+    updateTextureCoordinates();
   map->getGraphic()->drawVertexList(m_vertexList, (float)matrix.a, (float)matrix.b,
                                     (float)matrix.tx, (float)matrix.c, (float)matrix.d,
                                     (float)matrix.ty);

@@ -1,5 +1,6 @@
 #pragma once
 
+class KGraphic;
 class KVertexList;
 class Matrix;
 class NamedCell;
@@ -59,6 +60,8 @@ private:
   int m_columns = 0;
   int m_rows = 0;
   const NamedCell *m_picture = nullptr;
+  // The atlas picture the texture coordinates were written for.
+  KGraphic *m_texCoordPicture = nullptr;
   bool m_reverse = false;
   float *m_points = nullptr;     // x, y per grid point, row by row
   float *m_finePoints = nullptr; // x, y per fine point, row by row; levels above 1

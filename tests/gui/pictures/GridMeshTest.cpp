@@ -240,6 +240,29 @@ TEST_F(GridMeshTest, DrawsThePictureOverTheGrid) {
   }
 }
 
+// Meshes are often set up while their atlas is still unloaded: the texture
+// coordinates come with the picture, at the first draw that has one.
+TEST_F(GridMeshTest, APictureGivenBeforeItsAtlasLoadsIsMappedOnceLoaded) {
+  ImageMap *late = map("quad");
+  late->addCell(0, 0, 32, 32, 0, 0, 0, 0, 1.0);
+  NamedCell cell(late, 0);
+  for (int levels : {1, 2}) {
+    SCOPED_TRACE(levels);
+    GridMesh mesh(levels);
+    mesh.setSize(1, 1);
+    mesh.setPicture(&cell);
+    late->load();
+    ASSERT_TRUE(late->isLoaded());
+    late->getGraphic()->setTextureQuality(false);
+    Pixels px = drawFlat(mesh);
+    EXPECT_EQ(px.at(22, 22), RED);
+    EXPECT_EQ(px.at(42, 22), GREEN);
+    EXPECT_EQ(px.at(22, 42), BLUE);
+    EXPECT_EQ(px.at(42, 42), WHITE);
+    late->unload();
+  }
+}
+
 TEST_F(GridMeshTest, NothingIsDrawnWithoutADrawablePicture) {
   ImageMap *missing = map("missing");
   missing->addCell(0, 0, 32, 32, 0, 0, 0, 0, 1.0);
