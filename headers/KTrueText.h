@@ -266,4 +266,6 @@ private:
   static int s_charBlockCount;
   static bool s_layoutCacheEnabled;
   static uint32_t s_paragraph[PARAGRAPH_CAPACITY + 2];
+  // The text index of each character of s_paragraph.
+  static long s_paragraphIndex[PARAGRAPH_CAPACITY + 2];
 };

@@ -19,6 +19,7 @@ int KTrueText::s_sharedEncoding = 0;
 int KTrueText::s_charBlockCount = 0;
 bool KTrueText::s_layoutCacheEnabled = true;
 uint32_t KTrueText::s_paragraph[KTrueText::PARAGRAPH_CAPACITY + 2];
+long KTrueText::s_paragraphIndex[KTrueText::PARAGRAPH_CAPACITY + 2];
 
 namespace {
 

@@ -243,6 +243,7 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
   float widest = 0;
   const float available = right - left;
   uint32_t *buffer = s_paragraph;
+  long *indexOf = s_paragraphIndex;
   const RowBand band = mode == LAYOUT_DRAW ? RowBand::ofScreen() : RowBand();
   const float reach = face ? (float)face->getHeightPix() : 0.0f;
 
@@ -258,6 +259,7 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
     // One paragraph: up to a line feed or the end.
     long length = 0;
     for (;;) {
+      const long at = decoded;
       unsigned long c = decodeChar(encoding, text, pos, true);
       decoded++;
       if (c == 0) {
@@ -268,10 +270,25 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
         break;
       if (c < 32 || c == 0xFEFF)
         continue;
-      if (length < PARAGRAPH_CAPACITY)
+      if (length < PARAGRAPH_CAPACITY) {
+        indexOf[length] = at;
         buffer[length++] = (uint32_t)c;
+      }
     }
     buffer[length] = 0;
+    // The text index of the line feed or terminator that ends the paragraph.
+    const long paragraphEnd = decoded - 1;
+    // Characters that take no room (tabs, carriage returns, byte-order marks)
+    // are not buffered, so buffer positions and text indices part there.
+    // The caret before text index i stands before the next buffered character.
+    auto bufferPos = [&](long i) {
+      return (long)(std::lower_bound(indexOf, indexOf + length, i) - indexOf);
+    };
+    auto textPos = [&](long k) {
+      if (k < length)
+        return indexOf[k];
+      return length > 0 ? indexOf[length - 1] + 1 : textIndex;
+    };
 
     bool breakAnywhere = alignment == K_ALIGN_JUSTIFIED_CHARS || alignment == K_ALIGN_JUSTIFIED_KEEP;
     long start = 0;
@@ -359,9 +376,11 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
         }
       }
 
-      const long first = textIndex + start;
       auto inLine = [&](long i) {
-        return (i >= first && i < textIndex + end) || (lastLine && i == textIndex + end);
+        if (i < textIndex || i > paragraphEnd)
+          return false;
+        long k = bufferPos(i);
+        return (k >= start && k < end) || (lastLine && k == end);
       };
       const float lineOffsetX = (float)startX + (float)offsetX - left;
 
@@ -376,16 +395,16 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
           if (top <= (float)lineY + lineHeight && (float)lineY < bottom)
             face->drawStringClipped(lineText, (long)left, (long)top, (long)right, (long)bottom,
                                     (long)lineOffsetX, lineY - (long)top, lineCharSpacing,
-                                    inLine(index) ? index - first : -1, callback, callbackData,
-                                    K_TEXT_UTF32);
+                                    inLine(index) ? bufferPos(index) - start : -1, callback,
+                                    callbackData, K_TEXT_UTF32);
           break;
         }
         case LAYOUT_CHAR_RECT:
           if (inLine(index)) {
             float x1 = 0, x2 = 0;
             if (face->getPosOfCharIndexF(lineText, std::floor(left), std::floor(right),
-                                         lineOffsetX, lineCharSpacing, index - first, x1, x2,
-                                         K_TEXT_UTF32)) {
+                                         lineOffsetX, lineCharSpacing, bufferPos(index) - start,
+                                         x1, x2, K_TEXT_UTF32)) {
               outX1 = x1;
               outX2 = x2;
               outY1 = (float)((long)y + offsetY) - top;
@@ -400,7 +419,7 @@ float KTrueText::layoutTextRecorded(KTrueText *face, int encoding, const char *t
             long result = face->getCharIndexAtPosF(lineText, std::floor(left), std::floor(right),
                                                    lineOffsetX, lineCharSpacing, queryX, true,
                                                    K_TEXT_UTF32);
-            index = result != -1 ? result + first : -1;
+            index = result != -1 ? textPos(start + result) : -1;
             buffer[end] = saved;
             face->setWordSpacing(0);
             return y + lineHeight;

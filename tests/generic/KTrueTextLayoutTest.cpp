@@ -325,6 +325,56 @@ TEST_F(LayoutTest, PointQueriesFindTheCharacterOnTheRow) {
   EXPECT_EQ(r.y1, lh);
 }
 
+// Tabs, carriage returns and byte-order marks take no room but are characters
+// of the text: carets and hits count them.
+TEST_F(LayoutTest, CaretsAndHitsCountTheCharactersThatTakeNoRoom) {
+  const long left = 11, right = 190;
+  struct Case {
+    const char *name, *text;
+    long index;       // a character of the text
+    const char *seen; // the same place in the text without the invisible ones
+    long seenIndex;
+  } cases[] = {
+      {"after a tab", "ab\tcd", 3, "abcd", 2},
+      {"after a carriage return", "ab\rcd", 4, "abcd", 3},
+      {"after a byte-order mark", "\xEF\xBB\xBF" "abcd", 2, "abcd", 1},
+      {"on a later line", "x\nab\t\tcd", 6, "x\nabcd", 4},
+      {"at the end", "ab\tcd", 5, "abcd", 4},
+      {"on the tab itself", "ab\tcd", 2, "abcd", 2},
+  };
+  auto caretX = [](KTextFace *, void *data, int phase, float x1, float, float, float) {
+    if (phase == 0)
+      *static_cast<float *>(data) = x1;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Rect want = cursor(c.seen, left, right, 0, c.seenIndex);
+    ASSERT_TRUE(want.found);
+    Rect got = cursor(c.text, left, right, 0, c.index);
+    ASSERT_TRUE(got.found);
+    EXPECT_EQ(got.x1, want.x1);
+    EXPECT_EQ(got.y1, want.y1);
+
+    float drawnAt = -1, wantedAt = -2;
+    render(200, 80, [&] {
+      f->drawMultilineBoxClipped(c.text, left, 0, right, 80, 0, 0, 0, 0, c.index, caretX,
+                                 &drawnAt, -1);
+      f->drawMultilineBoxClipped(c.seen, left, 0, right, 80, 0, 0, 0, 0, c.seenIndex, caretX,
+                                 &wantedAt, -1);
+    });
+    EXPECT_EQ(drawnAt, wantedAt);
+  }
+
+  // A hit on a character answers that character's index in the text.
+  auto hit = [&](const char *text, float x, float y) {
+    return f->getCharIndexAtPointInBox(text, left, 0, right, 500, 0, 0, 0, 0, x, y, -1);
+  };
+  const float secondRow = (float)lh + 1;
+  EXPECT_EQ(hit("x\nab\t\tcd", left + width("ab") + 1, secondRow), 6);
+  EXPECT_EQ(hit("x\nab\t\tcd", left + 1, secondRow), 2);
+  EXPECT_EQ(hit("ab\tcd", right - 1, 1), 5) << "past the end of the line";
+}
+
 TEST_F(LayoutTest, DegenerateBoxesAndLongParagraphsEnd) {
   // A box narrower than any character: one character per line when breaking anywhere.
   EXPECT_EQ(lines("abcd", 0, 1, 4), 4);
