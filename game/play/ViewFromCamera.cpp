@@ -1,0 +1,22 @@
+#include "play/ViewFromCamera.h"
+
+#include "graphics/ViewTransform.h"
+#include "play/Camera.h"
+#include "play/ViewParams.h"
+
+void setFromCamera(ViewTransform &view, const Camera &camera, double parallaxX, double parallaxY,
+                   int viewportX, int viewportY, int viewportWidth, int viewportHeight,
+                   bool /*horizonLock*/, const ViewParams & /*params*/) {
+  const double halfWidth = camera.getScale() * viewportWidth * 0.5;
+  const double halfHeight = camera.getScale() * viewportHeight * 0.5;
+  const Point2D position = camera.getPosition();
+  const double cx = parallaxX * position.x;
+  const double cy = parallaxY * position.y;
+  view.visibility = camera.getVisibility();
+  view.visibilityF = static_cast<float>(camera.getVisibility());
+  view.setEditorView(camera.isEditorView());
+  // The horizon shift needs the level's water areas, which come with the
+  // water; until then a horizon-locked layer scrolls like any other.
+  view.set(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight, viewportX,
+           viewportY, viewportWidth, viewportHeight);
+}

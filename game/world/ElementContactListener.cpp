@@ -1,0 +1,103 @@
+#include "world/ElementContactListener.h"
+
+#include <box2d/box2d.h>
+
+#include "entity/ElementEntity.h"
+#include "world/BodyOwner.h"
+#include "world/CombineEffect.h"
+#include "world/CombineEffects.h"
+
+namespace {
+
+bool isEntity(const boost::shared_ptr<Element> &element) {
+  return element->getElementType() == Element::TYPE_ENTITY;
+}
+
+boost::shared_ptr<ElementEntity> asEntity(const boost::shared_ptr<Element> &element) {
+  return boost::static_pointer_cast<ElementEntity>(element);
+}
+
+} // namespace
+
+void ElementContactListener::BeginContact(b2Contact *contact) {
+  b2Fixture *fixtureA = contact->GetFixtureA();
+  b2Fixture *fixtureB = contact->GetFixtureB();
+  if (fixtureA->IsSensor() == fixtureB->IsSensor())
+    return;
+  if (!BodyOwner::get(fixtureA->GetBody()) || !BodyOwner::get(fixtureB->GetBody()))
+    return;
+  boost::shared_ptr<Element> a = BodyOwner::lock(fixtureA->GetBody());
+  boost::shared_ptr<Element> b = BodyOwner::lock(fixtureB->GetBody());
+  if (fixtureA->IsSensor())
+    recordContact(a, b, 1, 0);
+  else
+    recordContact(a, b, 0, 1);
+}
+
+void ElementContactListener::PreSolve(b2Contact *contact, const b2Manifold *) {
+  b2Body *bodyA = contact->GetFixtureA()->GetBody();
+  b2Body *bodyB = contact->GetFixtureB()->GetBody();
+  if (!BodyOwner::get(bodyA) || !BodyOwner::get(bodyB))
+    return;
+  boost::shared_ptr<Element> a = BodyOwner::lock(bodyA);
+  boost::shared_ptr<Element> b = BodyOwner::lock(bodyB);
+  if (!a || !b)
+    return;
+  if (isEntity(a) && isEntity(b)) {
+    ElementEntity &entityA = static_cast<ElementEntity &>(*a);
+    ElementEntity &entityB = static_cast<ElementEntity &>(*b);
+    const CombineEffect *cell = CombineEffects::getInstance()->get(
+        entityA.getEatRuleResult(&entityB, 0), entityB.getEatRuleResult(&entityA, 0));
+    if (cell->disablesResponse())
+      contact->SetEnabled(false);
+  }
+  recordContact(a, b, 0, 0);
+}
+
+void ElementContactListener::recordContact(const boost::shared_ptr<Element> &first,
+                                           const boost::shared_ptr<Element> &second,
+                                           int firstIsSensor, int secondIsSensor) {
+  if (!first || !second)
+    return;
+  if (!m_records.empty()) {
+    const ContactRecord &last = m_records.back();
+    if (last.first.lock() == first && last.second.lock() == second &&
+        last.firstIsSensor == firstIsSensor && last.secondIsSensor == secondIsSensor)
+      return;
+  }
+  ContactRecord record;
+  record.first = first;
+  record.second = second;
+  record.firstIsSensor = firstIsSensor;
+  record.secondIsSensor = secondIsSensor;
+  m_records.push_back(record);
+}
+
+void ElementContactListener::processContacts() {
+  // Effects may end elements; the records only observe them.
+  for (size_t i = 0; i < m_records.size(); ++i) {
+    const ContactRecord record = m_records[i];
+    boost::shared_ptr<Element> first = record.first.lock();
+    boost::shared_ptr<Element> second = record.second.lock();
+    if (!first || !second)
+      continue;
+    if (isEntity(first) && isEntity(second)) {
+      boost::shared_ptr<ElementEntity> a = asEntity(first);
+      boost::shared_ptr<ElementEntity> b = asEntity(second);
+      const CombineEffect *cell = CombineEffects::getInstance()->get(
+          a->getEatRuleResult(b.get(), record.firstIsSensor),
+          b->getEatRuleResult(a.get(), record.secondIsSensor));
+      cell->apply(a, b);
+    } else if (first->getElementType() == Element::TYPE_WALL ||
+               second->getElementType() == Element::TYPE_WALL) {
+      boost::shared_ptr<ElementEntity> entity;
+      if (isEntity(first))
+        entity = asEntity(first);
+      else if (isEntity(second))
+        entity = asEntity(second);
+      if (entity && entity->isDestroyedOnWallContact())
+        entity->onEaten();
+    }
+  }
+  m_records.clear();
+}

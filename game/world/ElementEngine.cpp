@@ -1,0 +1,269 @@
+#include "world/ElementEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <box2d/box2d.h>
+
+#include "core/Options.h"
+#include "data/DebugLog.h"
+#include "graphics/DebugDraw.h"
+#include "graphics/ViewTransform.h"
+#include "play/Camera.h"
+#include "play/ViewFromCamera.h"
+#include "play/ViewParams.h"
+#include "screens/Cheats.h"
+#include "shell/Timer.h"
+#include "world/BodyOwner.h"
+#include "world/Element.h"
+#include "world/ElementContactFilter.h"
+#include "world/ElementContactListener.h"
+#include "world/Layer.h"
+#include "world/QuadTreeNode.h"
+
+namespace {
+
+const int VELOCITY_ITERATIONS = 8;
+const int POSITION_ITERATIONS = 3;
+// The sweep covers every node of the trees.
+const double SWEEP_EXTENT = 1000000.0;
+const size_t UPDATE_LIST_ROOM = 4096;
+
+// Left in the worlds while the engine goes, so that bodies destroyed later
+// by elements that outlive it call nothing of the engine's.
+b2ContactFilter s_defaultFilter;
+b2ContactListener s_defaultListener;
+
+} // namespace
+
+int ElementEngine::s_numFrameViews = 0;
+ElementEngine::FrameView ElementEngine::s_frameViews[ElementEngine::MAX_VIEWS] = {};
+
+ElementEngine::ElementEngine(void *owner) : m_owner(owner) {
+  m_world.reset(new b2World(b2Vec2(0.0f, 0.0f)));
+  m_world->SetAllowSleeping(true);
+  m_snowWorld.reset(new b2World(b2Vec2(0.0f, 0.0f)));
+  m_snowWorld->SetAllowSleeping(true);
+
+  m_contactListener = new ElementContactListener();
+  m_contactFilter = new ElementContactFilter();
+  m_world->SetContactListener(m_contactListener);
+  m_world->SetContactFilter(m_contactFilter);
+
+  m_debugDraw = new PGUI::DebugDraw();
+  m_debugDraw->SetFlags(0);
+  m_world->SetDebugDraw(m_debugDraw);
+  m_snowWorld->SetDebugDraw(m_debugDraw);
+  m_debugDrawOn = false;
+
+  m_updateList.reserve(UPDATE_LIST_ROOM);
+  m_viewScratch.reserve(UPDATE_LIST_ROOM);
+  s_numFrameViews = 0;
+}
+
+ElementEngine::~ElementEngine() {
+  for (Layer *layer : m_layers)
+    delete layer;
+  m_layers.clear();
+
+  m_world->SetContactListener(&s_defaultListener);
+  m_world->SetContactFilter(&s_defaultFilter);
+  delete m_contactListener;
+  delete m_contactFilter;
+
+  m_world->SetDebugDraw(nullptr);
+  m_snowWorld->SetDebugDraw(nullptr);
+  delete m_debugDraw;
+}
+
+Layer *ElementEngine::addLayer() {
+  Layer *layer = new Layer(this);
+  layer->setEditing(m_editing);
+  m_layers.push_back(layer);
+  return layer;
+}
+
+Layer *ElementEngine::getLayer(int index) const {
+  if (index < 0 || index >= getNumLayers())
+    return nullptr;
+  return m_layers[index];
+}
+
+void ElementEngine::update(Camera *const *cameras, int count) {
+  const float step = static_cast<float>(g_stepTime);
+
+  // Box2D 2.4 cannot exempt one body from the time-of-impact pass; a marked
+  // body turns the pass off for its whole world for this one step.
+  const bool skipTimeOfImpact = BodyOwner::anyMarked(*m_world);
+  if (skipTimeOfImpact)
+    m_world->SetContinuousPhysics(false);
+  m_world->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  if (skipTimeOfImpact) {
+    m_world->SetContinuousPhysics(true);
+    BodyOwner::clearMarks(*m_world);
+  }
+
+  m_contactListener->processContacts();
+
+  m_pruneTimer += g_stepTime;
+  if (m_pruneTimer >= m_pruneInterval) {
+    m_pruneTimer = 0.0;
+    sweepRemoved();
+  }
+
+  updateDebugDrawing();
+
+  m_updateList.clear();
+  for (Layer *layer : m_layers)
+    layer->collectAlwaysUpdated(m_updateList);
+  collectVisible(cameras, count);
+
+  for (Element *element : m_updateList)
+    if (!element->isRemoved())
+      element->update();
+}
+
+void ElementEngine::sweepRemoved() {
+  m_sweepNodes.clear();
+  for (Layer *layer : m_layers)
+    layer->sweepRemoved(-SWEEP_EXTENT, -SWEEP_EXTENT, SWEEP_EXTENT, SWEEP_EXTENT, m_sweepNodes);
+  pruneEmptyQuadTreeNodes(m_sweepNodes);
+}
+
+void ElementEngine::updateDebugDrawing() {
+  const bool on = Cheats::getInstance()->debugDraw;
+  if (on == m_debugDrawOn)
+    return;
+  m_debugDrawOn = on;
+  m_debugDraw->SetFlags(on ? b2Draw::e_shapeBit : 0);
+  m_world->SetDebugDraw(m_debugDraw);
+  m_snowWorld->SetDebugDraw(m_debugDraw);
+}
+
+ElementEngine::FrameView ElementEngine::viewRectOf(const Camera &camera) const {
+  const Options *options = Options::getInstance();
+  ViewTransform view;
+  setFromCamera(view, camera, 1.0, 1.0, 0, 0, options->getActiveWidth(),
+                options->getActiveHeight(), false, ViewParams());
+  return FrameView{std::floor(view.getLeft()), std::floor(view.getTop()),
+                   std::ceil(view.getRight()), std::ceil(view.getBottom())};
+}
+
+void ElementEngine::collectVisible(Camera *const *cameras, int count) {
+  if (count == 1) {
+    const FrameView rect = viewRectOf(*cameras[0]);
+    for (Layer *layer : m_layers)
+      layer->collectVisible(rect.left, rect.top, rect.right, rect.bottom, m_updateList);
+    s_numFrameViews = 1;
+    s_frameViews[0] = rect;
+    return;
+  }
+  // The published table has room for two views; a third camera would
+  // write past it.
+  count = std::max(0, std::min(count, static_cast<int>(MAX_VIEWS)));
+  s_numFrameViews = count;
+  m_viewScratch.clear();
+  for (int i = 0; i < count; ++i) {
+    const FrameView rect = viewRectOf(*cameras[i]);
+    s_frameViews[i] = rect;
+    for (Layer *layer : m_layers)
+      layer->collectVisible(rect.left, rect.top, rect.right, rect.bottom, m_viewScratch);
+  }
+  // Ascending priority; the address only brings the copies that both views
+  // saw next to each other, so each element is taken once.
+  std::sort(m_viewScratch.begin(), m_viewScratch.end(), [](const Element *a, const Element *b) {
+    if (a->getPriority() != b->getPriority())
+      return a->getPriority() < b->getPriority();
+    return a < b;
+  });
+  const Element *previous = nullptr;
+  for (Element *element : m_viewScratch) {
+    if (element != previous)
+      m_updateList.push_back(element);
+    previous = element;
+  }
+}
+
+bool ElementEngine::addElement(const boost::shared_ptr<Element> &element, int layerIndex,
+                               bool start) {
+  Layer *layer = getLayer(layerIndex);
+  if (!layer) {
+    // Indexing past the layer list would write into freed memory.
+    DebugLog::getInstance()->write("addElement: no layer " + std::to_string(layerIndex) +
+                                   " for " + (element ? element->getDebugName() : "nothing"));
+    return false;
+  }
+  if (!element)
+    return false;
+  layer->add(element);
+  element->startInLevel(start);
+  return true;
+}
+
+void ElementEngine::collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const {
+  for (Layer *layer : m_layers)
+    layer->collectEntities(list);
+}
+
+int ElementEngine::findLayerOfElement(const Element *element) const {
+  for (int i = 0; i < getNumLayers(); ++i) {
+    QuadTreeNode *node = nullptr;
+    if (m_layers[i]->findNode(element, node))
+      return i;
+  }
+  return -1;
+}
+
+void ElementEngine::finishLoad(bool editing) {
+  for (Layer *layer : m_layers)
+    layer->createControllers(editing);
+}
+
+void ElementEngine::finishLoadLayers(bool) {
+  for (Layer *layer : m_layers)
+    layer->startInLevel();
+}
+
+void ElementEngine::joinLinkGroups() {
+  for (Layer *layer : m_layers)
+    layer->joinLinkGroup();
+}
+
+void ElementEngine::markImagesUsed() {
+  for (Layer *layer : m_layers)
+    layer->markImagesUsed();
+}
+
+void ElementEngine::markSoundsUsed() {
+  for (Layer *layer : m_layers)
+    layer->markSoundsUsed();
+}
+
+void ElementEngine::drawPreviewEntities() {
+  for (Layer *layer : m_layers)
+    layer->drawPreview();
+}
+
+void ElementEngine::pruneQuadTreeUpward(QuadTreeNode *node) {
+  while (node && node->isEmpty() && node->getParent()) {
+    QuadTreeNode *parent = node->getParent();
+    parent->deleteChild(node);
+    node = parent;
+  }
+}
+
+void ElementEngine::pruneEmptyQuadTreeNodes(std::vector<QuadTreeNode *> &nodes) {
+  while (!nodes.empty()) {
+    QuadTreeNode *last = nodes.back();
+    QuadTreeNode *current = last;
+    while (current->isEmpty() && current->getParent()) {
+      nodes.erase(std::remove(nodes.begin(), nodes.end(), current), nodes.end());
+      QuadTreeNode *parent = current->getParent();
+      parent->deleteChild(current);
+      current = parent;
+    }
+    if (!nodes.empty() && nodes.back() == last)
+      nodes.pop_back();
+  }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+class Element;
+class ElementEngine;
+class ElementEntity;
+class QuadTreeNode;
+
+// One drawing layer of a level: its elements in three quadtrees, one per
+// update class (always updated, updated in view, never updated), with how
+// it scrolls against the camera.
+class Layer {
+public:
+  static const int NUM_TREES = 3;
+
+  explicit Layer(ElementEngine *engine);
+  // Deletes the trees; their nodes release what they hold.
+  ~Layer();
+  Layer(const Layer &) = delete;
+  Layer &operator=(const Layer &) = delete;
+
+  void setEditing(bool editing) { m_editing = editing; }
+  bool isEditing() const { return m_editing; }
+  const std::string &getName() const { return m_name; }
+
+  // Puts the element into the tree of its update class; outside editing it
+  // then gets the engine's worlds and its body.
+  void add(const boost::shared_ptr<Element> &element);
+
+  // The tree for an update class; any class but 1 and 2 means 0.
+  QuadTreeNode *getTree(int updateClass) const;
+  // The node of the element's own tree that holds it; false when none.
+  bool findNode(const Element *element, QuadTreeNode *&node) const;
+
+  // Every element of the first tree, wherever it lies.
+  void collectAlwaysUpdated(std::vector<Element *> &list) const;
+  // The elements of the second tree that overlap the rectangle.
+  void collectVisible(double left, double top, double right, double bottom,
+                      std::vector<Element *> &list) const;
+  // Every entity of the three trees, removed ones included.
+  void collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const;
+  // Drops the removed elements of all three trees inside the rectangle,
+  // listing the node of each.
+  void sweepRemoved(double left, double top, double right, double bottom,
+                    std::vector<QuadTreeNode *> &nodes);
+  // The elements of the third tree that overlap the rectangle.
+  void collectDecorations(double left, double top, double right, double bottom,
+                          std::vector<boost::shared_ptr<Element>> &list) const;
+
+  // Whole-layer visits, trees 0, 1 and 2 in turn.
+  void createControllers(bool editing);
+  void startInLevel();
+  void joinLinkGroup();
+  void markImagesUsed();
+  void markSoundsUsed();
+  // Entities only.
+  void drawPreview();
+
+  bool isSortedDraw() const { return m_sortedDraw; }
+  double getParallaxX() const { return m_parallaxX; }
+  double getParallaxY() const { return m_parallaxY; }
+  bool isHorizontalLock() const { return m_horizontalLock; }
+
+private:
+  ElementEngine *m_engine;
+  std::string m_name = "Unnamed Layer";
+  bool m_editing;
+  QuadTreeNode *m_trees[NUM_TREES];
+  bool m_sortedDraw = true;
+  double m_parallaxX = 1.0;
+  double m_parallaxY = 1.0;
+  bool m_horizontalLock = false;
+  // Editing only: element by priority.
+  std::vector<boost::shared_ptr<Element>> m_editorSlots;
+};
