@@ -28,6 +28,7 @@
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
 #include "screens/DisplayModes.h"
+#include "world/CombineEffects.h"
 
 Options *g_options = nullptr;
 Cheats *g_cheats = nullptr;
@@ -133,6 +134,7 @@ void destroyGameWindows() {
   MidLevelProgress::deleteInstance();
   log("Delete UnitConverter Instance");
   log("Delete CombineEffects Instance");
+  CombineEffects::deleteInstance();
   log("Delete LoadingDisplay Instance");
   log("Delete WavePoolEngines Instance");
   log("Delete AndroidFontOffsets Instance");

@@ -61,8 +61,13 @@ void ElementContactListener::recordContact(const boost::shared_ptr<Element> &fir
     return;
   if (!m_records.empty()) {
     const ContactRecord &last = m_records.back();
-    if (last.first.lock() == first && last.second.lock() == second &&
-        last.firstIsSensor == firstIsSensor && last.secondIsSensor == secondIsSensor)
+    // Same owner block means the same element, and comparing blocks takes
+    // no lock: this runs for every touching pair in every step.
+    const bool sameFirst = !last.first.owner_before(first) && !first.owner_before(last.first);
+    const bool sameSecond =
+        !last.second.owner_before(second) && !second.owner_before(last.second);
+    if (sameFirst && sameSecond && last.firstIsSensor == firstIsSensor &&
+        last.secondIsSensor == secondIsSensor)
       return;
   }
   ContactRecord record;

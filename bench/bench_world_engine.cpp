@@ -1,0 +1,175 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <boost/make_shared.hpp>
+
+#include "core/Options.h"
+#include "entity/ElementEntity.h"
+#include "play/Camera.h"
+#include "shell/Timer.h"
+#include "world/ElementEngine.h"
+#include "world/BodyOwner.h"
+#include "world/ElementWall.h"
+#include "world/Layer.h"
+#include "world/ShapeDefCircle.h"
+#include "world/ShapeDefConPoly.h"
+#include "world/ShapeDefs.h"
+
+// A frame of the element engine over 1,000 moving entities and 200 walls,
+// against a bare b2World::Step of the same bodies. Both start from the same
+// state and run the same number of frames.
+
+namespace {
+
+const int ENTITIES = 1000;
+const int WALLS = 200;
+const int FRAMES = 600;
+const double AREA = 3000.0;
+
+boost::shared_ptr<ShapeDefs> circleShapes() {
+  auto shapes = boost::make_shared<ShapeDefs>();
+  auto circle = boost::make_shared<ShapeDefCircle>();
+  circle->setRadius(10.0);
+  shapes->addShape(circle);
+  return shapes;
+}
+
+boost::shared_ptr<ShapeDef> unitSquare() {
+  auto square = boost::make_shared<ShapeDefConPoly>();
+  for (Point2D p : {Point2D(-0.5, -0.5), Point2D(0.5, -0.5), Point2D(0.5, 0.5), Point2D(-0.5, 0.5)})
+    square->addPoint(p, true);
+  return square;
+}
+
+// The stand-in entity: a circle body whose position it reads back each frame.
+class BenchEntity : public ElementEntity {
+public:
+  BenchEntity(const boost::shared_ptr<ShapeDefs> &shapes, b2Vec2 velocity)
+      : m_shapes(shapes), m_velocity(velocity) {
+    setNatWidth(1);
+    setNatDiameter(1.0);
+    setWidth(20.0);
+    recalcSize();
+  }
+  void createBody() override {
+    m_body = ShapeDefs::createBody(getPhysicsWorld(), getPosition(), 0.0, 0.0, 0.0, getSelf(),
+                                   false, false);
+    m_shapes->createFixtures(m_body, false, 1.0, false, false, 1.0, 0.0f, 1.0f);
+    ShapeDefs::resetMassData(m_body);
+    m_body->SetLinearVelocity(m_velocity);
+  }
+  void update() override {
+    const b2Vec2 p = m_body->GetPosition();
+    setPosition(Point2D(p.x / 0.03, p.y / 0.03));
+  }
+
+private:
+  boost::shared_ptr<ShapeDefs> m_shapes;
+  b2Vec2 m_velocity;
+};
+
+struct Placement {
+  std::vector<Point2D> entities;
+  std::vector<b2Vec2> velocities;
+  std::vector<Point2D> walls;
+};
+
+// A ring of walls around the area and the rest scattered inside it.
+Placement makePlacement() {
+  Placement placement;
+  std::srand(7);
+  auto unit = [] { return std::rand() / double(RAND_MAX); };
+  for (int i = 0; i < ENTITIES; ++i) {
+    placement.entities.push_back(Point2D(unit() * AREA, unit() * AREA));
+    placement.velocities.push_back(b2Vec2(float((unit() - 0.5) * 12.0), float((unit() - 0.5) * 12.0)));
+  }
+  const int ring = 160;
+  for (int i = 0; i < ring; ++i) {
+    const double t = (i % 40) / 40.0 * AREA;
+    const int side = i / 40;
+    placement.walls.push_back(side == 0   ? Point2D(t, -60)
+                              : side == 1 ? Point2D(AREA + 60, t)
+                              : side == 2 ? Point2D(t, AREA + 60)
+                                          : Point2D(-60, t));
+  }
+  for (int i = ring; i < WALLS; ++i)
+    placement.walls.push_back(Point2D(unit() * AREA, unit() * AREA));
+  return placement;
+}
+
+void setUpSettings() {
+  static bool done = false;
+  if (done)
+    return;
+  done = true;
+  char pattern[] = "/tmp/benchworld_XXXXXX";
+  if (mkdtemp(pattern))
+    setenv("XDG_DATA_HOME", pattern, 1);
+  Options::getInstance()->setActiveWidth(1920);
+  Options::getInstance()->setActiveHeight(1080);
+  g_stepTime = 0.016;
+}
+
+} // namespace
+
+static void BM_ElementEngineUpdate(benchmark::State &state) {
+  setUpSettings();
+  const Placement placement = makePlacement();
+  auto shapes = circleShapes();
+  ElementEngine engine(nullptr);
+  engine.addLayer();
+  for (const Point2D &p : placement.walls) {
+    auto wall = boost::make_shared<ElementWall>();
+    wall->setPosition(p);
+    wall->setWidth(120.0);
+    wall->setHeight(120.0);
+    wall->getShapes()->addShape(unitSquare());
+    engine.addElement(wall, 0, false);
+  }
+  for (int i = 0; i < ENTITIES; ++i) {
+    auto entity = boost::make_shared<BenchEntity>(shapes, placement.velocities[i]);
+    entity->setPosition(placement.entities[i]);
+    engine.addElement(entity, 0, false);
+  }
+  Camera camera;
+  camera.setPosition(Point2D(AREA * 0.5, AREA * 0.5));
+  Camera *cameras[] = {&camera};
+  for (auto _ : state)
+    engine.update(cameras, 1);
+}
+BENCHMARK(BM_ElementEngineUpdate)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
+
+static void BM_BareWorldStep(benchmark::State &state) {
+  setUpSettings();
+  const Placement placement = makePlacement();
+  auto shapes = circleShapes();
+  ShapeDefs wallShapes;
+  wallShapes.addShape(unitSquare());
+  auto world = boost::make_shared<b2World>(b2Vec2(0.0f, 0.0f));
+  world->SetAllowSleeping(true);
+  const boost::shared_ptr<Element> none;
+  for (const Point2D &p : placement.walls)
+    wallShapes.createBodyWithFixtures(world, p, 0.0, false, 4.0, 4.0, none, 120.0, false, false,
+                                      true, 1.0f, 1.0f, 0.0f);
+  for (int i = 0; i < ENTITIES; ++i) {
+    b2Body *body = ShapeDefs::createBody(world, placement.entities[i], 0.0, 0.0, 0.0, none,
+                                         false, false);
+    shapes->createFixtures(body, false, 1.0, false, false, 1.0, 0.0f, 1.0f);
+    ShapeDefs::resetMassData(body);
+    body->SetLinearVelocity(placement.velocities[i]);
+  }
+  for (auto _ : state)
+    world->Step(static_cast<float>(g_stepTime), 8, 3);
+  // Free the owner records the bodies carry.
+  for (b2Body *body = world->GetBodyList(); body;) {
+    b2Body *next = body->GetNext();
+    BodyOwner::destroyBody(*world, body);
+    body = next;
+  }
+}
+BENCHMARK(BM_BareWorldStep)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
