@@ -164,7 +164,9 @@ private:
   void rotatedBlit(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
                    float zoomX, float zoomY, float alpha, bool flipH, bool flipV, float pivotX,
                    float pivotY);
-  void setAlphaByte(float alpha);
+  // The picture's colour at each corner with the alpha of one draw; the
+  // picture's own colour is left as it is for later draws.
+  void alphaColours(float alpha, unsigned char (*colours)[4]) const;
   // The mip level to draw this geometry from (the texture itself without mips).
   SDL_Texture *pickTexture(const float *xy, int xyStride, const float *uv, int uvStride,
                            int vertexCount, const int *indices, int indexCount);

@@ -401,7 +401,14 @@ bool KGraphicSDL::copyToTarget(Uint32 format, SDL_Texture *&target, int &w, int 
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
-  if (SDL_RenderCopy(renderer, m_texture, nullptr, nullptr) != 0) {
+  // Blending would premultiply the copy, and an additive picture would come
+  // out with alpha 0: the pixels are copied as they are.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(m_texture, &blend);
+  SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+  int copied = SDL_RenderCopy(renderer, m_texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(m_texture, blend);
+  if (copied != 0) {
     logMessage("Failed copying texture data: %s\n", SDL_GetError());
     return false;
   }

@@ -87,9 +87,15 @@ void KGraphicSDL::coreQuad(float x1, float y1, float x2, float y2, float ox, flo
   renderQuad(v);
 }
 
-void KGraphicSDL::setAlphaByte(float alpha) {
+void KGraphicSDL::alphaColours(float alpha, unsigned char (*colours)[4]) const {
   float p = alpha * m_blitAlpha;
-  m_blitColour[3] = p >= 1.0f ? 255 : (unsigned char)(int)(p * 255.999f);
+  unsigned char a = p >= 1.0f ? 255 : (unsigned char)(int)(p * 255.999f);
+  for (int k = 0; k < 4; k++) {
+    colours[k][0] = m_blitColour[0];
+    colours[k][1] = m_blitColour[1];
+    colours[k][2] = m_blitColour[2];
+    colours[k][3] = a;
+  }
 }
 
 void KGraphicSDL::rotatedBlit(float x1, float y1, float x2, float y2, float dx, float dy,
@@ -108,8 +114,9 @@ void KGraphicSDL::rotatedBlit(float x1, float y1, float x2, float y2, float dx, 
   g_blitMatrix.c = -s * zoomX;
   g_blitMatrix.d = c * zoomY;
   g_blitMatrix.ty = dy + hh;
-  setAlphaByte(alpha);
-  coreQuad(x1, y1, x2, y2, -hw, -hh, flipH, flipV, nullptr);
+  unsigned char colours[4][4];
+  alphaColours(alpha, colours);
+  coreQuad(x1, y1, x2, y2, -hw, -hh, flipH, flipV, colours);
 }
 
 void KGraphicSDL::plotPixel(float, float, float, float, float, float a) {
@@ -223,7 +230,8 @@ void KGraphicSDL::blitArbitraryQuadAlpha(float x1, float y1, float x2, float y2,
   KWindowSDL *window = KWindowSDL::getGraphicsWindow();
   if (!(alpha > 0) || !window)
     return;
-  setAlphaByte(alpha);
+  unsigned char colours[4][4];
+  alphaColours(alpha, colours);
   if (flipH)
     std::swap(dx1, dx2);
   if (flipV)
@@ -232,10 +240,10 @@ void KGraphicSDL::blitArbitraryQuadAlpha(float x1, float y1, float x2, float y2,
   float u1 = m_width > 0 ? x1 / m_width : 0, u2 = m_width > 0 ? x2 / m_width : 0;
   float v1 = m_height > 0 ? y1 / m_height : 0, v2 = m_height > 0 ? y2 / m_height : 0;
   SDL_Vertex v[4];
-  setVertex(v[0], t, dx1, dy1, u1, v1, m_blitColour);
-  setVertex(v[1], t, dx2, dy1, u2, v1, m_blitColour);
-  setVertex(v[2], t, dx1, dy2, u1, v2, m_blitColour);
-  setVertex(v[3], t, dx2, dy2, u2, v2, m_blitColour);
+  setVertex(v[0], t, dx1, dy1, u1, v1, colours[0]);
+  setVertex(v[1], t, dx2, dy1, u2, v1, colours[1]);
+  setVertex(v[2], t, dx1, dy2, u1, v2, colours[2]);
+  setVertex(v[3], t, dx2, dy2, u2, v2, colours[3]);
   renderQuad(v);
 }
 
@@ -291,8 +299,9 @@ void KGraphicSDL::blitMatrixAlpha(float x1, float y1, float x2, float y2, float 
   if (!(alpha > 0))
     return;
   g_blitMatrix = {a, b, tx, c, d, ty};
-  setAlphaByte(alpha);
-  coreQuad(x1, y1, x2, y2, 0, 0, false, false, nullptr);
+  unsigned char colours[4][4];
+  alphaColours(alpha, colours);
+  coreQuad(x1, y1, x2, y2, 0, 0, false, false, colours);
 }
 
 void KGraphicSDL::blitQuadColours(float x1, float y1, float x2, float y2, float a, float b,
@@ -303,16 +312,17 @@ void KGraphicSDL::blitQuadColours(float x1, float y1, float x2, float y2, float 
   if (!(alpha > 0) || !window)
     return;
   g_blitMatrix = {a, b, tx, c, d, ty};
-  setAlphaByte(alpha);
+  unsigned char colours[4][4];
+  alphaColours(alpha, colours);
   g_blitMatrix = window->getCurrentTransform() * g_blitMatrix;
   float u1 = m_width > 0 ? x1 / m_width : 0, u2 = m_width > 0 ? x2 / m_width : 0;
   float v1 = m_height > 0 ? y1 / m_height : 0, v2 = m_height > 0 ? y2 / m_height : 0;
   // Points go top-left, top-right, bottom-right, bottom-left.
   SDL_Vertex v[4];
-  setVertex(v[0], g_blitMatrix, px0, py0, u1, v1, m_blitColour);
-  setVertex(v[1], g_blitMatrix, px1, py1, u2, v1, m_blitColour);
-  setVertex(v[2], g_blitMatrix, px3, py3, u1, v2, m_blitColour);
-  setVertex(v[3], g_blitMatrix, px2, py2, u2, v2, m_blitColour);
+  setVertex(v[0], g_blitMatrix, px0, py0, u1, v1, colours[0]);
+  setVertex(v[1], g_blitMatrix, px1, py1, u2, v1, colours[1]);
+  setVertex(v[2], g_blitMatrix, px3, py3, u1, v2, colours[2]);
+  setVertex(v[3], g_blitMatrix, px2, py2, u2, v2, colours[3]);
   renderQuad(v);
 }
 

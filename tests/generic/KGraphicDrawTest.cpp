@@ -1,6 +1,7 @@
 #include "KGraphicTestFixture.h"
 
 #include <cmath>
+#include <functional>
 
 #include "KMatrix4.h"
 #include "KVertexListSDL.h"
@@ -121,19 +122,46 @@ TEST_F(DrawTest, BlitColourAndAlphaModulateThePicture) {
   p->blitRect(0, 0, 8, 8, 0, 0);
   p->resetBlitColor();
   p->blitAlphaRectFx(0, 0, 8, 8, 8, 0, 0, 1, 0.5f);
-  // The alpha blit left its alpha byte behind for the next plain blit.
-  EXPECT_EQ(p->getBlitColourBytes()[3], 127);
-  p->blitRect(0, 0, 8, 8, 16, 0);
   p->setBlitColor(1, 1, 1, 0.5f);
-  p->blitAlphaRectFx(0, 0, 8, 8, 24, 0, 0, 1, 0.5f);
-  EXPECT_EQ(p->getBlitColourBytes()[3], 63);
+  p->blitAlphaRectFx(0, 0, 8, 8, 16, 0, 0, 1, 0.5f);
+  p->blitRect(0, 0, 8, 8, 24, 0);
   Pixels px = read(t);
   EXPECT_EQ(redOf(px.at(2, 2)), 255);
   EXPECT_NEAR(greenOf(px.at(2, 2)), 127, 1);
   EXPECT_EQ(blueOf(px.at(2, 2)), 0);
   EXPECT_NEAR(redOf(px.at(10, 2)), 127, 2);
-  EXPECT_NEAR(redOf(px.at(18, 2)), 127, 2);
-  EXPECT_NEAR(redOf(px.at(26, 2)), 63, 2);
+  EXPECT_NEAR(redOf(px.at(18, 2)), 63, 2);
+  EXPECT_NEAR(redOf(px.at(26, 2)), 127, 2);
+}
+
+// Each alpha blit of a white picture at alpha 0.5 over black, followed by the
+// plain blits, which draw with the picture's own colour.
+TEST_F(DrawTest, AnAlphaBlitsAlphaStaysWithThatBlit) {
+  struct Case {
+    const char *name;
+    std::function<void(KGraphicSDL *)> alphaBlit; // into 0..8 x 0..8
+  } const cases[] = {
+      {"rotated", [](KGraphicSDL *p) { p->blitAlphaRectFx(0, 0, 8, 8, 0, 0, 0, 1, 0.5f); }},
+      {"matrix", [](KGraphicSDL *p) { p->blitMatrixAlpha(0, 0, 8, 8, 1, 0, 0, 0, 1, 0, 0.5f); }},
+      {"quad colours",
+       [](KGraphicSDL *p) {
+         p->blitQuadColours(0, 0, 8, 8, 1, 0, 0, 0, 1, 0, 0, 0, 8, 0, 8, 8, 0, 8, 1, 1, 1, 0.5f);
+       }},
+      {"arbitrary quad", [](KGraphicSDL *p) { p->blitArbitraryQuadAlpha(0, 0, 8, 8, 0, 0, 8, 8, 0.5f, 0); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    KGraphicSDL *p = solid(8, 8, WHITE);
+    KGraphicSDL *t = target(24, 8, BLACK);
+    c.alphaBlit(p);
+    EXPECT_EQ(p->getBlitColourBytes()[3], 255);
+    p->blitRect(0, 0, 8, 8, 8, 0);
+    p->blitArbitraryQuad(0, 0, 8, 0, 8, 8, 0, 8, 16, 0, 24, 0, 24, 8, 16, 8);
+    Pixels px = read(t);
+    EXPECT_NEAR(redOf(px.at(4, 4)), 127, 2);
+    EXPECT_EQ(px.at(12, 4), WHITE);
+    EXPECT_EQ(px.at(20, 4), WHITE);
+  }
 }
 
 TEST_F(DrawTest, NothingIsDrawnWithoutZoomOrAlpha) {

@@ -340,29 +340,61 @@ TEST_F(PictureTest, RenderTargetNeedsAUsableSize) {
   EXPECT_FALSE(log.has("stale"));
 }
 
-TEST_F(PictureTest, StubsAnswerNeutrally) {
-  KGraphicSDL *p = picture();
-  LogCapture log;
+TEST_F(PictureTest, CallsThatDoNothingLeaveThePictureAsItWas) {
+  KGraphicSDL *p = pictureFrom(4, 4, coordinates);
+  SDL_Texture *texture = p->getTexture();
+  Pixels before = readPicture(p);
   EXPECT_FALSE(p->loadPictureFromPtr("x", nullptr, 0));
   EXPECT_FALSE(p->loadPictureWithMaskFromPtr("x", nullptr, 0, "y", nullptr, 0));
-  EXPECT_FALSE(p->isRenderTargetLost());
   EXPECT_FALSE(p->grabBackBuffer());
-  EXPECT_EQ(p->getSurfaceWidth(), 0);
-  EXPECT_EQ(p->getSurfaceHeight(), 0);
-  EXPECT_EQ(p->get3dUDivider(), 1.0f);
-  EXPECT_EQ(p->get3dVDivider(), 1.0f);
-  EXPECT_FALSE(p->returnsFalse());
   p->pollArray();
   p->setAlphaOp(1, 2);
+  EXPECT_EQ(p->getTexture(), texture);
+  EXPECT_EQ(p->getWidth(), 4);
+  EXPECT_EQ(p->getHeight(), 4);
+  EXPECT_EQ(readPicture(p).data, before.data);
+  EXPECT_EQ(p->getBlendMode(), (int)SDL_BLENDMODE_BLEND);
+
+  // A live target is never reported lost, and the masked blit draws nothing.
+  KGraphicSDL *t = target(8, 8);
+  EXPECT_FALSE(t->isRenderTargetLost());
   p->blitAlphaRectMaskedF();
-  for (const char *line :
-       {"!!!KGraphicSDL::loadPictureFromPtr stub.", "!!!KGraphicSDL::loadPictureWithMaskFromPtr stub.",
-        "!!!KGraphicSDL::isRenderTargetLost stub.", "!!!KGraphicSDL::grabBackBuffer stub.",
-        "!!!KGraphicSDL::getSurfaceWidth stub.", "!!!KGraphicSDL::getSurfaceHeight stub.",
-        "!!!KGraphicSDL::get3dUDivider stub.", "!!!KGraphicSDL::get3dVDivider stub.",
-        "!!!KGraphicSDL::pollArray stub.", "!!!KGraphicSDL::setAlphaOp stub.",
-        "!!!KGraphicSDL::blitAlphaRectMaskedF stub."})
-    EXPECT_TRUE(log.has(line)) << line;
+  p->blitSplicedRectFxF(0, 0, 4, 4, 0, 0, 0, 1);
+  Pixels drawn = read(t);
+  for (uint32_t pixel : drawn.data)
+    ASSERT_EQ(pixel, CLEAR);
+  EXPECT_EQ(SDL_GetRenderTarget(window->getRenderer()), t->getTexture());
+}
+
+// A pixel half covered, as an anti-aliased edge is.
+const uint32_t HALF_RED = 0x80ff0000u;
+
+TEST_F(PictureTest, ReadBackAndSavedPicturesKeepStraightColours) {
+  struct Case {
+    long alphaMode;
+    SDL_BlendMode blend;
+  } const cases[] = {{1, SDL_BLENDMODE_BLEND}, {0, SDL_BLENDMODE_ADD}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.alphaMode);
+    KGraphicSDL *p = pictureFrom(2, 1, [](int x, int) { return x ? HALF_RED : BLUE; });
+    p->setAlphaMode(c.alphaMode);
+    Pixels px = readPicture(p);
+    ASSERT_EQ(px.w, 2);
+    EXPECT_EQ(px.at(0, 0), BLUE);
+    EXPECT_EQ(px.at(1, 0), HALF_RED);
+
+    ASSERT_TRUE(p->savePicture(path("straight.png").c_str(), 3));
+    KGraphicSDL *back = picture();
+    ASSERT_TRUE(back->loadPicture(path("straight.png").c_str()));
+    px = readPicture(back);
+    EXPECT_EQ(px.at(0, 0), BLUE);
+    EXPECT_EQ(px.at(1, 0), HALF_RED);
+
+    // The picture still draws as it did.
+    SDL_BlendMode blend;
+    ASSERT_EQ(SDL_GetTextureBlendMode(p->getTexture(), &blend), 0);
+    EXPECT_EQ(blend, c.blend);
+  }
 }
 
 TEST_F(PictureTest, PicturesMayOutliveTheWindow) {
