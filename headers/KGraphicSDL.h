@@ -146,6 +146,8 @@ public:
 
 private:
   void destroyTexture();
+  // Makes texture the picture's, on the current renderer.
+  void takeTexture(SDL_Texture *texture);
   // Makes the texture from 32-bit RGBA pixels; builds mip levels when the
   // mipmap hint is on. Leaves the picture untouched on failure.
   SDL_Texture *createTextureFrom(SDL_Surface *surface);
@@ -172,6 +174,7 @@ private:
                            int vertexCount, const int *indices, int indexCount);
 
   SDL_Texture *m_texture = nullptr;
+  unsigned m_textureRenderer = 0; // KWindowSDL::getRendererNumber of the texture's renderer
   float m_pixelWidth = 0, m_pixelHeight = 0;
   float m_width = 0, m_height = 0;
   bool m_renderTarget = false;

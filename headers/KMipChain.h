@@ -18,9 +18,6 @@ public:
   ~KMipChain() { clear(); }
 
   static bool isHintOn();
-  // SDL frees a renderer's textures with it; true while textures made on this
-  // renderer may still be destroyed by us.
-  static bool isLive(SDL_Renderer *renderer);
 
   // Builds levels 1.. down to 1 x 1 from 32-bit pixels (bytes R, G, B, A),
   // copying blend and scale mode from the base texture. False when a level
@@ -56,5 +53,5 @@ public:
 
 private:
   std::vector<SDL_Texture *> m_levels;
-  SDL_Renderer *m_renderer = nullptr;
+  unsigned m_renderer = 0; // KWindowSDL::getRendererNumber of the levels' renderer
 };

@@ -99,6 +99,12 @@ public:
   // True when the accelerated renderer was refused and SDL's software renderer is in use.
   bool isSoftwareRenderer() const { return m_softwareRenderer; }
 
+  // SDL frees a renderer's textures with it, and a later renderer may get the
+  // same address. Every renderer a window makes gets a new number instead,
+  // which textures keep to know whether they still exist.
+  static unsigned getRendererNumber(SDL_Renderer *renderer); // 0 when no window owns it
+  static bool isRendererAlive(unsigned number);
+
   static KWindowSDL *getGraphicsWindow() { return s_graphicsWindow; }
   static KWindowSDL *getRendererWindow() { return s_rendererWindow; }
   static SDL_Texture *getWhiteTexture() { return s_whiteTexture; }
@@ -136,6 +142,7 @@ private:
   int m_limiterValue1 = -1, m_limiterValue2 = -1;
   SDL_Window *m_window = nullptr;
   SDL_Renderer *m_renderer = nullptr;
+  unsigned m_rendererNumber = 0;
   bool m_softwareRenderer = false;
   int m_width = -1, m_height = -1;
   int m_transformDepth = 0;

@@ -74,9 +74,15 @@ void KGraphicSDL::resetRenderTargetStack() {
 void KGraphicSDL::destroyTexture() {
   m_mips.clear();
   // SDL already freed the textures of a destroyed renderer.
-  if (m_texture && KMipChain::isLive(currentRenderer()))
+  if (m_texture && KWindowSDL::isRendererAlive(m_textureRenderer))
     SDL_DestroyTexture(m_texture);
   m_texture = nullptr;
+  m_textureRenderer = 0;
+}
+
+void KGraphicSDL::takeTexture(SDL_Texture *texture) {
+  m_texture = texture;
+  m_textureRenderer = KWindowSDL::getRendererNumber(currentRenderer());
 }
 
 void KGraphicSDL::setColorKey(bool flag, unsigned char r, unsigned char g, unsigned char b) {
@@ -135,7 +141,7 @@ bool KGraphicSDL::finishTexture(const char *path, unsigned char *pixels, int w, 
     SDL_FreeSurface(surface);
     return false;
   }
-  m_texture = texture;
+  takeTexture(texture);
   m_pictureScale = pictureScale;
   SDL_ScaleMode scale = m_linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
   SDL_SetTextureScaleMode(m_texture, scale);
@@ -248,7 +254,7 @@ bool KGraphicSDL::makePictureFromArray(uint32_t *pixels, long width, long height
     logMessage("Unable to create texture ! SDL Error: %s\n", SDL_GetError());
     return false;
   }
-  m_texture = texture;
+  takeTexture(texture);
   SDL_ScaleMode scale = m_linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
   SDL_SetTextureScaleMode(m_texture, scale);
   m_mips.setScaleMode(scale);
@@ -286,7 +292,7 @@ bool KGraphicSDL::makeRenderTarget(long width, long height, long) {
   if (!texture)
     return false;
   destroyTexture();
-  m_texture = texture;
+  takeTexture(texture);
   SDL_SetTextureScaleMode(m_texture, m_linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   m_renderTarget = true;
   m_pixelWidth = m_width = (float)width;

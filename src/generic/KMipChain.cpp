@@ -13,17 +13,13 @@ bool KMipChain::isHintOn() {
   return v && strcmp(v, "1") == 0;
 }
 
-bool KMipChain::isLive(SDL_Renderer *renderer) {
-  KWindowSDL *w = KWindowSDL::getGraphicsWindow();
-  return renderer && w && w->getRenderer() == renderer;
-}
-
 void KMipChain::clear() {
-  if (isLive(m_renderer))
+  // SDL already freed the levels of a destroyed renderer.
+  if (KWindowSDL::isRendererAlive(m_renderer))
     for (SDL_Texture *t : m_levels)
       SDL_DestroyTexture(t);
   m_levels.clear();
-  m_renderer = nullptr;
+  m_renderer = 0;
 }
 
 void KMipChain::downsample(const unsigned char *src, int width, int height, int pitch,
@@ -59,7 +55,7 @@ bool KMipChain::build(SDL_Renderer *renderer, const unsigned char *pixels, int w
   clear();
   if (!renderer || !pixels || width <= 0 || height <= 0)
     return false;
-  m_renderer = renderer;
+  m_renderer = KWindowSDL::getRendererNumber(renderer);
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_ScaleMode scale = SDL_ScaleModeLinear;
   if (base) {

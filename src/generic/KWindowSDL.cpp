@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -14,6 +15,37 @@ KWindowSDL *KWindowSDL::s_graphicsWindow = nullptr;
 KWindowSDL *KWindowSDL::s_rendererWindow = nullptr;
 SDL_Texture *KWindowSDL::s_whiteTexture = nullptr;
 bool KWindowSDL::s_verticalSync = false;
+
+namespace {
+
+struct LiveRenderer {
+  SDL_Renderer *renderer;
+  unsigned number;
+};
+
+// Never destroyed: pictures freed during static destruction still ask it.
+std::vector<LiveRenderer> &liveRenderers() {
+  static std::vector<LiveRenderer> *list = new std::vector<LiveRenderer>();
+  return *list;
+}
+
+unsigned g_lastRendererNumber = 0;
+
+} // namespace
+
+unsigned KWindowSDL::getRendererNumber(SDL_Renderer *renderer) {
+  for (const LiveRenderer &live : liveRenderers())
+    if (renderer && live.renderer == renderer)
+      return live.number;
+  return 0;
+}
+
+bool KWindowSDL::isRendererAlive(unsigned number) {
+  for (const LiveRenderer &live : liveRenderers())
+    if (number && live.number == number)
+      return true;
+  return false;
+}
 
 KWindowSDL::KWindowSDL(bool kindFlag) : m_kindFlag(kindFlag) {}
 
@@ -30,8 +62,15 @@ KWindowSDL::~KWindowSDL() {
     if (s_rendererWindow == this)
       s_rendererWindow = nullptr;
   }
-  if (m_renderer)
+  if (m_renderer) {
+    std::vector<LiveRenderer> &live = liveRenderers();
+    for (auto it = live.begin(); it != live.end(); ++it)
+      if (it->number == m_rendererNumber) {
+        live.erase(it);
+        break;
+      }
     SDL_DestroyRenderer(m_renderer);
+  }
   if (m_window)
     SDL_DestroyWindow(m_window);
   if (!m_testWindow) {
@@ -107,8 +146,11 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
     if (!m_renderer) {
       logMessage("Renderer could not be created! SDL Error: %s\n", SDL_GetError());
       result = false;
-    } else if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) < 0) {
-      logMessage("SDL_mixer could not initialize! SDL_mixer Error: %s\n", SDL_GetError());
+    } else {
+      m_rendererNumber = ++g_lastRendererNumber;
+      liveRenderers().push_back({m_renderer, m_rendererNumber});
+      if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) < 0)
+        logMessage("SDL_mixer could not initialize! SDL_mixer Error: %s\n", SDL_GetError());
     }
   }
   if (m_testWindow)

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 using namespace graphictest;
 
 namespace {
@@ -395,6 +397,41 @@ TEST_F(PictureTest, ReadBackAndSavedPicturesKeepStraightColours) {
     ASSERT_EQ(SDL_GetTextureBlendMode(p->getTexture(), &blend), 0);
     EXPECT_EQ(blend, c.blend);
   }
+}
+
+TEST_F(PictureTest, PictureOutlivingItsWindowLeavesTheNextWindowsTexturesAlone) {
+  writePng("m.png", 16, 16, coordinates);
+  KGraphicSDL *old = solid(4, 4, RED);
+  KGraphicSDL *oldMipmapped = picture();
+  oldMipmapped->setMipmap(true);
+  ASSERT_TRUE(oldMipmapped->loadPicture(path("m.png").c_str()));
+  ASSERT_GT(oldMipmapped->getMipLevelCount(), 0);
+  delete window;
+
+  window = static_cast<KWindowSDL *>(createKWindow(0));
+  ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "second window"));
+  std::vector<KGraphicSDL *> fresh;
+  for (int i = 0; i < 8; i++)
+    fresh.push_back(solid(4, 4, GREEN));
+  KGraphicSDL *freshMipmapped = picture();
+  freshMipmapped->setMipmap(true);
+  ASSERT_TRUE(freshMipmapped->loadPicture(path("m.png").c_str()));
+
+  // The old window's renderer took the old textures with it.
+  SDL_ClearError();
+  for (KGraphicSDL *p : {old, oldMipmapped}) {
+    pictures.erase(std::find(pictures.begin(), pictures.end(), p));
+    delete p;
+  }
+  EXPECT_STREQ(SDL_GetError(), "");
+  for (KGraphicSDL *p : fresh) {
+    ASSERT_EQ(SDL_QueryTexture(p->getTexture(), nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(readPicture(p).at(3, 3), GREEN);
+  }
+  // Drawn at a quarter, the new picture comes from its own mip levels.
+  KGraphicSDL *t = target(8, 8);
+  freshMipmapped->blitAlphaRectFxF(0, 0, 16, 16, -6, -6, 0, 0.25f, 1);
+  EXPECT_EQ(alphaOf(read(t).at(1, 1)), 255);
 }
 
 TEST_F(PictureTest, PicturesMayOutliveTheWindow) {
