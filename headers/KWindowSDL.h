@@ -11,6 +11,7 @@ class KWindowSDL : public KWindow {
 public:
   static const int TRANSFORM_STACK_SIZE = 5;
 
+  // The flag is accepted from the factory; it selects nothing.
   explicit KWindowSDL(bool kindFlag = false);
   ~KWindowSDL() override;
 
@@ -116,7 +117,6 @@ private:
   void setTestWindow(bool flag) { m_testWindow = flag; }
   void sendEvent(KEvent &event);
 
-  bool m_kindFlag;
   bool m_testWindow = false;
   float m_scale = 1.0f;
   int m_spareA = 0, m_spareB = 0, m_spareC = -1;

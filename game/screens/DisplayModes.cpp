@@ -9,8 +9,7 @@ DisplayModes *DisplayModes::s_instance = nullptr;
 namespace {
 
 // The lists are built before the game window exists; the desktop queries
-// need no window of their own. The stand-in is never deleted: the engine
-// window's destructor shuts SDL down.
+// need no window of their own. The stand-in opens nothing and is never deleted.
 KWindowSDL *engineWindow() {
   if (KWindowSDL *window = KWindowSDL::getGraphicsWindow())
     return window;

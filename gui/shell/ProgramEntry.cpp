@@ -1,6 +1,7 @@
 #include "shell/ProgramEntry.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstring>
 
@@ -30,6 +31,13 @@ std::string joinCommandLine(int count, char **arguments) {
 
 static KWindow *g_engineWindow = nullptr;
 
+// SDL and the audio device live for the whole run; game windows come and go.
+static void stopSDL() {
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_Quit();
+}
+
 int programMain(int count, char **arguments) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) < 0) {
     logMessage("SDL could not initialize! SDL_Error: %s\n", SDL_GetError());
@@ -49,6 +57,7 @@ int programMain(int count, char **arguments) {
     logMessage("%s", "The game window could not be created, not even with the default display mode; "
                      "the program stops.");
     shutdownApplication();
+    stopSDL();
     return 1;
   }
 
@@ -71,5 +80,6 @@ int programMain(int count, char **arguments) {
   }
 
   shutdownApplication();
+  stopSDL();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -47,7 +48,7 @@ bool KWindowSDL::isRendererAlive(unsigned number) {
   return false;
 }
 
-KWindowSDL::KWindowSDL(bool kindFlag) : m_kindFlag(kindFlag) {}
+KWindowSDL::KWindowSDL(bool) {}
 
 KWindowSDL::~KWindowSDL() {
   m_eventCallback = nullptr;
@@ -69,15 +70,13 @@ KWindowSDL::~KWindowSDL() {
         live.erase(it);
         break;
       }
+    // Destroyed while a picture is its target, the renderer leaks what SDL keeps for that target.
+    SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_DestroyRenderer(m_renderer);
   }
   if (m_window)
     SDL_DestroyWindow(m_window);
-  if (!m_testWindow) {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
-  }
+  // SDL and the mixer stay up: the program entry shuts them down at its end.
 }
 
 void KWindowSDL::disableIdleTimer(bool flag) { SDL_SetHint("SDL_IOS_IDLE_TIMER_DISABLED", flag ? "1" : "0"); }
@@ -123,6 +122,7 @@ bool KWindowSDL::desktopFits(int width, int height) {
 bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, const char *title, int) {
   m_width = width;
   m_height = height;
+  snprintf(m_windowName, sizeof(m_windowName), "%s", title ? title : "");
   if (!SDL_SetHint(SDL_HINT_RENDER_VSYNC, s_verticalSync ? "1" : "0"))
     logMessage("%s", s_verticalSync ? "failed to enable vsync" : "failed to disable vsync");
 
@@ -136,6 +136,7 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
   } else {
     Uint32 vsyncFlag = s_verticalSync ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    m_accelerationResult = m_renderer != nullptr;
     if (!m_renderer) {
       // No accelerated renderer (headless or no GPU driver): SDL's software renderer still draws everything.
       logMessage("Accelerated renderer unavailable (%s); falling back to the software renderer", SDL_GetError());
@@ -149,7 +150,9 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
     } else {
       m_rendererNumber = ++g_lastRendererNumber;
       liveRenderers().push_back({m_renderer, m_rendererNumber});
-      if (Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) < 0)
+      // The device is the program's: a later game window uses the one that is open.
+      if (!m_testWindow && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0 &&
+          Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) < 0)
         logMessage("SDL_mixer could not initialize! SDL_mixer Error: %s\n", SDL_GetError());
     }
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <stb_image_write.h>
 
 #include <cstdint>
@@ -85,6 +86,10 @@ protected:
     pictures.clear();
     delete window;
     window = nullptr;
+    // The program shuts SDL down at its end; windows leave it running.
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
     std::string cmd = "rm -rf '" + dir + "'";
     if (!dir.empty() && std::system(cmd.c_str()) != 0)
       ADD_FAILURE() << "could not remove " << dir;

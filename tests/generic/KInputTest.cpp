@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <string>
@@ -335,6 +336,8 @@ TEST(KInputHotPlug, ThePumpRescansOnControllerEvents) {
   int index = SDL_JoystickAttachVirtualEx(&desc);
   if (index < 0) {
     delete w;
+    Mix_CloseAudio();
+    SDL_Quit();
     GTEST_SKIP() << "virtual joysticks unavailable";
   }
   w->processEvents();
@@ -344,6 +347,8 @@ TEST(KInputHotPlug, ThePumpRescansOnControllerEvents) {
   w->processEvents();
   EXPECT_STREQ(KInput::getJoystickName(0), "unknown2");
   delete w;
+  Mix_CloseAudio();
+  SDL_Quit();
 }
 
 TEST(KInputMouse, FirstRelativeReadingAfterSwitchingOnIsNoMotion) {
@@ -385,6 +390,8 @@ TEST(KInputMouse, WarpGoesToTheCentreOfTheInputWindow) {
   delete w;
   // The window is gone; the warp must not reach it.
   KInput::warpMouseToCentre();
+  Mix_CloseAudio();
+  SDL_Quit();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,6 +158,8 @@ TEST(MiscTools, RendererName) {
   EXPECT_STREQ(KMiscTools::getRendererName(), info.name);
   delete window;
   EXPECT_STREQ(KMiscTools::getRendererName(), "RendererNA");
+  Mix_CloseAudio();
+  SDL_Quit();
 }
 
 class FolderTest : public ::testing::Test {

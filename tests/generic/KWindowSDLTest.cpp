@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -89,6 +91,15 @@ float mapY(const KAffine2D &t, float x, float y) {
   return oy;
 }
 
+// As the end of the program does: windows leave SDL and the mixer running.
+void shutDownSDL() {
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_Quit();
+}
+
+int audioOpenCount() { return Mix_QuerySpec(nullptr, nullptr, nullptr); }
+
 class KWindowSDLTest : public ::testing::Test {
 protected:
   KWindowSDL *window = nullptr;
@@ -107,6 +118,7 @@ protected:
   void TearDown() override {
     delete window;
     g_events.clear();
+    shutDownSDL();
   }
 };
 
@@ -412,13 +424,33 @@ TEST_F(KWindowSDLTest, CreationPublishesTheWindowAndDestructionClearsIt) {
 }
 
 TEST_F(KWindowSDLTest, AccelerationTestLeavesTheGameWindowAlone) {
-  EXPECT_FALSE(window->testAcceleration());
-  EXPECT_FALSE(window->testAcceleration());
+  SDL_Renderer *renderer = window->getRenderer();
+  SDL_Texture *white = KWindowSDL::getWhiteTexture();
+  ASSERT_EQ(audioOpenCount(), 1);
+  KGraphicSDL *into = static_cast<KGraphicSDL *>(createKGraphic());
+  ASSERT_TRUE(into->makeRenderTarget(8, 8));
+  into->beginRenderToTarget();
+
+  bool answer = window->testAcceleration();
+  EXPECT_EQ(window->testAcceleration(), answer) << "the answer is remembered";
+  EXPECT_EQ(audioOpenCount(), 1) << "the test window opens no audio";
   EXPECT_EQ(KWindowSDL::getGraphicsWindow(), window);
   EXPECT_EQ(KWindowSDL::getRendererWindow(), window);
   EXPECT_EQ(KInput::getInputWindow(), window);
-  EXPECT_NE(KWindowSDL::getWhiteTexture(), nullptr);
-  EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_EQ(window->getRenderer(), renderer);
+  EXPECT_EQ(SDL_GetRenderTarget(renderer), into->getTexture()) << "drawing still goes to the target";
+  ASSERT_EQ(KWindowSDL::getWhiteTexture(), white);
+  ASSERT_EQ(SDL_QueryTexture(white, nullptr, nullptr, nullptr, nullptr), 0) << SDL_GetError();
+  EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0u);
+
+  // The white texture still fills quads on the game window's renderer.
+  into->drawTriangleQuad(0, 0, 8, 0, 8, 8, 0, 8, 0, 1, 0, 1);
+  uint32_t *pixels = nullptr;
+  ASSERT_TRUE(into->readPixels(&pixels));
+  EXPECT_EQ(pixels[4 * 8 + 4], 0xff00ff00u);
+  delete[] pixels;
+  into->endRenderToTarget();
+  delete into;
 
   // The game window still pumps events.
   pushMotion(1, 2);
@@ -428,13 +460,41 @@ TEST_F(KWindowSDLTest, AccelerationTestLeavesTheGameWindowAlone) {
 }
 
 TEST_F(KWindowSDLTest, WindowNameIsCutToTheBuffer) {
-  for (int length : {1, 4, 256}) {
-    std::vector<char> buffer(length + 1, 'x');
-    window->getWindowName(buffer.data(), length);
-    EXPECT_EQ(buffer[length - 1], 0) << "length " << length;
-    EXPECT_EQ(buffer[0], 0) << "length " << length;
-    EXPECT_EQ(buffer[length], 'x') << "nothing written past length " << length;
+  delete window;
+  const std::string title(300, 'n');
+  window = static_cast<KWindowSDL *>(createKWindow(0));
+  ASSERT_TRUE(window->createGameWindow(320, 200, 32, true, title.c_str()));
+  struct Case {
+    int length;
+    size_t expected; // characters of the name that fit
+  } const cases[] = {{1, 0}, {4, 3}, {200, 199}, {256, 255}, {300, 255}};
+  for (const Case &c : cases) {
+    std::vector<char> buffer(c.length + 1, 'x');
+    window->getWindowName(buffer.data(), c.length);
+    EXPECT_EQ(strlen(buffer.data()), c.expected) << "length " << c.length;
+    EXPECT_EQ(std::string(buffer.data()), title.substr(0, c.expected)) << "length " << c.length;
+    EXPECT_EQ(buffer[c.length], 'x') << "nothing written past length " << c.length;
   }
+  char untouched = 'x';
+  window->getWindowName(&untouched, 0);
+  EXPECT_EQ(untouched, 'x');
+}
+
+TEST_F(KWindowSDLTest, DeletingAGameWindowLeavesSDLAndTheMixerRunning) {
+  SDL_SetHint("MUNCH_TEST_HINT", "kept");
+  ASSERT_EQ(audioOpenCount(), 1);
+  delete window;
+  window = nullptr;
+  EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+  EXPECT_STREQ(SDL_GetHint("MUNCH_TEST_HINT"), "kept");
+  EXPECT_EQ(audioOpenCount(), 1);
+
+  // A second game window, as the fallback makes, uses the device that is open.
+  window = static_cast<KWindowSDL *>(createKWindow(0));
+  ASSERT_TRUE(window->createGameWindow(320, 200, 32, true, "second"));
+  EXPECT_EQ(audioOpenCount(), 1);
+  EXPECT_EQ(KWindowSDL::getGraphicsWindow(), window);
 }
 
 TEST_F(KWindowSDLTest, DesktopFitsLeavesRoomForTheTitleBar) {
@@ -470,6 +530,72 @@ TEST(KWindowSDLStandalone, WindowOpensWithoutAudio) {
   EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
   EXPECT_NE(KWindowSDL::getGraphicsWindow(), nullptr);
   delete w;
+  shutDownSDL();
+}
+
+// True when SDL can make an accelerated renderer with the current video driver.
+bool acceleratedRendererExists() {
+  SDL_Window *w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+  if (!w)
+    return false;
+  SDL_Renderer *r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+  if (r)
+    SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(w);
+  return r != nullptr;
+}
+
+// Ends the process: 0 when the game window's answer matches what SDL can make
+// with this video driver, or when the driver does not start.
+void exitWithAccelerationCheck(const char *driver) {
+  setenv("SDL_VIDEODRIVER", driver, 1);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    fprintf(stderr, "%s does not start: %s\n", driver, SDL_GetError());
+    _exit(strcmp(driver, "dummy") == 0 ? 1 : 0);
+  }
+  bool expected = acceleratedRendererExists();
+  KWindowSDL *w = static_cast<KWindowSDL *>(createKWindow(0));
+  if (!w->createGameWindow(320, 200, 32, true, "acceleration"))
+    _exit(2);
+  bool answer = w->testAcceleration();
+  fprintf(stderr, "%s: accelerated renderer %d, answer %d, software %d\n", driver, expected, answer,
+          w->isSoftwareRenderer());
+  _exit(answer == expected && w->isSoftwareRenderer() == !expected ? 0 : 3);
+}
+
+// SDL's offscreen driver renders through GL where Mesa is installed; the dummy
+// driver has only the software renderer. Each runs in a process of its own, as
+// the driver is chosen for the process and GL keeps allocations until exit.
+TEST(KWindowSDLAcceleration, AnswerSaysWhetherAnAcceleratedRendererWasMade) {
+  for (const char *driver : {"offscreen", "dummy"})
+    EXPECT_EXIT(exitWithAccelerationCheck(driver), ::testing::ExitedWithCode(0), "") << driver;
+}
+
+// SDL keeps state for the current render target; a renderer destroyed while a
+// picture is the target must not leave it behind.
+TEST(KWindowSDLRenderTarget, DeletingTheWindowDuringRenderToTargetFreesEverything) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  auto cycle = [](bool endFirst) {
+    KWindow *w = createKWindow(0);
+    ASSERT_TRUE(w->createGameWindow(64, 64, 32, true, "target"));
+    KGraphicSDL *target = static_cast<KGraphicSDL *>(createKGraphic());
+    ASSERT_TRUE(target->makeRenderTarget(8, 8));
+    target->beginRenderToTarget();
+    target->drawRect(0, 0, 4, 4, 1, 1, 1, 1);
+    if (endFirst)
+      target->endRenderToTarget();
+    delete w;
+    delete target;
+    // The queue keeps its entries for reuse; the window's own events are dropped.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  };
+  cycle(true); // SDL's first-use allocations
+  int base = SDL_GetNumAllocations();
+  cycle(true);
+  ASSERT_EQ(SDL_GetNumAllocations(), base);
+  cycle(false);
+  EXPECT_EQ(SDL_GetNumAllocations(), base);
+  shutDownSDL();
 }
 
 TEST(KWindowSDLFactory, GuardHoldsUntilAWindowOfKindZero) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -66,7 +67,11 @@ protected:
   int run() {
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
-    return programMain(1, arguments);
+    int result = programMain(1, arguments);
+    // The program shuts down what it started, whichever way it ends.
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    return result;
   }
   std::string log() {
     std::ifstream in(m_userFolder + "debugfile.txt", std::ios::binary);
