@@ -3,25 +3,23 @@
 // mip level picked by scale) and the sliced frames that move every frame.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
 #include <stb_image_write.h>
 
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "data/DebugLog.h"
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
-#include "KEngine.h"
-#include "KMiscTools.h"
-#include "KWindowSDL.h"
 #include "maths/Matrix.h"
 #include "atlas/MipSet.h"
 #include "atlas/NamedCell.h"
 #include "pictures/NineSlice.h"
-#include "data/Paths.h"
 #include "pictures/ThreeSlice.h"
 
 namespace {
@@ -29,33 +27,22 @@ namespace {
 const int CELLS = 16; // a 4 x 4 grid of 64 x 64 cells
 
 struct Scene {
-  KWindowSDL *window = nullptr;
+  BenchWindow bench{"bench_atlas"};
   ImageMaps *maps = nullptr;
   ImageMap *atlas = nullptr;
   MipSet *mips = nullptr;
   NamedCell *frameCell = nullptr;
-  std::string dir;
   bool ok = false;
 
   Scene() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char pattern[] = "/tmp/bench_atlasXXXXXX";
-    if (!mkdtemp(pattern))
+    if (!bench.ready())
       return;
-    dir = pattern;
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((dir + "/").c_str());
-    std::string graphics = dir + "/assets/built/graphics/";
-    if (std::system(("mkdir -p '" + graphics + "'").c_str()) != 0)
+    std::string graphics = bench.folder() + "/assets/built/graphics/";
+    std::error_code error;
+    std::filesystem::create_directories(graphics, error);
+    if (error || !writeAtlas(graphics + "benchatlas.png") || !writeXml(graphics + "imagemaps.xml"))
       return;
-    if (!writeAtlas(graphics + "benchatlas.png") || !writeXml(graphics + "imagemaps.xml"))
-      return;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-      return;
-    window = static_cast<KWindowSDL *>(createKWindow(0));
-    if (!window || !window->createGameWindow(640, 480, 32, true, "bench_atlas"))
+    if (!bench.open(640, 480))
       return;
     maps = ImageMaps::getInstance();
     atlas = ImageMaps::getImageMap("benchatlas");
@@ -67,9 +54,6 @@ struct Scene {
   ~Scene() {
     ImageMaps::deleteInstance();
     DebugLog::deleteInstance();
-    delete window;
-    if (!dir.empty() && std::system(("rm -rf '" + dir + "'").c_str()) != 0)
-      fprintf(stderr, "could not remove %s\n", dir.c_str());
   }
 
   static bool writeAtlas(const std::string &path) {
@@ -132,7 +116,7 @@ void BM_DrawCentredTurned(benchmark::State &state) {
       s.atlas->drawCentred(spread(i, 600) + 20, spread(i * 7, 440) + 20, (float)(i % 360), 0.75f,
                            0.9f, i & 1, false);
     }
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   finish(state, n);
 }
@@ -147,7 +131,7 @@ void BM_DrawAtClipped(benchmark::State &state) {
       s.atlas->setCell(i % CELLS);
       s.atlas->drawAt((int)spread(i, 620), (int)spread(i * 7, 460), 0, 1, 1);
     }
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   s.atlas->setClipRect(false, 0, 0, 0, 0);
   finish(state, n);
@@ -166,7 +150,7 @@ void BM_DrawWithMatrix(benchmark::State &state) {
       s.atlas->setCell(i % CELLS);
       s.atlas->drawWithMatrix(m);
     }
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   finish(state, n);
 }
@@ -185,7 +169,7 @@ void BM_MipSetDraw(benchmark::State &state) {
       m->drawCentred(spread(i, 600) + 20, spread(i * 7, 440) + 20, 0,
                      (float)(scale / MipSet::getBaseScale() / m->getCellScale()), 1);
     }
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   finish(state, n);
 }
@@ -212,7 +196,7 @@ void BM_SlicesMoving(benchmark::State &state) {
       bars[i].setPosition((float)x, (float)y + 62, (float)x + 80);
       bars[i].draw();
     }
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
     frame++;
   }
   finish(state, 2 * n);

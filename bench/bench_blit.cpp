@@ -2,31 +2,23 @@
 // renderer: the baseline for later drawing work.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
-#include "KWindowSDL.h"
 
 namespace {
 
 struct Scene {
-  KWindowSDL *window = nullptr;
+  BenchWindow bench{"bench_blit"};
   KGraphicSDL *picture = nullptr;
   std::vector<uint32_t> pixels;
   bool ok = false;
 
   Scene() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-      return;
-    window = static_cast<KWindowSDL *>(createKWindow(0));
-    if (!window || !window->createGameWindow(640, 480, 32, true, "bench_blit"))
+    if (!bench.open(640, 480))
       return;
     pixels.resize(64 * 64);
     for (int i = 0; i < 64 * 64; i++)
@@ -34,6 +26,8 @@ struct Scene {
     picture = static_cast<KGraphicSDL *>(createKGraphic());
     ok = picture && picture->makePictureFromArray(pixels.data(), 64, 64, false, false);
   }
+
+  ~Scene() { delete picture; }
 };
 
 Scene &scene() {
@@ -54,7 +48,7 @@ void BM_BlitRect(benchmark::State &state) {
   for (auto _ : state) {
     for (int i = 0; i < n; i++)
       s.picture->blitRect(0, 0, 32, 32, (short)spread(i, 600), (short)spread(i * 7, 440));
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   state.counters["quads"] =
       benchmark::Counter((double)n * state.iterations(), benchmark::Counter::kIsRate);
@@ -72,7 +66,7 @@ void BM_BlitRotatedAlpha(benchmark::State &state) {
     for (int i = 0; i < n; i++)
       s.picture->blitAlphaRectFxF(0, 0, 32, 32, spread(i, 600), spread(i * 7, 440),
                                   (float)(i % 360), 1.0f, 0.8f);
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   s.picture->resetBlitColor();
   state.counters["quads"] =

@@ -2,14 +2,10 @@
 // windows (20 screens of 24 widgets each) on SDL's software renderer.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "KMiscTools.h"
-#include "shell/Manager.h"
+#include "BenchWindow.h"
 #include "shell/SettingsAccess.h"
 #include "windows/Window.h"
 
@@ -23,25 +19,16 @@ struct BenchSettings : PGUI::SettingsAccess {
 };
 
 struct Scene {
+  BenchWindow bench{"bench_manager"};
   BenchSettings settings;
   std::vector<PGUI::Window *> windows;
-  std::string dir;
   bool ok = false;
 
   Scene() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char pattern[] = "/tmp/bench_managerXXXXXX";
-    if (!mkdtemp(pattern))
+    if (!bench.ready())
       return;
-    dir = pattern;
-    setenv("XDG_DATA_HOME", dir.c_str(), 1);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0)
-      return;
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((dir + "/").c_str());
     PGUI::setSettings(&settings);
-    Manager::createEngineWindow();
+    // The manager opens the engine window from the settings, as the game's does.
     Manager *manager = Manager::getInstance();
     if (!manager->hasGameWindow())
       return;
@@ -69,9 +56,7 @@ struct Scene {
       delete *it;
     }
     Manager::deleteInstance();
-    Manager::deleteEngineWindow();
     PGUI::setSettings(nullptr);
-    std::system(("rm -rf '" + dir + "'").c_str());
   }
 };
 
@@ -98,8 +83,10 @@ void BM_ManagerDraw(benchmark::State &state) {
     return;
   }
   Manager *manager = Manager::getInstance();
-  for (auto _ : state)
+  for (auto _ : state) {
     manager->draw();
+    scene().bench.endFrame();
+  }
   state.SetItemsProcessed(state.iterations() * (int64_t)scene().windows.size());
 }
 BENCHMARK(BM_ManagerDraw);
@@ -113,6 +100,7 @@ void BM_ManagerFrame(benchmark::State &state) {
   for (auto _ : state) {
     manager->update();
     manager->draw();
+    scene().bench.endFrame();
   }
   state.SetItemsProcessed(state.iterations() * (int64_t)scene().windows.size());
 }

@@ -3,35 +3,24 @@
 // out afresh and remembered from the previous frame.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <string>
 
-#include "KEngine.h"
-#include "KMiscTools.h"
+#include "BenchWindow.h"
 #include "KTrueText.h"
-#include "KWindowSDL.h"
 
 namespace {
 
 const char *const FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Scene {
-  KWindowSDL *window = nullptr;
+  BenchWindow bench{"bench_text"};
   KTrueText *face = nullptr;
   std::string paragraph;
   bool ok = false;
 
   Scene() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (!bench.open(640, 480))
       return;
-    window = static_cast<KWindowSDL *>(createKWindow(0));
-    if (!window || !window->createGameWindow(640, 480, 32, true, "bench_text"))
-      return;
-    KMiscTools::initialize();
     KTrueText::prepareCharacterSet(0, nullptr, K_TEXT_UTF8);
     face = new KTrueText(FONT);
     face->setHeightPix(20);
@@ -45,6 +34,8 @@ struct Scene {
     paragraph.resize(2000);
     ok = face->isOpen();
   }
+
+  ~Scene() { delete face; }
 };
 
 Scene &scene() {
@@ -65,7 +56,7 @@ void BM_GlyphsDrawn(benchmark::State &state) {
   for (auto _ : state) {
     for (int i = 0; i < lines; i++)
       s.face->drawStringLeft(LINE, 4, 4 + (i * 22) % 460);
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   state.counters["glyphs"] = benchmark::Counter((double)glyphsPerLine * lines * state.iterations(),
                                                 benchmark::Counter::kIsRate);
@@ -102,7 +93,7 @@ void BM_ParagraphDraw(benchmark::State &state) {
   KTrueText::setLayoutCacheEnabled(state.range(0) != 0);
   for (auto _ : state) {
     s.face->drawMultilineBox(s.paragraph.c_str(), 10, 630, 0, 3, 0, -1);
-    s.window->flipBackBuffer();
+    s.bench.endFrame();
   }
   KTrueText::setLayoutCacheEnabled(true);
   state.SetLabel(state.range(0) ? "remembered" : "fresh");

@@ -4,19 +4,14 @@
 // the text stays the same.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "BenchWindow.h"
 #include "text/Font.h"
 #include "text/Fonts.h"
-#include "KMiscTools.h"
-#include "KWindow.h"
 #include "widgets/ListBox.h"
-#include "shell/Manager.h"
 #include "shell/SettingsAccess.h"
 #include "widgets/TextBox.h"
 #include "shell/Timer.h"
@@ -34,8 +29,8 @@ struct BenchSettings : PGUI::SettingsAccess {
 };
 
 struct Scene {
+  BenchWindow bench{"bench_widgets"};
   BenchSettings settings;
-  std::string dir;
   std::unique_ptr<Font> font;
   PGUI::Window *root = nullptr;
   PGUI::ListBox *list = nullptr;
@@ -44,25 +39,12 @@ struct Scene {
   bool ok = false;
 
   Scene() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    char pattern[] = "/tmp/bench_widgetsXXXXXX";
-    if (!mkdtemp(pattern))
-      return;
-    dir = pattern;
-    setenv("XDG_DATA_HOME", dir.c_str(), 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-      return;
     FILE *f = fopen(FONT_FILE, "rb");
     if (!f)
       return;
     fclose(f);
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((dir + "/").c_str());
     PGUI::setSettings(&settings);
-    Manager::createEngineWindow();
-    KWindow *window = Manager::getEngineWindow();
-    if (!window || !window->createGameWindow(1280, 720, 32, true, "widgets"))
+    if (!bench.open(1280, 720))
       return;
 
     font.reset(new Font());
@@ -113,10 +95,8 @@ struct Scene {
     delete root;
     font.reset();
     Fonts::deleteInstance();
-    Manager::deleteEngineWindow();
     PGUI::setSettings(nullptr);
     Timer::deleteInstance();
-    std::system(("rm -rf '" + dir + "'").c_str());
   }
 
   void frame() {
@@ -140,6 +120,7 @@ void BM_ListBoxOf1000RowsFrame(benchmark::State &state) {
   for (auto _ : state) {
     s.frame();
     s.list->draw();
+    s.bench.endFrame();
   }
   state.SetItemsProcessed(state.iterations() * s.list->getRowCount());
 }
@@ -158,6 +139,7 @@ void BM_ListBoxOf1000RowsScrolling(benchmark::State &state) {
     row = (row + 7) % s.list->getRowCount();
     s.frame();
     s.list->draw();
+    s.bench.endFrame();
   }
   state.SetItemsProcessed(state.iterations() * s.list->getRowCount());
 }
@@ -173,6 +155,7 @@ void BM_TextBoxOf10000CharactersFrame(benchmark::State &state) {
   for (auto _ : state) {
     s.frame();
     s.text->draw();
+    s.bench.endFrame();
   }
   state.counters["layouts"] = benchmark::Counter((double)(s.text->getMeasureCount() - before),
                                                  benchmark::Counter::kAvgIterations);
@@ -194,6 +177,7 @@ void BM_TextBoxOf10000CharactersScrolling(benchmark::State &state) {
     s.text->setScrollY(y);
     s.frame();
     s.text->draw();
+    s.bench.endFrame();
   }
   state.counters["layouts"] = benchmark::Counter((double)(s.text->getMeasureCount() - before),
                                                  benchmark::Counter::kAvgIterations);
