@@ -3,26 +3,29 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
 const int kValues = 1000000;
 
-// Written once per process: ints, floats, doubles, bytes, bools and short
-// texts in turn, as the game's loaders read them.
-const std::string &dataFile() {
-  static std::string path = [] {
-    const char *tmp = getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_binaryfile_XXXXXX";
-    if (!mkdtemp(&folder[0]))
-      abort();
-    std::string file = folder + "/values.bin";
+// Ints, floats, doubles, bytes, bools and short texts in turn, as the game's
+// loaders read them. Written on first use; the file and its folder go with
+// this object at exit.
+class DataFile {
+public:
+  DataFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench_binaryfile_").string() + "XXXXXX";
+    if (!mkdtemp(&pattern[0]))
+      return;
+    m_folder = pattern;
+    std::string file = m_folder + "/values.bin";
     BinaryFile f;
     if (!f.openForWrite(file))
-      abort();
+      return;
     for (int i = 0; i < kValues; ++i) {
       switch (i % 6) {
       case 0: f.writeInt(i); break;
@@ -33,23 +36,44 @@ const std::string &dataFile() {
       case 5: f.writeString("entity_" + std::to_string(i % 100)); break;
       }
     }
-    if (!f.close())
-      abort();
-    std::atexit([] {
-      std::remove(path.c_str());
-      std::remove(path.substr(0, path.rfind('/')).c_str());
-    });
-    return file;
-  }();
-  return path;
+    if (f.close())
+      m_path = file;
+  }
+
+  ~DataFile() {
+    if (!m_folder.empty()) {
+      std::error_code error;
+      std::filesystem::remove_all(m_folder, error);
+    }
+  }
+
+  DataFile(const DataFile &) = delete;
+  DataFile &operator=(const DataFile &) = delete;
+
+  // Empty when the file could not be written.
+  const std::string &path() const { return m_path; }
+
+private:
+  std::string m_folder, m_path;
+};
+
+const DataFile &dataFile() {
+  static DataFile file;
+  return file;
 }
 
 void BM_ReadMixedValues(benchmark::State &state) {
-  const std::string &file = dataFile();
+  const std::string &file = dataFile().path();
+  if (file.empty()) {
+    state.SkipWithError("cannot write the data file");
+    return;
+  }
   for (auto _ : state) {
     BinaryFile f;
-    if (!f.openForRead(file))
+    if (!f.openForRead(file)) {
       state.SkipWithError("cannot open the data file");
+      break;
+    }
     double sum = 0.0;
     size_t textBytes = 0;
     for (int i = 0; i < kValues; ++i) {
@@ -62,8 +86,10 @@ void BM_ReadMixedValues(benchmark::State &state) {
       case 5: textBytes += f.readString().size(); break;
       }
     }
-    if (!f.ok())
+    if (!f.ok()) {
       state.SkipWithError("short read");
+      break;
+    }
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(textBytes);
   }
