@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless,
-# then the same suite under AddressSanitizer and UBSan.
+# Installs what is missing, builds everything with gcc and runs every test
+# headless, then builds again with clang under AddressSanitizer, UBSan and
+# LeakSanitizer and runs the same suite. Warnings are errors in the gcc build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMUNCH_WERROR=ON \
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs")
 
 if [ "${MUNCH_SKIP_SANITIZE:-0}" != "1" ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUNCH_SANITIZE=ON -DMUNCH_BUILD_BENCH=OFF
-  cmake --build build-asan -j"$jobs"
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+  cmake -S . -B build-test-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUNCH_SANITIZE=ON -DMUNCH_BUILD_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  cmake --build build-test-asan -j"$jobs"
+  # Each test is a process of its own, so a leak fails the test that made it.
+  suppressions="$PWD/tests/lsan.supp"
+  (cd build-test-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$suppressions" \
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
 fi
