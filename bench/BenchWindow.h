@@ -23,7 +23,9 @@ public:
   explicit BenchWindow(const char *name) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string pattern = (std::filesystem::temp_directory_path() / name).string() + "XXXXXX";
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    std::string pattern = ((error ? "/tmp" : temp) / name).string() + "XXXXXX";
     if (!mkdtemp(&pattern[0]))
       return;
     m_folder = pattern;

@@ -18,7 +18,9 @@ const int kValues = 1000000;
 class DataFile {
 public:
   DataFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_binaryfile_").string() + "XXXXXX";
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    std::string pattern = ((error ? "/tmp" : temp) / "bench_binaryfile_").string() + "XXXXXX";
     if (!mkdtemp(&pattern[0]))
       return;
     m_folder = pattern;
