@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with gcc and runs every test
 # headless, then builds again with clang under AddressSanitizer, UBSan and
-# LeakSanitizer and runs the same suite. Warnings are errors in the gcc build.
+# LeakSanitizer and runs the same suite. Warnings are errors in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -15,7 +15,7 @@ cmake --build build-test -j"$jobs"
 
 if [ "${MUNCH_SKIP_SANITIZE:-0}" != "1" ]; then
   cmake -S . -B build-test-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUNCH_SANITIZE=ON -DMUNCH_BUILD_BENCH=OFF \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    -DMUNCH_WERROR=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   cmake --build build-test-asan -j"$jobs"
   # Each test is a process of its own, so a leak fails the test that made it.
   suppressions="$PWD/tests/lsan.supp"
