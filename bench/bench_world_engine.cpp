@@ -16,9 +16,9 @@
 #include "world/BodyOwner.h"
 #include "world/ElementWall.h"
 #include "world/Layer.h"
-#include "world/ShapeDefCircle.h"
-#include "world/ShapeDefConPoly.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefs.h"
 
 // A frame of the element engine over 1,000 moving entities and 200 walls,
 // against a bare b2World::Step of the same bodies. Both start from the same

@@ -6,8 +6,8 @@
 #include "data/XmlElement.h"
 #include "graphics/ViewTransform.h"
 #include "world/BodyOwner.h"
-#include "world/ShapeDef.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDef.h"
+#include "world/shapes/ShapeDefs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "widgets/Scrollable.h"
+#include "containers/Scrollable.h"
 
 namespace PGUI {
 

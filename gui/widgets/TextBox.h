@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "widgets/Scrollable.h"
+#include "containers/Scrollable.h"
 
 namespace PGUI {
 

@@ -6,7 +6,7 @@
 #include "world/ElementContactListener.h"
 #include "world/ElementSnow.h"
 #include "world/ElementWall.h"
-#include "world/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefConPoly.h"
 #include "WorldTestSupport.h"
 
 namespace {

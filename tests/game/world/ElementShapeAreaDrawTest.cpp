@@ -7,8 +7,8 @@
 #include "screens/Cheats.h"
 #include "world/ElementSnow.h"
 #include "world/ElementWall.h"
-#include "world/ShapeDefCircle.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefs.h"
 
 using namespace graphictest;
 

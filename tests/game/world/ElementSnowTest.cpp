@@ -5,7 +5,7 @@
 #include "data/XmlElement.h"
 #include "world/BodyOwner.h"
 #include "world/ElementSnow.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "entity/ElementEntity.h"
 #include "world/BodyOwner.h"
 #include "world/ElementWall.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefs.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "data/BinaryFile.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
-#include "world/ShapeDefCircle.h"
-#include "world/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
 
 class ShapeFileTest : public ::testing::Test {
 protected:

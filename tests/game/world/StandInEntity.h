@@ -13,8 +13,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "entity/ElementEntity.h"
-#include "world/ShapeDefCircle.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefs.h"
 
 class StandInEntity : public ElementEntity {
 public:

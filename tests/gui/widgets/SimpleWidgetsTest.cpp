@@ -1,11 +1,11 @@
 #include "gui/widgets/WidgetAssetSupport.h"
 
 #include "graphics/CanvasScaler.h"
-#include "widgets/DrawOrderWindow.h"
-#include "widgets/DrawOrderWindowCallback.h"
+#include "containers/DrawOrderWindow.h"
+#include "containers/DrawOrderWindowCallback.h"
 #include "widgets/Graphic.h"
-#include "widgets/GraphicGroupBox.h"
-#include "widgets/GroupBox.h"
+#include "containers/GraphicGroupBox.h"
+#include "containers/GroupBox.h"
 #include "widgets/Label.h"
 
 using namespace widgettest;

@@ -16,13 +16,13 @@
 
 #include "widgets/CheckBox.h"
 #include "data/DebugLog.h"
-#include "widgets/FancyWindow.h"
+#include "containers/FancyWindow.h"
 #include "text/Font.h"
 #include "text/Fonts.h"
 #include "widgets/Graphic.h"
 #include "widgets/GraphicButton.h"
-#include "widgets/GraphicGroupBox.h"
-#include "widgets/GroupBox.h"
+#include "containers/GraphicGroupBox.h"
+#include "containers/GroupBox.h"
 #include "atlas/ImageMaps.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -33,13 +33,13 @@
 #include "shell/Manager.h"
 #include "widgets/MenuButton.h"
 #include "data/Paths.h"
-#include "widgets/Scrollable.h"
+#include "containers/Scrollable.h"
 #include "widgets/Slider.h"
 #include "widgets/TextBox.h"
 #include "widgets/TextButton.h"
 #include "widgets/TextInput.h"
 #include "widgets/ToggleButtonGroup.h"
-#include "widgets/TouchScrollArea.h"
+#include "containers/TouchScrollArea.h"
 
 using namespace buttontest;
 using namespace PGUI;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/RandomNumbers.h"
-#include "world/ShapeDef.h"
-#include "world/ShapeDefCircle.h"
+#include "world/shapes/ShapeDef.h"
+#include "world/shapes/ShapeDefCircle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "widgets/GraphicButton.h"
-#include "widgets/Scrollable.h"
+#include "containers/Scrollable.h"
 
 using namespace widgettest;
 using PGUI::InputEvent;

@@ -12,7 +12,7 @@
 #include "graphics/Shapes.h"
 #include "text/StringTable.h"
 #include "shell/Timer.h"
-#include "widgets/TouchScrollArea.h"
+#include "containers/TouchScrollArea.h"
 #include "windows/Window.h"
 
 using namespace graphictest;

@@ -1,4 +1,4 @@
-#include "world/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefConPoly.h"
 
 #include <algorithm>
 #include <cfloat>

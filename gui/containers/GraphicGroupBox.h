@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/GroupBox.h"
+#include "containers/GroupBox.h"
 #include "pictures/NineSlice.h"
 
 namespace PGUI {

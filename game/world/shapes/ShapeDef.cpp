@@ -1,7 +1,7 @@
-#include "world/ShapeDef.h"
+#include "world/shapes/ShapeDef.h"
 
-#include "world/ShapeDefCircle.h"
-#include "world/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
 
 boost::shared_ptr<ShapeDef> ShapeDef::createFromTypeName(const std::string &name) {
   if (name == "circle")

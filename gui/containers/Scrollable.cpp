@@ -1,4 +1,4 @@
-#include "widgets/Scrollable.h"
+#include "containers/Scrollable.h"
 
 #include <cmath>
 

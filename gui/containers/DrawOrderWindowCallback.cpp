@@ -1,4 +1,4 @@
-#include "widgets/DrawOrderWindowCallback.h"
+#include "containers/DrawOrderWindowCallback.h"
 
 namespace PGUI {
 

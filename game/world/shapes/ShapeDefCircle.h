@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/ShapeDef.h"
+#include "world/shapes/ShapeDef.h"
 
 // A circle: centre and radius. A new one sits at (0, 0) with radius 10.
 class ShapeDefCircle : public ShapeDef {

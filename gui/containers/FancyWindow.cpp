@@ -1,4 +1,4 @@
-#include "widgets/FancyWindow.h"
+#include "containers/FancyWindow.h"
 
 #include "text/Font.h"
 #include "text/Fonts.h"

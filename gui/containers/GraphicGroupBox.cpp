@@ -1,4 +1,4 @@
-#include "widgets/GraphicGroupBox.h"
+#include "containers/GraphicGroupBox.h"
 
 #include "atlas/ImageMaps.h"
 

@@ -1,4 +1,4 @@
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefs.h"
 
 #include <cfloat>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "data/RandomNumbers.h"
 #include "data/XmlElement.h"
 #include "world/BodyOwner.h"
-#include "world/ShapeDef.h"
-#include "world/ShapeDefCircle.h"
-#include "world/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDef.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
 
 namespace {
 

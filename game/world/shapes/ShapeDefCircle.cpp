@@ -1,4 +1,4 @@
-#include "world/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefCircle.h"
 
 #include <cmath>
 

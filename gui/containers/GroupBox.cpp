@@ -1,4 +1,4 @@
-#include "widgets/GroupBox.h"
+#include "containers/GroupBox.h"
 
 #include "graphics/Shapes.h"
 

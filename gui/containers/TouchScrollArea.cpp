@@ -1,4 +1,4 @@
-#include "widgets/TouchScrollArea.h"
+#include "containers/TouchScrollArea.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "data/RandomNumbers.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefs.h"
 
 namespace {
 

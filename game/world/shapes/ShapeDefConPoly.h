@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "world/ShapeDef.h"
+#include "world/shapes/ShapeDef.h"
 
 // A convex polygon. addPoint keeps the points in decreasing order of their
 // angle about the centroid (clockwise on the y-down screen, counter-clockwise

@@ -1,6 +1,6 @@
-#include "widgets/DrawOrderWindow.h"
+#include "containers/DrawOrderWindow.h"
 
-#include "widgets/DrawOrderWindowCallback.h"
+#include "containers/DrawOrderWindowCallback.h"
 
 namespace PGUI {
 

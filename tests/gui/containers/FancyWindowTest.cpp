@@ -1,7 +1,7 @@
 #include "gui/widgets/WidgetAssetSupport.h"
 
 #include "graphics/CanvasScaler.h"
-#include "widgets/FancyWindow.h"
+#include "containers/FancyWindow.h"
 #include "widgets/GraphicButton.h"
 
 using namespace widgettest;

@@ -7,7 +7,7 @@
 
 #include "world/BodyOwner.h"
 #include "world/ElementWall.h"
-#include "world/ShapeDefs.h"
+#include "world/shapes/ShapeDefs.h"
 
 namespace {
 
