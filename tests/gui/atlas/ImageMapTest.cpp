@@ -477,6 +477,7 @@ int g_hidden = 0, g_shown = 0;
 void countCursor(bool visible) { (visible ? g_shown : g_hidden)++; }
 
 TEST_F(ImageMapTest, OpaqueBoundsMeasureVisiblePixelsInRawUnits) {
+  g_hidden = g_shown = 0;
   ImageMap::setCursorVisibilityHook(countCursor);
   // Cell 1: an 8 x 4 rectangle at (1, 1) of a 12 x 6 picture, so pixels
   // -5..2 across and -2..1 down about the picture's centre.
@@ -514,6 +515,7 @@ TEST_F(ImageMapTest, OpaqueBoundsOfAHugePictureStopAtTheLargestTarget) {
   // White drawn 4 x 4 atlas pixels at 1/4000 atlas pixel per raw unit covers
   // 16000 pixels: wider than every target tried. The search ends with the
   // largest target, cut at its edges.
+  g_hidden = g_shown = 0;
   ImageMap::setCursorVisibilityHook(countCursor);
   sprites->addCell(8, 0, 12, 4, 0, 0, 0, 0, 1.0 / 4000);
   sprites->setCell(sprites->getCellCount() - 1);
