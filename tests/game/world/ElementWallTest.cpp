@@ -13,23 +13,10 @@
 
 namespace {
 
-// A wall in a real Box2D world; whatever body is left is handed back through
-// its owner record so no record outlives the test.
-class ElementWallTest : public ShapeFileTest {
+// Walls in a real Box2D world.
+class ElementWallTest : public ShapeWorldTest {
 protected:
-  void SetUp() override {
-    ShapeFileTest::SetUp();
-    world.reset(new b2World(b2Vec2(0.0f, 0.0f)));
-    liveRecords = BodyOwner::getLiveCount();
-  }
-  void TearDown() override {
-    walls.clear();
-    while (b2Body *body = world->GetBodyList())
-      BodyOwner::destroyBody(*world, body);
-    world.reset();
-    EXPECT_EQ(BodyOwner::getLiveCount(), liveRecords);
-    ShapeFileTest::TearDown();
-  }
+  void releaseOwners() override { walls.clear(); }
 
   // At (x, y), width w, one circle of radius 0.5 (a fraction of the width).
   boost::shared_ptr<ElementWall> wall(double x, double y, double w) {
@@ -55,9 +42,7 @@ protected:
     return n;
   }
 
-  boost::shared_ptr<b2World> world;
   std::vector<boost::shared_ptr<ElementWall>> walls;
-  int liveRecords = 0;
 };
 
 TEST_F(ElementWallTest, NewWall) {

@@ -3,6 +3,8 @@
 // A fresh user folder per test (the debug log goes there) and helpers for
 // shape lists in files and XML.
 
+#include <box2d/box2d.h>
+#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "world/shapes/ShapeDefCircle.h"
+#include "world/BodyOwner.h"
 #include "world/shapes/ShapeDefConPoly.h"
 
 class ShapeFileTest : public ::testing::Test {
@@ -110,3 +113,27 @@ inline bool samePoints(const std::vector<Point2D> &a, const std::vector<Point2D>
 inline std::ostream &operator<<(std::ostream &out, const Point2D &p) {
   return out << "(" << p.x << ", " << p.y << ")";
 }
+
+// A real Box2D world; every body left is handed back through its owner record
+// so that no record outlives the test. releaseOwners runs first, for fixtures
+// that hold elements of their own.
+class ShapeWorldTest : public ShapeFileTest {
+protected:
+  void SetUp() override {
+    ShapeFileTest::SetUp();
+    world.reset(new b2World(b2Vec2(0.0f, 0.0f)));
+    liveRecords = BodyOwner::getLiveCount();
+  }
+  void TearDown() override {
+    releaseOwners();
+    while (b2Body *body = world->GetBodyList())
+      BodyOwner::destroyBody(*world, body);
+    world.reset();
+    EXPECT_EQ(BodyOwner::getLiveCount(), liveRecords);
+    ShapeFileTest::TearDown();
+  }
+  virtual void releaseOwners() {}
+
+  boost::shared_ptr<b2World> world;
+  int liveRecords = 0;
+};

@@ -11,23 +11,8 @@
 
 namespace {
 
-// A real Box2D world; every body is handed back through its owner record so
-// that no record outlives the test.
-class ShapeDefsFixturesTest : public ShapeFileTest {
+class ShapeDefsFixturesTest : public ShapeWorldTest {
 protected:
-  void SetUp() override {
-    ShapeFileTest::SetUp();
-    world.reset(new b2World(b2Vec2(0.0f, 0.0f)));
-    liveRecords = BodyOwner::getLiveCount();
-  }
-  void TearDown() override {
-    while (b2Body *body = world->GetBodyList())
-      BodyOwner::destroyBody(*world, body);
-    world.reset();
-    EXPECT_EQ(BodyOwner::getLiveCount(), liveRecords);
-    ShapeFileTest::TearDown();
-  }
-
   b2Body *fixtures(const ShapeDefs &list, bool mirrorY = false, double scale = 1.0,
                    bool useSmallShape = false, bool isSensor = false, double density = 1.0) {
     b2Body *body = ShapeDefs::createBody(world, Point2D(), 0, 0, 0, boost::shared_ptr<Element>(),
@@ -52,8 +37,6 @@ protected:
     return v;
   }
 
-  boost::shared_ptr<b2World> world;
-  int liveRecords = 0;
 };
 
 TEST_F(ShapeDefsFixturesTest, BodyPlacementAndOwner) {
