@@ -57,14 +57,14 @@ public:
     recalcSize();
   }
   void createBody() override {
-    m_body = ShapeDefs::createBody(getPhysicsWorld(), getPosition(), 0.0, 0.0, 0.0, getSelf(),
+    m_live.body = ShapeDefs::createBody(getPhysicsWorld(), getPosition(), 0.0, 0.0, 0.0, getSelf(),
                                    false, false);
-    m_shapes->createFixtures(m_body, false, 1.0, false, false, 1.0, 0.0f, 1.0f);
-    ShapeDefs::resetMassData(m_body);
-    m_body->SetLinearVelocity(m_velocity);
+    m_shapes->createFixtures(m_live.body, false, 1.0, false, false, 1.0, 0.0f, 1.0f);
+    ShapeDefs::resetMassData(m_live.body);
+    m_live.body->SetLinearVelocity(m_velocity);
   }
   void update() override {
-    const b2Vec2 p = m_body->GetPosition();
+    const b2Vec2 p = m_live.body->GetPosition();
     setPosition(Point2D(p.x / 0.03, p.y / 0.03));
   }
 

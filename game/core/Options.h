@@ -41,6 +41,8 @@ bool isIPhoneDevice();
 class Options {
 public:
   static Options *getInstance();
+  // The settings when they exist; never creates them.
+  static Options *peekInstance() { return s_instance; }
   // Does not write the file; the shutdown writes it first.
   static void deleteInstance();
 

@@ -2,36 +2,179 @@
 
 #include <algorithm>
 
-#include <box2d/box2d.h>
-
-#include "world/BodyOwner.h"
+#include "core/Options.h"
+#include "data/RandomNumbers.h"
+#include "entity/EatRuleLists.h"
+#include "entity/ElementEntityRefVars.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
+#include "entity/EntityLink.h"
+#include "entity/control/ContVarMoveDirection.h"
+#include "entity/control/ContVarPathFollow.h"
+#include "entity/control/ContVarPointList.h"
+#include "entity/control/ContVarRandomArea.h"
+#include "entity/control/EntityController.h"
+#include "entity/looks/AirBubbleEmitter.h"
+#include "entity/looks/AnimationBlendPlayer.h"
+#include "entity/looks/AttackAnim.h"
+#include "entity/looks/BloodyMouth.h"
+#include "entity/looks/BoneLinkBlink.h"
+#include "entity/looks/IndexedCellColours.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonPose.h"
+#include "entity/looks/TalkingAnim.h"
+#include "entity/looks/VisualRep.h"
+#include "entity/looks/WavyImage.h"
+#include "entity/parts/ContactTimer.h"
+#include "entity/parts/EntityColourModifier.h"
+#include "entity/parts/EntityEmitter.h"
+#include "entity/parts/EntityEyeball.h"
+#include "entity/parts/EntityOnGround.h"
+#include "entity/parts/EntityParticleEmit.h"
+#include "entity/parts/EntityRepulsor.h"
+#include "entity/parts/EntityTentacle.h"
+#include "entity/parts/EntityTrail.h"
+#include "entity/parts/MoveBiteAnim.h"
+#include "entity/parts/PlayerSoundSet.h"
+#include "entity/parts/StuckMassBooster.h"
+#include "entity/parts/YumYumCounter.h"
+#include "animation/Sprite.h"
+#include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/QuadTreeNode.h"
+#include "world/shapes/ShapeDefs.h"
 
-ElementEntity::ElementEntity() = default;
+namespace {
 
-ElementEntity::ElementEntity(const ElementEntity &other)
-    : Element(other), m_definitionName(other.m_definitionName), m_world(other.m_world),
-      m_eatenKindIndex(other.m_eatenKindIndex), m_player(other.m_player),
-      m_position(other.m_position), m_angle(other.m_angle), m_width(other.m_width),
-      m_height(other.m_height), m_naturalWidth(other.m_naturalWidth),
-      m_naturalDiameter(other.m_naturalDiameter), m_scale(other.m_scale),
-      m_diameter(other.m_diameter), m_aspectRatio(other.m_aspectRatio),
-      m_removed(other.m_removed), m_static(other.m_static),
-      m_alwaysUpdated(other.m_alwaysUpdated), m_goThroughEdge(other.m_goThroughEdge),
-      m_passesWalls(other.m_passesWalls),
-      m_destroyedOnWallContact(other.m_destroyedOnWallContact) {}
+template <class T> boost::shared_ptr<T> copyRecord(const boost::shared_ptr<T> &source) {
+  return source ? boost::shared_ptr<T>(new T(*source)) : boost::shared_ptr<T>();
+}
 
-ElementEntity::~ElementEntity() { destroyPhysicsBody(); }
+} // namespace
+
+ElementEntity::ElementEntity() {
+  m_eatRules.reset(new EatRuleLists());
+  m_flipAnims[0].setKind(0);
+  m_flipAnims[1].setKind(1);
+  clearShapeLists();
+}
+
+ElementEntity::ElementEntity(const ElementEntity &prototype)
+    : Element(prototype), m_id(prototype.m_id), m_place(prototype.m_place),
+      m_looks(prototype.m_looks), m_size(prototype.m_size), m_motion(prototype.m_motion),
+      m_eat(prototype.m_eat), m_instance(prototype.m_instance), m_flags(prototype.m_flags),
+      m_sounds(prototype.m_sounds), m_shapes(prototype.m_shapes), m_live(prototype.m_live),
+      m_refVars(prototype.m_refVars), m_skeleton(prototype.m_skeleton), m_ownsSkeleton(false),
+      m_hat(prototype.m_hat), m_picture(prototype.m_picture),
+      m_visualReps(prototype.m_visualReps), m_pose(prototype.m_pose),
+      m_moveBiteAnim(prototype.m_moveBiteAnim), m_attackAnim(prototype.m_attackAnim),
+      m_particleEmit(prototype.m_particleEmit), m_talkingAnim(prototype.m_talkingAnim),
+      m_bloodyMouth(prototype.m_bloodyMouth), m_repulsor(prototype.m_repulsor),
+      m_airBubbles(prototype.m_airBubbles), m_blink(prototype.m_blink),
+      m_wavyImage(prototype.m_wavyImage), m_cellColours(prototype.m_cellColours),
+      m_flipAnims{prototype.m_flipAnims[0], prototype.m_flipAnims[1]},
+      m_pointForces(prototype.m_pointForces), m_eatRules(prototype.m_eatRules),
+      m_trail(prototype.m_trail), m_onGround(prototype.m_onGround),
+      m_contactTimer(prototype.m_contactTimer), m_yumYumCounter(prototype.m_yumYumCounter),
+      m_playerSounds(prototype.m_playerSounds), m_massBooster(prototype.m_massBooster),
+      m_eyes(prototype.m_eyes), m_tentacles(prototype.m_tentacles) {
+  // The swallow point of a meal in progress is not carried over.
+  m_eat.eatenOffset = Point2D();
+
+  if (m_moveBiteAnim)
+    m_moveBiteAnim->attach(this);
+  if (m_attackAnim)
+    m_attackAnim->attach(this);
+  if (m_particleEmit)
+    m_particleEmit->attach(this);
+  if (m_skeleton) {
+    m_animationPlayer.reset(new AnimationBlendPlayer());
+    if (m_pose)
+      m_animationPlayer->attachSkeleton(m_pose.get());
+  }
+  if (prototype.m_colourModifier) {
+    m_colourModifier.reset(new EntityColourModifier());
+    m_colourModifier->takeValues(*prototype.m_colourModifier);
+  }
+
+  m_contVars.moveDirection = copyRecord(prototype.m_contVars.moveDirection);
+  m_contVars.pathFollow = copyRecord(prototype.m_contVars.pathFollow);
+  m_contVars.pointList = copyRecord(prototype.m_contVars.pointList);
+  m_contVars.randomArea = copyRecord(prototype.m_contVars.randomArea);
+  if (prototype.m_emitter)
+    m_emitter.reset(new EntityEmitter(*prototype.m_emitter, this));
+
+  if (prototype.m_linkGroup && !prototype.m_linkGroup->getName().empty())
+    m_linkGroup.reset(new EntityLink(prototype.m_linkGroup->getName()));
+
+  for (const boost::shared_ptr<EntityController> &controller : prototype.m_controllers) {
+    boost::shared_ptr<EntityController> copy(controller->clone());
+    copy->setEntity(this);
+    m_controllers.push_back(copy);
+    if (prototype.m_drivingController == controller)
+      m_drivingController = copy;
+  }
+
+  // Copies made in one frame should not animate in step.
+  float start = randomRangeF(0.0f, getAnimationRate());
+  m_flags.animationTimer[0] = start;
+  m_flags.animationTimer[1] = start;
+}
+
+ElementEntity::~ElementEntity() {
+  destroyPhysicsBody();
+  m_live.eatenList.clear();
+  if (m_ownsSkeleton)
+    delete m_skeleton;
+  m_skeleton = nullptr;
+}
+
+boost::shared_ptr<ElementEntity> ElementEntity::cloneShared() const {
+  return boost::shared_ptr<ElementEntity>(new ElementEntity(*this));
+}
+
+boost::shared_ptr<Element> ElementEntity::clone() const { return cloneShared(); }
+
+void ElementEntity::setName(const std::string &name, bool registerCategory) {
+  m_id.definitionName = name;
+  ElementEntityRefVarsManager *pool = ElementEntityRefVarsManager::getInstance();
+  m_refVars = m_refVars ? pool->addCopy(*m_refVars) : pool->addDefault();
+  if (registerCategory)
+    m_id.aiCategory = EntityAICategories::getInstance()->add(name);
+}
+
+void ElementEntity::setNameAndCategory(const std::string &name, const std::string &category) {
+  setName(name, false);
+  m_id.aiCategory = EntityAICategories::getInstance()->findOrAdd(category);
+}
+
+void ElementEntity::setDisplayNameKey(const std::string &key) {
+  m_id.displayName = StringTable::getInstance()->getString(key, "", "", "", "", "");
+}
+
+std::string ElementEntity::getTypeName() const {
+  return EntityAICategories::getInstance()->getName(m_id.aiCategory);
+}
+
+void ElementEntity::setFlipAnimSteps(int steps) {
+  m_flipAnims[0].steps = steps;
+  m_flipAnims[1].steps = steps;
+}
+
+EntityFlipAnim &ElementEntity::getFlipAnim(int index) { return m_flipAnims[index == 1 ? 1 : 0]; }
+
+const EntityFlipAnim &ElementEntity::getFlipAnim(int index) const {
+  return m_flipAnims[index == 1 ? 1 : 0];
+}
 
 void ElementEntity::setPosition(const Point2D &position) {
-  if (position.x == m_position.x && position.y == m_position.y)
+  if (position.x == m_place.position.x && position.y == m_place.position.y)
     return;
-  m_position = position;
+  m_place.position = position;
   // A swallowed entity follows its eater and stays where the tree has it.
-  if (isBeingEaten() || !m_quadTreeNode || m_quadTreeNode->fits(*this))
+  QuadTreeNode *node = m_live.quadTreeNode;
+  if (isBeingEaten() || !node || node->fits(*this))
     return;
-  QuadTreeNode *node = m_quadTreeNode;
   QuadTreeNode *root = node;
   while (root->getParent())
     root = root->getParent();
@@ -42,40 +185,32 @@ void ElementEntity::setPosition(const Point2D &position) {
   root->insert(self);
 }
 
-void ElementEntity::recalcSize() {
-  m_height = m_width * m_aspectRatio;
-  m_scale = m_naturalWidth != 0 ? m_width / m_naturalWidth : 0.0;
-  m_diameter = m_scale * m_naturalDiameter;
-}
-
 double ElementEntity::getMaxSide() const { return std::max(getWidth(), getHeight()); }
 
-void ElementEntity::setWorld(const boost::shared_ptr<b2World> &world,
-                             const boost::shared_ptr<Element> &self) {
-  m_physicsWorld = world;
-  m_self = boost::dynamic_pointer_cast<ElementEntity>(self);
-}
-
 int ElementEntity::getUpdateClass() const {
-  return (m_static && !m_alwaysUpdated) ? UPDATE_IN_VIEW : UPDATE_ALWAYS;
+  return (m_motion.isStatic && !m_flags.alwaysUpdated) ? UPDATE_IN_VIEW : UPDATE_ALWAYS;
 }
 
-boost::shared_ptr<Element> ElementEntity::clone() const {
-  return boost::shared_ptr<Element>(new ElementEntity(*this));
+void ElementEntity::destroyBody() {
+  m_emitter.reset();
+  m_live.eatenList.clear();
+  m_controllers.clear();
+  m_drivingController.reset();
+  leaveLinkGroup();
 }
 
-void ElementEntity::destroyPhysicsBody() {
-  if (m_physicsWorld && m_body)
-    BodyOwner::destroyBody(*m_physicsWorld, m_body);
-  m_body = nullptr;
+float ElementEntity::getAnimationRate() const {
+  const Options *options = Options::peekInstance();
+  bool highDetail = m_flags.alwaysUpdated || (options && options->getDetailFlag0());
+  if (isInsideView())
+    return highDetail ? 0.0f : 0.05f;
+  return highDetail ? 0.1f : 0.2f;
 }
 
-int ElementEntity::getEatRuleResult(ElementEntity *, int) { return 2; }
+bool ElementEntity::isInsideView() const { return false; }
 
 void ElementEntity::eat(const boost::shared_ptr<ElementEntity> &,
                         const boost::shared_ptr<ElementEntity> &) {}
-
-void ElementEntity::reactToBump(ElementEntity *) {}
 
 void ElementEntity::forwardEaten(ElementEntity *other) {
   if (other)
@@ -85,3 +220,5 @@ void ElementEntity::forwardEaten(ElementEntity *other) {
 void ElementEntity::applyDamage(ElementEntity *) {}
 
 void ElementEntity::onEaten() {}
+
+void ElementEntity::markOutOfPlay() { m_eat.outOfPlay = true; }

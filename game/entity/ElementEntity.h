@@ -1,143 +1,902 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include "entity/OwnedPart.h"
+#include "entity/parts/EntityFlipAnim.h"
+#include "entity/parts/PointForce.h"
+#include "maths/Colour.h"
+#include "maths/Matrix.h"
 #include "world/Element.h"
 
+class AirBubbleEmitter;
+class AnimationBlendPlayer;
+class AttackAnim;
+class BloodyMouth;
+class BoneLinkBlink;
+class ContactTimer;
+class ContVarMoveDirection;
+class ContVarPathFollow;
+class ContVarPointList;
+class ContVarRandomArea;
+class EatRuleLists;
+class ElementEntityRefVars;
+class EntityColourModifier;
+class EntityController;
+class EntityEmitter;
+class EntityEyeball;
+class EntityLink;
+class EntityOnGround;
+class EntityParticleEmit;
+class EntityRepulsor;
+class EntityTentacle;
+class EntityTrail;
+class IndexedCellColours;
+class Level;
+class LoopSound;
+class MipSet;
+class MoveBiteAnim;
+class NamedCell;
+class PlayerSoundSet;
+class PowerHat;
+class ShapeDefs;
+class Skeleton;
+class SkeletonPose;
+class SoundEffect;
+class Sprite;
+class StuckMassBooster;
+class TalkingAnim;
+class VisualRep;
+class VisualSource;
+class WavyImage;
+class YumYumCounter;
 class b2Body;
 
-// Every creature and object of a level: a level element of type 0. So far
-// it holds its identity, placement, size, physics link and the flags the
-// world core reads; the operations that contacts call are virtual with
-// neutral bodies until the entity model fills them.
+// Every creature and object of a level: a level element of type 0. Kinds
+// are built once as prototypes by the catalogue and registered by name;
+// every entity in play is a copy of one. A copy shares its prototype's
+// parameter block, skeleton, hat and shape lists, owns copies of its parts
+// and gets no body, world, level or quadtree node.
+//
+// The definition is spread over files by concern: ElementEntity.cpp
+// (construction, copy, identity, element operations), ElementEntityBlock.cpp
+// (parameter block), ElementEntitySize.cpp (size, area and growth),
+// ElementEntityPhysics.cpp (body, forces, turning), ElementEntityRules.cpp
+// (eat rules, link groups), ElementEntityLooks.cpp (pictures, colours,
+// world points), ElementEntityParts.cpp (owned parts).
 class ElementEntity : public Element {
 public:
+  // ---- Construction and identity (ElementEntity.cpp) ----
   ElementEntity();
-  // A prototype copy takes the record along, but no body, world or node.
-  ElementEntity(const ElementEntity &other);
+  ElementEntity(const ElementEntity &prototype);
   ~ElementEntity() override;
   ElementEntity &operator=(const ElementEntity &) = delete;
 
-  // Definition name; the debug name is "Entity " followed by it.
-  void setName(const std::string &name) { m_definitionName = name; }
-  const std::string &getName() const { return m_definitionName; }
+  // A new copy of this entity.
+  boost::shared_ptr<ElementEntity> cloneShared() const;
+  boost::shared_ptr<Element> clone() const override;
 
-  // World whose catalogue built the definition; -1 for players and projectiles.
-  int getWorldIndex() const { return m_world; }
-  void setWorldIndex(int world) { m_world = world; }
-  // Index of the entity's eatable kind in EatenEntityDefs; -1 for none.
-  int getEatenKindIndex() const { return m_eatenKindIndex; }
-  void setEatenKindIndex(int index) { m_eatenKindIndex = index; }
+  // Sets the definition name and gives the entity its own parameter block
+  // (a copy of the one it had, else a default one). With registerCategory
+  // the name becomes a new AI category and the entity's type.
+  void setName(const std::string &name, bool registerCategory);
+  // As setName, with the type of the named category (added when missing).
+  void setNameAndCategory(const std::string &name, const std::string &category);
+  void setDisplayNameKey(const std::string &key);
+  std::string getDefinitionName() const { return m_id.definitionName; }
+  std::string getDisplayName() const { return m_id.displayName; }
+  std::string getDebugName() const override { return "Entity " + m_id.definitionName; }
+  void setInstanceName(const std::string &name) { m_id.instanceName = name; }
+  // The name scripts know the entity by; empty when none.
+  std::string getScriptName() const { return m_id.instanceName; }
+  int getAICategory() const { return m_id.aiCategory; }
+  // The AI category's name; empty without one.
+  std::string getTypeName() const;
+  void setVariant(bool variant) { m_id.variant = variant; }
+  bool isVariant() const { return m_id.variant; }
+  void setWorldIndex(int world) { m_id.world = world; }
+  int getWorldIndex() const { return m_id.world; }
+  void setEatenKindIndex(int index) { m_id.eatenKindIndex = index; }
+  int getEatenKindIndex() const { return m_id.eatenKindIndex; }
+  void setBehaviourClass(int value) { m_id.behaviourClass = value; }
+  int getBehaviourClass() const { return m_id.behaviourClass; }
+  void setPlayerFlag(bool value) { m_id.player = value; }
+  bool isPlayer() const { return m_id.player; }
+  void setFloating(bool value) { m_id.floating = value; }
+  bool isFloating() const { return m_id.floating; }
+  void setNoTurnToFace(bool value) { m_motion.noTurnToFace = value; }
+  bool getNoTurnToFace() const { return m_motion.noTurnToFace; }
+  void setTurnBlock(bool value) { m_motion.turnBlock = value; }
+  bool getTurnBlock() const { return m_motion.turnBlock; }
+  // Step count of both flip animations.
+  void setFlipAnimSteps(int steps);
+  EntityFlipAnim &getFlipAnim(int index);
+  const EntityFlipAnim &getFlipAnim(int index) const;
 
-  // Element operations.
-  std::string getDebugName() const override { return "Entity " + m_definitionName; }
-  Point2D getPosition() const override { return m_position; }
+  // ---- Element operations (ElementEntity.cpp) ----
+  Point2D getPosition() const override { return m_place.position; }
   // Moves the entity into another quadtree node when it no longer fits its
   // own; the body is not moved.
   void setPosition(const Point2D &position) override;
-  double getAngle() const override { return m_angle; }
-  void setAngle(double degrees) override { m_angle = degrees; }
-  void rotate(double degrees) override { m_angle += degrees; }
-  double getWidth() const override { return m_width; }
-  double getHeight() const override { return m_height; }
+  double getAngle() const override { return m_place.angle; }
+  void setAngle(double degrees) override { m_place.angle = degrees; }
+  void rotate(double degrees) override { m_place.angle += degrees; }
+  double getWidth() const override { return m_size.width; }
+  double getHeight() const override { return m_size.height; }
   void scale(double factor) override { setWidth(getWidth() * factor); }
-  // Height, scale and diameter follow the width.
-  void recalcSize() override;
-  double getLeft() const override { return m_position.x - getRadius(); }
-  double getRight() const override { return m_position.x + getRadius(); }
-  double getTop() const override { return m_position.y - getRadius(); }
-  double getBottom() const override { return m_position.y + getRadius(); }
-  double getX() const override { return m_position.x; }
-  double getY() const override { return m_position.y; }
-  double getBoundsMaxSide() const override { return m_diameter; }
-  double getDiagonal() const override { return m_diameter; }
-  double getRadius() const override { return m_diameter * 0.5; }
+  double getLeft() const override { return m_place.position.x - getRadius(); }
+  double getRight() const override { return m_place.position.x + getRadius(); }
+  double getTop() const override { return m_place.position.y - getRadius(); }
+  double getBottom() const override { return m_place.position.y + getRadius(); }
+  double getX() const override { return m_place.position.x; }
+  double getY() const override { return m_place.position.y; }
+  double getBoundsMaxSide() const override { return m_size.diameter; }
+  double getDiagonal() const override { return m_size.diameter; }
+  double getRadius() const override { return m_size.diameter * 0.5; }
   double getMaxSide() const override;
   int getElementType() const override { return TYPE_ENTITY; }
-  bool isRemoved() const override { return m_removed; }
-  void setWorld(const boost::shared_ptr<b2World> &world,
-                const boost::shared_ptr<Element> &self) override;
-  void setQuadTreeNode(QuadTreeNode *node) override { m_quadTreeNode = node; }
-  QuadTreeNode *getQuadTreeNode() const { return m_quadTreeNode; }
+  bool isRemoved() const override { return m_eat.removed; }
+  void setRemoved(bool removed) { m_eat.removed = removed; }
+  void setQuadTreeNode(QuadTreeNode *node) override { m_live.quadTreeNode = node; }
+  QuadTreeNode *getQuadTreeNode() const { return m_live.quadTreeNode; }
   // Static entities that are not always updated are updated only in view.
   int getUpdateClass() const override;
   void update() override {}
   void draw(const ViewTransform *) override {}
-  boost::shared_ptr<Element> clone() const override;
+  // What the quadtree calls when it sweeps the entity out: drops the
+  // emitter, the eaten list and the controllers and leaves the link group.
+  // The body itself goes with destroyPhysicsBody.
+  void destroyBody() override;
+  void setLevel(Level *level) { m_live.level = level; }
+  Level *getLevel() const { return m_live.level; }
+  void setAlwaysUpdated(bool value) { m_flags.alwaysUpdated = value; }
+  bool isAlwaysUpdated() const { return m_flags.alwaysUpdated; }
 
-  // Size.
-  void setWidth(double width) { m_width = width; }
-  void setAspectRatio(double ratio) { m_aspectRatio = ratio; }
-  void setNatWidth(int width) { m_naturalWidth = width; }
-  void setNatDiameter(double diameter) { m_naturalDiameter = diameter; }
-  double getScale() const { return m_scale; }
+  // ---- Definition parameter block (ElementEntityBlock.cpp) ----
+  ElementEntityRefVars *getRefVars() const { return m_refVars; }
+  void setShadowType(int type);
+  int getShadowType() const;
+  // The picture of that name; none for an empty or unknown name.
+  void setShadowImage(const std::string &cellName);
+  NamedCell *getShadowImage() const;
+  void setShadowSourceOffset(const Point2D &offset);
+  Point2D getShadowSourceOffset() const;
+  void setShadowOffset(const Point2D &offset);
+  Point2D getShadowOffset() const;
+  void setShadowWidth(double value);
+  double getShadowWidth() const;
+  void setShadowHeight(double value);
+  double getShadowHeight() const;
+  void setShadowOpacity(double value);
+  double getShadowOpacity() const;
+  void setShadowStretch(bool value);
+  bool getShadowStretch() const;
+  void setShadowStretchOffset(const Point2D &offset);
+  Point2D getShadowStretchOffset() const;
+  void setRotateShadowWithEntity(bool value);
+  bool getRotateShadowWithEntity() const;
+  void setHalfSizeWidth(double value);
+  double getHalfSizeWidth() const;
+  void setShadowMinWidth(double value);
+  double getShadowMinWidth() const;
+  void setShadowFallback(bool value);
+  bool getShadowFallback() const;
+  // The shadow bounce and its scale together.
+  void setBlockRange(bool bounce, double scale);
+  void setGripEnabled(bool value);
+  bool getGripEnabled() const;
+  void setSteerFlag(bool value);
+  bool getSteerFlag() const;
+  void setInstantMeals(bool value);
+  bool getInstantMeals() const;
+  void setEatenParticleScaleC(double value);
+  double getEatenParticleScaleC() const;
+  void setEatenParticleScaleAB(double value);
+  double getEatenParticleScaleAB() const;
+  void setBlockSoundValue(float value);
+  float getBlockSoundValue() const;
+  // The mip set of that base name; none for an unknown name.
+  void setBlockImageA(const std::string &baseName);
+  void setBlockImageB(const std::string &baseName);
+  void setBlockImageC(const std::string &baseName);
+  MipSet *getBlockImageA() const;
+  MipSet *getBlockImageB() const;
+  MipSet *getBlockImageC() const;
+  void setMarkerFlagA(bool value);
+  void setMarkerFlagB(bool value);
+  void setGalleryFlag(bool value);
+  bool getGalleryFlag() const;
+  void setGripNeedsFlag(bool value);
+  void setGripStrength(double value);
+  void setUseStoredHeading(bool value);
+  // Limits steering to within angle of horizontal; the flip threshold
+  // becomes 180 - 2 angle - 1.
+  void setBlockTurn(bool limited, double angle);
+  void setMoveForceMode(int mode);
+  int getMoveForceMode() const;
+  void setRollFactor(double value);
+  void setFlipTurnTimeLimit(double seconds);
+  void setPrintKind(int kind);
+  int getPrintKind() const;
+  void setHiddenFromHelperArrows(bool value);
+  bool isHiddenFromHelperArrows() const;
+  void setMonitorFlag(bool value);
+  bool getMonitorFlag() const;
+  void setHitAchievement(bool value);
+  bool getHitAchievement() const;
+  void setGrowthFactor(double value);
+  double getGrowthFactor() const;
+  void setAreaThreshold(double value);
+  // Area above the block's threshold.
+  bool isAreaAbove() const;
+  // True while the block's half-size width is at least the entity's width.
+  bool isBiggerThanHalfSize() const;
+  // Grip off, stored heading on, turning limited to 20 degrees.
+  void setupBlockDefaults();
 
-  // Physics link.
-  b2Body *getBody() const { return m_body; }
-  const boost::shared_ptr<b2World> &getPhysicsWorld() const { return m_physicsWorld; }
-  boost::shared_ptr<ElementEntity> getSelf() const { return m_self.lock(); }
+  // ---- Size, area, coverage and growth (ElementEntitySize.cpp) ----
+  double calcWidthFromArea(double area) const;
+  double calcAreaFromWidth(double width) const;
+  void setWidth(double width) { m_size.width = width; }
+  double getScale() const { return m_size.scale; }
+  void applyNaturalWidth();
+  // Height, scale and diameter follow the width; a body is rebuilt at the
+  // new size, keeping its motion.
+  void recalcSize() override;
+  void setSizeFromWidth();
+  void setNatWidth(int width);
+  void setNatHeight(int height);
+  int getNatWidth() const { return m_size.naturalWidth; }
+  int getNatHeight() const { return m_size.naturalHeight; }
+  void setAspectRatio(double ratio) { m_size.aspectRatio = ratio; }
+  double getAspectRatio() const { return m_size.aspectRatio; }
+  void setNatDiameter(double diameter) { m_size.naturalDiameter = diameter; }
+  double getNatDiameter() const { return m_size.naturalDiameter; }
+  void setCoverage(double coverage);
+  void setCoverageFixed(double coverage);
+  double getCoverage() const { return m_size.coverage; }
+  void setCoverageAlphaThreshold(int threshold) { m_size.coverageAlphaThreshold = threshold; }
+  void setSkeletonExtentCheck(int value) { m_size.skeletonExtentCheck = value; }
+  int getSkeletonExtentCheck() const { return m_size.skeletonExtentCheck; }
+  void setArea(double area);
+  double getArea() const { return m_size.area; }
+  void setDisplayArea(double area);
+  double getDisplayArea() const { return m_size.displayArea; }
+  void setInitialArea(double area) { m_size.initialArea = area; }
+  double getInitialArea() const { return m_size.initialArea; }
+  // Digest value × area.
+  double getScaledArea() const;
+  // The growth a meal of this entity gives: area × feed factor.
+  double getGrowthValue() const;
+  void resetGrowth();
+  // Adds the digest amount of a finished meal (its growth value when it
+  // began to be eaten) and lets the blood show it.
+  void accumulateGrowth(boost::shared_ptr<ElementEntity> digested);
+  double getDigestTotal() const { return m_size.digestTotal; }
+  double getEatenAreaTotal() const { return m_size.eatenAreaTotal; }
+  void setMealValueFactor(float value) { m_size.digestValue = value; }
+  float getMealValueFactor() const { return m_size.digestValue; }
+  double getDisplayTarget() const { return m_size.displayTarget; }
+  double getDisplayHold() const { return m_size.displayHold; }
+  // Asked of an attacker about a victim's area: 1.0 down to 0.7.
+  double calcHurtScale(double victimArea) const;
+  // The area one hit by this attacker removes from an entity of area x.
+  double growTowardsCurve(double area) const;
+  void setNoHurtScaling(bool value) { m_eat.noHurtScaling = value; }
+  int getPictureDetailLevel() const { return m_size.pictureDetailLevel; }
+  int getCellFrameIndex() const { return m_size.cellFrameIndex; }
+  int getWavyDetailLevel() const { return m_size.wavyDetailLevel; }
+  void setOverrideRetained(bool value);
+  bool getOverrideRetained() const;
+  void setRetainedRect(double left, double top, double right, double bottom);
+  void getRetainedRect(double &left, double &top, double &right, double &bottom) const;
+  void setRetainedAspect(double aspect);
+  double getRetainedAspect() const;
+  void setRetainedLeftPixels(double value);
+  void setRetainedTopPixels(double value);
+  void setRetainedRightPixels(double value);
+  void setRetainedBottomPixels(double value);
+  void normaliseRetainedRect();
+  void getRetainedRectScaled(double w, double h, double &left, double &top, double &right,
+                             double &bottom) const;
+  void getRetainedRectWorld(double &left, double &top, double &right, double &bottom) const;
+  // Measures the natural size, aspect and coverage from the appearance.
+  virtual void calcSizeAndCoverage();
+  // Measures and stores the natural diameter, shadow and ground included.
+  virtual double calcNaturalDiameter();
+
+  // ---- Physics body, shapes and movement forces (ElementEntityPhysics.cpp) ----
+  void setWorld(const boost::shared_ptr<b2World> &world,
+                const boost::shared_ptr<Element> &self) override;
+  void createBody() override;
   // Frees the body's owner record and destroys the body.
   void destroyPhysicsBody();
+  b2Body *getBody() const { return m_live.body; }
+  const boost::shared_ptr<b2World> &getPhysicsWorld() const { return m_live.world; }
+  boost::shared_ptr<ElementEntity> getSelf() const { return m_live.self.lock(); }
+  Point2D getLinearVelocity() const;
+  void setLinearVelocity(const Point2D &velocity);
+  Point2D getBodyCentre() const;
+  // The body's turn rate in degrees per second, entity sense.
+  double getBodyAngleDegrees() const;
+  int isBodyTouching() const;
+  bool getTouchingEntities(const Element *other) const;
+  double distanceTo(const Element *other) const;
+  void steerTowards(const Point2D &target, double speedFactor, double accelFactor, bool aimFirst);
+  void limitSpeed(double rate);
+  void applyImpulseScaled(const Point2D &v, double f);
+  void applyMoveForceOnce(double heading, double accel, double maxRate);
+  void applyMoveForce(double heading, double accel, double maxRate);
+  void applyMoveForceFull(double heading, double accel, double maxRate);
+  void turnToFace(double angle);
+  virtual void reactToBump(ElementEntity *other);
+  void setupFloating();
+  void updateFloating();
+  bool isUnderWater() const { return m_motion.underWater; }
+  double getMediumAge() const { return m_motion.mediumAge; }
+  void setDampingPairA(double d);
+  void setDampingPairB(double d);
+  void setWaterLinearDamping(float value) { m_motion.waterLinearDamping = value; }
+  void setWaterAngularDamping(float value) { m_motion.waterAngularDamping = value; }
+  void setAirLinearDamping(float value) { m_motion.airLinearDamping = value; }
+  void setAirAngularDamping(float value) { m_motion.airAngularDamping = value; }
+  void setDensity(float value) { m_motion.density = value; }
+  void setFriction(float value) { m_motion.friction = value; }
+  void setRestitution(float value) { m_motion.restitution = value; }
+  void setPushStrength(float value) { m_motion.bumpSpin = value; }
+  void setFixedRotation(bool value) { m_motion.fixedRotation = value; }
+  bool getFixedRotation() const { return m_motion.fixedRotation; }
+  void setStatic(bool value) { m_motion.isStatic = value; }
+  bool isStatic() const { return m_motion.isStatic; }
+  void setMaxTurnRate(double value) { m_motion.maxTurnRate = value; }
+  double getMaxTurnRate() const { return m_motion.maxTurnRate; }
+  void setTurnAcceleration(double value) { m_motion.turnAcceleration = value; }
+  double getTurnAcceleration() const { return m_motion.turnAcceleration; }
+  void setSmoothTurning(bool value) { m_motion.smoothTurning = value; }
+  bool isSmoothTurning() const { return m_motion.smoothTurning; }
+  void setSideFacing(bool value, double tiltLimit);
+  void setFlipThreshold(double degrees) { m_motion.flipThreshold = degrees; }
+  double getFlipThreshold() const { return m_motion.flipThreshold; }
+  void setFlipByTurning(bool value) { m_motion.flipByTurning = value; }
+  void setSpinRate(double value);
+  double updateSpin(double rate) const;
+  double getSteerHeading() const { return m_motion.steerHeading; }
+  double getCommandedMoveRatio() const { return m_motion.commandedMoveRatio; }
+  void clearCommandedMoveRatio() { m_motion.commandedMoveRatio = 0.0; }
+  void addPointForce(double a, double b);
+  void addPointForceAt(const Point2D &offset, double a, double b);
+  void addPointForces(double w, double y, double h);
+  int getNumPointForces() const { return static_cast<int>(m_pointForces.size()); }
+  const PointForce &getPointForce(int index) const;
+  // The booster's per-frame step.
+  void updateStuckMassBooster();
+  // Shape lists (shared with the prototype).
+  const boost::shared_ptr<ShapeDefs> &getCollisionShapes() const { return m_shapes.collision; }
+  const boost::shared_ptr<ShapeDefs> &getMouthShapes() const { return m_shapes.mouth; }
+  const boost::shared_ptr<ShapeDefs> &getGroundShapes() const { return m_shapes.ground; }
+  const boost::shared_ptr<ShapeDefs> &getHelperArrowShapes() const { return m_shapes.helperArrow; }
+  const boost::shared_ptr<ShapeDefs> &getHelperArrowOutline() const {
+    return m_shapes.helperArrowOutline;
+  }
+  // Four new empty lists (the outline too).
+  void clearShapeLists();
+  // Rebuilds the helper-arrow outline from the helper-arrow shapes.
+  void buildShapes();
+  void copyShapesFrom(const ElementEntity &other);
+  void transformShapeSet(const ShapeDefs &list, int count, std::vector<Point2D> &points,
+                         std::vector<Point2D> &normals) const;
+  void transformHelperArrowShapes(int count, std::vector<Point2D> &points,
+                                  std::vector<Point2D> &normals) const;
+  void transformHelperArrowOutline(int count, std::vector<Point2D> &points,
+                                   std::vector<Point2D> &normals) const;
+  // The animation period: 0 or 0.05 inside a view, 0.1 or 0.2 outside.
+  float getAnimationRate() const;
+  // Whether a camera of the play screen sees the entity.
+  bool isInsideView() const;
+  // The world matrix of the entity: position, scale, rotation by -angle and
+  // a mirror when flipped.
+  Matrix getWorldMatrix() const;
 
-  void setRemoved(bool removed) { m_removed = removed; }
-  void setStatic(bool value) { m_static = value; }
-  bool isStatic() const { return m_static; }
-  void setAlwaysUpdated(bool value) { m_alwaysUpdated = value; }
-  bool isAlwaysUpdated() const { return m_alwaysUpdated; }
-  void setPlayerFlag(bool value) { m_player = value; }
-  bool isPlayer() const { return m_player; }
-  void setGoThroughEdge(bool value) { m_goThroughEdge = value; }
-  bool getGoThroughEdge() const { return m_goThroughEdge; }
-  void setPassesWalls() { m_passesWalls = true; }
-  bool getPassesWalls() const { return m_passesWalls; }
-  void setDestroyedOnWallContact() { m_destroyedOnWallContact = true; }
-  bool isDestroyedOnWallContact() const { return m_destroyedOnWallContact; }
-
-  // What contacts call.
+  // ---- Eat rules and link groups (ElementEntityRules.cpp) ----
+  void addEatRule(const std::string &typeName, int condition, int code, bool deadlyOnVeryHard,
+                  int list);
+  void addEatRuleForKind(const std::string &typeName, int condition, int code,
+                         bool deadlyOnVeryHard, int list);
+  void addEatRuleSimple(int condition, int code, int list);
+  void resetEatRules();
+  EatRuleLists *getEatRules() const { return m_eatRules.get(); }
   // This entity's interaction code 0..7 towards other in list 0 (body) or
-  // 1 (mouth); 2, "no rule matched", until eat rules exist.
+  // 1 (mouth).
   virtual int getEatRuleResult(ElementEntity *other, int list);
+  // Whether this entity can kill player p (-1: any player).
+  bool canEatPlayer(int playerIndex);
+  bool updateEatRuleFlag();
+  bool isHarmlessToPlayer() const { return m_eat.harmlessToPlayer; }
+  void setAlwaysEatableByPlayer() { m_eat.alwaysDeadly = true; }
+  void setEatRatio(double ratio) { m_eat.eatRatio = ratio; }
+  double getEatRatio() const { return m_eat.eatRatio; }
+  void setLinkedEntity(ElementEntity *entity) { m_eat.linkedEntity = entity; }
+  ElementEntity *getLinkedEntity() const { return m_eat.linkedEntity; }
+  // Type names of the eat rules and the controllers' affect rules to type
+  // indexes, once every category exists.
+  void resolveRuleNames();
+  void joinLinkGroup() override;
+  void notifyLinkGroup();
+  // Leaves the group this entity belongs to and frees its own members.
+  void leaveLinkGroup();
+  const boost::shared_ptr<EntityLink> &getLinkGroup() const { return m_linkGroup; }
+  void setLinkGroup(const boost::shared_ptr<EntityLink> &group) { m_linkGroup = group; }
+
+  // ---- Contacts (eating comes with the entity in play) ----
   virtual void eat(const boost::shared_ptr<ElementEntity> &prey,
                    const boost::shared_ptr<ElementEntity> &self);
-  virtual void reactToBump(ElementEntity *other);
   // Other takes damage from this entity.
   virtual void forwardEaten(ElementEntity *other);
   virtual void applyDamage(ElementEntity *attacker);
-  // Destruction by contact.
+  // Destruction by contact or by an eaten group owner.
   virtual void onEaten();
-  virtual bool isBeingEaten() const { return false; }
+  virtual bool isBeingEaten() const { return m_eat.beingEaten; }
+  double getEatenStartArea() const { return m_eat.eatenStartArea; }
+  void setFeedFactor(double value) { m_eat.feedFactor = value; }
+  double getFeedFactor() const { return m_eat.feedFactor; }
+  void setDamage(double value) {
+    m_eat.damage = value;
+    m_eat.doesDamage = true;
+  }
+  double getDamage() const { return m_eat.damage; }
+  bool doesDamage() const { return m_eat.doesDamage; }
+  void setGrowsByEating(bool value) { m_eat.growsByEating = value; }
+  void setFullVolumeWhenEaten(bool value) { m_eat.fullVolumeWhenEaten = value; }
+  void setFullDamage(bool value) { m_eat.fullDamage = value; }
+  bool getFullDamage() const { return m_eat.fullDamage; }
+  void markOutOfPlay();
+  bool isOutOfPlay() const { return m_eat.outOfPlay; }
+  void clearBiteAmount() { m_eat.eatenAmounts[0] = 0.0; }
+
+  // ---- Pictures, colours, world points (ElementEntityLooks.cpp) ----
+  // An unknown name leaves no picture, with a log line.
+  void setPicture(const std::string &cellName);
+  void setPictureAnimation(const std::string &animationName);
+  void setPictureByName(const VisualSource &source);
+  void clearPicture();
+  Sprite *getPicture() const { return m_picture.get(); }
+  std::string isPictureReady() const;
+  void addVisualRep(VisualRep *rep);
+  VisualRep *getVisualRep(int index) const;
+  int getNumVisualReps() const { return static_cast<int>(m_visualReps.size()); }
+  int getCurrentVisualRep() const { return m_looks.currentVisualRep; }
+  bool hasVisualRep() const;
+  VisualRep *hasVisualRepOfKindA() const { return nullptr; }
+  VisualRep *getUfoSideRep() const;
+  VisualRep *getUfoTopDownRep() const;
+  void selectVisualRep();
+  void setColour(const Colour &colour) { m_looks.tint = colour; }
+  Colour getColour() const { return m_looks.tint; }
+  void setBodyColour(const Colour &colour) { m_looks.bodyColour = colour; }
+  Colour getBodyColour() const { return m_looks.bodyColour; }
+  void setSecondColour(const Colour &colour);
+  bool hasSecondColour() const { return m_looks.hasSecondColour; }
+  Colour getSecondColour() const { return m_looks.secondColour; }
+  Colour getSecondColourAlt() const { return m_looks.secondColour; }
+  Colour getTintedBodyColour() const;
+  void getColourModifierValues(float &r, float &g, float &b, float &a) const;
+  Colour getModifiedColour() const;
+  void setCellColours(int index, const Colour &colour);
+  void takeCellColours(const boost::shared_ptr<ElementEntity> &other);
+  IndexedCellColours *getCellColours() const { return m_cellColours.get(); }
+  void setCellColourIndex(int index);
+  void applyCellColourIndex();
+  void setColourizeKind(int kind) { m_looks.colourizeKind = kind; }
+  int getColourizeKind() const { return m_looks.colourizeKind; }
+  void setFlipY(bool flip) { m_place.flipY = flip; }
+  bool getFlipY() const { return m_place.flipY; }
+  int getClipLeft() const { return m_place.clipLeft; }
+  int getClipRight() const { return m_place.clipRight; }
+  int getClipTop() const { return m_place.clipTop; }
+  int getClipBottom() const { return m_place.clipBottom; }
+  void setClips(int left, int right, int top, int bottom);
+  void setStomach(const Point2D &point) { m_size.stomach = point; }
+  void setMouthEntry(const Point2D &point) { m_size.mouthEntry = point; }
+  Point2D getStomach() const { return m_size.stomach; }
+  Point2D getMouthEntry() const { return m_size.mouthEntry; }
+  Point2D getStomachWorldPoint() const;
+  Point2D getMouthEntryWorldPoint() const;
+  // Depth below the water surface: positive below it, -1000 without water.
+  double getDepthBelowWater() const;
+  bool isLayerActive() const;
+  bool isInWater() const { return m_motion.inWater; }
+  double getWaterTime() const { return m_motion.waterTime; }
+  void applyKeelForce();
+  void speedUpMeals();
+  double chooseValue(bool c, double a, double b) const { return c ? b : a; }
+
+  // ---- Owned parts (ElementEntityParts.cpp) ----
+  MoveBiteAnim *createMoveBiteAnim();
+  MoveBiteAnim *getMoveBiteAnim() const { return m_moveBiteAnim.get(); }
+  AttackAnim *createAttackAnim();
+  AttackAnim *getAttackAnim() const { return m_attackAnim.get(); }
+  EntityParticleEmit *createParticleEmit();
+  EntityParticleEmit *getParticleEmit() const { return m_particleEmit.get(); }
+  TalkingAnim *createTalkingAnim();
+  TalkingAnim *getTalkingAnim() const { return m_talkingAnim.get(); }
+  bool hasTalkingAnim() const { return static_cast<bool>(m_talkingAnim); }
+  BloodyMouth *createBloodyMouthEmpty();
+  BloodyMouth *getBloodyMouth() const { return m_bloodyMouth.get(); }
+  EntityRepulsor *createRepulsor();
+  EntityRepulsor *getRepulsor() const { return m_repulsor.get(); }
+  AirBubbleEmitter *createAirBubbleEmitter();
+  AirBubbleEmitter *getAirBubbleEmitter() const { return m_airBubbles.get(); }
+  void setBlink(BoneLinkBlink *blink);
+  BoneLinkBlink *getBlink() const { return m_blink.get(); }
+  void setWavyImage(WavyImage *image);
+  WavyImage *getWavyImage() const { return m_wavyImage.get(); }
+  void setHat(PowerHat *hat) { m_hat = hat; }
+  PowerHat *getHat() const { return m_hat; }
+  // A skeleton shared with the kind; owned only when ownsSkeleton.
+  void setSkeleton(Skeleton *skeleton, bool ownsSkeleton);
+  Skeleton *getSkeleton() const { return m_skeleton; }
+  void createSkeletonPose();
+  SkeletonPose *getSkeletonPose() const { return m_pose.get(); }
+  AnimationBlendPlayer *getAnimationPlayer() const { return m_animationPlayer.get(); }
+  EntityTrail *createTrail();
+  EntityTrail *getTrail() const { return m_trail.get(); }
+  EntityOnGround *createOnGround();
+  EntityOnGround *getOnGround() const { return m_onGround.get(); }
+  ContactTimer *createContactTimer();
+  ContactTimer *getContactTimer() const { return m_contactTimer.get(); }
+  YumYumCounter *createYumYumCounter();
+  YumYumCounter *getYumYumCounter() const { return m_yumYumCounter.get(); }
+  PlayerSoundSet *createPlayerSounds();
+  PlayerSoundSet *getPlayerSounds() const { return m_playerSounds.get(); }
+  EntityColourModifier *createColourModifier();
+  EntityColourModifier *getColourModifier() const { return m_colourModifier.get(); }
+  StuckMassBooster *createStuckMassBooster();
+  StuckMassBooster *getStuckMassBooster() const { return m_massBooster.get(); }
+  void addEyeball(EntityEyeball *eye);
+  EntityEyeball *getEyeball(int index) const;
+  int getNumEyeballs() const { return static_cast<int>(m_eyes.size()); }
+  void addTentacle(EntityTentacle *tentacle);
+  EntityTentacle *getTentacle(int index) const;
+  int getNumTentacles() const { return static_cast<int>(m_tentacles.size()); }
+  void setMoveDirectionVars(ContVarMoveDirection *vars);
+  const boost::shared_ptr<ContVarMoveDirection> &getMoveDirectionVars() const {
+    return m_contVars.moveDirection;
+  }
+  void setPathFollowVars(ContVarPathFollow *vars);
+  const boost::shared_ptr<ContVarPathFollow> &getPathFollowVars() const {
+    return m_contVars.pathFollow;
+  }
+  void setPointListVars(ContVarPointList *vars);
+  const boost::shared_ptr<ContVarPointList> &getPointListVars() const {
+    return m_contVars.pointList;
+  }
+  void setRandomAreaVars(ContVarRandomArea *vars);
+  const boost::shared_ptr<ContVarRandomArea> &getRandomAreaVars() const {
+    return m_contVars.randomArea;
+  }
+  void setEmitter(const boost::shared_ptr<EntityEmitter> &emitter) { m_emitter = emitter; }
+  const boost::shared_ptr<EntityEmitter> &getEmitter() const { return m_emitter; }
+  void clearEmitter() { m_emitter.reset(); }
+  // Takes ownership; the controller is attached to this entity.
+  void addController(EntityController *controller);
+  EntityController *getController(int index) const;
+  int getNumControllers() const { return static_cast<int>(m_controllers.size()); }
+  const std::vector<boost::shared_ptr<EntityController>> &getControllers() const {
+    return m_controllers;
+  }
+  void setDrivingController(const boost::shared_ptr<EntityController> &controller) {
+    m_drivingController = controller;
+  }
+  const boost::shared_ptr<EntityController> &getDrivingController() const {
+    return m_drivingController;
+  }
+  void setSound(int slot, SoundEffect *sound);
+  SoundEffect *getSound(int slot) const;
+  void setLoopSound(LoopSound *sound) { m_sounds.loop = sound; }
+  void setLoopSound2(LoopSound *sound) { m_sounds.loop2 = sound; }
+  LoopSound *getLoopSound() const { return m_sounds.loop; }
+  LoopSound *getLoopSound2() const { return m_sounds.loop2; }
+  int getLoopChannel(int index) const { return m_sounds.loopChannel[index == 1 ? 1 : 0]; }
+  float getAnimationTimer(int index) const { return m_flags.animationTimer[index == 1 ? 1 : 0]; }
+
+  // ---- Plain accessors ----
+  void setTransitionLevels(int levels) { m_instance.transitionLevels = levels; }
+  int getTransitionLevels() const { return m_instance.transitionLevels; }
+  void setSpecial(int special) { m_instance.special = special; }
+  int getSpecial() const { return m_instance.special; }
+  void setPoints(int points) { m_instance.points = points; }
+  int getPoints() const { return m_instance.points; }
+  void setPointMultFixed(bool value) { m_instance.pointMultFixed = value; }
+  bool getPointMultFixed() const { return m_instance.pointMultFixed; }
+  void setPointMult(double value) { m_instance.pointMult = value; }
+  double getPointMult() const { return m_instance.pointMult; }
+  void setInitialVelocity(double x) { m_instance.initialVelocity.x = x; }
+  void setInitialVelocityY(double y) { m_instance.initialVelocity.y = y; }
+  double getInitialVelocityX() const { return m_instance.initialVelocity.x; }
+  double getInitialVelocityY() const { return m_instance.initialVelocity.y; }
+  void setInitialAngularVelocity(double value) { m_instance.initialAngularVelocity = value; }
+  double getInitialAngularVelocity() const { return m_instance.initialAngularVelocity; }
+  void setBiteChoiceFlag(bool value) { m_looks.biteChoiceFlag = value; }
+  bool getBiteChoiceFlag() const { return m_looks.biteChoiceFlag; }
+  void setBiteThreshold(double value) { m_looks.biteThreshold = value; }
+  double getBiteThreshold() const { return m_looks.biteThreshold; }
+  void setMoveMode(int mode) { m_looks.moveMode = mode; }
+  int getMoveMode() const { return m_looks.moveMode; }
+  bool isMoveModePaperclipBall() const { return m_looks.moveMode == 1; }
+  void setParticlesConverted(bool value) { m_live.particlesConverted = value; }
+  bool getParticlesConverted() const { return m_live.particlesConverted; }
+  void setLifetime(double seconds) {
+    m_flags.hasLifetime = true;
+    m_flags.lifetime = seconds;
+  }
+  double getAge() const { return m_flags.age; }
+  void setAnimationBaseSpeed(double speed) { m_flags.animationBaseSpeed = speed; }
+  void setGoThroughEdge(bool value) { m_motion.goThroughEdge = value; }
+  bool getGoThroughEdge() const { return m_motion.goThroughEdge; }
+  void setPassesWalls() { m_motion.passesWalls = true; }
+  bool getPassesWalls() const { return m_motion.passesWalls; }
+  void setDestroyedOnWallContact() { m_motion.destroyedOnWallContact = true; }
+  bool isDestroyedOnWallContact() const { return m_motion.destroyedOnWallContact; }
+  void setNoAirThrust(bool value) { m_motion.noAirThrust = value; }
+  bool getNoAirThrust() const { return m_motion.noAirThrust; }
+  void setMakesSplashes(bool value) { m_motion.makesSplashes = value; }
+  void setDeepWaterTest(bool value) { m_motion.deepWaterTest = value; }
+  bool getDeepWaterTest() const { return m_motion.deepWaterTest; }
+  void setAutoFacing(bool value) { m_motion.autoFacing = value; }
 
 protected:
-  b2Body *m_body = nullptr;
-  boost::shared_ptr<b2World> m_physicsWorld;
-  boost::weak_ptr<ElementEntity> m_self;
+  // The definition block; a default one is made on the first write of an
+  // entity that was never named.
+  ElementEntityRefVars &block();
+  const ElementEntityRefVars &block() const;
 
-private:
-  std::string m_definitionName;
-  int m_world = -1;
-  int m_eatenKindIndex = -1;
-  bool m_player = false;
+  // Identity and names.
+  struct Identity {
+    std::string definitionName;
+    std::string instanceName;
+    int aiCategory = -1;
+    int behaviourClass = -1;
+    int world = -1;
+    std::string displayName;
+    bool variant = false;
+    int eatenKindIndex = -1;
+    bool player = false;
+    bool floating = false;
+  };
+  // Placement in the level.
+  struct Placement {
+    Point2D position;
+    double angle = 0.0;
+    bool flipY = false;
+    int clipLeft = 0;
+    int clipRight = 0;
+    int clipTop = 0;
+    int clipBottom = 0;
+  };
+  // Pictures, representations and colours.
+  struct Looks {
+    int currentVisualRep = -1;
+    bool biteChoiceFlag = false;
+    double biteThreshold = 0.5;
+    int moveMode = 0;
+    int imageFrame[3] = {-1, -1, -1};
+    Colour tint = Colour();
+    Colour bodyColour = Colour();
+    bool hasSecondColour = false;
+    Colour secondColour = Colour();
+    int cellColourIndex = -1;
+    int colourizeKind = 0;
+  };
+  // Size, area, coverage and growth.
+  struct Size {
+    double width = 50.0;
+    double height = 50.0;
+    int naturalWidth = 50;
+    int naturalHeight = 50;
+    double naturalDiameter = 1.0;
+    double scale = 1.0;
+    double diameter = 1.0;
+    double aspectRatio = 1.0;
+    double coverage = 0.6;
+    bool coverageFixed = false;
+    int coverageAlphaThreshold = 127;
+    double area = 10.0;
+    double displayArea = 10.0;
+    double initialArea = -1.0;
+    double displayTarget = 10.0;
+    double displayHold = 1000.0;
+    double eatenAreaTotal = 0.0;
+    double digestTotal = 0.0;
+    float digestValue = 0.0f;
+    int pictureDetailLevel = -1;
+    int cellFrameIndex = -1;
+    int wavyDetailLevel = -1;
+    int skeletonExtentCheck = 256;
+    // Local points in units of the natural width.
+    Point2D stomach;
+    Point2D mouthEntry;
+  };
+  // Physical settings, turning and movement flags.
+  struct Motion {
+    float waterLinearDamping = 1.0f;
+    float waterAngularDamping = 4.0f;
+    float airLinearDamping = 0.0f;
+    float airAngularDamping = 4.0f;
+    float density = 1.0f;
+    float friction = 0.0f;
+    float restitution = 0.0f;
+    bool fixedRotation = false;
+    bool isStatic = false;
+    float bumpSpin = 0.0f;
+    bool underWater = false;
+    double mediumAge = 0.0;
+    double maxTurnRate = 360.0;
+    double turnAcceleration = 1000.0;
+    bool smoothTurning = true;
+    bool sideFacing = false;
+    double tiltLimit = 0.0;
+    double flipThreshold = 165.0;
+    double spinRate = 0.4;
+    bool spinSet = false;
+    double steerHeading = 0.0;
+    double commandedMoveRatio = 0.0;
+    bool inWater = false;
+    double waterTime = 100.0;
+    bool flipByTurning = false;
+    bool autoFacing = false;
+    bool noTurnToFace = false;
+    bool turnBlock = false;
+    bool goThroughEdge = true;
+    bool passesWalls = false;
+    bool destroyedOnWallContact = false;
+    bool noAirThrust = false;
+    bool makesSplashes = true;
+    bool deepWaterTest = false;
+  };
+  // Eating and being eaten.
+  struct Eating {
+    bool removed = false;
+    bool beingEaten = false;
+    double eatenAmounts[3] = {0.0, 0.0, 0.0};
+    bool outOfPlay = false;
+    double eatenProgress = 0.0;
+    double eatenDuration = 0.3;
+    double eatenRate = 1.0;
+    bool particlesEmitted = false;
+    bool keepSize = false;
+    Point2D eatenStartPosition;
+    Point2D eatenOffset;
+    double eatenStartArea = 10.0;
+    double eatRatio = 8.0;
+    ElementEntity *linkedEntity = nullptr;
+    bool alwaysDeadly = false;
+    bool harmlessToPlayer = false;
+    bool noHurtScaling = false;
+    bool growsByEating = false;
+    bool fullVolumeWhenEaten = false;
+    bool fullDamage = false;
+    double feedFactor = 1.0;
+    double timeSinceDamage = 1000.0;
+    double damage = 1.0;
+    bool doesDamage = false;
+  };
+  // What a level's entity record gives a placed copy.
+  struct Instance {
+    int transitionLevels = 1;
+    int special = 0;
+    int points = 0;
+    bool pointsShown = false;
+    bool pointMultFixed = false;
+    double pointMult = 1.0;
+    Point2D initialVelocity;
+    double initialAngularVelocity = 0.0;
+  };
+  // Timers and single flags.
+  struct Flags {
+    bool alwaysUpdated = false;
+    bool controllerChoice = true;
+    double age = 0.0;
+    bool hasLifetime = false;
+    double lifetime = 0.0;
+    float animationTimer[2] = {0.0f, 0.0f};
+    double animationBaseSpeed = 1.0;
+  };
+  // The sound references and their loop channels.
+  struct Sounds {
+    enum { EAT, EAT2, EATEN, EATEN2, SPECIAL, HURT, COUNT };
+    SoundEffect *effects[COUNT] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    LoopSound *loop = nullptr;
+    LoopSound *loop2 = nullptr;
+    float volumes[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    int loopChannel[2] = {-1, -1};
+  };
+  // The five shape lists, shared with the prototype.
+  struct Shapes {
+    boost::shared_ptr<ShapeDefs> collision;
+    boost::shared_ptr<ShapeDefs> mouth;
+    boost::shared_ptr<ShapeDefs> ground;
+    boost::shared_ptr<ShapeDefs> helperArrow;
+    boost::shared_ptr<ShapeDefs> helperArrowOutline;
+  };
+  // The controller parameter records; a copy gets copies of them.
+  struct ControllerVars {
+    boost::shared_ptr<ContVarMoveDirection> moveDirection;
+    boost::shared_ptr<ContVarPathFollow> pathFollow;
+    boost::shared_ptr<ContVarPointList> pointList;
+    boost::shared_ptr<ContVarRandomArea> randomArea;
+  };
+  // What a copy never takes from its prototype: its body and worlds, its
+  // level and node, its eater and its meals.
+  struct Live {
+    Live() = default;
+    Live(const Live &) : Live() {}
+    Live &operator=(const Live &) = delete;
 
-  Point2D m_position;
-  double m_angle = 0.0;
+    b2Body *body = nullptr;
+    boost::shared_ptr<b2World> world;
+    boost::weak_ptr<ElementEntity> self;
+    boost::weak_ptr<b2World> snowWorld;
+    Level *level = nullptr;
+    QuadTreeNode *quadTreeNode = nullptr;
+    boost::weak_ptr<ElementEntity> eater;
+    std::vector<boost::shared_ptr<ElementEntity>> eatenList;
+    std::vector<boost::weak_ptr<ElementEntity>> trackedMeals;
+    bool particlesConverted = false;
+  };
 
-  double m_width = 50.0;
-  double m_height = 50.0;
-  int m_naturalWidth = 50;
-  double m_naturalDiameter = 1.0;
-  double m_scale = 1.0;
-  double m_diameter = 1.0;
-  double m_aspectRatio = 1.0;
+  Identity m_id;
+  Placement m_place;
+  Looks m_looks;
+  Size m_size;
+  Motion m_motion;
+  Eating m_eat;
+  Instance m_instance;
+  Flags m_flags;
+  Sounds m_sounds;
+  Shapes m_shapes;
+  ControllerVars m_contVars;
+  Live m_live;
 
-  bool m_removed = false;
-  bool m_static = false;
-  bool m_alwaysUpdated = false;
-  bool m_goThroughEdge = true;
-  bool m_passesWalls = false;
-  bool m_destroyedOnWallContact = false;
+  // Shared with the prototype; owned by the pool.
+  ElementEntityRefVars *m_refVars = nullptr;
+  // Shared with the kind; deleted here only when ownsSkeleton.
+  Skeleton *m_skeleton = nullptr;
+  bool m_ownsSkeleton = false;
+  PowerHat *m_hat = nullptr;
 
-  QuadTreeNode *m_quadTreeNode = nullptr;
+  DeepCopied<Sprite> m_picture;
+  std::vector<Cloned<VisualRep>> m_visualReps;
+  DeepCopied<SkeletonPose> m_pose;
+  std::unique_ptr<AnimationBlendPlayer> m_animationPlayer;
+  DeepCopied<MoveBiteAnim> m_moveBiteAnim;
+  DeepCopied<AttackAnim> m_attackAnim;
+  DeepCopied<EntityParticleEmit> m_particleEmit;
+  DeepCopied<TalkingAnim> m_talkingAnim;
+  DeepCopied<BloodyMouth> m_bloodyMouth;
+  DeepCopied<EntityRepulsor> m_repulsor;
+  DeepCopied<AirBubbleEmitter> m_airBubbles;
+  Cloned<BoneLinkBlink> m_blink;
+  DeepCopied<WavyImage> m_wavyImage;
+  DeepCopied<IndexedCellColours> m_cellColours;
+  // The turn record (kind 0) and the flip record (kind 1).
+  EntityFlipAnim m_flipAnims[2];
+  std::vector<PointForce> m_pointForces;
+  DeepCopied<EatRuleLists> m_eatRules;
+  FreshOnCopy<EntityTrail> m_trail;
+  FreshOnCopy<EntityOnGround> m_onGround;
+  FreshOnCopy<ContactTimer> m_contactTimer;
+  FreshOnCopy<YumYumCounter> m_yumYumCounter;
+  FreshOnCopy<PlayerSoundSet> m_playerSounds;
+  FreshOnCopy<StuckMassBooster> m_massBooster;
+  std::unique_ptr<EntityColourModifier> m_colourModifier;
+  std::vector<DeepCopied<EntityEyeball>> m_eyes;
+  std::vector<DeepCopied<EntityTentacle>> m_tentacles;
+  boost::shared_ptr<EntityEmitter> m_emitter;
+  std::vector<boost::shared_ptr<EntityController>> m_controllers;
+  boost::shared_ptr<EntityController> m_drivingController;
+  boost::shared_ptr<EntityLink> m_linkGroup;
 };

@@ -55,7 +55,7 @@ TEST(ElementEntityTest, StaticEntitiesAreUpdatedOnlyInViewUnlessAlwaysUpdated) {
 
 TEST(ElementEntityTest, IdentityAndFlagsComeAlongWithACopy) {
   ElementEntity entity;
-  entity.setName("crab_base");
+  entity.setName("crab_base", false);
   EXPECT_EQ(entity.getDebugName(), "Entity crab_base");
   EXPECT_TRUE(entity.getGoThroughEdge());
   EXPECT_FALSE(entity.getPassesWalls());
@@ -67,7 +67,7 @@ TEST(ElementEntityTest, IdentityAndFlagsComeAlongWithACopy) {
   entity.setStatic(true);
   entity.setPosition(Point2D(3, 4));
   ElementEntity copy(entity);
-  EXPECT_EQ(copy.getName(), "crab_base");
+  EXPECT_EQ(copy.getDefinitionName(), "crab_base");
   EXPECT_TRUE(copy.isPlayer());
   EXPECT_TRUE(copy.getPassesWalls());
   EXPECT_TRUE(copy.isDestroyedOnWallContact());

@@ -23,12 +23,12 @@ public:
   StandInEntity(const std::string &name, double radius, std::vector<std::string> *log,
                 double mouthRadius = 0.0)
       : m_log(log) {
-    setName(name);
+    setName(name, false);
     setNatWidth(1);
     setNatDiameter(1.0);
     setWidth(radius * 2.0);
     recalcSize();
-    m_shapes.addShape(circle(radius));
+    m_bodyShapes.addShape(circle(radius));
     if (mouthRadius > 0.0)
       m_mouth.addShape(circle(mouthRadius));
   }
@@ -44,20 +44,20 @@ public:
   void createBody() override {
     if (!getPhysicsWorld())
       return;
-    m_body = ShapeDefs::createBody(getPhysicsWorld(), getPosition(), getAngle(), 0.0, 0.0,
+    m_live.body = ShapeDefs::createBody(getPhysicsWorld(), getPosition(), getAngle(), 0.0, 0.0,
                                    getSelf(), true, isStatic());
-    m_shapes.createFixtures(m_body, false, 1.0, false, false, 1.0, 0.0f, 0.0f);
+    m_bodyShapes.createFixtures(m_live.body, false, 1.0, false, false, 1.0, 0.0f, 0.0f);
     if (!m_mouth.getShapes().empty())
-      m_mouth.createFixtures(m_body, false, 1.0, false, true, 1.0, 0.0f, 0.0f);
-    ShapeDefs::resetMassData(m_body);
-    m_body->SetLinearVelocity(m_velocity);
+      m_mouth.createFixtures(m_live.body, false, 1.0, false, true, 1.0, 0.0f, 0.0f);
+    ShapeDefs::resetMassData(m_live.body);
+    m_live.body->SetLinearVelocity(m_velocity);
   }
 
   void update() override {
     ++m_updates;
-    note("update:" + getName());
-    if (m_followBody && m_body) {
-      const b2Vec2 p = m_body->GetPosition();
+    note("update:" + getDefinitionName());
+    if (m_followBody && m_live.body) {
+      const b2Vec2 p = m_live.body->GetPosition();
       setPosition(Point2D(p.x / 0.03, p.y / 0.03));
     }
   }
@@ -68,15 +68,15 @@ public:
   }
   void eat(const boost::shared_ptr<ElementEntity> &prey,
            const boost::shared_ptr<ElementEntity> &) override {
-    note("eat:" + getName() + ":" + prey->getName());
+    note("eat:" + getDefinitionName() + ":" + prey->getDefinitionName());
   }
   void reactToBump(ElementEntity *other) override {
-    note("bump:" + getName() + ":" + other->getName());
+    note("bump:" + getDefinitionName() + ":" + other->getDefinitionName());
   }
   void applyDamage(ElementEntity *attacker) override {
-    note("damage:" + getName() + ":" + attacker->getName());
+    note("damage:" + getDefinitionName() + ":" + attacker->getDefinitionName());
   }
-  void onEaten() override { note("destroyed:" + getName()); }
+  void onEaten() override { note("destroyed:" + getDefinitionName()); }
   bool isBeingEaten() const override { return m_beingEaten; }
 
 private:
@@ -91,7 +91,7 @@ private:
   }
 
   std::vector<std::string> *m_log;
-  ShapeDefs m_shapes;
+  ShapeDefs m_bodyShapes;
   ShapeDefs m_mouth;
   std::map<const ElementEntity *, int> m_codes[2];
   int m_defaultCode[2] = {2, 2};

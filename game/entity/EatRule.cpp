@@ -1,0 +1,3 @@
+#include "entity/EatRule.h"
+
+EatRule::EatRule() = default;

@@ -1,0 +1,3 @@
+#include "entity/control/ContVarMoveDirection.h"
+
+ContVarMoveDirection::ContVarMoveDirection() = default;

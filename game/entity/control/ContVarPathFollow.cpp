@@ -1,0 +1,3 @@
+#include "entity/control/ContVarPathFollow.h"
+
+ContVarPathFollow::ContVarPathFollow() = default;

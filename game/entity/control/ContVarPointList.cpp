@@ -1,0 +1,3 @@
+#include "entity/control/ContVarPointList.h"
+
+ContVarPointList::ContVarPointList() = default;

@@ -1,0 +1,3 @@
+#include "entity/control/ContVarRandomArea.h"
+
+ContVarRandomArea::ContVarRandomArea() = default;

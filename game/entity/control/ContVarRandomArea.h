@@ -1,0 +1,7 @@
+#pragma once
+
+// Per-instance settings of the random-area controller.
+class ContVarRandomArea {
+public:
+  ContVarRandomArea();
+};

@@ -1,0 +1,3 @@
+#include "entity/looks/AirBubbleEmitter.h"
+
+AirBubbleEmitter::AirBubbleEmitter() = default;

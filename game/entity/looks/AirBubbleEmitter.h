@@ -1,0 +1,7 @@
+#pragma once
+
+// Air bubbles that rise from an entity under water.
+class AirBubbleEmitter {
+public:
+  AirBubbleEmitter();
+};

@@ -1,0 +1,3 @@
+#include "entity/looks/AnimationBlendPlayer.h"
+
+AnimationBlendPlayer::AnimationBlendPlayer() = default;

@@ -1,0 +1,3 @@
+#include "entity/looks/AttackAnim.h"
+
+AttackAnim::AttackAnim() = default;

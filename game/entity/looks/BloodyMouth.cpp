@@ -1,0 +1,3 @@
+#include "entity/looks/BloodyMouth.h"
+
+BloodyMouth::BloodyMouth() = default;

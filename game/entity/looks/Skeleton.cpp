@@ -1,0 +1,3 @@
+#include "entity/looks/Skeleton.h"
+
+Skeleton::Skeleton() = default;

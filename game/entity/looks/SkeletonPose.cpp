@@ -1,0 +1,3 @@
+#include "entity/looks/SkeletonPose.h"
+
+SkeletonPose::SkeletonPose(Skeleton *skeleton) : m_skeleton(skeleton) {}

@@ -1,0 +1,3 @@
+#include "entity/looks/TalkingAnim.h"
+
+TalkingAnim::TalkingAnim() = default;

@@ -1,0 +1,3 @@
+#include "entity/looks/WavyImage.h"
+
+WavyImage::WavyImage() = default;

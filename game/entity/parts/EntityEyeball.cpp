@@ -1,0 +1,3 @@
+#include "entity/parts/EntityEyeball.h"
+
+EntityEyeball::EntityEyeball() = default;

@@ -1,0 +1,3 @@
+#include "entity/parts/EntityFlipAnim.h"
+
+EntityFlipAnim::EntityFlipAnim() = default;

@@ -1,0 +1,3 @@
+#include "entity/parts/EntityOnGround.h"
+
+EntityOnGround::EntityOnGround() = default;

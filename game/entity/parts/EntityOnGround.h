@@ -1,0 +1,7 @@
+#pragma once
+
+// Keeps a walking entity on the ground.
+class EntityOnGround {
+public:
+  EntityOnGround();
+};

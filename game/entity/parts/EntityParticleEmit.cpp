@@ -1,0 +1,3 @@
+#include "entity/parts/EntityParticleEmit.h"
+
+EntityParticleEmit::EntityParticleEmit() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+class ElementEntity;
+
+// Particles an entity gives off all the time (smoke, sparks).
+class EntityParticleEmit {
+public:
+  EntityParticleEmit();
+  // A copy belongs to the entity it is attached to.
+  void attach(ElementEntity *owner) { m_owner = owner; }
+  ElementEntity *getOwner() const { return m_owner; }
+
+private:
+  ElementEntity *m_owner = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "entity/parts/EntityRepulsor.h"
+
+EntityRepulsor::EntityRepulsor() = default;

@@ -1,0 +1,7 @@
+#pragma once
+
+// Pushes nearby entities away from its owner.
+class EntityRepulsor {
+public:
+  EntityRepulsor();
+};

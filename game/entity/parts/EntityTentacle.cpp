@@ -1,0 +1,3 @@
+#include "entity/parts/EntityTentacle.h"
+
+EntityTentacle::EntityTentacle() = default;

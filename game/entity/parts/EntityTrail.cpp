@@ -1,0 +1,3 @@
+#include "entity/parts/EntityTrail.h"
+
+EntityTrail::EntityTrail() = default;

@@ -1,0 +1,3 @@
+#include "entity/parts/MoveBiteAnim.h"
+
+MoveBiteAnim::MoveBiteAnim() = default;

@@ -1,0 +1,3 @@
+#include "entity/parts/PlayerSoundSet.h"
+
+PlayerSoundSet::PlayerSoundSet() = default;

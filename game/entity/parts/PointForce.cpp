@@ -1,0 +1,3 @@
+#include "entity/parts/PointForce.h"
+
+bool PointForce::isUnderSurface(const ElementEntity &) const { return false; }

@@ -1,0 +1,3 @@
+#include "entity/parts/StuckMassBooster.h"
+
+StuckMassBooster::StuckMassBooster() = default;

@@ -1,0 +1,3 @@
+#include "entity/parts/YumYumCounter.h"
+
+YumYumCounter::YumYumCounter() = default;

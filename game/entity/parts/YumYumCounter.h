@@ -1,0 +1,7 @@
+#pragma once
+
+// Counts a player's recent meals for the yum-yum sound.
+class YumYumCounter {
+public:
+  YumYumCounter();
+};
