@@ -315,6 +315,9 @@ public:
   void createBody() override;
   // Frees the body's owner record and destroys the body.
   void destroyPhysicsBody();
+  // Builds the body again at the current size, keeping its position, angle,
+  // velocities and force tally; nothing without a body.
+  void rebuildBody();
   b2Body *getBody() const { return m_live.body; }
   const boost::shared_ptr<b2World> &getPhysicsWorld() const { return m_live.world; }
   boost::shared_ptr<ElementEntity> getSelf() const { return m_live.self.lock(); }
