@@ -1,0 +1,3 @@
+#include "entity/ElementEntityDefs.h"
+
+int ElementEntityDefs::s_paperclipBallTypeIndex = -1;
