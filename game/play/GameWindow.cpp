@@ -1,11 +1,50 @@
 #include "play/GameWindow.h"
 
+#include "entity/ElementEntity.h"
+#include "play/Difficulty.h"
 #include "play/PointsRecord.h"
 #include "world/MultiLevel.h"
 
-GameWindow::GameWindow() : m_pointsRecord(new PointsRecord()) {}
+GameWindow *GameWindow::s_instance = nullptr;
+
+GameWindow::GameWindow() : m_pointsRecord(new PointsRecord()) { s_instance = this; }
 
 GameWindow::~GameWindow() {
+  // Only the live screen clears the pointer; an older one going later must
+  // not hide the screen that replaced it.
+  if (s_instance == this)
+    s_instance = nullptr;
   delete m_multiLevel;
   delete m_pointsRecord;
+}
+
+double GameWindow::getDifficultyFactor() const { return difficultyFactor(m_difficulty); }
+
+boost::shared_ptr<ElementEntity> GameWindow::getPlayer(int index) const {
+  if (index < 0 || index >= (int)m_players.size())
+    return boost::shared_ptr<ElementEntity>();
+  return m_players[(size_t)index];
+}
+
+int GameWindow::findCanGetStuckArea(const Point2D &point) const {
+  for (size_t i = 0; i < m_canGetStuckAreas.size(); ++i)
+    if (m_canGetStuckAreas[i].contains(point))
+      return (int)i;
+  return -1;
+}
+
+double GameWindow::getCanGetStuckAreaValue(int index) const {
+  if (index < 0 || index >= (int)m_canGetStuckAreas.size())
+    return 0.0;
+  return m_canGetStuckAreas[(size_t)index].seconds;
+}
+
+void GameWindow::addCanGetStuckArea(double left, double top, double right, double bottom, double seconds) {
+  CanGetStuckArea area;
+  area.left = left;
+  area.top = top;
+  area.right = right;
+  area.bottom = bottom;
+  area.seconds = seconds;
+  m_canGetStuckAreas.push_back(area);
 }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "play/CanGetStuckArea.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <vector>
+
+class ElementEntity;
 class MultiLevel;
 class PointsRecord;
 
-// The play screen. So far only the state of the run that an interrupted
-// multi-level records is here; the window, the frame of play and the HUD
-// join it with the play screen.
+// The play screen. So far the state of the run that an interrupted
+// multi-level records and the plain state the entities ask of it are here;
+// the window, the frame of play and the HUD join it with the play screen.
 class GameWindow {
 public:
   GameWindow();
@@ -13,15 +20,41 @@ public:
   GameWindow(const GameWindow &) = delete;
   GameWindow &operator=(const GameWindow &) = delete;
 
+  // The live play screen, or null when none exists: entities work without
+  // one (in tests and previews) and then leave out its rules.
+  static GameWindow *getInstance() { return s_instance; }
+
   // The multi-level being played; null between levels.
   MultiLevel *getMultiLevel() const { return m_multiLevel; }
   PointsRecord *getPointsRecord() const { return m_pointsRecord; }
   int getNumPlayers() const { return m_numPlayers; }
   // 0 very easy .. 4 very hard.
   int getDifficulty() const { return m_difficulty; }
+  void setDifficulty(int difficulty) { m_difficulty = difficulty; }
+  // 0, 1, 3, 9 or 12 by difficulty.
+  double getDifficultyFactor() const;
+  bool isVeryHard() const { return m_difficulty == 4; }
   // Seconds of game time since the level started.
   double getLevelTime() const { return m_levelTime; }
   bool getCheated() const { return m_cheated; }
+
+  // The players' tracked growth total.
+  void setPendingGrowth(double area) { m_pendingGrowth = area; }
+  void addPendingGrowth(double amount) { m_pendingGrowth += amount; }
+  double getPendingGrowth() const { return m_pendingGrowth; }
+
+  // The player entities, player 1 first.
+  int getPlayerEntityCount() const { return (int)m_players.size(); }
+  // A copy of that entry; empty for an index outside the list.
+  boost::shared_ptr<ElementEntity> getPlayer(int index) const;
+  void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
+  void clearPlayers() { m_players.clear(); }
+
+  // Index of the first can-get-stuck area that holds the point, -1 if none.
+  int findCanGetStuckArea(const Point2D &point) const;
+  // That area's seconds; 0 for an index outside the list.
+  double getCanGetStuckAreaValue(int index) const;
+  void addCanGetStuckArea(double left, double top, double right, double bottom, double seconds);
 
 protected:
   bool m_cheated = false;
@@ -30,4 +63,10 @@ protected:
   int m_difficulty = 1;
   PointsRecord *m_pointsRecord; // owned
   double m_levelTime = 0.0;
+  double m_pendingGrowth = 0.0;
+  std::vector<boost::shared_ptr<ElementEntity>> m_players;
+  std::vector<CanGetStuckArea> m_canGetStuckAreas;
+
+private:
+  static GameWindow *s_instance;
 };

@@ -1,0 +1,99 @@
+#include "play/GameWindow.h"
+
+#include "entity/ElementEntity.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(GameWindow, InstanceIsTheLivePlayScreen) {
+  EXPECT_EQ(GameWindow::getInstance(), nullptr);
+  {
+    GameWindow screen;
+    EXPECT_EQ(GameWindow::getInstance(), &screen);
+  }
+  EXPECT_EQ(GameWindow::getInstance(), nullptr) << "cleared with the screen";
+
+  // A screen replaced before the old one goes: the old one's end must not
+  // hide the new one.
+  std::unique_ptr<GameWindow> old(new GameWindow());
+  std::unique_ptr<GameWindow> replacement(new GameWindow());
+  old.reset();
+  EXPECT_EQ(GameWindow::getInstance(), replacement.get());
+  replacement.reset();
+  EXPECT_EQ(GameWindow::getInstance(), nullptr);
+}
+
+TEST(GameWindow, DifficultyFactorAndVeryHard) {
+  struct Case {
+    int difficulty;
+    double factor;
+    bool veryHard;
+  } cases[] = {{0, 0.0, false}, {1, 1.0, false}, {2, 3.0, false}, {3, 9.0, false}, {4, 12.0, true}, {5, 1.0, false}};
+  GameWindow screen;
+  for (const Case &c : cases) {
+    screen.setDifficulty(c.difficulty);
+    EXPECT_EQ(screen.getDifficulty(), c.difficulty);
+    EXPECT_DOUBLE_EQ(screen.getDifficultyFactor(), c.factor) << c.difficulty;
+    EXPECT_EQ(screen.isVeryHard(), c.veryHard) << c.difficulty;
+  }
+}
+
+TEST(GameWindow, PendingGrowthIsSetAndAddedTo) {
+  GameWindow screen;
+  EXPECT_DOUBLE_EQ(screen.getPendingGrowth(), 0.0);
+  screen.addPendingGrowth(40.0);
+  EXPECT_DOUBLE_EQ(screen.getPendingGrowth(), 40.0);
+  screen.setPendingGrowth(1250.0);
+  screen.addPendingGrowth(50.5);
+  screen.addPendingGrowth(-0.5);
+  EXPECT_DOUBLE_EQ(screen.getPendingGrowth(), 1300.0);
+}
+
+TEST(GameWindow, PlayersByIndexAndOutsideTheList) {
+  GameWindow screen;
+  EXPECT_EQ(screen.getPlayerEntityCount(), 0);
+  EXPECT_FALSE(screen.getPlayer(0));
+  boost::shared_ptr<ElementEntity> one(new ElementEntity()), two(new ElementEntity());
+  screen.addPlayer(one);
+  screen.addPlayer(two);
+  ASSERT_EQ(screen.getPlayerEntityCount(), 2);
+  EXPECT_EQ(screen.getPlayer(0), one);
+  EXPECT_EQ(screen.getPlayer(1), two);
+  for (int bad : {-1, 2, 1000})
+    EXPECT_FALSE(screen.getPlayer(bad)) << bad;
+  screen.clearPlayers();
+  EXPECT_EQ(screen.getPlayerEntityCount(), 0);
+  EXPECT_EQ(one.use_count(), 1) << "the screen holds no reference any more";
+}
+
+TEST(GameWindow, CanGetStuckAreasAreFoundStrictlyInsideInOrder) {
+  GameWindow screen;
+  EXPECT_EQ(screen.findCanGetStuckArea(Point2D(0, 0)), -1) << "no areas";
+  screen.addCanGetStuckArea(0, 0, 100, 50, 3.0);
+  screen.addCanGetStuckArea(50, 25, 200, 200, 7.5);
+  struct Case {
+    const char *what;
+    Point2D point;
+    int index;
+  } cases[] = {
+      {"inside the first", {10, 10}, 0},
+      {"where both overlap, the first", {60, 30}, 0},
+      {"only in the second", {150, 150}, 1},
+      {"on the first's left edge", {0, 10}, -1},
+      {"on the first's bottom edge, outside the second", {10, 50}, -1},
+      {"on the first's right edge, inside the second", {100, 30}, 1},
+      {"outside both", {-5, -5}, -1},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(screen.findCanGetStuckArea(c.point), c.index) << c.what;
+
+  EXPECT_DOUBLE_EQ(screen.getCanGetStuckAreaValue(0), 3.0);
+  EXPECT_DOUBLE_EQ(screen.getCanGetStuckAreaValue(1), 7.5);
+  for (int bad : {-1, 2, 99})
+    EXPECT_DOUBLE_EQ(screen.getCanGetStuckAreaValue(bad), 0.0) << bad;
+}
+
+} // namespace
