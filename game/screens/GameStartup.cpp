@@ -25,6 +25,7 @@
 #include "core/script/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
 #include "entity/EatenEntityDefs.h"
+#include "entity/GrowthCurveManager.h"
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
 #include "screens/DisplayModes.h"
@@ -152,6 +153,7 @@ void destroyGameWindows() {
   log("Delete DifficultyCurveManager");
   DifficultyCurveManager::deleteInstance();
   log("Delete GrowthCurveManager");
+  GrowthCurveManager::deleteInstance();
   log("Delete SpecialZoom");
   log("Delete PowerHats");
   log("Delete BitmapNumberManager");
