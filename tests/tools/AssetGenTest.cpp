@@ -32,6 +32,8 @@
 #include "text/StringTable.h"
 #include "data/XmlDocument.h"
 #include "screens/GameShellServices.h"
+#include "entity/GrowthCurveManager.h"
+#include "DemoLevels.h"
 
 namespace {
 
@@ -116,6 +118,26 @@ TEST_F(AssetGenTest, WritesTheTreeThePathsExpect) {
   EXPECT_TRUE(findAssetTreeProblems().empty());
   ImageMaps::deleteInstance();
   delete window;
+}
+
+TEST_F(AssetGenTest, GrowthCurvesReadBackForEveryDemoSubLevel) {
+  GrowthCurveManager *curves = GrowthCurveManager::getInstance();
+  ASSERT_TRUE(curves->loadFile(Paths::getInstance()->getEditableDirectFolder() + "growthcurves.bin"))
+      << "read whole";
+  for (const char *name : DemoLevels::kSubLevelNames) {
+    GrowthCurve *curve = curves->find(name);
+    ASSERT_NE(curve, nullptr) << name;
+    const std::vector<Point2D> &points = curve->getPoints();
+    ASSERT_GE(points.size(), 2u) << name;
+    for (size_t i = 1; i < points.size(); i++) {
+      EXPECT_GT(points[i].x, points[i - 1].x) << name << " point " << i;
+      EXPECT_GT(points[i].y, points[i - 1].y) << name << " rises with area, point " << i;
+    }
+    EXPECT_DOUBLE_EQ(curve->valueAt(0), 5.0) << name;
+    EXPECT_DOUBLE_EQ(curve->valueAt(100000), 2000.0) << name;
+  }
+  EXPECT_EQ(curves->find("no_such_level"), nullptr);
+  GrowthCurveManager::deleteInstance();
 }
 
 TEST_F(AssetGenTest, StringsReadThroughTheStringTable) {

@@ -8,6 +8,7 @@
 #include "AnimationArt.h"
 #include "AtlasPacker.h"
 #include "data/BinaryFile.h"
+#include "DemoLevels.h"
 #include "FontMetrics.h"
 #include "GuiArt.h"
 #include "KImage.h"
@@ -115,6 +116,7 @@ bool AssetTreeWriter::writeAll() {
   ok = copyFonts() && ok;
   ok = writeFontOffsets() && ok;
   ok = writeAnimations() && ok;
+  ok = writeGrowthCurves() && ok;
   return ok;
 }
 
@@ -278,6 +280,32 @@ bool AssetTreeWriter::writeAnimations() {
   doc.setRoot(root);
   std::string path = folder("assets/editabledirect/") + "animationdefs.xml";
   if (!doc.saveFile(path)) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+bool AssetTreeWriter::writeGrowthCurves() {
+  // A hit takes more area from a bigger creature: each curve rises with
+  // area and holds its last value beyond the last point.
+  const double points[][2] = {{0, 5}, {1000, 40}, {10000, 300}, {100000, 2000}};
+  std::string path = folder("assets/editabledirect/") + "growthcurves.bin";
+  BinaryFile file;
+  if (!file.openForWrite(path)) {
+    error("cannot write " + path);
+    return false;
+  }
+  file.writeInt((int32_t)DemoLevels::kSubLevelCount);
+  for (const char *name : DemoLevels::kSubLevelNames) {
+    file.writeString(name);
+    file.writeInt((int32_t)(sizeof(points) / sizeof(points[0])));
+    for (const auto &p : points) {
+      file.writeDouble(p[0]);
+      file.writeDouble(p[1]);
+    }
+  }
+  if (!file.close()) {
     error("cannot write " + path);
     return false;
   }

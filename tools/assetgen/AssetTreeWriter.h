@@ -5,8 +5,8 @@
 
 // Writes the asset tree the program reads, below an output base folder (the
 // folder the program runs from): the toolkit atlas with imagemaps.xml, the
-// English string table, the two fonts, the font-offset table and the first
-// keyframe animations.
+// English string table, the two fonts, the font-offset table, the first
+// keyframe animations and a growth curve per demo sub-level.
 class AssetTreeWriter {
 public:
   explicit AssetTreeWriter(std::string baseFolder);
@@ -19,6 +19,7 @@ public:
   bool copyFonts();
   bool writeFontOffsets();
   bool writeAnimations();
+  bool writeGrowthCurves();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+// The sub-levels of the demo level set that the tool writes. Every file made
+// per sub-level follows this one list, so the files always agree on names.
+namespace DemoLevels {
+
+const char *const kSubLevelNames[] = {
+    "demo_office_1", "demo_office_2", "demo_office_3", "demo_clayufo_1", "demo_clayufo_2",
+};
+const size_t kSubLevelCount = sizeof(kSubLevelNames) / sizeof(kSubLevelNames[0]);
+
+} // namespace DemoLevels
