@@ -19,9 +19,9 @@ public:
   // Reads the editable asset folder's curve file. A missing file leaves no
   // curves and logs nothing.
   void load();
-  // Replaces the curves with those of the file at path. A damaged file is
-  // logged and keeps the whole curves before the damage. True when the file
-  // was read whole.
+  // Replaces the curves with those of the file at path; curves handed out
+  // before are freed. A damaged file is logged and keeps the whole curves
+  // before the damage. True when the file was read whole.
   bool loadFile(const std::string &path);
 
   // The curve of that name, or null.
