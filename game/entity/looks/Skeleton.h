@@ -5,4 +5,7 @@
 class Skeleton {
 public:
   Skeleton();
+
+  // Whether some bone cell picks its picture from the entity's size.
+  bool hasSizeFrames() const { return false; }
 };

@@ -1,3 +1,5 @@
 #include "entity/looks/WavyImage.h"
 
 WavyImage::WavyImage() = default;
+
+bool WavyImage::getBounds(int &, int &, int &, int &) const { return false; }

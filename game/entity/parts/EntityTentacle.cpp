@@ -1,3 +1,5 @@
 #include "entity/parts/EntityTentacle.h"
 
 EntityTentacle::EntityTentacle() = default;
+
+bool EntityTentacle::getBounds(int &, int &, int &, int &) const { return false; }

@@ -4,4 +4,8 @@
 class EntityTentacle {
 public:
   EntityTentacle();
+
+  // The tentacle's bounds in pixels about the entity's centre at scale 1;
+  // false when it has none.
+  bool getBounds(int &left, int &top, int &right, int &bottom) const;
 };
