@@ -5,11 +5,15 @@
 #include <boost/make_shared.hpp>
 
 #include "animation/Sprite.h"
+#include "atlas/MipSet.h"
+#include "atlas/NamedCell.h"
 #include "entity/ElementEntity.h"
+#include "entity/ElementEntityRefVars.h"
 #include "entity/EntitySizeFormulas.h"
 #include "entity/looks/BloodyMouth.h"
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/VisualRep.h"
+#include "entity/looks/WavyImage.h"
 #include "game/world/ShapeTestSupport.h"
 #include "gui/atlas/AtlasTestFixture.h"
 #include "world/shapes/ShapeDefs.h"
@@ -23,6 +27,7 @@ public:
   void givePicture(Sprite *picture) { m_picture.reset(picture); }
   void setEatenStartArea(double area) { m_eat.eatenStartArea = area; }
   void setFlags(bool player) { m_id.player = player; }
+  void setImageA(MipSet *images) { block().blockImageA = images; }
 };
 
 class BusyRep : public VisualRep {
@@ -166,6 +171,39 @@ TEST(ElementEntitySizeTest, DetailLevelsStayInsideTheTweakBounds) {
   EXPECT_EQ(QuickTweak::get(0), 4);
   EXPECT_EQ(QuickTweak::get(1), 0);
   EXPECT_EQ(QuickTweak::get(2), 0);
+}
+
+TEST(ElementEntitySizeTest, DetailLevelsFollowTheScaleTheEntityWillBeDrawnAt) {
+  // Copies at levels 1 to 3; level n fits scales down to 0.128 / 2^n.
+  NamedCell cells[3] = {NamedCell(nullptr, 0), NamedCell(nullptr, 1), NamedCell(nullptr, 2)};
+  MipSet images;
+  for (int level = 1; level <= 3; level++)
+    images.setLevel(level, &cells[level - 1]);
+  images.finish();
+  // Coverage 0.5, natural width 50: an area of 0.5 is drawn at scale 0.02.
+  struct Case {
+    double area;
+    int highest, lowest, imageA, wavy;
+  } cases[] = {
+      {1250.0, 4, 0, 1, 1}, {0.5, 4, 0, 3, 3},   {0.125, 4, 0, 3, 3},
+      {0.5, 2, 0, 2, 2},    {1250.0, 4, 2, 2, 2},
+      // The picture's own range has the last word; the wavy one's does not.
+      {1250.0, 0, 0, 1, 0},
+  };
+  for (const Case &c : cases) {
+    QuickTweak::set(0, c.highest);
+    QuickTweak::set(1, c.lowest);
+    SizedEntity entity;
+    entity.setCoverage(0.5);
+    entity.setImageA(&images);
+    WavyImage *wavy = new WavyImage();
+    wavy->setMipSet(&images);
+    entity.setWavyImage(wavy);
+    entity.setArea(c.area);
+    EXPECT_EQ(entity.getPictureDetailLevel(), c.imageA) << c.area << " " << c.highest;
+    EXPECT_EQ(entity.getWavyDetailLevel(), c.wavy) << c.area << " " << c.highest;
+  }
+  QuickTweak::reset();
 }
 
 TEST(ElementEntitySizeTest, ScaledAndGrowthValuesOfAMeal) {
