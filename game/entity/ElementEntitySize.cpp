@@ -18,6 +18,7 @@
 #include "data/Utilities.h"
 #include "entity/ElementEntityRefVars.h"
 #include "entity/EntitySizeFormulas.h"
+#include "entity/GrowthCurveManager.h"
 #include "entity/looks/BloodyMouth.h"
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/Skeleton.h"
@@ -28,9 +29,11 @@
 #include "graphics/ViewTransform.h"
 #include "input/MouseCursor.h"
 #include "play/Camera.h"
+#include "play/GameWindow.h"
 #include "play/ViewFromCamera.h"
 #include "play/ViewParams.h"
 #include "shell/Manager.h"
+#include "world/Level.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
@@ -173,8 +176,12 @@ void ElementEntity::setCoverageFixed(double coverage) {
 
 void ElementEntity::setArea(double area) {
   m_size.area = area;
-  if (m_size.initialArea < 0.0)
+  if (m_size.initialArea < 0.0) {
     m_size.initialArea = area;
+    GameWindow *window = GameWindow::getInstance();
+    if (m_id.player && window)
+      window->setPendingGrowth(area);
+  }
 
   // The scale the entity will be drawn at picks the detail of its pictures.
   const float s = static_cast<float>(calcWidthFromArea(m_size.area) / m_size.naturalWidth);
@@ -237,7 +244,19 @@ double ElementEntity::calcHurtScale(double victimArea) const {
   return 1.0 - 0.3 * r;
 }
 
-double ElementEntity::growTowardsCurve(double) const { return 0; }
+double ElementEntity::growTowardsCurve(double area) const {
+  Level *level = m_live.level;
+  // An attacker outside a level has no curve to follow.
+  if (!level || level->getDontShrinkPlayerOnDamage())
+    return 0.0;
+  GrowthCurve *curve = level->getGrowthCurve();
+  if (!m_eat.doesDamage || !curve)
+    return 0.0;
+  double strength = 1.0;
+  if (GameWindow *window = GameWindow::getInstance())
+    strength = window->getDifficultyFactor() * m_eat.damage * level->getGrowthCurveDamageRatio();
+  return std::max(0.0, GrowthCurveManager::solveGrowth(curve, area, calcHurtScale(area) * strength));
+}
 
 void ElementEntity::setRetainedRect(double left, double top, double right, double bottom) {
   ElementEntityRefVars &b = block();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
@@ -9,6 +10,8 @@
 #include "atlas/NamedCell.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityRefVars.h"
+#include "entity/GrowthCurve.h"
+#include "entity/GrowthCurveManager.h"
 #include "entity/EntitySizeFormulas.h"
 #include "entity/looks/BloodyMouth.h"
 #include "entity/looks/QuickTweak.h"
@@ -16,6 +19,8 @@
 #include "entity/looks/WavyImage.h"
 #include "game/world/ShapeTestSupport.h"
 #include "gui/atlas/AtlasTestFixture.h"
+#include "play/GameWindow.h"
+#include "world/Level.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace {
@@ -150,6 +155,69 @@ TEST(ElementEntitySizeTest, InitialAreaIsTakenOnlyByTheFirstSetArea) {
     EXPECT_DOUBLE_EQ(entity.getArea(), 50.0);
     EXPECT_DOUBLE_EQ(entity.getInitialArea(), 300.0) << player;
   }
+}
+
+TEST(ElementEntitySizeTest, APlayersFirstAreaStartsThePlayScreensTrackedGrowth) {
+  GameWindow window;
+  struct Case {
+    bool player;
+    double tracked;
+  } cases[] = {{false, -1.0}, {true, 300.0}};
+  for (const Case &c : cases) {
+    window.setPendingGrowth(-1.0);
+    SizedEntity entity;
+    entity.setFlags(c.player);
+    entity.setArea(300.0);
+    entity.setArea(700.0);
+    EXPECT_DOUBLE_EQ(window.getPendingGrowth(), c.tracked) << c.player;
+    EXPECT_DOUBLE_EQ(entity.getInitialArea(), 300.0);
+  }
+}
+
+// A level without a curve asks the curve file: a fresh user folder keeps
+// that away from the real one.
+class EntityGrowthTest : public ShapeFileTest {};
+
+TEST_F(EntityGrowthTest, DamageTakesAreaAlongTheLevelsCurve) {
+  // A flat curve at 10: the solver's loss is the strength times 10. An
+  // attacker of area 1000 hurts a victim of area 1000 at 0.7.
+  GrowthCurve flat;
+  flat.addPoint(Point2D(0.0, 10.0));
+  GrowthCurve negative;
+  negative.addPoint(Point2D(0.0, -10.0));
+  struct Case {
+    const char *name;
+    bool inLevel, dontShrink, damages, window;
+    GrowthCurve *curve;
+    int difficulty;
+    double loss;
+  } cases[] = {
+      {"hard: 0.7 x 9 x damage 2 x ratio 0.5", true, false, true, true, &flat, 3, 63.0},
+      {"very easy", true, false, true, true, &flat, 0, 0.0},
+      {"no play screen: strength 1", true, false, true, false, &flat, 3, 7.0},
+      {"level keeps players whole", true, true, true, true, &flat, 3, 0.0},
+      {"attacker does no damage", true, false, false, true, &flat, 3, 0.0},
+      {"level without a curve", true, false, true, true, nullptr, 3, 0.0},
+      {"a negative loss is none", true, false, true, true, &negative, 3, 0.0},
+      {"attacker outside a level", false, false, true, true, &flat, 3, 0.0},
+  };
+  for (const Case &c : cases) {
+    std::unique_ptr<GameWindow> window(c.window ? new GameWindow() : nullptr);
+    if (window)
+      window->setDifficulty(c.difficulty);
+    Level level;
+    level.setGrowthCurve(c.curve);
+    level.setDontShrinkPlayerOnDamage(c.dontShrink);
+    level.setGrowthCurveDamageRatio(0.5);
+    ElementEntity attacker;
+    attacker.setArea(1000.0);
+    if (c.inLevel)
+      attacker.setLevel(&level);
+    if (c.damages)
+      attacker.setDamage(2.0);
+    EXPECT_NEAR(attacker.growTowardsCurve(1000.0), c.loss, 1e-9) << c.name;
+  }
+  GrowthCurveManager::deleteInstance();
 }
 
 TEST(ElementEntitySizeTest, DetailLevelsStayInsideTheTweakBounds) {
