@@ -68,3 +68,60 @@ void BodyOwner::clearMarks(b2World &world) {
     if (BodyOwner *record = get(body))
       record->noTimeOfImpact = false;
 }
+
+namespace {
+
+// Whether Box2D keeps a force given to the body now, after waking it when asked.
+bool takesForce(b2Body *body, bool wake) {
+  if (!body || body->GetType() != b2_dynamicBody)
+    return false;
+  if (wake && !body->IsAwake())
+    body->SetAwake(true);
+  return body->IsAwake();
+}
+
+} // namespace
+
+void BodyOwner::applyForce(b2Body *body, const b2Vec2 &force, const b2Vec2 &point, bool wake) {
+  if (!takesForce(body, wake))
+    return;
+  body->ApplyForce(force, point, false);
+  if (BodyOwner *record = get(body)) {
+    record->tally.x += force.x;
+    record->tally.y += force.y;
+    record->tally.torque += b2Cross(point - body->GetWorldCenter(), force);
+  }
+}
+
+void BodyOwner::applyForceToCenter(b2Body *body, const b2Vec2 &force, bool wake) {
+  if (!takesForce(body, wake))
+    return;
+  body->ApplyForceToCenter(force, false);
+  if (BodyOwner *record = get(body)) {
+    record->tally.x += force.x;
+    record->tally.y += force.y;
+  }
+}
+
+void BodyOwner::applyTally(b2Body *body, const ForceTally &tally, bool wake) {
+  if (!takesForce(body, wake))
+    return;
+  body->ApplyForceToCenter(b2Vec2(tally.x, tally.y), false);
+  body->ApplyTorque(tally.torque, false);
+  if (BodyOwner *record = get(body)) {
+    record->tally.x += tally.x;
+    record->tally.y += tally.y;
+    record->tally.torque += tally.torque;
+  }
+}
+
+BodyOwner::ForceTally BodyOwner::getTally(const b2Body *body) {
+  const BodyOwner *record = get(body);
+  return record ? record->tally : ForceTally();
+}
+
+void BodyOwner::clearTallies(b2World &world) {
+  for (b2Body *body = world.GetBodyList(); body; body = body->GetNext())
+    if (BodyOwner *record = get(body))
+      record->tally = ForceTally();
+}

@@ -6,10 +6,12 @@
 class b2Body;
 class b2World;
 class Element;
+struct b2Vec2;
 
 // The record a physics body carries in its user data: a weak reference to
 // the element that owns it, so contacts and queries never keep an element
-// alive, plus the body's time-of-impact mark. Box2D 2.4 gives a body only an
+// alive, plus the body's time-of-impact mark and its force tally. Box2D 2.4
+// gives a body only an
 // integer slot, so the record lives on the heap and the slot holds its
 // address; whoever destroys the body frees the record first.
 class BodyOwner {
@@ -35,11 +37,33 @@ public:
   static bool anyMarked(const b2World &world);
   static void clearMarks(b2World &world);
 
+  // Box2D 2.4 can neither read nor clear the force a body has gathered in
+  // the coming step, yet a body rebuilt at a new size must take it along.
+  // Every game force goes through these helpers, which apply it to the body
+  // and add it, with its torque about the centre of mass, to the body's
+  // tally. Box2D takes no force from a body that is not dynamic, or that
+  // sleeps and is not woken; neither does the tally.
+  struct ForceTally {
+    float x = 0.0f;
+    float y = 0.0f;
+    float torque = 0.0f;
+  };
+  static void applyForce(b2Body *body, const b2Vec2 &force, const b2Vec2 &point, bool wake);
+  static void applyForceToCenter(b2Body *body, const b2Vec2 &force, bool wake);
+  // Puts a tally taken from another body onto this one.
+  static void applyTally(b2Body *body, const ForceTally &tally, bool wake);
+  // Zero for a body without a record.
+  static ForceTally getTally(const b2Body *body);
+  // What the world's step does to every body's force; the engine calls it
+  // right after the step.
+  static void clearTallies(b2World &world);
+
   // Live records; tests use it to show that no record is lost.
   static int getLiveCount() { return s_liveCount; }
 
   boost::weak_ptr<Element> element;
   bool noTimeOfImpact = false;
+  ForceTally tally;
 
 private:
   explicit BodyOwner(const boost::shared_ptr<Element> &owner);

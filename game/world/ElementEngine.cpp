@@ -99,6 +99,8 @@ void ElementEngine::update(Camera *const *cameras, int count) {
   if (skipTimeOfImpact)
     m_world->SetContinuousPhysics(false);
   m_world->Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  // The step has used up and cleared every body's force.
+  BodyOwner::clearTallies(*m_world);
   if (skipTimeOfImpact) {
     m_world->SetContinuousPhysics(true);
     BodyOwner::clearMarks(*m_world);
