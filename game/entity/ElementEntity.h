@@ -377,6 +377,12 @@ public:
   const PointForce &getPointForce(int index) const;
   // The booster's per-frame step.
   void updateStuckMassBooster();
+  // Whether the driving controller has entity as its target; false without
+  // a driver.
+  virtual bool isDriverTargeting(const ElementEntity *entity) const;
+  // The last of the movement-animation styles (swim, fly, walk, run, float).
+  void setFloatStyle(bool value) { m_motion.floatStyle = value; }
+  bool getFloatStyle() const { return m_motion.floatStyle; }
   // Shape lists (shared with the prototype).
   const boost::shared_ptr<ShapeDefs> &getCollisionShapes() const { return m_shapes.collision; }
   const boost::shared_ptr<ShapeDefs> &getMouthShapes() const { return m_shapes.mouth; }
@@ -759,6 +765,7 @@ protected:
     bool noAirThrust = false;
     bool makesSplashes = true;
     bool deepWaterTest = false;
+    bool floatStyle = false;
   };
   // Eating and being eaten.
   struct Eating {

@@ -22,7 +22,3 @@ void ElementEntity::applyCellColourIndex() {}
 void ElementEntity::setClips(int, int, int, int) {}
 Point2D ElementEntity::getStomachWorldPoint() const { return Point2D(); }
 Point2D ElementEntity::getMouthEntryWorldPoint() const { return Point2D(); }
-double ElementEntity::getDepthBelowWater() const { return 0; }
-bool ElementEntity::isLayerActive() const { return false; }
-void ElementEntity::applyKeelForce() {}
-void ElementEntity::speedUpMeals() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+class Matrix;
+
 // The squash played when a creature turns round: a turn record applied
 // before the entity's rotation and a flip record applied after it. Its
 // update and drawing join it with the bite and flip animations.
@@ -7,6 +9,14 @@ class EntityFlipAnim {
 public:
   EntityFlipAnim();
   void setKind(int value) { kind = value; }
+
+  // Runs from the start: the angles (degrees) it turns from and to, the
+  // squash axis half-way between them, and its length in seconds.
+  void start(double fromAngle, double toAngle, double axis, double seconds);
+  // The squash of the running animation applied to an entity's world
+  // matrix; the drawing of the flip animations fills it in, until then it
+  // leaves the matrix as it is.
+  void drawScale(Matrix &matrix) const;
 
   // 0 turn and mirror, 1 mirror, other values squash only.
   int kind = 0;

@@ -8,6 +8,10 @@ class StuckMassBooster {
 public:
   StuckMassBooster();
 
+  // The per-frame step over the entity's body; dt in seconds. Nothing
+  // without a body.
+  void update(ElementEntity &entity, double dt);
+
   bool inside = false;
   bool contact = false;
   double timeInArea = 0.0;
@@ -16,4 +20,9 @@ public:
   double multiplier = 1.0;
   int areaIndex = -1;
   double stuckTime = 0.0;
+
+private:
+  // Whether the entity has stayed in one can-get-stuck area for as long as
+  // that area allows.
+  bool isAreaStuck(const ElementEntity &entity, double dt);
 };
