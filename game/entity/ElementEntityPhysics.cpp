@@ -21,7 +21,8 @@
 
 // Bodies live in level units times 0.03. Entity angles are degrees with y
 // down, so an entity angle is minus the body angle; velocities keep their
-// direction.
+// direction. Block values are read through the const block(), which gives
+// an entity that was never named the defaults without making it a block.
 
 namespace {
 
@@ -200,7 +201,7 @@ void ElementEntity::steerTowards(const Point2D &target, double speedFactor, doub
   // At the target there is no way to head: no turn and no force (the
   // direction would be 0 / 0).
   if (distance > 0.0) {
-    const ElementEntityRefVars &vars = block();
+    const ElementEntityRefVars &vars = static_cast<const ElementEntity &>(*this).block();
     const double heading = atan2Degrees(-d.y, d.x);
     const Point2D facing(std::cos(A * DEG_TO_RAD) * acc, -std::sin(A * DEG_TO_RAD) * acc);
     if (vars.gripEnabled) {
@@ -353,7 +354,7 @@ void ElementEntity::applyMoveForceFull(double heading, double accel, double maxR
   if (!body)
     return;
   const double dt = g_stepTime;
-  const ElementEntityRefVars &vars = block();
+  const ElementEntityRefVars &vars = static_cast<const ElementEntity &>(*this).block();
   double h = heading;
   if (vars.moveForceMode != 0) {
     const int m = vars.moveForceMode;
@@ -665,7 +666,7 @@ void ElementEntity::applyKeelForce() {
   b2Body *body = m_live.body;
   if (m_eat.outOfPlay || !body)
     return;
-  const ElementEntityRefVars &vars = block();
+  const ElementEntityRefVars &vars = static_cast<const ElementEntity &>(*this).block();
   if (!((vars.gripEnabled && vars.gripNeedsFlag) || vars.useStoredHeading))
     return;
   const Point2D v = getLinearVelocity();
