@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "entity/ElementEntity.h"
+#include "play/GameWindow.h"
 #include "world/BodyOwner.h"
 
 namespace {
@@ -20,10 +21,24 @@ const double MAX_MULTIPLIER = 10.0;
 
 StuckMassBooster::StuckMassBooster() = default;
 
-bool StuckMassBooster::isAreaStuck(const ElementEntity &, double) {
-  // The play screen's can-get-stuck areas are not there yet: nothing is
-  // stuck in one.
-  return false;
+bool StuckMassBooster::isAreaStuck(const ElementEntity &entity, double dt) {
+  // Without a play screen (tests, previews) there are no such areas.
+  const GameWindow *play = GameWindow::getInstance();
+  if (!play)
+    return false;
+  const int index = play->findCanGetStuckArea(entity.getPosition());
+  if (index < 0) {
+    areaIndex = -1;
+    timeInArea = 0.0;
+    return false;
+  }
+  if (index == areaIndex) {
+    timeInArea += dt;
+  } else {
+    areaIndex = index;
+    timeInArea = 0.0;
+  }
+  return play->getCanGetStuckAreaValue(index) <= timeInArea;
 }
 
 void StuckMassBooster::update(ElementEntity &entity, double dt) {

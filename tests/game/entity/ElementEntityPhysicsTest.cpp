@@ -1,6 +1,7 @@
 #include "game/world/WorldTestSupport.h"
 
 #include <cmath>
+#include <memory>
 
 #include <box2d/box2d.h>
 
@@ -8,6 +9,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/parts/StuckMassBooster.h"
+#include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
@@ -454,6 +456,40 @@ TEST_F(EntityBodyTest, StuckMassBoosterRampsUpWhilePressedAndFallsBackAfter) {
   }
   EXPECT_EQ(booster->multiplier, 1.0);
   EXPECT_EQ(frames, static_cast<int>(std::ceil((1.0 + 2.0 * DT * 21 - 1.0) / (4.0 * DT))));
+}
+
+TEST_F(EntityBodyTest, StayingInACanGetStuckAreaRaisesTheMassWithoutAnyContact) {
+  struct Case {
+    const char *name;
+    bool playScreen;
+    double x;
+    int firstRise; // frame of the first rise; 0: never
+  } cases[] = {
+      // In the area from frame 1; stuck from 0.1 s there (frame 8), pressed
+      // past 0.2 s after that.
+      {"inside the area", true, 0.0, 20},
+      {"outside the area", true, 500.0, 0},
+      {"no play screen", false, 0.0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<GameWindow> play(c.playScreen ? new GameWindow() : nullptr);
+    if (play)
+      play->addCanGetStuckArea(-100, -100, 100, 100, 0.1);
+    boost::shared_ptr<ElementEntity> e = entity(c.x, 0, 20);
+    e->createStuckMassBooster();
+    add(e);
+    int firstRise = 0;
+    for (int frame = 1; frame <= 40 && !firstRise; ++frame) {
+      step();
+      e->updateStuckMassBooster();
+      if (e->getStuckMassBooster()->multiplier > 1.0)
+        firstRise = frame;
+    }
+    EXPECT_EQ(firstRise, c.firstRise);
+    EXPECT_EQ(e->getStuckMassBooster()->areaIndex, c.playScreen && c.x == 0.0 ? 0 : -1);
+    e->destroyPhysicsBody();
+  }
 }
 
 TEST_F(EntityBodyTest, AnOffCentreBodyKeepsATurnableInertiaUnderTheBooster) {
