@@ -10,6 +10,7 @@
 #include "entity/ElementEntityRefVars.h"
 #include "entity/looks/VisualRep.h"
 #include "entity/parts/ContactTimer.h"
+#include "entity/parts/EntityTrail.h"
 #include "entity/parts/StuckMassBooster.h"
 #include "maths/Geometry.h"
 #include "play/SubLevelGlobals.h"
@@ -63,7 +64,9 @@ void ElementEntity::createBody() {
   // A spawner takes no part in physics.
   if (m_emitter)
     return;
-  const double scale = m_size.width;
+  double scale = m_size.width;
+  if (m_trail && m_trail->hasSizeOverride())
+    scale = calcWidthFromArea(m_trail->getArea());
   const bool small = getDiagonal() < SMALL_DIAGONAL;
 
   if (m_shapes.collision) {

@@ -8,6 +8,7 @@
 #include "data/RandomNumbers.h"
 #include "entity/ElementEntity.h"
 #include "entity/parts/EntityEmitter.h"
+#include "entity/parts/EntityTrail.h"
 #include "entity/parts/StuckMassBooster.h"
 #include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
@@ -109,6 +110,20 @@ TEST_F(EntityBodyTest, BelowADiagonalOf40OnlyTheSmallShapesBecomeFixtures) {
   }
 }
 
+TEST_F(EntityBodyTest, ATrailWithASizeOverrideSizesTheBodyByItsArea) {
+  boost::shared_ptr<ElementEntity> e = entity(0, 0, 40);
+  e->createTrail()->setSizeOverride(true, 2400.0);
+  const double width = e->calcWidthFromArea(2400.0);
+  ASSERT_GT(width, 50.0);
+  add(e);
+  EXPECT_NEAR(e->getBody()->GetFixtureList()->GetShape()->m_radius, 0.5 * width * 0.03, 1e-5);
+
+  boost::shared_ptr<ElementEntity> off = entity(200, 0, 40);
+  off->createTrail()->setSizeOverride(false, 2400.0);
+  add(off);
+  EXPECT_NEAR(off->getBody()->GetFixtureList()->GetShape()->m_radius, 0.5 * 40 * 0.03, 1e-5);
+}
+
 TEST_F(EntityBodyTest, AnEmitterNeverGetsABody) {
   boost::shared_ptr<ElementEntity> e = entity(0, 0, 50);
   e->setEmitter(boost::make_shared<EntityEmitter>(e.get()));
@@ -156,36 +171,43 @@ TEST_F(EntityBodyTest, TheBodyTakesTheSettingsOfTheEntity) {
 }
 
 TEST_F(EntityBodyTest, ARebuiltBodyKeepsItsMotionAndItsForce) {
-  boost::shared_ptr<ElementEntity> e = placed(100, 50, 40);
-  b2Body *old = e->getBody();
-  old->SetTransform(b2Vec2(3.3f, 1.2f), 0.7f);
-  e->setLinearVelocity(Point2D(30, -20));
-  old->SetAngularVelocity(2.0f);
-  e->applyImpulseScaled(Point2D(100, 50), 1.0);
-  const BodyOwner::ForceTally tally = BodyOwner::getTally(old);
-  ASSERT_GT(tally.x, 0.0f);
+  for (bool throughSize : {false, true}) {
+    SCOPED_TRACE(throughSize ? "recalcSize" : "rebuildBody");
+    boost::shared_ptr<ElementEntity> e = placed(100, 50, 40);
+    b2Body *old = e->getBody();
+    old->SetTransform(b2Vec2(3.3f, 1.2f), 0.7f);
+    e->setLinearVelocity(Point2D(30, -20));
+    old->SetAngularVelocity(2.0f);
+    e->applyImpulseScaled(Point2D(100, 50), 1.0);
+    const BodyOwner::ForceTally tally = BodyOwner::getTally(old);
+    ASSERT_GT(tally.x, 0.0f);
 
-  e->setWidth(80);
-  e->rebuildBody();
-  b2Body *body = e->getBody();
-  ASSERT_NE(body, nullptr);
-  EXPECT_EQ(engine->getWorld()->GetBodyCount(), 1);
-  EXPECT_FLOAT_EQ(body->GetPosition().x, 3.3f);
-  EXPECT_FLOAT_EQ(body->GetPosition().y, 1.2f);
-  EXPECT_FLOAT_EQ(body->GetAngle(), 0.7f);
-  EXPECT_FLOAT_EQ(body->GetLinearVelocity().x, 0.9f);
-  EXPECT_FLOAT_EQ(body->GetLinearVelocity().y, -0.6f);
-  EXPECT_FLOAT_EQ(body->GetAngularVelocity(), 2.0f);
-  EXPECT_NEAR(body->GetFixtureList()->GetShape()->m_radius, 1.2f, 1e-6);
-  EXPECT_FLOAT_EQ(BodyOwner::getTally(body).x, tally.x);
-  EXPECT_FLOAT_EQ(BodyOwner::getTally(body).y, tally.y);
-  EXPECT_FALSE(BodyOwner::isMarkedNoTimeOfImpact(body));
+    e->setWidth(80);
+    if (throughSize)
+      e->recalcSize();
+    else
+      e->rebuildBody();
+    b2Body *body = e->getBody();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(engine->getWorld()->GetBodyCount(), 1);
+    EXPECT_FLOAT_EQ(body->GetPosition().x, 3.3f);
+    EXPECT_FLOAT_EQ(body->GetPosition().y, 1.2f);
+    EXPECT_FLOAT_EQ(body->GetAngle(), 0.7f);
+    EXPECT_FLOAT_EQ(body->GetLinearVelocity().x, 0.9f);
+    EXPECT_FLOAT_EQ(body->GetLinearVelocity().y, -0.6f);
+    EXPECT_FLOAT_EQ(body->GetAngularVelocity(), 2.0f);
+    EXPECT_NEAR(body->GetFixtureList()->GetShape()->m_radius, 1.2f, 1e-6);
+    EXPECT_FLOAT_EQ(BodyOwner::getTally(body).x, tally.x);
+    EXPECT_FLOAT_EQ(BodyOwner::getTally(body).y, tally.y);
+    EXPECT_FALSE(BodyOwner::isMarkedNoTimeOfImpact(body));
 
-  // The force acts on the new, heavier body in the coming step.
-  const float mass = body->GetMass();
-  step();
-  EXPECT_NEAR(body->GetLinearVelocity().x, 0.9f + tally.x / mass * DT, 1e-5);
-  EXPECT_NEAR(body->GetLinearVelocity().y, -0.6f + tally.y / mass * DT, 1e-5);
+    // The force acts on the new, heavier body in the coming step.
+    const float mass = body->GetMass();
+    step();
+    EXPECT_NEAR(body->GetLinearVelocity().x, 0.9f + tally.x / mass * DT, 1e-5);
+    EXPECT_NEAR(body->GetLinearVelocity().y, -0.6f + tally.y / mass * DT, 1e-5);
+    e->destroyPhysicsBody();
+  }
 }
 
 TEST_F(EntityBodyTest, AGrownPlayerTouchingAWallSkipsTimeOfImpactOnceAndIsPushedOut) {
