@@ -19,6 +19,9 @@ public:
   virtual bool isUfoSide() const { return false; }
   virtual bool isUfoTopDown() const { return false; }
   virtual bool isPaperclipBall() const { return false; }
+  // The colour the paperclip ball gives its entity; other kinds leave the
+  // values as they are.
+  virtual void getColourValues(float &, float &, float &, float &) const {}
   // Bounds in pixels about the centre at scale 1; false when it has none.
   virtual bool getBounds(int &left, int &top, int &right, int &bottom) const;
 
