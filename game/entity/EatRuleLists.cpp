@@ -4,14 +4,25 @@
 #include "entity/ElementEntity.h"
 #include "entity/control/AffectEntity.h"
 #include "entity/control/SizeCondition.h"
+#include "play/GameWindow.h"
 
 EatRuleLists::EatRuleLists() = default;
 EatRuleLists::~EatRuleLists() = default;
 
 EatRuleLists::EatRuleLists(const EatRuleLists &other) {
+  GameWindow *screen = GameWindow::getInstance();
+  bool veryHard = screen && screen->isVeryHard();
   for (int list = 0; list < 2; ++list)
-    for (const std::unique_ptr<EatRule> &rule : other.m_lists[list])
-      m_lists[list].emplace_back(new EatRule(*rule));
+    for (const std::unique_ptr<EatRule> &rule : other.m_lists[list]) {
+      EatRule *copy = new EatRule(*rule);
+      if (veryHard && copy->deadlyOnVeryHard) {
+        if (copy->code == 4)
+          copy->code = 3;
+        else if (copy->code == 6)
+          copy->code = 7;
+      }
+      m_lists[list].emplace_back(copy);
+    }
 }
 
 void EatRuleLists::insert(EatRule *rule, int list) {

@@ -8,6 +8,7 @@
 #include "entity/control/AffectEntity.h"
 #include "entity/control/EntityController.h"
 #include "entity/control/SizeCondition.h"
+#include "play/GameWindow.h"
 
 namespace {
 
@@ -46,11 +47,26 @@ int ElementEntity::getEatRuleResult(ElementEntity *other, int list) {
   return m_eatRules->evaluate(*this, *other, list);
 }
 
-bool ElementEntity::canEatPlayer(int) {
+bool ElementEntity::canEatPlayer(int playerIndex) {
   if (m_eat.alwaysDeadly)
     return true;
   if (m_eat.harmlessToPlayer || isStatic())
     return false;
+  GameWindow *screen = GameWindow::getInstance();
+  if (!screen)
+    return false;
+  for (int i = 0; i < screen->getPlayerEntityCount(); ++i) {
+    if (playerIndex != -1 && i != playerIndex)
+      continue;
+    boost::shared_ptr<ElementEntity> player = screen->getPlayer(i);
+    if (!player)
+      continue;
+    for (int list = 0; list < 2; ++list) {
+      int code = getEatRuleResult(player.get(), list);
+      if (code == 3 || code == 7)
+        return true;
+    }
+  }
   return false;
 }
 

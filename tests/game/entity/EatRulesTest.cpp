@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <boost/make_shared.hpp>
+
 #include <string>
 #include <vector>
 
@@ -7,6 +11,7 @@
 #include "entity/EatRuleLists.h"
 #include "entity/ElementEntity.h"
 #include "entity/EntityAICategories.h"
+#include "play/GameWindow.h"
 
 namespace {
 
@@ -293,6 +298,83 @@ TEST_F(EatRulesTest, CanEatPlayerAnswersAtOnceForDeadlyHarmlessAndFixedEntities)
   fixed.addEatRuleSimple(1, 3, 0);
   fixed.setStatic(true);
   EXPECT_FALSE(fixed.canEatPlayer(0));
+}
+
+TEST_F(EatRulesTest, VeryHardPlayTurnsMarkedDamageIntoKilling) {
+  enum { NO_SCREEN = -1 };
+  struct Case {
+    int difficulty; // NO_SCREEN: no play screen
+    bool marked;
+    int code, copied;
+  } cases[] = {
+      {4, true, 4, 3},         {4, true, 6, 7},         {4, true, 3, 3},
+      {4, true, 2, 2},         {4, true, 5, 5},         {4, true, 7, 7},
+      {4, false, 4, 4},        {4, false, 6, 6},        {3, true, 4, 4},
+      {3, true, 6, 6},         {2, true, 4, 4},         {0, true, 6, 6},
+      {NO_SCREEN, true, 4, 4}, {NO_SCREEN, true, 6, 6},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + (c.marked ? ", marked" : "") +
+                 ", code " + std::to_string(c.code));
+    std::unique_ptr<GameWindow> screen;
+    if (c.difficulty != NO_SCREEN) {
+      screen.reset(new GameWindow());
+      screen->setDifficulty(c.difficulty);
+    }
+    ElementEntity prototype;
+    prototype.addEatRule("player", 1, c.code, c.marked, 0);
+    prototype.addEatRuleSimple(1, c.code, 1);
+    ElementEntity copy(prototype);
+    ASSERT_EQ(copy.getEatRules()->getList(0).size(), 1u);
+    EXPECT_EQ(copy.getEatRules()->getList(0)[0]->code, c.copied);
+    EXPECT_TRUE(copy.getEatRules()->getList(0)[0]->deadlyOnVeryHard == c.marked);
+    // Rules on any entity carry no mark.
+    EXPECT_EQ(copy.getEatRules()->getList(1)[0]->code, c.code);
+    // The prototype keeps its own code.
+    EXPECT_EQ(prototype.getEatRules()->getList(0)[0]->code, c.code);
+  }
+}
+
+TEST_F(EatRulesTest, CanEatPlayerAsksTheRulesTowardsThePlayersOfThePlayScreen) {
+  GameWindow screen;
+  boost::shared_ptr<RuleEntity> small = boost::make_shared<RuleEntity>();
+  boost::shared_ptr<RuleEntity> big = boost::make_shared<RuleEntity>();
+  small->putArea(10);
+  big->putArea(1000);
+  small->putCategory(player);
+  big->putCategory(player);
+  screen.addPlayer(small);
+  screen.addPlayer(big);
+
+  struct Case {
+    const char *what;
+    int condition, code, list, playerIndex;
+    bool expected;
+  } cases[] = {
+      {"eats smaller: player 1 only", 2, 3, 0, 0, true},
+      {"eats smaller: not player 2", 2, 3, 0, 1, false},
+      {"eats smaller: either player", 2, 3, 0, -1, true},
+      {"eats larger: player 2 only", 4, 3, 1, 1, true},
+      {"eats larger: either player", 4, 3, 1, -1, true},
+      {"eats larger: not player 1", 4, 3, 1, 0, false},
+      {"destroys both", 1, 7, 1, -1, true},
+      {"damages only", 1, 4, 0, -1, false},
+      {"solid only", 1, 2, 0, -1, false},
+      {"no such player", 1, 3, 0, 2, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    RuleEntity entity;
+    entity.putArea(100);
+    entity.addEatRuleForKind("player", c.condition, c.code, false, c.list);
+    EXPECT_EQ(entity.canEatPlayer(c.playerIndex), c.expected);
+  }
+}
+
+TEST_F(EatRulesTest, WithoutAPlayScreenNoPlayerCanBeEaten) {
+  RuleEntity entity;
+  entity.addEatRuleSimple(1, 3, 0);
+  EXPECT_FALSE(entity.canEatPlayer(-1));
 }
 
 } // namespace
