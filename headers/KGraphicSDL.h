@@ -36,6 +36,9 @@ public:
   void setSpareFlag() override { m_spareFlag = true; }
   void beginRenderToTarget() override;
   void endRenderToTarget() override;
+  // Fills the bound target with transparent black: a new target's contents
+  // are undefined on some renderers.
+  void clearRenderTarget();
   bool isRenderTargetLost() override;
   bool grabBackBuffer() override;
   float getWidth() override { return m_width; }

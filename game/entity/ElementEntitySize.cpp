@@ -10,7 +10,6 @@
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
-#include "KWindowSDL.h"
 #include "animation/Sprite.h"
 #include "atlas/ImageMap.h"
 #include "atlas/MipSet.h"
@@ -27,7 +26,6 @@
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityTentacle.h"
 #include "graphics/ViewTransform.h"
-#include "input/MouseCursor.h"
 #include "play/Camera.h"
 #include "play/GameWindow.h"
 #include "play/ViewFromCamera.h"
@@ -48,19 +46,6 @@ void widen(int &left, int &top, int &right, int &bottom, int l, int t, int r, in
   bottom = std::max(bottom, b);
 }
 
-// The measuring draws off screen; the game's own cursor must not land in it.
-void setCursorVisible(bool visible) {
-  if (!Manager::exists())
-    return;
-  MouseCursor *cursor = Manager::getInstance()->getMouseCursor();
-  if (!cursor)
-    return;
-  if (visible)
-    cursor->show();
-  else
-    cursor->hide();
-}
-
 // Draws the picture centred at scale 1 into a width x height off-screen
 // picture and counts the pixels whose alpha is above the threshold; false
 // when no picture could be made or read back. So far the picture is the
@@ -75,16 +60,9 @@ bool countCoveredPixels(Sprite *picture, const Point2D &centre, int width, int h
     delete target;
     return false;
   }
-  setCursorVisible(false);
+  Manager::setCursorVisible(false);
   target->beginRenderToTarget();
-  // A new target's contents are undefined on some renderers.
-  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
-  SDL_Renderer *renderer = window ? window->getRenderer() : nullptr;
-  if (renderer) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-  }
+  target->clearRenderTarget();
   Camera camera;
   camera.setPosition(centre);
   camera.setScale(1.0);
@@ -104,7 +82,7 @@ bool countCoveredPixels(Sprite *picture, const Point2D &centre, int width, int h
   }
   delete[] pixels;
   delete target;
-  setCursorVisible(true);
+  Manager::setCursorVisible(true);
   return read;
 }
 

@@ -9,7 +9,6 @@
 #include "data/DebugLog.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
-#include "KWindowSDL.h"
 #include "data/Paths.h"
 #include "data/Utilities.h"
 
@@ -369,14 +368,7 @@ bool ImageMap::probeOpaqueBounds(int side, int bounds[4], bool &touched) {
     return false;
   }
   target->beginRenderToTarget();
-  // A new target's contents are undefined on some renderers.
-  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
-  SDL_Renderer *renderer = window ? window->getRenderer() : nullptr;
-  if (renderer) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-  }
+  target->clearRenderTarget();
   if (s_cursorHook)
     s_cursorHook(false);
   Matrix m;

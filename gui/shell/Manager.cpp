@@ -76,11 +76,12 @@ int roundHalfUp(double v) { return (int)std::floor(v + 0.5); }
 
 void engineEventCallback(KEvent *event) { onEngineEvent(event); }
 
-// The atlas registry's off-screen measuring must not catch the cursor.
-void setCursorVisible(bool visible) {
-  if (!Manager::exists())
+} // namespace
+
+void Manager::setCursorVisible(bool visible) {
+  if (!exists())
     return;
-  MouseCursor *cursor = Manager::getInstance()->getMouseCursor();
+  MouseCursor *cursor = getInstance()->getMouseCursor();
   if (!cursor)
     return;
   if (visible)
@@ -88,8 +89,6 @@ void setCursorVisible(bool visible) {
   else
     cursor->hide();
 }
-
-} // namespace
 
 Manager *Manager::getInstance() {
   if (!s_instance)
@@ -270,7 +269,7 @@ Manager::Manager() {
   m_noButton = sharedButton("no", 160);
 
   m_mouseCursor = new MouseCursor();
-  ImageMap::setCursorVisibilityHook(setCursorVisible);
+  ImageMap::setCursorVisibilityHook(Manager::setCursorVisible);
   m_updateFrameRateCounter = new FrameRateCounter();
   m_drawFrameRateCounter = new FrameRateCounter();
   m_steamworks = new PGUI::PellamSteamworks();

@@ -35,6 +35,9 @@ public:
   // Lifetime.
   static Manager *getInstance();
   static bool exists() { return s_instance != nullptr; }
+  // Off-screen measuring hides the game's cursor so it never lands in the
+  // picture; nothing happens without a manager or a cursor.
+  static void setCursorVisible(bool visible);
   static void deleteInstance();
   static void createEngineWindow();
   static void deleteEngineWindow();

@@ -315,6 +315,15 @@ void KGraphicSDL::beginRenderToTarget() {
   }
 }
 
+void KGraphicSDL::clearRenderTarget() {
+  SDL_Renderer *renderer = currentRenderer();
+  if (!renderer)
+    return;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+}
+
 void KGraphicSDL::endRenderToTarget() {
   if (!m_renderTarget)
     return;
