@@ -36,6 +36,11 @@ void EatenEntityDefs::build() {
     int index = (int)m_kinds.size() - 1;
     base.prototype->setEatenKindIndex(index);
     copy->setEatenKindIndex(index);
+    if (copy->isMoveModePaperclipBall())
+      copy->callSkeletonSlot();
+    // The gallery shows each kind in a palette of its own.
+    if (copy->getColourizeKind() != 0)
+      copy->randomizeColours(copy->getColourizeKind(), false);
   }
   for (const Registered &variant : m_variants)
     variant.prototype->setEatenKindIndex(findBaseIndex(variant.name));

@@ -523,6 +523,14 @@ public:
   void speedUpMeals();
   double chooseValue(bool c, double a, double b) const { return c ? b : a; }
 
+  // ---- Looks hooks (ElementEntityLooksHooks.cpp) ----
+  // Makes the skeleton pose again from the skeleton.
+  void refreshSkeletonPose();
+  // One step of every paperclip of a paperclip-ball look.
+  void callSkeletonSlot();
+  // A random palette of the colourize kind; nothing when keep is set.
+  void randomizeColours(int kind, bool keep);
+
   // ---- Owned parts (ElementEntityParts.cpp) ----
   MoveBiteAnim *createMoveBiteAnim();
   MoveBiteAnim *getMoveBiteAnim() const { return m_moveBiteAnim.get(); }

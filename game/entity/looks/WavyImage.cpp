@@ -3,3 +3,5 @@
 WavyImage::WavyImage() = default;
 
 bool WavyImage::getBounds(int &, int &, int &, int &) const { return false; }
+
+void WavyImage::ensureMesh() {}

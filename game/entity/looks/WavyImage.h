@@ -14,6 +14,8 @@ public:
   // The picture's bounds in pixels about the centre at scale 1; false when
   // it has none.
   bool getBounds(int &left, int &top, int &right, int &bottom) const;
+  // Makes the deformation grid when there is none yet.
+  void ensureMesh();
 
 private:
   MipSet *m_mipSet = nullptr;

@@ -3,3 +3,5 @@
 EntityTentacle::EntityTentacle() = default;
 
 bool EntityTentacle::getBounds(int &, int &, int &, int &) const { return false; }
+
+void EntityTentacle::createSprite(int) {}

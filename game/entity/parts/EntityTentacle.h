@@ -8,4 +8,6 @@ public:
   // The tentacle's bounds in pixels about the entity's centre at scale 1;
   // false when it has none.
   bool getBounds(int &left, int &top, int &right, int &bottom) const;
+  // Makes the tentacle's sprite again from its picture, on that layer.
+  void createSprite(int layer);
 };
