@@ -1,3 +1,235 @@
 #include "entity/ElementEntityDefs.h"
 
+#include <cmath>
+
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
+#include "entity/EatRuleLists.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityRefVars.h"
+#include "entity/looks/WavyImage.h"
+#include "entity/parts/EntityTentacle.h"
+#include "world/shapes/ShapeDefs.h"
+
+ElementEntityDefs *ElementEntityDefs::s_instance = nullptr;
 int ElementEntityDefs::s_paperclipBallTypeIndex = -1;
+
+namespace {
+
+double readDouble(const XmlElement &entry, const char *key, double fallback) {
+  double value = fallback;
+  entry.getDouble(key, value);
+  return value;
+}
+
+int readInt(const XmlElement &entry, const char *key, int fallback) {
+  int value = fallback;
+  entry.getInt(key, value);
+  return value;
+}
+
+bool readBool(const XmlElement &entry, const char *key, bool fallback) {
+  bool value = fallback;
+  entry.getBool(key, value);
+  return value;
+}
+
+std::string readString(const XmlElement &entry, const char *key) {
+  std::string value;
+  entry.getString(key, value);
+  return value;
+}
+
+// The size setters keep both natural sides positive; the test only guards
+// an entity whose size was never set through them.
+double naturalAspect(const ElementEntity &entity) {
+  return entity.getNatWidth() > 0 ? double(entity.getNatHeight()) / entity.getNatWidth() : 1.0;
+}
+
+} // namespace
+
+ElementEntityDefs *ElementEntityDefs::getInstance() {
+  if (!s_instance)
+    s_instance = new ElementEntityDefs(catalogueBaseBuilders(), catalogueVariantBuilders(),
+                                       Paths::getInstance()->getEditableDirectFolder() +
+                                           "entityintersections.xml");
+  return s_instance;
+}
+
+void ElementEntityDefs::deleteInstance() {
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+ElementEntityDefs::BuilderList ElementEntityDefs::catalogueBaseBuilders() {
+  return {buildPlayers,       buildPaperclipBases, buildClayBases,
+          buildClayUfoBases,  buildMedievalBases,  buildHouseBases,
+          buildWorldUfoBases, buildAtlantisBases,  buildProjectileBases};
+}
+
+ElementEntityDefs::BuilderList ElementEntityDefs::catalogueVariantBuilders() {
+  return {buildPaperclipVariants, buildClayVariants,     buildClayUfoVariants,
+          buildMedievalVariants,  buildHouseVariants,    buildWorldUfoVariants,
+          buildAtlantisVariants};
+}
+
+ElementEntityDefs::ElementEntityDefs(const BuilderList &baseBuilders,
+                                     const BuilderList &variantBuilders,
+                                     const std::string &intersectionsPath)
+    : m_intersectionsPath(intersectionsPath) {
+  for (const Builder &build : baseBuilders)
+    build(*this);
+  // Variants copy their bases, so the geometry must be in place first.
+  loadIntersections();
+  for (const Builder &build : variantBuilders)
+    build(*this);
+  EatenEntityDefs *kinds = EatenEntityDefs::getInstance();
+  kinds->build();
+  // Rule names become type indexes only once every type exists.
+  finish();
+}
+
+ElementEntityDefs::~ElementEntityDefs() { m_defs.clear(); }
+
+void ElementEntityDefs::add(const boost::shared_ptr<ElementEntity> &prototype) {
+  m_defs[prototype->getDefinitionName()] = prototype;
+}
+
+boost::shared_ptr<ElementEntity> ElementEntityDefs::find(std::string name) const {
+  auto found = m_defs.find(name);
+  return found != m_defs.end() ? found->second : boost::shared_ptr<ElementEntity>();
+}
+
+ElementEntity *ElementEntityDefs::findPointer(const std::string &name) const {
+  auto found = m_defs.find(name);
+  return found != m_defs.end() ? found->second.get() : nullptr;
+}
+
+std::vector<std::string> ElementEntityDefs::getNames() const {
+  std::vector<std::string> names;
+  names.reserve(m_defs.size());
+  for (const auto &entry : m_defs)
+    names.push_back(entry.first);
+  return names;
+}
+
+void ElementEntityDefs::loadIntersections() {
+  // Before the file is opened: without it every list stays empty.
+  for (const auto &entry : m_defs)
+    entry.second->clearShapeLists();
+
+  XmlDocument doc;
+  doc.loadFile(m_intersectionsPath);
+  if (!doc.isLoaded())
+    return;
+  XmlElement root = doc.getRoot();
+  if (!root.isValid())
+    return;
+  for (XmlElement entry = root.nextChild("entitydef"); entry.isValid();
+       entry = root.nextChild("entitydef"))
+    readEntry(entry);
+}
+
+void ElementEntityDefs::readEntry(XmlElement &entry) {
+  std::string name;
+  if (entry.getString("name", name) != 0)
+    return;
+  ElementEntity *def = findPointer(name);
+  if (!def)
+    return;
+
+  // Every key is written, its default when it is missing: the file, not the
+  // builder, has the last word on the geometry.
+  def->setCoverage(readDouble(entry, "coverage", 0.5));
+  def->setNatWidth(readInt(entry, "natwidth", 0));
+  def->setNatHeight(readInt(entry, "natheight", 0));
+  def->setAspectRatio(readDouble(entry, "ar", 1.0));
+  def->setNatDiameter(readDouble(entry, "natdiam", 1.0));
+  def->setSkeletonExtentCheck(readInt(entry, "skelextcheck", 32));
+  def->setStomach(Point2D(readDouble(entry, "stomachx", 0.0), readDouble(entry, "stomachy", 0.0)));
+  def->setMouthEntry(
+      Point2D(readDouble(entry, "mouthentryx", 0.0), readDouble(entry, "mouthentryy", 0.0)));
+  bool overrideRetained = readBool(entry, "overret", false);
+  def->setOverrideRetained(overrideRetained);
+  double aspect = naturalAspect(*def);
+  if (overrideRetained) {
+    double left = readDouble(entry, "retleft", 0.5);
+    double top = readDouble(entry, "rettop", 0.5);
+    double right = readDouble(entry, "retright", 0.5);
+    double bottom = readDouble(entry, "retbottom", 0.5);
+    def->setRetainedRect(left, top, right, bottom);
+    double retained = (bottom - top) / (right - left);
+    if (std::isfinite(retained))
+      aspect = retained;
+    else
+      DebugLog::getInstance()->write("entityintersections.xml: " + name +
+                                     " has an empty retained rectangle; its natural aspect is used");
+  }
+  def->setRetainedAspect(aspect);
+  def->setShadowType(shadowTypeFromName(readString(entry, "shadowtype")));
+  def->setShadowImage(readString(entry, "shadowshape"));
+  def->setShadowOpacity(readDouble(entry, "shadopacity", 0.3));
+  def->setShadowSourceOffset(Point2D(readDouble(entry, "shadsourceoffx", 0.0),
+                                     readDouble(entry, "shadsourceoffy", 0.0)));
+  def->setShadowOffset(
+      Point2D(readDouble(entry, "shadoffx", 0.0), readDouble(entry, "shadoffy", 0.0)));
+  def->setShadowWidth(readDouble(entry, "shadwidth", 1.0));
+  def->setShadowHeight(readDouble(entry, "shadheight", 1.0));
+  def->setShadowStretch(readBool(entry, "shadowstretch", false));
+  def->setShadowStretchOffset(Point2D(readDouble(entry, "shadstretchoffx", 0.0),
+                                      readDouble(entry, "shadstretchoffy", 0.0)));
+  def->setRotateShadowWithEntity(readBool(entry, "rotshadwithent", false));
+
+  // Collision and mouth shapes become fixtures: they keep Box2D's vertex
+  // limit; ground and helper-arrow shapes need not.
+  struct List {
+    const char *child;
+    ShapeDefs *shapes;
+    bool keepVertexLimit;
+  } lists[] = {{"collisionshapes", def->getCollisionShapes().get(), true},
+               {"mouthshapes", def->getMouthShapes().get(), true},
+               {"groundshapes", def->getGroundShapes().get(), false},
+               {"helperarrowshapes", def->getHelperArrowShapes().get(), false}};
+  for (const List &list : lists) {
+    entry.resetChildCursor();
+    XmlElement shapes = entry.nextChild(list.child);
+    if (shapes.isValid())
+      list.shapes->readXml(shapes, list.keepVertexLimit);
+  }
+  def->buildShapes();
+}
+
+void ElementEntityDefs::finish() {
+  for (const auto &entry : m_defs)
+    entry.second->resolveRuleNames();
+  ElementEntity *ball = findPointer("paperclipball");
+  s_paperclipBallTypeIndex = ball ? ball->getAICategory() : -1;
+}
+
+void ElementEntityDefs::refreshAllSkeletonPoses() {
+  for (const auto &entry : m_defs)
+    entry.second->refreshSkeletonPose();
+}
+
+void ElementEntityDefs::createAllWavyMeshes() {
+  for (const auto &entry : m_defs)
+    if (WavyImage *wavy = entry.second->getWavyImage())
+      wavy->ensureMesh();
+}
+
+void ElementEntityDefs::createAllTentacleSprites() {
+  for (const auto &entry : m_defs) {
+    ElementEntity &def = *entry.second;
+    for (int i = 0; i < def.getNumTentacles(); ++i)
+      def.getTentacle(i)->createSprite(0);
+  }
+}
+
+void ElementEntityDefs::checkPlayerDamageRules() {
+  for (const auto &entry : m_defs)
+    if (EatRuleLists *rules = entry.second->getEatRules())
+      (void)rules->hasPlayerDamageRule();
+}

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
+#include "game/world/ShapeTestSupport.h"
+#include "world/shapes/ShapeDefs.h"
+
+namespace {
+
+typedef std::function<void(ElementEntity &)> Settings;
+
+// A base builder's work for one definition, as the catalogue does it.
+void addBase(ElementEntityDefs &registry, const std::string &name, int world,
+             const Settings &settings = [](ElementEntity &) {}) {
+  EatenEntityDefs::getInstance()->setCurrentWorld(world);
+  boost::shared_ptr<ElementEntity> def(new ElementEntity());
+  def->setName(name, true);
+  settings(*def);
+  EatenEntityDefs::getInstance()->addBase(name, def);
+  registry.add(def);
+}
+
+void addVariant(ElementEntityDefs &registry, const std::string &name, const std::string &baseName) {
+  boost::shared_ptr<ElementEntity> def(new ElementEntity(*registry.findPointer(baseName)));
+  def->setName(name, false);
+  def->setVariant(true);
+  EatenEntityDefs::getInstance()->addVariant(baseName, def);
+  registry.add(def);
+}
+
+void expectPoint(const char *what, const Point2D &actual, const Point2D &expected) {
+  EXPECT_DOUBLE_EQ(actual.x, expected.x) << what;
+  EXPECT_DOUBLE_EQ(actual.y, expected.y) << what;
+}
+
+class ElementEntityDefsTest : public ShapeFileTest {
+protected:
+  void SetUp() override {
+    ShapeFileTest::SetUp();
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+  }
+  void TearDown() override {
+    registry.reset();
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    ShapeFileTest::TearDown();
+  }
+
+  // The geometry file of the registry; nothing is written for an empty text.
+  void build(const ElementEntityDefs::BuilderList &bases,
+             const ElementEntityDefs::BuilderList &variants, const std::string &xml) {
+    std::string file = path("entityintersections.xml");
+    if (!xml.empty())
+      std::ofstream(file) << xml;
+    registry.reset(new ElementEntityDefs(bases, variants, file));
+  }
+
+  boost::shared_ptr<ElementEntity> def(const std::string &name) {
+    boost::shared_ptr<ElementEntity> found = registry->find(name);
+    EXPECT_TRUE(found) << name;
+    return found ? found : boost::shared_ptr<ElementEntity>(new ElementEntity());
+  }
+
+  std::unique_ptr<ElementEntityDefs> registry;
+};
+
+TEST_F(ElementEntityDefsTest, ALaterPrototypeOfOneNameTakesItsPlace) {
+  build({[](ElementEntityDefs &r) {
+          addBase(r, "crab_base", 1, [](ElementEntity &e) { e.setPoints(1); });
+          addBase(r, "crab_base", 1, [](ElementEntity &e) { e.setPoints(2); });
+        }},
+        {}, "");
+  EXPECT_EQ(registry->getCount(), 1);
+  EXPECT_EQ(def("crab_base")->getPoints(), 2);
+  EXPECT_EQ(registry->findPointer("crab_base"), registry->find("crab_base").get());
+}
+
+TEST_F(ElementEntityDefsTest, UnknownAndEmptyNamesFindNothing) {
+  build({[](ElementEntityDefs &r) { addBase(r, "crab_base", 1); }}, {}, "");
+  for (const char *name : {"", "crab", "Crab_base", "crab_base "}) {
+    EXPECT_FALSE(registry->find(name)) << '"' << name << '"';
+    EXPECT_EQ(registry->findPointer(name), nullptr) << '"' << name << '"';
+  }
+}
+
+// Each entry in the file writes every key, its default when missing, over
+// what the builder set.
+TEST_F(ElementEntityDefsTest, EveryKeyIsWrittenWithItsDefaultWhenMissing) {
+  Settings builderValues = [](ElementEntity &e) {
+    e.setSkeletonExtentCheck(256);
+    e.setShadowType(2);
+    e.setShadowOpacity(0.9);
+    e.setShadowWidth(4.0);
+    e.setShadowStretch(true);
+    e.setRotateShadowWithEntity(true);
+    e.setAspectRatio(3.0);
+    e.setStomach(Point2D(7.0, 7.0));
+  };
+  const char *names[] = {"empty_entry", "full_entry", "capital_shape", "self_shadow",
+                         "unknown_shadow"};
+  build({[&](ElementEntityDefs &r) {
+          for (const char *name : names)
+            addBase(r, name, 0, builderValues);
+        }},
+        {},
+        "<entityintersections>"
+        "<entitydef name=\"empty_entry\"/>"
+        "<entitydef name=\"full_entry\" natwidth=\"100\" natheight=\"40\" ar=\"0.4\" natdiam=\"120\""
+        " skelextcheck=\"64\" stomachx=\"0.1\" stomachy=\"0.2\" mouthentryx=\"0.3\""
+        " mouthentryy=\"-0.1\" shadowtype=\"shape\" shadopacity=\"0.6\" shadsourceoffx=\"1\""
+        " shadsourceoffy=\"2\" shadoffx=\"3\" shadoffy=\"4\" shadwidth=\"1.5\" shadheight=\"0.5\""
+        " shadowstretch=\"true\" shadstretchoffx=\"5\" shadstretchoffy=\"6\""
+        " rotshadwithent=\"true\"/>"
+        "<entitydef name=\"capital_shape\" shadowtype=\"Shape\"/>"
+        "<entitydef name=\"self_shadow\" shadowtype=\"self\"/>"
+        "<entitydef name=\"unknown_shadow\" shadowtype=\"soft\"/>"
+        "</entityintersections>");
+
+  struct Case {
+    const char *name;
+    int shadowType, skeletonExtentCheck;
+    double opacity, aspectRatio, natDiameter, shadowWidth, shadowHeight;
+    bool stretch, rotate;
+    Point2D stomach, mouthEntry, sourceOffset, offset, stretchOffset;
+  } cases[] = {
+      {"empty_entry", 0, 32, 0.3, 1.0, 1.0, 1.0, 1.0, false, false, Point2D(), Point2D(),
+       Point2D(), Point2D(), Point2D()},
+      {"full_entry", 1, 64, 0.6, 0.4, 120.0, 1.5, 0.5, true, true, Point2D(0.1, 0.2),
+       Point2D(0.3, -0.1), Point2D(1, 2), Point2D(3, 4), Point2D(5, 6)},
+      {"capital_shape", 0, 32, 0.3, 1.0, 1.0, 1.0, 1.0, false, false, Point2D(), Point2D(),
+       Point2D(), Point2D(), Point2D()},
+      {"self_shadow", 2, 32, 0.3, 1.0, 1.0, 1.0, 1.0, false, false, Point2D(), Point2D(),
+       Point2D(), Point2D(), Point2D()},
+      {"unknown_shadow", 0, 32, 0.3, 1.0, 1.0, 1.0, 1.0, false, false, Point2D(), Point2D(),
+       Point2D(), Point2D(), Point2D()},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boost::shared_ptr<ElementEntity> e = def(c.name);
+    EXPECT_EQ(e->getShadowType(), c.shadowType);
+    EXPECT_EQ(e->getSkeletonExtentCheck(), c.skeletonExtentCheck);
+    EXPECT_DOUBLE_EQ(e->getShadowOpacity(), c.opacity);
+    EXPECT_DOUBLE_EQ(e->getAspectRatio(), c.aspectRatio);
+    EXPECT_DOUBLE_EQ(e->getNatDiameter(), c.natDiameter);
+    EXPECT_DOUBLE_EQ(e->getShadowWidth(), c.shadowWidth);
+    EXPECT_DOUBLE_EQ(e->getShadowHeight(), c.shadowHeight);
+    EXPECT_EQ(e->getShadowStretch(), c.stretch);
+    EXPECT_EQ(e->getRotateShadowWithEntity(), c.rotate);
+    expectPoint("stomach", e->getStomach(), c.stomach);
+    expectPoint("mouth entry", e->getMouthEntry(), c.mouthEntry);
+    expectPoint("shadow source offset", e->getShadowSourceOffset(), c.sourceOffset);
+    expectPoint("shadow offset", e->getShadowOffset(), c.offset);
+    expectPoint("shadow stretch offset", e->getShadowStretchOffset(), c.stretchOffset);
+    EXPECT_EQ(e->getShadowImage(), nullptr);
+  }
+  EXPECT_EQ(def("full_entry")->getNatWidth(), 100);
+  EXPECT_EQ(def("full_entry")->getNatHeight(), 40);
+}
+
+TEST_F(ElementEntityDefsTest, MissingShadowOpacityIsTheFilesDefaultNotTheBlocks) {
+  build({[](ElementEntityDefs &r) {
+          addBase(r, "listed_base", 0);
+          addBase(r, "unlisted_base", 0);
+        }},
+        {}, "<entityintersections><entitydef name=\"listed_base\"/></entityintersections>");
+  EXPECT_DOUBLE_EQ(def("listed_base")->getShadowOpacity(), 0.3);
+  EXPECT_DOUBLE_EQ(def("unlisted_base")->getShadowOpacity(), 0.15);
+}
+
+TEST_F(ElementEntityDefsTest, AMissingNaturalWidthKeepsAPositiveOneWithALogLine) {
+  build({[](ElementEntityDefs &r) { addBase(r, "tack_base", 0); }}, {},
+        "<entityintersections><entitydef name=\"tack_base\" natheight=\"30\"/>"
+        "</entityintersections>");
+  boost::shared_ptr<ElementEntity> tack = def("tack_base");
+  EXPECT_EQ(tack->getNatWidth(), 50);
+  EXPECT_EQ(tack->getNatHeight(), 30);
+  // The aspect of what the entity ended with: nothing divided by 0.
+  EXPECT_DOUBLE_EQ(tack->getRetainedAspect(), 30.0 / 50.0);
+  EXPECT_NE(logText().find("tack_base"), std::string::npos) << logText();
+}
+
+// The retained rectangle is read only when "overret" is set; the aspect comes
+// from it then, else from the natural size.
+TEST_F(ElementEntityDefsTest, TheRetainedRectangleIsReadOnlyWhenOverridden) {
+  build({[](ElementEntityDefs &r) {
+          for (const char *name : {"kept", "overridden", "overridden_flat"})
+            addBase(r, name, 0, [](ElementEntity &e) {
+              e.setRetainedRect(0.2, 0.2, 0.8, 0.8);
+              e.setOverrideRetained(true);
+            });
+        }},
+        {},
+        "<entityintersections>"
+        "<entitydef name=\"kept\" natwidth=\"100\" natheight=\"40\" overret=\"false\""
+        " retleft=\"0.1\" rettop=\"0.2\" retright=\"0.9\" retbottom=\"0.6\"/>"
+        "<entitydef name=\"overridden\" natwidth=\"100\" natheight=\"40\" overret=\"true\""
+        " retleft=\"0.1\" rettop=\"0.2\" retright=\"0.9\" retbottom=\"0.6\"/>"
+        // Left and right default to 0.5: the rectangle has no width.
+        "<entitydef name=\"overridden_flat\" natwidth=\"100\" natheight=\"40\" overret=\"true\""
+        " rettop=\"0.1\"/>"
+        "</entityintersections>");
+  struct Case {
+    const char *name;
+    bool overridden;
+    double aspect, left, top, right, bottom;
+  } cases[] = {
+      {"kept", false, 0.4, 0.2, 0.2, 0.8, 0.8},
+      {"overridden", true, 0.5, 0.1, 0.2, 0.9, 0.6},
+      {"overridden_flat", true, 0.4, 0.5, 0.1, 0.5, 0.5},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    boost::shared_ptr<ElementEntity> e = def(c.name);
+    EXPECT_EQ(e->getOverrideRetained(), c.overridden);
+    EXPECT_DOUBLE_EQ(e->getRetainedAspect(), c.aspect);
+    double left = -1, top = -1, right = -1, bottom = -1;
+    e->getRetainedRect(left, top, right, bottom);
+    EXPECT_DOUBLE_EQ(left, c.left);
+    EXPECT_DOUBLE_EQ(top, c.top);
+    EXPECT_DOUBLE_EQ(right, c.right);
+    EXPECT_DOUBLE_EQ(bottom, c.bottom);
+  }
+  EXPECT_NE(logText().find("overridden_flat"), std::string::npos) << logText();
+}
+
+TEST_F(ElementEntityDefsTest, TheFirstChildOfEachListIsReadWithItsVertexLimit) {
+  std::string tenPoints;
+  for (int i = 0; i < 10; ++i) {
+    double a = i * 2.0 * M_PI / 10.0;
+    tenPoints += "<p x=\"" + std::to_string(10.0 * std::cos(a)) + "\" y=\"" +
+                 std::to_string(10.0 * std::sin(a)) + "\"/>";
+  }
+  std::string poly = "<shape type=\"poly\">" + tenPoints + "</shape>";
+  build({[](ElementEntityDefs &r) { addBase(r, "crab_base", 1); }}, {},
+        "<entityintersections><entitydef name=\"crab_base\">"
+        "<collisionshapes>" + poly + "<smallshape type=\"circle\" radius=\"3\"/></collisionshapes>"
+        "<collisionshapes><shape type=\"circle\"/></collisionshapes>"
+        "<mouthshapes>" + poly + "</mouthshapes>"
+        "<groundshapes>" + poly + "<shape type=\"circle\" radius=\"2\"/></groundshapes>"
+        "<helperarrowshapes>" + poly + "</helperarrowshapes>"
+        "</entitydef></entityintersections>");
+  boost::shared_ptr<ElementEntity> crab = def("crab_base");
+  struct Case {
+    const char *list;
+    const ShapeDefs *shapes;
+    size_t count;
+    int points;
+    bool smallShape;
+  } cases[] = {
+      {"collision", crab->getCollisionShapes().get(), 1, 8, true},
+      {"mouth", crab->getMouthShapes().get(), 1, 8, false},
+      {"ground", crab->getGroundShapes().get(), 2, 10, false},
+      {"helper arrow", crab->getHelperArrowShapes().get(), 1, 10, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.list);
+    ASSERT_EQ(c.shapes->getShapes().size(), c.count);
+    auto *first = dynamic_cast<ShapeDefConPoly *>(c.shapes->getShapes()[0].get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPointCount(), c.points);
+    EXPECT_EQ(static_cast<bool>(c.shapes->getSmallShape()), c.smallShape);
+  }
+}
+
+// Lists a builder filled are replaced, with or without an entry or a file.
+TEST_F(ElementEntityDefsTest, EveryPrototypeEndsWithFourNewListsOfItsEntryOnly) {
+  struct Case {
+    const char *label, *xml;
+  } cases[] = {
+      {"no file", ""},
+      {"not XML", "<entityintersections><entitydef name="},
+      {"no entry", "<entityintersections><entitydef name=\"other\"/></entityintersections>"},
+      {"nameless entry", "<entityintersections><entitydef natwidth=\"9\"/></entityintersections>"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    std::remove(path("entityintersections.xml").c_str());
+    ShapeDefs *builderList = nullptr;
+    build({[&](ElementEntityDefs &r) {
+            addBase(r, "crab_base", 1, [&](ElementEntity &e) {
+              e.setShadowOpacity(0.7);
+              for (const boost::shared_ptr<ShapeDefs> &list :
+                   {e.getCollisionShapes(), e.getMouthShapes(), e.getGroundShapes(),
+                    e.getHelperArrowShapes()})
+                list->addShape(makeCircle(0, 0, 5));
+              builderList = e.getCollisionShapes().get();
+            });
+          }},
+          {}, c.xml);
+    boost::shared_ptr<ElementEntity> crab = def("crab_base");
+    EXPECT_NE(crab->getCollisionShapes().get(), builderList);
+    for (const ShapeDefs *list : {crab->getCollisionShapes().get(), crab->getMouthShapes().get(),
+                                  crab->getGroundShapes().get(),
+                                  crab->getHelperArrowShapes().get()}) {
+      ASSERT_NE(list, nullptr);
+      EXPECT_TRUE(list->getShapes().empty());
+    }
+    EXPECT_DOUBLE_EQ(crab->getShadowOpacity(), 0.7) << "the builder's values stay";
+    registry.reset();
+    EatenEntityDefs::deleteInstance();
+  }
+}
+
+// Variants are made after the geometry is read: they carry their base's.
+TEST_F(ElementEntityDefsTest, AVariantCarriesItsBasesGeometryAndSharesItsLists) {
+  build({[](ElementEntityDefs &r) { addBase(r, "crab_base", 1); }},
+        {[](ElementEntityDefs &r) { addVariant(r, "crab_red", "crab_base"); }},
+        "<entityintersections>"
+        "<entitydef name=\"crab_base\" natwidth=\"80\" natheight=\"60\" shadowtype=\"self\""
+        " shadopacity=\"0.5\"><collisionshapes><shape type=\"circle\" radius=\"30\"/>"
+        "</collisionshapes></entitydef>"
+        // Variants are not there yet when the file is read.
+        "<entitydef name=\"crab_red\" natwidth=\"10\" shadopacity=\"0.1\"/>"
+        "</entityintersections>");
+  boost::shared_ptr<ElementEntity> base = def("crab_base"), variant = def("crab_red");
+  EXPECT_TRUE(variant->isVariant());
+  EXPECT_EQ(variant->getNatWidth(), 80);
+  EXPECT_EQ(variant->getNatHeight(), 60);
+  EXPECT_EQ(variant->getShadowType(), 2);
+  EXPECT_DOUBLE_EQ(variant->getShadowOpacity(), 0.5);
+  EXPECT_EQ(variant->getCollisionShapes().get(), base->getCollisionShapes().get());
+  EXPECT_EQ(variant->getMouthShapes().get(), base->getMouthShapes().get());
+  EXPECT_EQ(variant->getGroundShapes().get(), base->getGroundShapes().get());
+  EXPECT_EQ(variant->getHelperArrowShapes().get(), base->getHelperArrowShapes().get());
+  EXPECT_EQ(variant->getCollisionShapes()->getShapes().size(), 1u);
+}
+
+// Types and kinds are numbered in the order the builders run, not by name.
+TEST_F(ElementEntityDefsTest, TypeAndKindIndexesFollowBuilderOrder) {
+  build({[](ElementEntityDefs &r) { addBase(r, "zebra_base", 3); },
+         [](ElementEntityDefs &r) {
+           addBase(r, "ant_base", 0);
+           // A sub-kind: the base's type, counted as the base.
+           EatenEntityDefs::getInstance()->setCurrentWorld(0);
+           boost::shared_ptr<ElementEntity> sub(new ElementEntity());
+           sub->setNameAndCategory("ant_queen", "ant_base");
+           EatenEntityDefs::getInstance()->addVariant("ant_base", sub);
+           r.add(sub);
+         }},
+        {[](ElementEntityDefs &r) {
+          EatenEntityDefs::getInstance()->setCurrentWorld(3);
+          addVariant(r, "zebra_tame", "zebra_base");
+          addBase(r, "mole_base", 2);
+        }},
+        "");
+  struct Case {
+    const char *name;
+    int kind, world;
+  } cases[] = {{"zebra_base", 0, 3}, {"ant_base", 1, 0}, {"ant_queen", 1, 0},
+               {"zebra_tame", 0, 3}, {"mole_base", 2, 2}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(def(c.name)->getEatenKindIndex(), c.kind);
+    EXPECT_EQ(def(c.name)->getWorldIndex(), c.world);
+  }
+  EXPECT_LT(def("zebra_base")->getAICategory(), def("ant_base")->getAICategory());
+  EXPECT_LT(def("ant_base")->getAICategory(), def("mole_base")->getAICategory());
+  EXPECT_EQ(def("ant_queen")->getAICategory(), def("ant_base")->getAICategory());
+  EXPECT_EQ(def("zebra_tame")->getAICategory(), def("zebra_base")->getAICategory());
+  EXPECT_EQ(registry->getNames(),
+            (std::vector<std::string>{"ant_base", "ant_queen", "mole_base", "zebra_base",
+                                      "zebra_tame"}));
+}
+
+TEST_F(ElementEntityDefsTest, ThePaperclipBallsTypeIsFoundByTheFinalPass) {
+  build({[](ElementEntityDefs &r) {
+          addBase(r, "crab_base", 1);
+          boost::shared_ptr<ElementEntity> ball(new ElementEntity());
+          ball->setNameAndCategory("paperclipball", "player");
+          r.add(ball);
+        }},
+        {}, "");
+  EXPECT_EQ(ElementEntityDefs::getPaperclipBallTypeIndex(),
+            EntityAICategories::getInstance()->find("player"));
+  EXPECT_NE(ElementEntityDefs::getPaperclipBallTypeIndex(), -1);
+  registry.reset();
+  EatenEntityDefs::deleteInstance();
+
+  // Without one no type matches.
+  build({[](ElementEntityDefs &r) { addBase(r, "crab_base", 1); }}, {}, "");
+  EXPECT_EQ(ElementEntityDefs::getPaperclipBallTypeIndex(), -1);
+}
+
+TEST_F(ElementEntityDefsTest, TheSingleInstanceReadsTheEditableFolder) {
+  ElementEntityDefs *single = ElementEntityDefs::getInstance();
+  EXPECT_EQ(single->getIntersectionsPath(),
+            Paths::getInstance()->getEditableDirectFolder() + "entityintersections.xml");
+  EXPECT_EQ(ElementEntityDefs::getInstance(), single);
+  EXPECT_TRUE(single->find("paperclipball"));
+  ElementEntityDefs::deleteInstance();
+}
+
+} // namespace
