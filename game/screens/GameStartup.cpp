@@ -24,7 +24,11 @@
 #include "core/Profiles.h"
 #include "core/script/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
+#include "core/script/ScriptableEntities.h"
 #include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
 #include "entity/GrowthCurveManager.h"
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
@@ -70,6 +74,9 @@ void createGameWindows() {
   if (!manager->hasGameWindow())
     return;
 
+  // Every entity definition, built by the catalogue once for the whole run.
+  ElementEntityDefs::getInstance();
+
   log("Play IntroLoop");
   IntroLoop::getInstance()->play();
 
@@ -107,6 +114,7 @@ void destroyGameWindows() {
   // Every line keeps its place in the teardown; the singletons that later
   // parts of the game add are deleted at their line.
   log("Delete ScriptableEntities Instance");
+  ScriptableEntities::deleteInstance();
   log("Delete Profiles Instance");
   Profiles::deleteInstance();
   log("Delete Options Instance");
@@ -121,9 +129,11 @@ void destroyGameWindows() {
   log("Delete DisplayModes Instance");
   DisplayModes::deleteInstance();
   log("Delete ElementEntityDefs Instance");
+  ElementEntityDefs::deleteInstance();
   log("Delete EatenEntityDefs Instance");
   EatenEntityDefs::deleteInstance();
   log("Delete EntityAICategories Instance");
+  EntityAICategories::deleteInstance();
   log("Delete SkeletonManager Instance");
   log("Delete LevelDefinitions Instance");
   LevelDefinitions::deleteInstance();
@@ -163,6 +173,7 @@ void destroyGameWindows() {
   SplashAds::deleteInstance();
   log("Delete SlowDeviceTracker");
   log("Delete ElementEntityRefVarsManager Instance");
+  ElementEntityRefVarsManager::deleteInstance();
   log("Delete ControllerOnMenus");
   PGUI::ControllerOnMenus::deleteInstance();
   log("Delete FirstRunTracker");

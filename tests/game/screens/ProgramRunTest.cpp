@@ -9,6 +9,9 @@
 #include <string>
 
 #include "data/Paths.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
 #include "shell/ProgramEntry.h"
 #include "data/XmlDocument.h"
 #include "screens/GameShellServices.h"
@@ -22,6 +25,9 @@ public:
   int updates = 0;
   int quitAfter = 0;
   bool breakVideo = false;
+  // What the first frame found of the entity definitions.
+  int typesAtFirstFrame = -1;
+  int paperclipBallTypeAtFirstFrame = -1;
 
   void createGameWindows() override {
     if (breakVideo) {
@@ -34,6 +40,10 @@ public:
   // Called once by every manager update.
   void updateMusic(double step) override {
     GameShellServices::updateMusic(step);
+    if (updates == 0) {
+      typesAtFirstFrame = EntityAICategories::getInstance()->getCount();
+      paperclipBallTypeAtFirstFrame = ElementEntityDefs::getPaperclipBallTypeIndex();
+    }
     if (++updates == quitAfter) {
       SDL_Event quit;
       SDL_zero(quit);
@@ -107,6 +117,23 @@ TEST_F(ProgramRunTest, RunsAFewHundredFramesThenQuitsCleanly) {
     at = found;
   }
   EXPECT_EQ(text.substr(text.size() - 20), " Delete PGUI::Input\n") << "the log ends with the teardown";
+}
+
+// The catalogue is built before the first frame and freed by the shutdown.
+TEST_F(ProgramRunTest, TheEntityDefinitionsLiveForTheWholeRun) {
+  services.quitAfter = 2;
+  EXPECT_EQ(run(), 0);
+  EXPECT_GT(services.typesAtFirstFrame, 0);
+  EXPECT_NE(services.paperclipBallTypeAtFirstFrame, -1);
+  // Deleted at shutdown: asking again makes empty ones.
+  EXPECT_EQ(EntityAICategories::getInstance()->getCount(), 0);
+  EXPECT_EQ(ElementEntityRefVarsManager::getInstance()->getCount(), 0);
+  EntityAICategories::deleteInstance();
+  ElementEntityRefVarsManager::deleteInstance();
+  std::string text = log();
+  size_t deleted = text.find("Delete ElementEntityDefs Instance");
+  EXPECT_NE(deleted, std::string::npos);
+  EXPECT_LT(text.find("Delete EatenEntityDefs Instance"), text.find("Delete EntityAICategories Instance"));
 }
 
 TEST_F(ProgramRunTest, StopsWithAnErrorWhenNoGameWindowCanBeMade) {
