@@ -16,7 +16,10 @@ void ElementEntityDefs::buildMedievalVariants(ElementEntityDefs &registry) {
   addVariant(registry, "knight_jousting", "knight_base", [](ElementEntity &e) {
     e.setDamage(0.4);
   });
-  addBase(registry, "me_chick_base", world, [](ElementEntity &e) {
+  addBase(registry, "me_chick_base", world, [&registry](ElementEntity &e) {
+    // Made after the geometry file is read: it takes the sheep's outline.
+    if (ElementEntity *sheep = registry.findPointer("me_sheep_base"))
+      e.copyShapesFrom(*sheep);
     e.setCoverage(0.5);
     e.setDensity(0.4f);
     e.setColour(Colour("f8e060"));

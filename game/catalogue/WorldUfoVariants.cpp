@@ -15,7 +15,10 @@ void ElementEntityDefs::buildWorldUfoVariants(ElementEntityDefs &registry) {
   addVariant(registry, "farmer_angry", "farmer_base", [](ElementEntity &e) {
     e.setDamage(0.3);
   });
-  addBase(registry, "uf_goat_base", world, [](ElementEntity &e) {
+  addBase(registry, "uf_goat_base", world, [&registry](ElementEntity &e) {
+    // Made after the geometry file is read: it takes the pig's outline.
+    if (ElementEntity *pig = registry.findPointer("uf_pig_base"))
+      e.copyShapesFrom(*pig);
     e.setCoverage(0.55);
     e.setDensity(1.2f);
   });

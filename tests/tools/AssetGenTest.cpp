@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,6 +35,13 @@
 #include "screens/GameShellServices.h"
 #include "entity/GrowthCurveManager.h"
 #include "DemoLevels.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
+#include "world/shapes/ShapeDefs.h"
+#include "EntityGeometry.h"
 
 namespace {
 
@@ -316,6 +324,60 @@ TEST_F(AssetGenTest, BrokenTreeIsReportedAndTheProgramStillRuns) {
   std::vector<std::string> problems = findAssetTreeProblems();
   ASSERT_FALSE(problems.empty());
   EXPECT_EQ(problems[0], "Unreadable asset: " + graphics + "imagemaps.xml");
+}
+
+// The registry reads the tree's geometry file: every entry finds its
+// definition, every definition ends with shapes, and the shadow pictures
+// the entries name are in the atlas.
+TEST_F(AssetGenTest, EntityGeometryCompletesTheCatalogue) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  for (const std::string &name : shadowCellNames())
+    ASSERT_NE(maps->getNamedCell(name), nullptr) << name;
+
+  ElementEntityDefs *registry = ElementEntityDefs::getInstance();
+  XmlDocument doc;
+  doc.loadFile(Paths::getInstance()->getEditableDirectFolder() + "entityintersections.xml");
+  ASSERT_TRUE(doc.isLoaded());
+  XmlElement root = doc.getRoot();
+  std::set<int> shadowTypes;
+  std::set<std::string> shadowCells;
+  int entries = 0;
+  for (XmlElement entry = root.nextChild("entitydef"); entry.isValid(); entry = root.nextChild("entitydef")) {
+    ++entries;
+    std::string name, shadowShape;
+    int natWidth = 0;
+    entry.getString("name", name);
+    entry.getString("shadowshape", shadowShape);
+    entry.getInt("natwidth", natWidth);
+    SCOPED_TRACE(name);
+    boost::shared_ptr<ElementEntity> def = registry->find(name);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->getNatWidth(), natWidth);
+    EXPECT_TRUE(def->getCollisionShapes()->getSmallShape());
+    for (const ShapeDefs *list : {def->getMouthShapes().get(), def->getGroundShapes().get(),
+                                  def->getHelperArrowShapes().get()})
+      EXPECT_FALSE(list->getShapes().empty());
+    shadowTypes.insert(def->getShadowType());
+    if (!shadowShape.empty()) {
+      EXPECT_EQ(def->getShadowImage(), maps->getNamedCell(shadowShape));
+      EXPECT_NE(def->getShadowImage(), nullptr);
+      shadowCells.insert(shadowShape);
+    }
+  }
+  EXPECT_EQ(entries, (int)entityGeometryNames().size());
+  EXPECT_EQ(shadowTypes, (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(shadowCells.size(), shadowCellNames().size());
+  // Variants carry their base's geometry; every definition has a body.
+  for (const std::string &name : registry->getNames())
+    EXPECT_FALSE(registry->find(name)->getCollisionShapes()->getShapes().empty()) << name;
+
+  ElementEntityDefs::deleteInstance();
+  EatenEntityDefs::deleteInstance();
+  EntityAICategories::deleteInstance();
+  ElementEntityRefVarsManager::deleteInstance();
+  ImageMaps::deleteInstance();
+  delete window;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "AnimationArt.h"
 #include "AtlasPacker.h"
+#include "EntityGeometry.h"
 #include "data/BinaryFile.h"
 #include "DemoLevels.h"
 #include "FontMetrics.h"
@@ -117,12 +118,15 @@ bool AssetTreeWriter::writeAll() {
   ok = writeFontOffsets() && ok;
   ok = writeAnimations() && ok;
   ok = writeGrowthCurves() && ok;
+  ok = writeEntityGeometry() && ok;
   return ok;
 }
 
 bool AssetTreeWriter::writeAtlas() {
   std::vector<ArtCell> cells = drawGuiArt();
   for (ArtCell &cell : drawAnimationArt())
+    cells.push_back(cell);
+  for (ArtCell &cell : drawShadowArt())
     cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
@@ -306,6 +310,18 @@ bool AssetTreeWriter::writeGrowthCurves() {
     }
   }
   if (!file.close()) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+bool AssetTreeWriter::writeEntityGeometry() {
+  XmlElement root = makeEntityGeometry(entityGeometryNames());
+  XmlDocument doc;
+  doc.setRoot(root);
+  std::string path = folder("assets/editabledirect/") + "entityintersections.xml";
+  if (!doc.saveFile(path)) {
     error("cannot write " + path);
     return false;
   }

@@ -6,7 +6,8 @@
 // Writes the asset tree the program reads, below an output base folder (the
 // folder the program runs from): the toolkit atlas with imagemaps.xml, the
 // English string table, the two fonts, the font-offset table, the first
-// keyframe animations and a growth curve per demo sub-level.
+// keyframe animations, a growth curve per demo sub-level and the entity
+// geometry.
 class AssetTreeWriter {
 public:
   explicit AssetTreeWriter(std::string baseFolder);
@@ -20,6 +21,7 @@ public:
   bool writeFontOffsets();
   bool writeAnimations();
   bool writeGrowthCurves();
+  bool writeEntityGeometry();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }
 
