@@ -1,7 +1,29 @@
 #pragma once
 
+#include <string>
+
+#include "entity/control/ContVarCommon.h"
+
 // Per-instance settings of the point-list controller.
-class ContVarPointList {
+class ContVarPointList : public ContVarCommon {
 public:
   ContVarPointList();
+
+  // The level's point list of that exact name.
+  std::string pointListName;
+  // 0 the points in order, 1 at random.
+  int type = 0;
+  // At the last point: 0 start again, 1 stop, 2 leave the level.
+  int doAtEnd = 0;
+  double stopTimeAtEachPoint = 0.0;
+  // In random order, how strongly nearer points are preferred.
+  double randomPrioritizeCloserElements = 0.0;
+  // In order: the first point; -1 the nearest.
+  int sequentialStartingPoint = 0;
+  double considerDoneAfterStuckTime = 1.0;
+
+  void readBinary(BinaryFile &file, int version);
+  void writeBinary(BinaryFile &file) const;
+  void readXML(const XmlElement &element);
+  void writeXML(XmlElement &element) const;
 };
