@@ -4,6 +4,9 @@
 
 #include "maths/Colour.h"
 
+class BinaryFile;
+class XmlElement;
+
 // The numbered colours that a skeleton's cells are tinted with.
 class IndexedCellColours {
 public:
@@ -13,6 +16,16 @@ public:
   int getCount() const { return static_cast<int>(m_colours.size()); }
   // White outside the table.
   Colour getColour(int index) const;
+
+  // The i-th "colour" child sets entry i from its "r", "g", "b", "a"; a
+  // missing component is 1. Entries past the last child stay as they were.
+  void readXML(XmlElement &element);
+  // One "colour" child per entry, in order.
+  void writeXML(XmlElement &element) const;
+  // An int32 count, then r, g, b, a as floats per entry; each component is
+  // kept within 0..1. The version changes nothing yet.
+  void readBinary(BinaryFile &file, int version);
+  void writeBinary(BinaryFile &file) const;
 
 private:
   std::vector<Colour> m_colours;
