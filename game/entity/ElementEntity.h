@@ -67,7 +67,8 @@ class b2Body;
 // (parameter block), ElementEntitySize.cpp (size, area and growth),
 // ElementEntityPhysics.cpp (body, forces, turning), ElementEntityRules.cpp
 // (eat rules, link groups), ElementEntityLooks.cpp (pictures, colours,
-// world points), ElementEntityParts.cpp (owned parts).
+// world points), ElementEntityParts.cpp (owned parts), ElementEntityFiles.cpp
+// (instance records).
 class ElementEntity : public Element {
 public:
   // ---- Construction and identity (ElementEntity.cpp) ----
@@ -619,6 +620,25 @@ public:
   LoopSound *getLoopSound2() const { return m_sounds.loop2; }
   int getLoopChannel(int index) const { return m_sounds.loopChannel[index == 1 ? 1 : 0]; }
   float getAnimationTimer(int index) const { return m_flags.animationTimer[index == 1 ? 1 : 0]; }
+
+  // ---- Instance files (ElementEntityFiles.cpp) ----
+  // The XML form of the instance settings; nothing for an invalid element.
+  void readXml(XmlElement &element) override;
+  void writeXml(XmlElement &element) override;
+  // The binary instance record, from the field after the definition name;
+  // the position and priority are coded against the running record values.
+  // A short read ends the record with a log line.
+  void readBinary(BinaryFile &file, int version) override;
+  // The definition name, then the instance record.
+  void writeBinary(BinaryFile &file) override;
+  // Whether other is a placed copy of what this spawner emits.
+  bool equalsInstanceSettings(const ElementEntity &other) const;
+  // Alike when neither holds the record, unlike when one does; otherwise
+  // the compared fields decide.
+  bool sameMoveDirectionVars(const ElementEntity &other) const;
+  bool samePathFollowVars(const ElementEntity &other) const;
+  bool samePointListVars(const ElementEntity &other) const;
+  bool sameRandomAreaVars(const ElementEntity &other) const;
 
   // ---- Plain accessors ----
   void setTransitionLevels(int levels) { m_instance.transitionLevels = levels; }
