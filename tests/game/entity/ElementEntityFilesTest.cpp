@@ -762,20 +762,27 @@ TEST_F(ElementEntityFilesTest, ACutRecordEndsWithALogLineAndKeepsOnlyWholeGroups
     EXPECT_TRUE(read[0]->getX() == 0.0 || read[0]->getX() == 7.0) << cut;
     // An optional record is taken whole or not at all.
     const ElementEntity &r = *read[0];
-    if (r.getMoveDirectionVars())
+    if (r.getMoveDirectionVars()) {
       EXPECT_EQ(r.getMoveDirectionVars()->direction, 135.0) << cut;
-    if (r.getPathFollowVars())
+    }
+    if (r.getPathFollowVars()) {
       EXPECT_EQ(r.getPathFollowVars()->pathName, "river") << cut;
-    if (r.getPointListVars())
+    }
+    if (r.getPointListVars()) {
       EXPECT_EQ(r.getPointListVars()->doAtEnd, 2) << cut;
-    if (r.getRandomAreaVars())
+    }
+    if (r.getRandomAreaVars()) {
       EXPECT_EQ(r.getRandomAreaVars()->rpre, 0.25) << cut;
-    if (r.getEmitter())
+    }
+    if (r.getEmitter()) {
       EXPECT_EQ(r.getEmitter()->getSettings().maxEntities, 4) << cut;
-    if (r.getLinkGroup())
+    }
+    if (r.getLinkGroup()) {
       EXPECT_EQ(r.getLinkGroup()->getName(), "mother") << cut;
-    if (r.getCellColours())
+    }
+    if (r.getCellColours()) {
       EXPECT_EQ(r.getCellColours()->getCount(), 2) << cut;
+    }
   }
   EXPECT_NE(logText().find("entity crab_base: instance record cut short"), std::string::npos);
 }
