@@ -330,6 +330,8 @@ public:
   int isBodyTouching() const;
   bool getTouchingEntities(const Element *other) const;
   double distanceTo(const Element *other) const;
+  // The area of the triangle abc.
+  static double getHalfCrossProduct(const Point2D &a, const Point2D &b, const Point2D &c);
   void steerTowards(const Point2D &target, double speedFactor, double accelFactor, bool aimFirst);
   void limitSpeed(double rate);
   void applyImpulseScaled(const Point2D &v, double f);

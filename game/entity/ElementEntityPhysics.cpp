@@ -690,3 +690,7 @@ void ElementEntity::speedUpMeals() {
   for (const boost::shared_ptr<ElementEntity> &meal : m_live.eatenList)
     meal->m_eat.eatenRate = 2.0;
 }
+
+double ElementEntity::getHalfCrossProduct(const Point2D &a, const Point2D &b, const Point2D &c) {
+  return std::fabs((b.y - a.y) * (a.x - c.x) - (c.y - a.y) * (a.x - b.x)) / 2.0;
+}

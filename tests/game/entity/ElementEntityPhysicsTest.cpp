@@ -663,3 +663,17 @@ TEST_F(EntityBodyTest, WithoutWaterAreasNothingIsUnderWater) {
 }
 
 } // namespace
+
+TEST(ElementEntityTriangleTest, HalfCrossProductIsTheTriangleAreaWhateverTheWinding) {
+  struct Case {
+    Point2D a, b, c;
+    double area;
+  } cases[] = {
+      {Point2D(0, 0), Point2D(4, 0), Point2D(0, 3), 6.0},
+      {Point2D(0, 0), Point2D(0, 3), Point2D(4, 0), 6.0},
+      {Point2D(1, 1), Point2D(2, 2), Point2D(3, 3), 0.0},
+      {Point2D(-2, 5), Point2D(2, 5), Point2D(0, 1), 8.0},
+  };
+  for (const Case &c : cases)
+    EXPECT_DOUBLE_EQ(ElementEntity::getHalfCrossProduct(c.a, c.b, c.c), c.area);
+}
