@@ -6,6 +6,9 @@
 
 #include <box2d/box2d.h>
 
+#include "animation/AnimationDefs.h"
+#include "animation/AnimationPlayer.h"
+#include "animation/Sprite.h"
 #include "core/Options.h"
 #include "data/DebugLog.h"
 #include "graphics/DebugDraw.h"
@@ -19,6 +22,7 @@
 #include "world/Element.h"
 #include "world/ElementContactFilter.h"
 #include "world/ElementContactListener.h"
+#include "world/ElementDecoration.h"
 #include "world/Layer.h"
 #include "world/QuadTreeNode.h"
 
@@ -66,6 +70,10 @@ ElementEngine::~ElementEngine() {
   for (Layer *layer : m_layers)
     delete layer;
   m_layers.clear();
+  // After the layers: their decorations only borrowed these.
+  for (auto &shared : m_sharedAnimations)
+    delete shared.second;
+  m_sharedAnimations.clear();
 
   m_world->SetContactListener(&s_defaultListener);
   m_world->SetContactFilter(&s_defaultFilter);
@@ -124,6 +132,9 @@ void ElementEngine::update(Camera *const *cameras, int count) {
   for (Element *element : m_updateList)
     if (!element->isRemoved())
       element->update();
+
+  for (auto &shared : m_sharedAnimations)
+    shared.second->updateAnimation();
 }
 
 void ElementEngine::sweepRemoved() {
@@ -220,6 +231,39 @@ int ElementEngine::findLayerOfElement(const Element *element) const {
 void ElementEngine::finishLoad(bool editing) {
   for (Layer *layer : m_layers)
     layer->createControllers(editing);
+  if (!editing)
+    shareDecorationAnimations();
+}
+
+void ElementEngine::shareDecorationAnimations() {
+  std::vector<boost::shared_ptr<Element>> decorations;
+  for (Layer *layer : m_layers)
+    layer->collectDecorations(-SWEEP_EXTENT, -SWEEP_EXTENT, SWEEP_EXTENT, SWEEP_EXTENT,
+                              decorations);
+  for (const boost::shared_ptr<Element> &element : decorations) {
+    if (element->getElementType() != Element::TYPE_DECORATION)
+      continue;
+    ElementDecoration *decoration = static_cast<ElementDecoration *>(element.get());
+    Sprite *sprite = decoration->getSprite();
+    // Already shared (a second run): the engine owns it.
+    if (!sprite || !sprite->getAnimationPlayer() || decoration->isSpriteShared())
+      continue;
+    const std::string name =
+        AnimationDefs::getAnimationName(sprite->getAnimationPlayer()->getAnimation());
+    auto found = m_sharedAnimations.find(name);
+    if (found == m_sharedAnimations.end()) {
+      m_sharedAnimations[name] = sprite;
+    } else {
+      delete sprite;
+      decoration->setSprite(found->second);
+    }
+    decoration->setSpriteShared(true);
+  }
+}
+
+Sprite *ElementEngine::getSharedAnimation(const std::string &name) const {
+  auto found = m_sharedAnimations.find(name);
+  return found == m_sharedAnimations.end() ? nullptr : found->second;
 }
 
 void ElementEngine::finishLoadLayers(bool) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -13,6 +15,7 @@ class ElementEntity;
 class Layer;
 class Level;
 class QuadTreeNode;
+class Sprite;
 
 namespace PGUI {
 class DebugDraw;
@@ -66,7 +69,8 @@ public:
   boost::shared_ptr<b2World> getSnowWorld() const { return m_snowWorld; }
   ElementContactListener *getContactListener() const { return m_contactListener; }
 
-  // The two steps after reading the level files.
+  // The two steps after reading the level files. Outside editing the first
+  // gives decorations of one animation one shared sprite.
   void finishLoad(bool editing);
   void finishLoadLayers(bool editing);
   // Whole-level passes when a multi-level starts.
@@ -74,6 +78,13 @@ public:
   void markImagesUsed();
   void markSoundsUsed();
   void drawPreviewEntities();
+
+  // Decorations with the same animation play one sprite, owned by the
+  // engine and advanced once a frame, so they always show the same frame.
+  void shareDecorationAnimations();
+  // The shared sprite of an animation name; null when none.
+  Sprite *getSharedAnimation(const std::string &name) const;
+  int getNumSharedAnimations() const { return static_cast<int>(m_sharedAnimations.size()); }
 
   // Deletes the node and every ancestor that becomes empty; never a root.
   static void pruneQuadTreeUpward(QuadTreeNode *node);
@@ -102,6 +113,8 @@ private:
   // Starts high so the first update sweeps at once.
   double m_pruneTimer = 1000.0;
   std::vector<Layer *> m_layers;
+  // By animation name; advanced in name order.
+  std::map<std::string, Sprite *> m_sharedAnimations;
   boost::shared_ptr<b2World> m_world;
   boost::shared_ptr<b2World> m_snowWorld;
   PGUI::DebugDraw *m_debugDraw = nullptr;
