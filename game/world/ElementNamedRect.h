@@ -12,9 +12,7 @@ class ElementNamedRect : public ElementRect {
 public:
   void setName(const std::string &name) { m_name = name; }
   const std::string &getName() const { return m_name; }
-  void setAngle(double) override {}
-  void scaleWidth(double) override {}
-  void scaleHeight(double) override {}
+  // Turning (angle 0), scaling one side and resizing do nothing.
   void recalcSize() override {}
 
 protected:
