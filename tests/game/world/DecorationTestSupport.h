@@ -67,6 +67,10 @@ struct RecordBytes {
 class DecorationFixture : public AnimationFixture {
 protected:
   void SetUp() override {
+    // Engine fixtures that ran before in this program leave their folders
+    // behind; the atlas fixture expects its own.
+    DebugLog::deleteInstance();
+    Paths::deleteInstance();
     AnimationFixture::SetUp();
     if (HasFatalFailure())
       return;
