@@ -1,13 +1,28 @@
 #include "play/GameWindow.h"
 
 #include "entity/ElementEntity.h"
+#include "entity/looks/GroundPrints.h"
+#include "entity/looks/ParticleEngine.h"
 #include "play/Difficulty.h"
 #include "play/PointsRecord.h"
 #include "world/MultiLevel.h"
 
 GameWindow *GameWindow::s_instance = nullptr;
 
-GameWindow::GameWindow() : m_pointsRecord(new PointsRecord()) { s_instance = this; }
+namespace {
+
+const int PARTICLE_POOL_SIZE = 300;
+
+} // namespace
+
+GameWindow::GameWindow()
+    : m_pointsRecord(new PointsRecord()),
+      m_particlePool(new ParticleEngine(nullptr, PARTICLE_POOL_SIZE)),
+      m_secondParticlePool(new ParticleEngine(nullptr, PARTICLE_POOL_SIZE)),
+      m_groundPrints(new GroundPrints()) {
+  m_secondParticlePool->setAdditive(true);
+  s_instance = this;
+}
 
 GameWindow::~GameWindow() {
   // Only the live screen clears the pointer; an older one going later must
@@ -16,6 +31,10 @@ GameWindow::~GameWindow() {
     s_instance = nullptr;
   delete m_multiLevel;
   delete m_pointsRecord;
+  clearTutorialArrows(m_tutorialArrows);
+  delete m_groundPrints;
+  delete m_secondParticlePool;
+  delete m_particlePool;
 }
 
 double GameWindow::getDifficultyFactor() const { return difficultyFactor(m_difficulty); }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "play/CanGetStuckArea.h"
+#include "play/TutorialArrow.h"
 
 #include <boost/shared_ptr.hpp>
 
 #include <vector>
 
 class ElementEntity;
+class GroundPrints;
 class MultiLevel;
+class ParticleEngine;
 class PointsRecord;
 
 // The play screen. So far the state of the run that an interrupted
@@ -56,6 +59,14 @@ public:
   double getCanGetStuckAreaValue(int index) const;
   void addCanGetStuckArea(double left, double top, double right, double bottom, double seconds);
 
+  // The two particle pools of 300 (the second draws additively), the
+  // ground prints and the named tutorial arrows, all drawn by the level's
+  // draw passes.
+  virtual ParticleEngine *getParticlePool() const { return m_particlePool; }
+  virtual ParticleEngine *getSecondParticlePool() const { return m_secondParticlePool; }
+  GroundPrints *getGroundPrints() const { return m_groundPrints; }
+  TutorialArrowMap &getTutorialArrows() { return m_tutorialArrows; }
+
 protected:
   bool m_cheated = false;
   MultiLevel *m_multiLevel = nullptr; // owned
@@ -66,6 +77,10 @@ protected:
   double m_pendingGrowth = 0.0;
   std::vector<boost::shared_ptr<ElementEntity>> m_players;
   std::vector<CanGetStuckArea> m_canGetStuckAreas;
+  ParticleEngine *m_particlePool;       // owned
+  ParticleEngine *m_secondParticlePool; // owned
+  GroundPrints *m_groundPrints;         // owned
+  TutorialArrowMap m_tutorialArrows;
 
 private:
   static GameWindow *s_instance;

@@ -3,6 +3,7 @@
 #include "graphics/ViewTransform.h"
 #include "play/Camera.h"
 #include "play/ViewParams.h"
+#include "world/Layer.h"
 
 void setFromCamera(ViewTransform &view, const Camera &camera, double parallaxX, double parallaxY,
                    int viewportX, int viewportY, int viewportWidth, int viewportHeight,
@@ -19,4 +20,11 @@ void setFromCamera(ViewTransform &view, const Camera &camera, double parallaxX, 
   // water; until then a horizon-locked layer scrolls like any other.
   view.set(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight, viewportX,
            viewportY, viewportWidth, viewportHeight);
+}
+
+void setFromCameraWithParallax(ViewTransform &view, const Camera &camera, const Layer &layer,
+                               int viewportX, int viewportY, int viewportWidth,
+                               int viewportHeight, const ViewParams &params) {
+  setFromCamera(view, camera, layer.getParallaxX(), layer.getParallaxY(), viewportX, viewportY,
+                viewportWidth, viewportHeight, layer.isHorizontalLock(), params);
 }

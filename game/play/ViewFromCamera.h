@@ -1,6 +1,7 @@
 #pragma once
 
 class Camera;
+class Layer;
 class ViewTransform;
 struct ViewParams;
 
@@ -11,3 +12,9 @@ struct ViewParams;
 void setFromCamera(ViewTransform &view, const Camera &camera, double parallaxX, double parallaxY,
                    int viewportX, int viewportY, int viewportWidth, int viewportHeight,
                    bool horizonLock, const ViewParams &params);
+
+// The same for a layer of the level: its parallax factors and horizontal
+// lock.
+void setFromCameraWithParallax(ViewTransform &view, const Camera &camera, const Layer &layer,
+                               int viewportX, int viewportY, int viewportWidth,
+                               int viewportHeight, const ViewParams &params);

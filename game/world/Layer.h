@@ -1,14 +1,20 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
+class BinaryFile;
+class Camera;
 class Element;
 class ElementEngine;
 class ElementEntity;
+class Level;
 class QuadTreeNode;
+class XmlElement;
+struct ViewParams;
 
 // One drawing layer of a level: its elements in three quadtrees, one per
 // update class (always updated, updated in view, never updated), with how
@@ -30,6 +36,32 @@ public:
   // Puts the element into the tree of its update class; outside editing it
   // then gets the engine's worlds and its body.
   void add(const boost::shared_ptr<Element> &element);
+
+  // The layer's entry of the level settings: its attributes and its player
+  // start points, which also go to the level's list.
+  void readXml(XmlElement &element, Level *level);
+  // The layer's sections of the level content file. False when the file
+  // ended inside them (with a log line): what was read whole stays in the
+  // layer and the rest of the file is not read.
+  bool readBinary(BinaryFile &file, int version, Level *level);
+  // Loaded elements sit 1000 above their file priority in a top-down
+  // level and 1000 below it otherwise; not in editing. The level is the one
+  // being loaded; without one the published view type decides.
+  void adjustLoadedPriority(Element &element, const Level *level) const;
+  // Spawners set to adopt take over the placed entities they would spawn.
+  void linkEmitters();
+
+  // The elements in the view of the camera, seen with the layer's
+  // parallax: sorted by priority with the shadows first, or in tree order.
+  void draw(const Camera &camera, int viewportX, int viewportY, int viewportWidth,
+            int viewportHeight, const ViewParams &params);
+  // Outlines of the tree nodes that reach into that view.
+  void drawDebug(const Camera &camera, int viewportX, int viewportY, int viewportWidth,
+                 int viewportHeight);
+
+  // Editing only: the first element put in at that priority; empty when
+  // none.
+  boost::shared_ptr<Element> getEditorSlot(int priority) const;
 
   // The tree for an update class; any class but 1 and 2 means 0.
   QuadTreeNode *getTree(int updateClass) const;
@@ -61,6 +93,7 @@ public:
   void drawPreview();
 
   bool isSortedDraw() const { return m_sortedDraw; }
+  bool isDrawAbove() const { return m_drawAbove; }
   double getParallaxX() const { return m_parallaxX; }
   double getParallaxY() const { return m_parallaxY; }
   bool isHorizontalLock() const { return m_horizontalLock; }
@@ -71,9 +104,12 @@ private:
   bool m_editing;
   QuadTreeNode *m_trees[NUM_TREES];
   bool m_sortedDraw = true;
+  // Read and kept; the play does not consult it.
+  bool m_drawAbove = false;
   double m_parallaxX = 1.0;
   double m_parallaxY = 1.0;
   bool m_horizontalLock = false;
-  // Editing only: element by priority.
-  std::vector<boost::shared_ptr<Element>> m_editorSlots;
+  // Editing only: element by priority. A map, as file priorities can be
+  // negative or huge.
+  std::map<int, boost::shared_ptr<Element>> m_editorSlots;
 };

@@ -1,0 +1,3 @@
+#include "entity/looks/GroundPrints.h"
+
+void GroundPrints::draw(const ViewTransform *) {}
