@@ -7,6 +7,7 @@
 #include <boost/shared_ptr.hpp>
 
 class b2World;
+class BinaryFile;
 class Camera;
 class Element;
 class ElementContactFilter;
@@ -16,6 +17,8 @@ class Layer;
 class Level;
 class QuadTreeNode;
 class Sprite;
+class XmlElement;
+struct ViewParams;
 
 namespace PGUI {
 class DebugDraw;
@@ -86,6 +89,74 @@ public:
   Sprite *getSharedAnimation(const std::string &name) const;
   int getNumSharedAnimations() const { return static_cast<int>(m_sharedAnimations.size()); }
 
+  // ---- Level files (ElementEngineFiles.cpp) ----
+  // The "elementengine" entry of the level settings: one new layer per
+  // "layer" child, after the layers already there.
+  void readXml(XmlElement &element, Level *level);
+  // The level content file after its version: the picture table, then each
+  // layer's sections. A file that ends early leaves what was read whole.
+  void readBinary(BinaryFile &file, int version, Level *level);
+
+  // ---- Draw passes (ElementEngineDraw.cpp) ----
+  // The play screen draws a level through each camera in these passes, in
+  // this order, with the viewport of the active screen. The level's
+  // draw-after-layer settings put the water passes between the layers
+  // (an engine without a level uses their defaults: 3, 4, 6 and 7, no
+  // fade). A camera at visibility 0.0001 or below draws nothing; above it,
+  // everything is drawn at that visibility. Layers a range names that do
+  // not exist are left out.
+  // 0: the sky backdrop and the water behind everything.
+  void drawBackdrop(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                    int viewportHeight, const ViewParams &params);
+  // 1 to 3: layers 0, 1 and 2, each when it lies at or before the far-back
+  // water; 4: the far-back layers after them.
+  void drawFarBackLayer0(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                         int viewportHeight, const ViewParams &params);
+  void drawFarBackLayer1(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                         int viewportHeight, const ViewParams &params);
+  void drawFarBackLayer2(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                         int viewportHeight, const ViewParams &params);
+  void drawFarBackLayersRest(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                             int viewportHeight, const ViewParams &params);
+  // 5: the far-back water and the play screen's ground prints.
+  void drawFarBackWaterPass(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                            int viewportHeight, const ViewParams &params);
+  // 6: the layers up to the back water; 7: the back water.
+  void drawLayersBeforeBackWater(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                                 int viewportHeight, const ViewParams &params);
+  void drawBackWater(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                     int viewportHeight, const ViewParams &params);
+  // 8 and 9: the first and second layer after the back water, each when it
+  // lies at or before the front-water fade.
+  void drawLayerAfterBackWater1(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                                int viewportHeight, const ViewParams &params);
+  void drawLayerAfterBackWater2(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                                int viewportHeight, const ViewParams &params);
+  // 10: the other layers up to the front-water fade, then the fade when
+  // the level has one.
+  void drawLayersBeforeFrontWaterFade(Camera *camera, int viewportX, int viewportY,
+                                      int viewportWidth, int viewportHeight,
+                                      const ViewParams &params);
+  // 11: the layers up to the front water, then the tutorial arrows.
+  void drawLayersBeforeFrontWater(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                                  int viewportHeight, const ViewParams &params);
+  // 12: the front water with the play screen's two particle pools between
+  // its two parts; the pools are left out of a transition view that is not
+  // the reverse one.
+  void drawFrontWaterPass(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                          int viewportHeight, const ViewParams &params);
+  // 13: the layers after the front water.
+  void drawLayersAfterFrontWater(Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                                 int viewportHeight, const ViewParams &params);
+
+  // One layer inside a pass, with the developer overlays that are switched
+  // on; nothing for a layer that does not exist.
+  void drawLayer(int index, Camera *camera, int viewportX, int viewportY, int viewportWidth,
+                 int viewportHeight, const ViewParams &params);
+  // Whether the back, fade and front water are drawn for the camera: every
+  // camera is a play camera.
+  bool shouldDrawWater(const Camera *camera) const;
+
   // Deletes the node and every ancestor that becomes empty; never a root.
   static void pruneQuadTreeUpward(QuadTreeNode *node);
   // Prunes the nodes a sweep listed (a node may be listed several times).
@@ -100,6 +171,17 @@ public:
   double getPruneTimer() const { return m_pruneTimer; }
 
 private:
+  // The draw-after-layer settings of the level; wide enough that the
+  // neighbours of any int stay exact.
+  struct WaterLayers {
+    long long farBack, back, frontFade, front;
+    bool hasFrontFade;
+  };
+  WaterLayers getWaterLayers() const;
+  // Layers first..last that exist.
+  void drawLayers(long long first, long long last, Camera *camera, int viewportX, int viewportY,
+                  int viewportWidth, int viewportHeight, const ViewParams &params);
+
   void sweepRemoved();
   void updateDebugDrawing();
   void collectVisible(Camera *const *cameras, int count);

@@ -99,6 +99,9 @@ public:
   bool isHorizontalLock() const { return m_horizontalLock; }
 
 private:
+  // The entity section; false when the file ended inside it.
+  bool readEntities(BinaryFile &file, int version, Level *level);
+
   ElementEngine *m_engine;
   std::string m_name = "Unnamed Layer";
   bool m_editing;

@@ -1,13 +1,72 @@
 #include "world/Layer.h"
 
+#include <functional>
+#include <string>
+
+#include "core/script/ScriptableEntities.h"
+#include "data/BinaryFile.h"
+#include "data/DebugLog.h"
 #include "data/XmlElement.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/parts/EntityEmitter.h"
+#include "entity/water/WaterAreaList.h"
 #include "play/SubLevelGlobals.h"
+#include "world/ContentRecordState.h"
 #include "world/Element.h"
+#include "world/ElementDecoration.h"
+#include "world/ElementDefinedArea.h"
+#include "world/ElementGooStart.h"
+#include "world/ElementPath.h"
+#include "world/ElementPointList.h"
+#include "world/ElementSnow.h"
+#include "world/ElementWall.h"
+#include "world/ElementWater.h"
+#include "world/Level.h"
 
 namespace {
 
 const int PRIORITY_SHIFT = 1000;
 const int VIEW_TYPE_TOP_DOWN = 2;
+// Every record holds at least one int32, so a count can never be more than
+// the rest of the file over four.
+const int MIN_RECORD_BYTES = 4;
+
+bool cutShort(const char *section) {
+  DebugLog::getInstance()->write(std::string("level content file cut short in the ") + section +
+                                 "; the rest of the file is not read");
+  return false;
+}
+
+// One section of plain records: each is read into a new element, which
+// joins the layer only when it was read whole; then after(element).
+template <class T, class After>
+bool readSection(Layer &layer, BinaryFile &file, int version, const Level *level,
+                 const char *section, After after) {
+  ContentRecordState::resetRunning();
+  const int count = file.readCount(MIN_RECORD_BYTES);
+  if (!file.ok())
+    return cutShort(section);
+  for (int i = 0; i < count; ++i) {
+    boost::shared_ptr<T> element(new T());
+    element->readBinary(file, version);
+    if (!file.ok())
+      return cutShort(section);
+    layer.adjustLoadedPriority(*element, level);
+    layer.add(element);
+    after(element);
+  }
+  return true;
+}
+
+// Appends to one of the level's lists when there is a level.
+template <class T, class List>
+std::function<void(const boost::shared_ptr<T> &)> appendTo(Level *level, List list) {
+  return [level, list](const boost::shared_ptr<T> &element) {
+    if (level)
+      (level->*list)().push_back(element);
+  };
+}
 
 } // namespace
 
@@ -18,14 +77,116 @@ void Layer::readXml(XmlElement &element, Level *level) {
   element.getDouble("parx", m_parallaxX);
   element.getDouble("pary", m_parallaxY);
   element.getBool("horlock", m_horizontalLock);
-  (void)level;
+
+  element.resetChildCursor();
+  for (XmlElement child = element.nextChild("goostart"); child.isValid();
+       child = element.nextChild("goostart")) {
+    boost::shared_ptr<ElementGooStart> start(new ElementGooStart());
+    start->readXml(child);
+    adjustLoadedPriority(*start, level);
+    add(start);
+    if (level)
+      level->addGooStart(start);
+  }
+}
+
+bool Layer::readBinary(BinaryFile &file, int version, Level *level) {
+  auto nothing = [](const boost::shared_ptr<Element> &) {};
+  if (!readSection<ElementWall>(*this, file, version, level, "walls", nothing) ||
+      !readSection<ElementSnow>(*this, file, version, level, "snow areas",
+                                appendTo<ElementSnow>(level, &Level::getSnowAreas)) ||
+      !readSection<ElementDefinedArea>(
+          *this, file, version, level, "defined areas",
+          appendTo<ElementDefinedArea>(level, &Level::getDefinedAreas)) ||
+      !readSection<ElementPath>(*this, file, version, level, "paths",
+                                appendTo<ElementPath>(level, &Level::getPaths)) ||
+      !readSection<ElementPointList>(*this, file, version, level, "point lists",
+                                     appendTo<ElementPointList>(level, &Level::getPointLists)))
+    return false;
+
+  // The spawners take over what was placed even when the file ends inside
+  // the entities, so that they do not spawn on top of it.
+  const bool entitiesWhole = readEntities(file, version, level);
+  linkEmitters();
+  if (!entitiesWhole)
+    return false;
+
+  WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  return readSection<ElementDecoration>(*this, file, version, level, "decorations", nothing) &&
+         readSection<ElementWater>(*this, file, version, level, "waters",
+                                   [water, level](const boost::shared_ptr<ElementWater> &area) {
+                                     if (water)
+                                       water->addArea(area, level);
+                                   });
+}
+
+bool Layer::readEntities(BinaryFile &file, int version, Level *level) {
+  ContentRecordState::resetRunning();
+  const int count = file.readCount(MIN_RECORD_BYTES);
+  if (!file.ok())
+    return cutShort("entities");
+  ElementEntityDefs *definitions = ElementEntityDefs::getInstance();
+  for (int i = 0; i < count; ++i) {
+    const std::string name = file.readString();
+    if (!file.ok())
+      return cutShort("entities");
+    const boost::shared_ptr<ElementEntity> prototype = definitions->find(name);
+    if (!prototype) {
+      // Read into a plain entity and dropped: the record needs nothing of
+      // a definition, so the file reads on whatever definitions exist.
+      DebugLog::getInstance()->write("level content file: no entity definition \"" + name +
+                                     "\"; its record is skipped");
+      ElementEntity scratch;
+      scratch.readBinary(file, version);
+      if (!file.ok())
+        return cutShort("entities");
+      continue;
+    }
+    boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
+    entity->refreshSkeletonPose();
+    entity->setLevel(level);
+    entity->readBinary(file, version);
+    if (!file.ok())
+      return cutShort("entities");
+    entity->updateEatRuleFlag();
+    adjustLoadedPriority(*entity, level);
+    if (!m_editing)
+      ScriptableEntities::getInstance()->addEntity(entity);
+    add(entity);
+  }
+  return true;
 }
 
 void Layer::adjustLoadedPriority(Element &element, const Level *level) const {
   if (m_editing)
     return;
-  (void)level;
-  const int viewType = SubLevelGlobals::getViewType();
+  // The level's own view type: the play screen publishes it only once the
+  // level's files have been read, so its value then is the previous level's.
+  const int viewType = level ? level->getViewType() : SubLevelGlobals::getViewType();
   element.setPriority(element.getPriority() +
                       (viewType == VIEW_TYPE_TOP_DOWN ? PRIORITY_SHIFT : -PRIORITY_SHIFT));
+}
+
+void Layer::linkEmitters() {
+  std::vector<boost::shared_ptr<ElementEntity>> entities;
+  collectEntities(entities);
+  std::vector<ElementEntity *> adopters;
+  std::vector<boost::shared_ptr<ElementEntity>> candidates;
+  for (const boost::shared_ptr<ElementEntity> &entity : entities) {
+    const boost::shared_ptr<EntityEmitter> &emitter = entity->getEmitter();
+    if (emitter && emitter->getAutoLink())
+      adopters.push_back(entity.get());
+    else
+      candidates.push_back(entity);
+  }
+  for (ElementEntity *adopter : adopters) {
+    for (auto candidate = candidates.begin(); candidate != candidates.end();) {
+      if (adopter->equalsInstanceSettings(**candidate)) {
+        adopter->getEmitter()->adoptEntity(*candidate);
+        candidate = candidates.erase(candidate);
+      } else {
+        ++candidate;
+      }
+    }
+  }
 }
