@@ -64,3 +64,216 @@ TEST_F(LevelGrowthCurve, SetCurveStandsUntilDefaults) {
 }
 
 } // namespace
+
+#include "LevelTestSupport.h"
+#include "world/ElementEngine.h"
+#include "world/ElementSnow.h"
+#include "world/Layer.h"
+
+#include <boost/make_shared.hpp>
+
+namespace {
+
+class LevelSettings : public LevelFolderTest {
+protected:
+  // Loads "<name>.xml" with the root attributes given (no root element when
+  // attributes is null).
+  void loadWith(Level &level, const char *attributes) {
+    if (attributes)
+      writeLevelFile("test_level.xml", std::string("<level ") + attributes + "/>");
+    level.load("test_level", false);
+  }
+};
+
+TEST_F(LevelSettings, ViewAndArtTypeFollowSidescrollViewtypeAndArttype) {
+  struct Case {
+    const char *attributes;
+    int viewType, artType;
+  } cases[] = {
+      {"", 2, 0},
+      {"sidescroll=\"true\"", 1, 0},
+      {"sidescroll=\"false\"", 2, 0},
+      // Without "viewtype" the art is classic whatever "arttype" says.
+      {"sidescroll=\"true\" arttype=\"clay\"", 1, 0},
+      {"viewtype=\"topdown\"", 2, 1},
+      {"viewtype=\"sidescrollair\" arttype=\"clay\"", 0, 2},
+      {"viewtype=\"sidescrollwater\" arttype=\"classic\"", 1, 0},
+      {"viewtype=\"sidescrollwater\" arttype=\"cell\"", 1, 1},
+      {"sidescroll=\"true\" viewtype=\"sidescrollair\"", 0, 1},
+      {"sidescroll=\"false\" viewtype=\"sidescrollwater\"", 1, 1},
+      // Names compare exactly.
+      {"viewtype=\"SideScrollAir\" arttype=\"Clay\"", 2, 1},
+      {"viewtype=\"TopDown\"", 2, 1},
+      {"viewtype=\"\" arttype=\"\"", 2, 1},
+      {"viewtype=\"underground\" arttype=\"paper\"", 2, 1},
+  };
+  for (const Case &c : cases) {
+    Level level;
+    loadWith(level, c.attributes);
+    EXPECT_EQ(level.getViewType(), c.viewType) << c.attributes;
+    EXPECT_EQ(level.getArtType(), c.artType) << c.attributes;
+  }
+}
+
+TEST_F(LevelSettings, EveryKeyIsReadUnderItsOwnName) {
+  Level level;
+  loadWith(level, "viewtype=\"sidescrollwater\" arttype=\"clay\" waterlevel=\"-300\" "
+                  "worldtype=\"atlantis\" waterbutnowinspace=\"true\" hasshadows=\"false\" "
+                  "hasairsky=\"true\" skycolourtype=\"3\" airskybottomworldy=\"11.5\" "
+                  "airskymidworldy=\"12.5\" airskytopworldy=\"-13.5\" hasbackgroundcolour=\"true\" "
+                  "backgroundr=\"0.25\" backgroundg=\"0.5\" backgroundb=\"0.75\" edgeleft=\"-100\" "
+                  "edgetop=\"-200\" edgeright=\"300\" edgebottom=\"400\" smallscreenzoommod=\"1.5\" "
+                  "sszoomreducesspeedrat=\"0.5\" forcewaterleveldrag=\"true\" "
+                  "scaleAttraction=\"2.5\" dontshrinkplayerondamage=\"true\" "
+                  "levelgrowthcurvedamageratio=\"0.3\" usetopdownufo=\"true\" "
+                  "growthrate=\"0.2\" mprb=\"false\" characterlayernum=\"5\" "
+                  "drawfarbackwaterafterlayer=\"1\" drawbackwaterafterlayer=\"2\" "
+                  "hasdrawfrontwaterfadeafterlayer=\"true\" drawfrontwaterfadeafterlayer=\"3\" "
+                  "drawfrontwaterafterlayer=\"4\"");
+  EXPECT_EQ(level.getName(), "test_level");
+  EXPECT_EQ(level.getViewType(), 1);
+  EXPECT_EQ(level.getArtType(), 2);
+  EXPECT_DOUBLE_EQ(level.getWaterLevel(), -300.0);
+  EXPECT_EQ(level.getWorldType(), 1);
+  EXPECT_TRUE(level.isWaterButNotInSpace());
+  EXPECT_FALSE(level.getHasShadows());
+  EXPECT_TRUE(level.getHasAirSky());
+  EXPECT_EQ(level.getSkyColourType(), 3);
+  EXPECT_DOUBLE_EQ(level.getAirSkyBottomWorldY(), 11.5);
+  EXPECT_DOUBLE_EQ(level.getAirSkyMidWorldY(), 12.5);
+  EXPECT_DOUBLE_EQ(level.getAirSkyTopWorldY(), -13.5);
+  EXPECT_TRUE(level.getHasBackgroundColour());
+  EXPECT_DOUBLE_EQ(level.getBackgroundR(), 0.25);
+  EXPECT_DOUBLE_EQ(level.getBackgroundG(), 0.5);
+  EXPECT_DOUBLE_EQ(level.getBackgroundB(), 0.75);
+  EXPECT_DOUBLE_EQ(level.getEdgeLeft(), -100);
+  EXPECT_DOUBLE_EQ(level.getEdgeTop(), -200);
+  EXPECT_DOUBLE_EQ(level.getEdgeRight(), 300);
+  EXPECT_DOUBLE_EQ(level.getEdgeBottom(), 400);
+  EXPECT_DOUBLE_EQ(level.getSmallScreenZoomMod(), 1.5);
+  EXPECT_DOUBLE_EQ(level.getSmallScreenZoomReducesSpeedRatio(), 0.5);
+  EXPECT_TRUE(level.getForceWaterLevelDrag());
+  EXPECT_DOUBLE_EQ(level.getScaleAttraction(), 2.5);
+  EXPECT_TRUE(level.getDontShrinkPlayerOnDamage());
+  EXPECT_DOUBLE_EQ(level.getGrowthCurveDamageRatio(), 0.3);
+  EXPECT_TRUE(level.getUseTopDownUfo());
+  EXPECT_DOUBLE_EQ(level.getGrowthRate(), 0.2);
+  EXPECT_FALSE(level.getMprb());
+  EXPECT_EQ(level.getCharacterLayerNum(), 5);
+  EXPECT_EQ(level.getDrawFarBackWaterAfterLayer(), 1);
+  EXPECT_EQ(level.getDrawBackWaterAfterLayer(), 2);
+  EXPECT_TRUE(level.hasDrawFrontWaterFadeAfterLayer());
+  EXPECT_EQ(level.getDrawFrontWaterFadeAfterLayer(), 3);
+  EXPECT_EQ(level.getDrawFrontWaterAfterLayer(), 4);
+}
+
+TEST_F(LevelSettings, WorldTypeNamesCompareExactly) {
+  struct Case {
+    const char *attributes;
+    int world;
+  } cases[] = {{"worldtype=\"paperclip\"", 0}, {"worldtype=\"clayufo\"", 6},
+               {"worldtype=\"Atlantis\"", -1}, {"worldtype=\"\"", -1}, {"", -1}};
+  for (const Case &c : cases) {
+    Level level;
+    loadWith(level, c.attributes);
+    EXPECT_EQ(level.getWorldType(), c.world) << c.attributes;
+  }
+}
+
+// Defaults of the settings a broken file must leave alone.
+void expectDefaultSettings(Level &level, const std::string &what) {
+  EXPECT_EQ(level.getViewType(), 2) << what;
+  EXPECT_EQ(level.getWorldType(), -1) << what;
+  EXPECT_DOUBLE_EQ(level.getEdgeLeft(), -2000) << what;
+  EXPECT_DOUBLE_EQ(level.getEdgeBottom(), 2000) << what;
+  EXPECT_DOUBLE_EQ(level.getGrowthRate(), 0.1) << what;
+  EXPECT_EQ(level.getCharacterLayerNum(), 7) << what;
+  EXPECT_TRUE(level.getMprb()) << what;
+}
+
+TEST_F(LevelSettings, MissingOrDamagedFileKeepsDefaultsWithALogLine) {
+  struct Case {
+    const char *what;
+    const char *text; // null: no file
+  } cases[] = {{"missing", nullptr},
+               {"empty", ""},
+               {"cut short", "<level viewtype=\"sidescrollair\" edgeleft=\"5\" growthrate=\"9"},
+               {"not xml", "\x01\x02garbage"}};
+  for (const Case &c : cases) {
+    std::remove((m_levels + "broken.xml").c_str());
+    if (c.text)
+      writeLevelFile("broken.xml", c.text);
+    DebugLog::deleteInstance();
+    Level level;
+    level.load("broken", false);
+    EXPECT_EQ(level.getName(), "broken") << c.what;
+    expectDefaultSettings(level, c.what);
+    EXPECT_EQ(level.getArtType(), 1) << c.what;
+    EXPECT_EQ(level.getWaterManager(), nullptr) << c.what;
+    EXPECT_NE(debugLog().find("Level settings not read, defaults kept: " + m_levels + "broken.xml"),
+              std::string::npos)
+        << c.what << "\n"
+        << debugLog();
+  }
+}
+
+TEST_F(LevelSettings, UnreadableValuesKeepTheirDefaults) {
+  Level level;
+  loadWith(level, "edgeleft=\"far\" characterlayernum=\"x\" growthrate=\"\" sidescroll=\"maybe\"");
+  expectDefaultSettings(level, "unreadable values");
+}
+
+TEST(LevelScale, ValuesAtOrBelowTheLimitAreIgnored) {
+  struct Case {
+    double given, kept;
+  } cases[] = {{2.5, 2.5}, {0.0, 1.0}, {-4.0, 1.0}, {1e-19, 1.0}, {1e-18, 1e-18}};
+  for (const Case &c : cases) {
+    Level level;
+    level.setScale(c.given);
+    EXPECT_DOUBLE_EQ(level.getScale(), c.kept) << c.given;
+  }
+}
+
+// An element that notes the engine's whole-level calls.
+class ProbeElement : public ElementSnow {
+public:
+  ProbeElement(int type, std::vector<std::string> *log) : m_type(type), m_log(log) {}
+  int getElementType() const override { return m_type; }
+  void markImagesUsed() override { note("images"); }
+  bool markSoundsUsed() override {
+    note("sounds");
+    return true;
+  }
+  void drawPreview() override { note("preview"); }
+  void createControllers(bool editing) override { note(editing ? "controllers:edit" : "controllers"); }
+  void startInLevel(bool) override { note("start"); }
+
+private:
+  void note(const std::string &what) { m_log->push_back(std::to_string(m_type) + ":" + what); }
+  int m_type;
+  std::vector<std::string> *m_log;
+};
+
+TEST_F(LevelSettings, LoadingWithoutFilesRunsTheFinishingStepsAndThePassesReachEveryElement) {
+  std::vector<std::string> log;
+  Level level;
+  ElementEngine *engine = new ElementEngine(nullptr);
+  engine->setLevel(&level);
+  level.setElementEngine(engine);
+  engine->addLayer();
+  ASSERT_TRUE(engine->addElement(boost::make_shared<ProbeElement>(Element::TYPE_ENTITY, &log), 0, false));
+  ASSERT_TRUE(engine->addElement(boost::make_shared<ProbeElement>(Element::TYPE_WALL, &log), 0, false));
+  log.clear();
+
+  level.load("nothing_here", true);
+  EXPECT_EQ(level.getName(), "nothing_here");
+  EXPECT_EQ(log, (std::vector<std::string>{"0:controllers:edit", "4:controllers:edit", "0:start", "4:start"}));
+
+  log.clear();
+  level.markSoundsUsed();
+  level.placeEntityParts();
+  level.markImagesUsed();
+  EXPECT_EQ(log, (std::vector<std::string>{"0:sounds", "4:sounds", "0:preview", "0:images", "4:images"}));
+}
+
+} // namespace
