@@ -6,6 +6,7 @@
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "entity/GrowthCurveManager.h"
+#include "entity/water/WaterAreaList.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "play/Camera.h"
@@ -27,6 +28,8 @@ Level::Level() { setDefaults(); }
 Level::~Level() { clearContent(); }
 
 void Level::clearContent() {
+  delete m_waterAreas;
+  m_waterAreas = nullptr;
   delete m_engine;
   m_engine = nullptr;
   m_paths.clear();
@@ -143,6 +146,8 @@ void Level::readSettingsXml(const std::string &path) {
     // Levels from before the view-type key are all classic art.
     m_artType = ART_CLASSIC;
   }
+  delete m_waterAreas;
+  m_waterAreas = new WaterAreaList();
 
   int waterLevel = 0;
   root.getInt("waterlevel", waterLevel);

@@ -3,6 +3,7 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
+#include "entity/water/WaterAreaList.h"
 #include "play/SpecialZoom.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
@@ -161,7 +162,12 @@ void MultiLevel::update() {
     finishTransition();
 }
 
-void MultiLevel::finishTransition() { m_inTransition = false; }
+void MultiLevel::finishTransition() {
+  m_inTransition = false;
+  Level *previous = getPreviousLevel();
+  if (previous && previous->getWaterManager())
+    previous->getWaterManager()->resetAreas();
+}
 
 double MultiLevel::getTransitionProgress() const {
   return std::max(0.0, std::min(1.0, m_transitionTime / m_transitionLength));

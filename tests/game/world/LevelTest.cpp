@@ -66,6 +66,7 @@ TEST_F(LevelGrowthCurve, SetCurveStandsUntilDefaults) {
 } // namespace
 
 #include "LevelTestSupport.h"
+#include "entity/water/WaterAreaList.h"
 #include "world/ElementEngine.h"
 #include "world/ElementSnow.h"
 #include "world/Layer.h"
@@ -165,6 +166,9 @@ TEST_F(LevelSettings, EveryKeyIsReadUnderItsOwnName) {
   EXPECT_TRUE(level.hasDrawFrontWaterFadeAfterLayer());
   EXPECT_EQ(level.getDrawFrontWaterFadeAfterLayer(), 3);
   EXPECT_EQ(level.getDrawFrontWaterAfterLayer(), 4);
+  // A settings file that reads gives the level its (empty) water list.
+  ASSERT_NE(level.getWaterManager(), nullptr);
+  EXPECT_FALSE(level.getWaterManager()->hasAreas());
 }
 
 TEST_F(LevelSettings, WorldTypeNamesCompareExactly) {
