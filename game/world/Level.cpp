@@ -2,6 +2,7 @@
 
 #include "core/Options.h"
 #include "core/WorldNames.h"
+#include "data/BinaryFile.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
@@ -117,11 +118,29 @@ int Level::parseArtType(const std::string &name) {
 void Level::load(const std::string &name, bool editing) {
   const std::string folder = Paths::getInstance()->getLevelsFolder();
   readSettingsXml(folder + name + ".xml");
+  readContent(folder + name + ".bin");
   m_name = name;
   if (m_engine) {
     m_engine->finishLoad(editing);
     m_engine->finishLoadLayers(editing);
   }
+}
+
+void Level::readContent(const std::string &path) {
+  BinaryFile file;
+  if (!file.openForRead(path)) {
+    DebugLog::getInstance()->write("Level content not found, level left empty: " + path);
+    return;
+  }
+  const int version = file.readInt();
+  if (!file.ok()) {
+    DebugLog::getInstance()->write("Level content too short for its version, level left empty: " +
+                                   path);
+    return;
+  }
+  // The engine's reader logs damage further on itself.
+  if (m_engine)
+    m_engine->readBinary(file, version, this);
 }
 
 void Level::readSettingsXml(const std::string &path) {
@@ -185,6 +204,11 @@ void Level::readSettingsXml(const std::string &path) {
   root.getBool("hasdrawfrontwaterfadeafterlayer", m_hasDrawFrontWaterFadeAfterLayer);
   root.getInt("drawfrontwaterfadeafterlayer", m_drawFrontWaterFadeAfterLayer);
   root.getInt("drawfrontwaterafterlayer", m_drawFrontWaterAfterLayer);
+
+  root.resetChildCursor();
+  XmlElement engineElement = root.nextChild("elementengine");
+  if (engineElement.isValid() && m_engine)
+    m_engine->readXml(engineElement, this);
 }
 
 void Level::setScale(double scale) {

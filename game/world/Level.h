@@ -179,6 +179,8 @@ public:
 
 protected:
   void clearContent();
+  // The content file: its version, then the engine reads the layers' records.
+  void readContent(const std::string &path);
 
   // Set by loading: the name the level was loaded under.
   std::string m_name;

@@ -281,3 +281,110 @@ TEST_F(LevelSettings, LoadingWithoutFilesRunsTheFinishingStepsAndThePassesReachE
 }
 
 } // namespace
+
+#include "data/BinaryFile.h"
+#include "world/ElementGooStart.h"
+
+namespace {
+
+// Levels read through a multi-level's steps: an engine given before the
+// load, the settings file making the layers, the content file filling them.
+class LevelFiles : public LevelSettings {
+protected:
+  void SetUp() override {
+    LevelSettings::SetUp();
+    Options::getInstance()->setActiveWidth(800);
+    Options::getInstance()->setActiveHeight(600);
+  }
+  void TearDown() override {
+    delete level;
+    level = nullptr;
+    LevelSettings::TearDown();
+  }
+
+  void loadLevel(const std::string &name) {
+    delete level;
+    level = new Level();
+    ElementEngine *engine = new ElementEngine(nullptr);
+    engine->setLevel(level);
+    level->setElementEngine(engine);
+    level->load(name, false);
+  }
+
+  // A content file whose first layer holds one snow area; every later
+  // layer is empty.
+  void writeContent(const std::string &name, int layers) {
+    BinaryFile file;
+    ASSERT_TRUE(file.openForWrite(m_levels + name + ".bin"));
+    file.writeInt(1); // version
+    file.writeInt(0); // no picture names
+    file.writeInt(0);
+    for (int layer = 0; layer < layers; ++layer) {
+      file.writeInt(0); // walls
+      file.writeInt(layer == 0 ? 1 : 0);
+      if (layer == 0) {
+        ElementSnow snow;
+        snow.setPosition(Point2D(40, 50));
+        snow.writeBinary(file);
+      }
+      for (int section = 0; section < 6; ++section)
+        file.writeInt(0);
+    }
+    ASSERT_TRUE(file.close());
+  }
+
+  static const char *twoLayers() {
+    return "<level viewtype=\"topdown\"><goostart/>"
+           "<elementengine><layer name=\"back\"><goostart/></layer><layer name=\"front\"/>"
+           "</elementengine></level>";
+  }
+
+  Level *level = nullptr;
+};
+
+TEST_F(LevelFiles, SettingsMakeTheLayersAndTheContentFillsThem) {
+  writeLevelFile("filled.xml", twoLayers());
+  writeContent("filled", 2);
+  loadLevel("filled");
+  ElementEngine *engine = level->getElementEngine();
+  ASSERT_EQ(engine->getNumLayers(), 2);
+  // Only the player starts inside a layer count.
+  EXPECT_EQ(level->getGooStarts().size(), 1u);
+  ASSERT_EQ(level->getSnowAreas().size(), 1u);
+  EXPECT_EQ(engine->findLayerOfElement(level->getSnowAreas()[0].get()), 0);
+  EXPECT_EQ(level->getName(), "filled");
+}
+
+TEST_F(LevelFiles, AMissingOrTooShortContentFileLeavesTheLayersEmptyWithALogLine) {
+  struct Case {
+    const char *what;
+    std::vector<unsigned char> bytes;
+    bool write;
+    const char *logged;
+  } cases[] = {{"missing", {}, false, "Level content not found, level left empty: "},
+               {"two bytes", {1, 0}, true, "Level content too short for its version, level left empty: "}};
+  for (const Case &c : cases) {
+    const std::string path = m_levels + "bare.bin";
+    std::remove(path.c_str());
+    if (c.write)
+      writeLevelFile("bare.bin", std::string(c.bytes.begin(), c.bytes.end()));
+    writeLevelFile("bare.xml", twoLayers());
+    DebugLog::deleteInstance();
+    loadLevel("bare");
+    EXPECT_EQ(level->getElementEngine()->getNumLayers(), 2) << c.what;
+    EXPECT_EQ(level->getGooStarts().size(), 1u) << c.what;
+    EXPECT_TRUE(level->getSnowAreas().empty()) << c.what;
+    EXPECT_EQ(level->getName(), "bare") << c.what;
+    EXPECT_NE(debugLog().find(c.logged + path), std::string::npos) << c.what << "\n" << debugLog();
+  }
+}
+
+TEST_F(LevelFiles, WithoutSettingsTheContentFindsNoLayers) {
+  writeContent("content_only", 1);
+  loadLevel("content_only");
+  EXPECT_EQ(level->getElementEngine()->getNumLayers(), 0);
+  EXPECT_TRUE(level->getSnowAreas().empty());
+  EXPECT_TRUE(level->getGooStarts().empty());
+}
+
+} // namespace
