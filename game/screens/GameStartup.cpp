@@ -30,6 +30,7 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/GrowthCurveManager.h"
+#include "play/SpecialZoom.h"
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
 #include "screens/DisplayModes.h"
@@ -165,6 +166,7 @@ void destroyGameWindows() {
   log("Delete GrowthCurveManager");
   GrowthCurveManager::deleteInstance();
   log("Delete SpecialZoom");
+  SpecialZoom::deleteInstance();
   log("Delete PowerHats");
   log("Delete BitmapNumberManager");
   log("Delete Random");
