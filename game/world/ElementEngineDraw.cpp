@@ -1,5 +1,7 @@
 #include "world/ElementEngine.h"
 
+#include <algorithm>
+
 #include <box2d/box2d.h>
 
 #include "core/Options.h"
@@ -158,10 +160,10 @@ void ElementEngine::drawLayerAfterBackWater1(Camera *camera, int viewportX, int 
                                              const ViewParams &params) {
   if (!isDrawnAt(camera))
     return;
+  // One layer, when it comes no later than the front-water fade.
   const WaterLayers layers = getWaterLayers();
-  if (layers.back + 1 <= layers.frontFade)
-    drawLayer(static_cast<int>(layers.back + 1), camera, viewportX, viewportY, viewportWidth, viewportHeight,
-              params);
+  drawLayers(layers.back + 1, std::min(layers.back + 1, layers.frontFade), camera, viewportX,
+             viewportY, viewportWidth, viewportHeight, params);
 }
 
 void ElementEngine::drawLayerAfterBackWater2(Camera *camera, int viewportX, int viewportY,
@@ -169,10 +171,10 @@ void ElementEngine::drawLayerAfterBackWater2(Camera *camera, int viewportX, int 
                                              const ViewParams &params) {
   if (!isDrawnAt(camera))
     return;
+  // One layer, when it comes no later than the front-water fade.
   const WaterLayers layers = getWaterLayers();
-  if (layers.back + 2 <= layers.frontFade)
-    drawLayer(static_cast<int>(layers.back + 2), camera, viewportX, viewportY, viewportWidth, viewportHeight,
-              params);
+  drawLayers(layers.back + 2, std::min(layers.back + 2, layers.frontFade), camera, viewportX,
+             viewportY, viewportWidth, viewportHeight, params);
 }
 
 void ElementEngine::drawLayersBeforeFrontWaterFade(Camera *camera, int viewportX, int viewportY,
