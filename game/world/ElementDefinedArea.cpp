@@ -6,6 +6,7 @@
 #include "data/XmlElement.h"
 #include "maths/Colour.h"
 #include "screens/Cheats.h"
+#include "world/MultiLevel.h"
 #include "world/RecordCheck.h"
 #include "world/shapes/ShapeDef.h"
 #include "world/shapes/ShapeDefs.h"
@@ -39,6 +40,11 @@ Point2D ElementDefinedArea::getRandomPoint() const {
   // (0, 0), which puts the point on the area's own position.
   const Point2D p = m_shapes->getRandomPointInside();
   return Point2D(m_position.x + m_width * p.x, m_position.y + m_width * p.y);
+}
+
+void ElementDefinedArea::convertFromPreviousLevel(const MultiLevel &multiLevel) {
+  setPosition(multiLevel.convertPointFromPreviousLevel(getPosition()));
+  setWidth(multiLevel.convertLengthFromPreviousLevel(getWidth()));
 }
 
 Point2D ElementDefinedArea::getCentre() const {

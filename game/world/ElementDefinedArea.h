@@ -4,6 +4,7 @@
 
 #include "world/ElementNamedRect.h"
 
+class MultiLevel;
 class ShapeDefs;
 
 // A named region made of shapes, stored in fractions of the width as for
@@ -38,6 +39,9 @@ public:
   // The position plus the width times the centre of the shapes' bounding
   // box; the position for an area without shapes.
   Point2D getCentre() const;
+  // Into the coordinates of the sub-level the multi-level just moved to. The
+  // height stays: only the width scales the shapes.
+  void convertFromPreviousLevel(const MultiLevel &multiLevel);
 
 private:
   ElementDefinedArea(const ElementDefinedArea &other);

@@ -3,6 +3,7 @@
 #include "LevelTestSupport.h"
 #include "play/SpecialZoom.h"
 #include "shell/Timer.h"
+#include "world/ElementDefinedArea.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 
@@ -232,6 +233,23 @@ TEST_F(MultiLevelFile, ConversionsWithThePreviousSubLevel) {
   EXPECT_DOUBLE_EQ(multi->convertLengthFromPreviousLevel(8), 2);
   EXPECT_DOUBLE_EQ(multi->convertLengthToPreviousLevel(2), 8);
   expectPoint(multi->scaleVectorFromPreviousLevel(Point2D(8, -4)), 2, -1, "vector");
+}
+
+TEST_F(MultiLevelFile, AreasOfTheLevelJustLeftMoveIntoTheNextOnesCoordinates) {
+  // Sub-level 1 at scale 0.2 x 10 = 2 around sub-level 2 at scale 4: lengths
+  // of 1 double in 2, and 2 lies at (0, 0) in itself.
+  loadWith("", {"name=\"inner\" posx=\"10\" posy=\"20\"", "name=\"outer\" mantissa=\"0.5\""});
+  ASSERT_EQ(multi->getNumLevels(), 2);
+  multi->startNextLevel();
+  ElementDefinedArea area;
+  area.setPosition(Point2D(8, -4));
+  area.setWidth(6);
+  area.setHeight(5);
+  area.convertFromPreviousLevel(*multi);
+  const Point2D expected = multi->convertPointFromPreviousLevel(Point2D(8, -4));
+  expectPoint(area.getPosition(), expected.x, expected.y, "position");
+  EXPECT_DOUBLE_EQ(area.getWidth(), 12);
+  EXPECT_DOUBLE_EQ(area.getHeight(), 5);
 }
 
 TEST_F(MultiLevelFile, StartNextLevelMovesOnUntilTheLast) {
