@@ -108,12 +108,15 @@ ElementEntity::ElementEntity(const ElementEntity &prototype)
     m_linkGroup.reset(new EntityLink(prototype.m_linkGroup->getName()));
 
   for (const boost::shared_ptr<EntityController> &controller : prototype.m_controllers) {
-    boost::shared_ptr<EntityController> copy(controller->clone());
+    boost::shared_ptr<EntityController> copy = controller->clone();
     copy->setEntity(this);
     m_controllers.push_back(copy);
-    if (prototype.m_drivingController == controller)
+    if (prototype.m_drivingController == controller) {
       m_drivingController = copy;
+      copy->onStart();
+    }
   }
+  m_control.firstPhase = prototype.m_control.firstPhase;
 
   // Copies made in one frame should not animate in step.
   float start = randomRangeF(0.0f, getAnimationRate());

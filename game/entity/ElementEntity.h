@@ -37,6 +37,7 @@ class EntityTentacle;
 class EntityTrail;
 class IndexedCellColours;
 class Level;
+class MultiLevel;
 class LoopSound;
 class MipSet;
 class MoveBiteAnim;
@@ -152,10 +153,52 @@ public:
   // emitter, the eaten list and the controllers and leaves the link group.
   // The body itself goes with destroyPhysicsBody.
   void destroyBody() override;
-  void setLevel(Level *level) { m_live.level = level; }
   Level *getLevel() const { return m_live.level; }
   void setAlwaysUpdated(bool value) { m_flags.alwaysUpdated = value; }
   bool isAlwaysUpdated() const { return m_flags.alwaysUpdated; }
+
+  // ---- Controllers (ElementEntityControl.cpp) ----
+  // Attaches the controller and appends it; a controller of the first phase
+  // drives at once and the first phase begins. The raw form takes ownership.
+  void addController(const boost::shared_ptr<EntityController> &controller);
+  void addController(EntityController *controller);
+  // Null outside 0..count-1.
+  EntityController *getController(int index) const;
+  int getNumControllers() const { return static_cast<int>(m_controllers.size()); }
+  const std::vector<boost::shared_ptr<EntityController>> &getControllers() const {
+    return m_controllers;
+  }
+  void setDrivingController(const boost::shared_ptr<EntityController> &controller) {
+    m_drivingController = controller;
+  }
+  const boost::shared_ptr<EntityController> &getDrivingController() const {
+    return m_drivingController;
+  }
+  bool isFirstPhase() const { return m_control.firstPhase; }
+  // Every controller thinks, and the one with the highest current priority
+  // above 0 drives (the first of equals; a lone controller always drives).
+  void chooseController();
+  // The driver drops its target; nothing without a driver.
+  void clearDriverTarget();
+  // Every controller maps its level positions into the next sub-level.
+  void forEachController(MultiLevel *multiLevel);
+  // Stores the level and hands it to every controller.
+  void setLevel(Level *level);
+  // The first start in a level: each controller initialises with the flag.
+  void startInLevel(bool flag);
+  // The level's controller parameter records become controllers, unless
+  // skip is set (ElementEntityControllerRecords.cpp).
+  void createControllers(bool skip);
+  // Set when the entity dies or leaves the level: controllers stop.
+  bool hasLeftPlay() const { return m_control.outOfPlay; }
+  void setLeftPlay(bool value) { m_control.outOfPlay = value; }
+  // Spawned by an emitter or the play screen; such entities count as young
+  // for their first seconds.
+  void setTimerFlag(bool value) { m_control.spawned = value; }
+  bool isNewlySpawned() const { return isSpawnedWithin(3.0); }
+  bool isSpawnedWithin(double seconds) const {
+    return m_control.spawned && seconds > m_flags.age;
+  }
 
   // ---- Definition parameter block (ElementEntityBlock.cpp) ----
   ElementEntityRefVars *getRefVars() const { return m_refVars; }
@@ -601,19 +644,6 @@ public:
   void setEmitter(const boost::shared_ptr<EntityEmitter> &emitter) { m_emitter = emitter; }
   const boost::shared_ptr<EntityEmitter> &getEmitter() const { return m_emitter; }
   void clearEmitter() { m_emitter.reset(); }
-  // Takes ownership; the controller is attached to this entity.
-  void addController(EntityController *controller);
-  EntityController *getController(int index) const;
-  int getNumControllers() const { return static_cast<int>(m_controllers.size()); }
-  const std::vector<boost::shared_ptr<EntityController>> &getControllers() const {
-    return m_controllers;
-  }
-  void setDrivingController(const boost::shared_ptr<EntityController> &controller) {
-    m_drivingController = controller;
-  }
-  const boost::shared_ptr<EntityController> &getDrivingController() const {
-    return m_drivingController;
-  }
   void setSound(int slot, SoundEffect *sound);
   SoundEffect *getSound(int slot) const;
   void setLoopSound(LoopSound *sound) { m_sounds.loop = sound; }
@@ -938,5 +968,12 @@ protected:
   boost::shared_ptr<EntityEmitter> m_emitter;
   std::vector<boost::shared_ptr<EntityController>> m_controllers;
   boost::shared_ptr<EntityController> m_drivingController;
+  struct ControlState {
+    // A new entity starts in its first phase.
+    bool firstPhase = true;
+    bool outOfPlay = false;
+    bool spawned = false;
+  };
+  ControlState m_control;
   boost::shared_ptr<EntityLink> m_linkGroup;
 };

@@ -146,19 +146,6 @@ void ElementEntity::setPointListVars(ContVarPointList *vars) { m_contVars.pointL
 
 void ElementEntity::setRandomAreaVars(ContVarRandomArea *vars) { m_contVars.randomArea.reset(vars); }
 
-void ElementEntity::addController(EntityController *controller) {
-  if (!controller)
-    return;
-  controller->setEntity(this);
-  m_controllers.push_back(boost::shared_ptr<EntityController>(controller));
-}
-
-EntityController *ElementEntity::getController(int index) const {
-  if (index < 0 || index >= getNumControllers())
-    return nullptr;
-  return m_controllers[index].get();
-}
-
 void ElementEntity::setSound(int slot, SoundEffect *sound) {
   if (slot >= 0 && slot < Sounds::COUNT)
     m_sounds.effects[slot] = sound;

@@ -6,6 +6,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "maths/Point2D.h"
+
 class b2World;
 class BinaryFile;
 class Camera;
@@ -13,6 +15,7 @@ class Element;
 class ElementContactFilter;
 class ElementContactListener;
 class ElementEntity;
+class EntityController;
 class Layer;
 class Level;
 class QuadTreeNode;
@@ -88,6 +91,50 @@ public:
   // The shared sprite of an animation name; null when none.
   Sprite *getSharedAnimation(const std::string &name) const;
   int getNumSharedAnimations() const { return static_cast<int>(m_sharedAnimations.size()); }
+
+  // ---- Queries (ElementEngineQueries.cpp) ----
+  // Searches over the first two quadtrees of every layer, in layer and node
+  // order; the best over the whole level wins and, on equal values, the
+  // first found. Only entities are looked at, never the asking controller's
+  // own. Score = own area / other area * 100 + gap, where the gap is the
+  // centre distance less both radii: small and close entities score low.
+  struct NearbyCandidate {
+    boost::shared_ptr<ElementEntity> entity;
+    double score;
+  };
+  // Helper-arrow candidates: the list (sorted by score, its length kept) takes
+  // each better one in its place and drops its last entry.
+  void forEachEntityNear(EntityController *controller, double distance, Level *level,
+                         double unused, double maxArea, bool requirePoints,
+                         std::vector<NearbyCandidate> &candidates);
+  // The entity with the smallest gap below distance that the controller
+  // affects; young spawns left out when skipRecent is set.
+  boost::shared_ptr<ElementEntity> findNearestEntity(EntityController *controller,
+                                                     double distance, bool skipRecent);
+  // The lowest score within distance, below the area limit and inside the
+  // level's edges.
+  boost::shared_ptr<ElementEntity> findAttackTarget(EntityController *controller, double distance,
+                                                    Level *level, double unused, double maxArea,
+                                                    bool requirePoints);
+  // What the player may eat around a point.
+  boost::shared_ptr<ElementEntity> findNearestEdibleEntity(EntityController *controller,
+                                                           const Point2D &point, double radius,
+                                                           double ratioLimit);
+  // Every entity below the area limit near the point, in visiting order.
+  void collectEntitiesNear(const Point2D &point, double radius, double maxArea,
+                           std::vector<ElementEntity *> &list);
+  void collectEntitiesNearShared(const Point2D &point, double radius, double maxArea,
+                                 std::vector<boost::shared_ptr<ElementEntity>> &list);
+  // Three rays ahead of the controller's moving entity; the nearest accepted
+  // hit, with its ray (1 centre, 2 and 3 the sides; 0 and an empty element
+  // when nothing was hit).
+  void intersecFuture(EntityController *controller, double factor, double minLength,
+                      boost::shared_ptr<Element> &element, Point2D &point, Point2D &normal,
+                      int &rayIndex);
+  // The largest entity the controller's entity can eat along the same rays;
+  // empty when none.
+  void intersecFutureLargestEdible(EntityController *controller, double factor, double minLength,
+                                   boost::shared_ptr<ElementEntity> &entity);
 
   // ---- Level files (ElementEngineFiles.cpp) ----
   // The "elementengine" entry of the level settings: one new layer per

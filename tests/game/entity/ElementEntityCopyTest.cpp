@@ -45,7 +45,9 @@ public:
 class Chaser : public EntityController {
 public:
   explicit Chaser(int speed) : speed(speed) {}
-  EntityController *clone() const override { return new Chaser(*this); }
+  boost::shared_ptr<EntityController> clone() const override {
+    return boost::shared_ptr<EntityController>(new Chaser(*this));
+  }
   int getType() const override { return 0; }
   int speed;
 };
