@@ -572,6 +572,8 @@ public:
   // ---- Looks hooks (ElementEntityLooksHooks.cpp) ----
   // Makes the skeleton pose again from the skeleton.
   void refreshSkeletonPose();
+  // A placed copy must not blink in step with its prototype.
+  void restartBlink();
   // One step of every paperclip of a paperclip-ball look.
   void callSkeletonSlot();
   // A random palette of the colourize kind; nothing when keep is set.

@@ -1,9 +1,16 @@
 #include "entity/ElementEntity.h"
 
+#include "entity/looks/BoneLinkBlink.h"
+
 // What the looks do for the registry and the eatable kinds. The paperclip
 // ball and the colour palettes come with the looks themselves.
 
 void ElementEntity::refreshSkeletonPose() { createSkeletonPose(); }
+
+void ElementEntity::restartBlink() {
+  if (m_blink)
+    m_blink->restart();
+}
 
 void ElementEntity::callSkeletonSlot() {}
 

@@ -144,6 +144,7 @@ bool Layer::readEntities(BinaryFile &file, int version, Level *level) {
     }
     boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
     entity->refreshSkeletonPose();
+    entity->restartBlink();
     entity->setLevel(level);
     entity->readBinary(file, version);
     if (!file.ok())

@@ -7,6 +7,9 @@ public:
   BoneLinkBlink();
   virtual ~BoneLinkBlink();
   virtual BoneLinkBlink *clone() const;
+  // Starts the wait for the next blink again, with a new length; the kinds
+  // with their timers override it.
+  virtual void restart() {}
 
 protected:
   BoneLinkBlink(const BoneLinkBlink &) = default;

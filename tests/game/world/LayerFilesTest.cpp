@@ -13,6 +13,7 @@
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
+#include "entity/looks/BoneLinkBlink.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/water/WaterAreaList.h"
 #include "play/SubLevelGlobals.h"
@@ -26,6 +27,15 @@
 #include "WorldTestSupport.h"
 
 namespace {
+
+// Counts restarts over every copy.
+class CountingBlink : public BoneLinkBlink {
+public:
+  BoneLinkBlink *clone() const override { return new CountingBlink(*this); }
+  void restart() override { ++restarts; }
+  static int restarts;
+};
+int CountingBlink::restarts = 0;
 
 // One layer's records, written as the content file holds them.
 struct LayerContent {
@@ -281,6 +291,20 @@ TEST_F(LayerFilesTest, UnknownDefinitionIsSkippedAndTheRecordsAfterItReadRight) 
                                                Entry(Element::TYPE_WATER, 40, 0, 1004)}));
   for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
     EXPECT_EQ(e->getDefinitionName(), "blue_angelfish_base");
+}
+
+TEST_F(LayerFilesTest, EachPlacedCopyStartsItsBlinkAfresh) {
+  ElementEntity *prototype = ElementEntityDefs::getInstance()->findPointer("blue_angelfish_base");
+  ASSERT_NE(prototype, nullptr);
+  prototype->setBlink(new CountingBlink());
+  CountingBlink::restarts = 0;
+  makeLevel(2, 1);
+  LayerContent layer;
+  layer.entities = {entity("blue_angelfish_base", 100, 7), entity("blue_angelfish_base", 500, 11)};
+  read(writeContent({layer}));
+  prototype->setBlink(nullptr);
+  ASSERT_EQ(entitiesOf(0).size(), 2u);
+  EXPECT_EQ(CountingBlink::restarts, 2);
 }
 
 TEST_F(LayerFilesTest, LoadedPrioritiesShiftByTheLevelsOwnViewTypeNotThePublishedOne) {
