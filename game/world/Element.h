@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
@@ -8,6 +9,8 @@
 
 class b2World;
 class BinaryFile;
+class MipSet;
+class NamedCell;
 class QuadTreeNode;
 class ViewTransform;
 class XmlElement;
@@ -109,8 +112,10 @@ public:
   virtual void drawBody(const ViewTransform *view) { draw(view); }
   // First pass of sorted drawing.
   virtual void drawShadow(const ViewTransform *) {}
-  virtual void collectImageUseCounts() {}
-  virtual void collectImageSizes() {}
+  // How often each picture is used, and the largest width it is drawn at,
+  // so that level start can prepare the right picture sizes.
+  virtual void collectImageUseCounts(std::map<NamedCell *, int> &, std::map<MipSet *, int> &) {}
+  virtual void collectImageSizes(std::map<NamedCell *, double> &, std::map<MipSet *, double> &) {}
 
   virtual boost::shared_ptr<Element> clone() const = 0;
 

@@ -1,5 +1,6 @@
 #include "world/ElementDecoration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -70,6 +71,29 @@ void ElementDecoration::markImagesUsed() {
     m_sprite->markNeeded();
   else if (m_picture)
     m_picture->markNeeded();
+}
+
+void ElementDecoration::collectImageUseCounts(std::map<NamedCell *, int> &cellUses,
+                                              std::map<MipSet *, int> &) {
+  if (m_sprite)
+    m_sprite->countUse(cellUses);
+  else if (m_picture)
+    ++cellUses[m_picture];
+}
+
+void ElementDecoration::collectImageSizes(std::map<NamedCell *, double> &cellSizes,
+                                          std::map<MipSet *, double> &) {
+  if (m_sprite) {
+    m_sprite->collectMaxSize(cellSizes);
+    return;
+  }
+  if (!m_picture)
+    return;
+  auto found = cellSizes.find(m_picture);
+  if (found == cellSizes.end())
+    cellSizes[m_picture] = getWidth();
+  else
+    found->second = std::max(found->second, getWidth());
 }
 
 void ElementDecoration::dropSprite() {

@@ -23,6 +23,13 @@ public:
   int getElementType() const override { return TYPE_DECORATION; }
   int getUpdateClass() const override { return UPDATE_NEVER; }
   void markImagesUsed() override;
+  // The sprite counts its own cells; a plain picture counts once.
+  void collectImageUseCounts(std::map<NamedCell *, int> &cellUses,
+                             std::map<MipSet *, int> &mipSetUses) override;
+  // The sprite records its own; a plain picture keeps the larger of its
+  // entry and this decoration's width.
+  void collectImageSizes(std::map<NamedCell *, double> &cellSizes,
+                         std::map<MipSet *, double> &mipSetSizes) override;
 
   double getAngle() const override { return m_angle; }
   void setAngle(double degrees) override { m_angle = degrees; }

@@ -307,6 +307,31 @@ TEST_F(ElementDecorationTest, SizeFollowsThePicture) {
   EXPECT_EQ(none.getHeight(), 7);
 }
 
+TEST_F(ElementDecorationTest, PictureUsesAndLargestWidthsAreCounted) {
+  ElementDecoration small, large, animated, none;
+  small.setPictureByName("square");
+  small.setWidth(40);
+  large.setPictureByName("square");
+  large.setWidth(90);
+  animated.setAnimationByName("testwalk");
+  std::map<NamedCell *, int> uses;
+  std::map<MipSet *, int> mipSetUses;
+  std::map<NamedCell *, double> sizes;
+  std::map<MipSet *, double> mipSetSizes;
+  for (ElementDecoration *d : {&small, &large, &animated, &none}) {
+    d->collectImageUseCounts(uses, mipSetUses);
+    d->collectImageSizes(sizes, mipSetSizes);
+  }
+  NamedCell *square = small.getPicture();
+  ASSERT_NE(square, nullptr);
+  EXPECT_EQ(uses[square], 2);
+  EXPECT_DOUBLE_EQ(sizes[square], 90);
+  EXPECT_TRUE(mipSetUses.empty());
+  // A smaller one after a larger one keeps the larger width.
+  small.collectImageSizes(sizes, mipSetSizes);
+  EXPECT_DOUBLE_EQ(sizes[square], 90);
+}
+
 TEST_F(ElementDecorationTest, BoundsAreTheSquareOfTheRadius) {
   ElementDecoration d;
   d.setPosition(Point2D(10, 20));
