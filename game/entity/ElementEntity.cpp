@@ -39,6 +39,7 @@
 #include "entity/parts/StuckMassBooster.h"
 #include "entity/parts/YumYumCounter.h"
 #include "animation/Sprite.h"
+#include "input/Input.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/QuadTreeNode.h"
@@ -224,4 +225,10 @@ void ElementEntity::applyDamage(ElementEntity *) {}
 
 void ElementEntity::onEaten() {}
 
-void ElementEntity::markOutOfPlay() { m_eat.outOfPlay = true; }
+void ElementEntity::markOutOfPlay() {
+  if (m_eat.outOfPlay)
+    return;
+  m_eat.outOfPlay = true;
+  if (m_id.player)
+    PGUI::Input::getInstance()->rumble(0, 1.0f, 0.33f);
+}

@@ -69,7 +69,8 @@ class b2Body;
 // ElementEntityPhysics.cpp (body, forces, turning), ElementEntityRules.cpp
 // (eat rules, link groups), ElementEntityLooks.cpp (pictures, colours,
 // world points), ElementEntityParts.cpp (owned parts), ElementEntityFiles.cpp
-// (instance records).
+// (instance records), ElementEntityControl.cpp (controllers and their
+// choice), ElementEntityUpdate.cpp (the per-frame update).
 class ElementEntity : public Element {
 public:
   // ---- Construction and identity (ElementEntity.cpp) ----
@@ -118,6 +119,9 @@ public:
   void setFlipAnimSteps(int steps);
   EntityFlipAnim &getFlipAnim(int index);
   const EntityFlipAnim &getFlipAnim(int index) const;
+  // Seconds since the last turn-around began (the turn record's timer); it
+  // keeps counting after the turn.
+  double getTurnTime() const { return m_flipAnims[0].time; }
 
   // ---- Element operations (ElementEntity.cpp) ----
   Point2D getPosition() const override { return m_place.position; }
@@ -189,9 +193,10 @@ public:
   // The level's controller parameter records become controllers, unless
   // skip is set (ElementEntityControllerRecords.cpp).
   void createControllers(bool skip);
-  // Set when the entity dies or leaves the level: controllers stop.
-  bool hasLeftPlay() const { return m_control.outOfPlay; }
-  void setLeftPlay(bool value) { m_control.outOfPlay = value; }
+  // Set when the entity dies or leaves the level: controllers stop. The
+  // same flag as markOutOfPlay, which steering and water handling read.
+  bool hasLeftPlay() const { return m_eat.outOfPlay; }
+  void setLeftPlay(bool value) { m_eat.outOfPlay = value; }
   // Spawned by an emitter or the play screen; such entities count as young
   // for their first seconds.
   void setTimerFlag(bool value) { m_control.spawned = value; }
@@ -199,6 +204,15 @@ public:
   bool isSpawnedWithin(double seconds) const {
     return m_control.spawned && seconds > m_flags.age;
   }
+
+  // ---- Per-frame update (ElementEntityUpdate.cpp) ----
+  // Whether the square of side diameter around the position overlaps the
+  // level's edges; true without a level.
+  bool isInsideLevelBounds() const;
+  // Outside the level the time grows; past 5 s a non-player leaves play.
+  // Inside it starts again from 0.
+  void updateOutsideTime();
+  double getOutsideTime() const { return m_control.outsideTime; }
 
   // ---- Definition parameter block (ElementEntityBlock.cpp) ----
   ElementEntityRefVars *getRefVars() const { return m_refVars; }
@@ -233,6 +247,10 @@ public:
   void setBlockRange(bool bounce, double scale);
   void setGripEnabled(bool value);
   bool getGripEnabled() const;
+  // Turn-and-thrust steering is what makes an entity rotate to face its
+  // movement instead of flipping; controllers know the flag by this name.
+  void setTurnsToFace(bool value) { setGripEnabled(value); }
+  bool turnsToFace() const { return getGripEnabled(); }
   void setSteerFlag(bool value);
   bool getSteerFlag() const;
   void setInstantMeals(bool value);
@@ -367,11 +385,15 @@ public:
   boost::shared_ptr<ElementEntity> getSelf() const { return m_live.self.lock(); }
   Point2D getLinearVelocity() const;
   void setLinearVelocity(const Point2D &velocity);
+  // The body's velocity in level units per second; (0, 0) without a body.
+  Point2D getBodyVelocity() const { return getLinearVelocity(); }
   Point2D getBodyCentre() const;
   // The body's turn rate in degrees per second, entity sense.
   double getBodyAngleDegrees() const;
   int isBodyTouching() const;
   bool getTouchingEntities(const Element *other) const;
+  // Whether the body touches other's body.
+  bool isTouchingEntity(const Element *other) const { return getTouchingEntities(other); }
   double distanceTo(const Element *other) const;
   // The area of the triangle abc.
   static double getHalfCrossProduct(const Point2D &a, const Point2D &b, const Point2D &c);
@@ -382,6 +404,11 @@ public:
   void applyMoveForce(double heading, double accel, double maxRate);
   void applyMoveForceFull(double heading, double accel, double maxRate);
   void turnToFace(double angle);
+  // Turns the body towards the angle (degrees) with the turn acceleration
+  // and top turn rate given; the player turns with 4000 and 2000.
+  void turnTowardsAngle(double angle, double strength, double damping) {
+    applyMoveForceOnce(angle, strength, damping);
+  }
   virtual void reactToBump(ElementEntity *other);
   void setupFloating();
   void updateFloating();
@@ -560,6 +587,9 @@ public:
   Point2D getMouthEntry() const { return m_size.mouthEntry; }
   Point2D getStomachWorldPoint() const;
   Point2D getMouthEntryWorldPoint() const;
+  // Where controllers steer from: the mouth-entry point of the saucers
+  // (move modes 2 and 4), else the position.
+  Point2D getSteeringPosition() const;
   // Depth below the water surface: positive below it, -1000 without water.
   double getDepthBelowWater() const;
   bool isLayerActive() const;
@@ -973,8 +1003,9 @@ protected:
   struct ControlState {
     // A new entity starts in its first phase.
     bool firstPhase = true;
-    bool outOfPlay = false;
     bool spawned = false;
+    // Seconds spent without a break outside the level's edges.
+    double outsideTime = 0.0;
   };
   ControlState m_control;
   boost::shared_ptr<EntityLink> m_linkGroup;

@@ -27,6 +27,10 @@ EntityController *ElementEntity::getController(int index) const {
 // The choice and the rest come with the controllers.
 void ElementEntity::chooseController() {}
 
+bool ElementEntity::isDriverTargeting(const ElementEntity *entity) const {
+  return m_drivingController && m_drivingController->isTarget(entity);
+}
+
 void ElementEntity::clearDriverTarget() {
   if (m_drivingController)
     m_drivingController->clearTarget();

@@ -172,3 +172,10 @@ Point2D ElementEntity::getMouthEntryWorldPoint() const {
   return getWorldMatrix().transformPoint(
       Point2D(w * m_size.mouthEntry.x, w * m_size.mouthEntry.y));
 }
+
+Point2D ElementEntity::getSteeringPosition() const {
+  const int mode = getMoveMode();
+  if (mode == 2 || mode == 4)
+    return getMouthEntryWorldPoint();
+  return getPosition();
+}

@@ -514,8 +514,6 @@ void ElementEntity::updateStuckMassBooster() {
     m_massBooster->update(*this, g_stepTime);
 }
 
-bool ElementEntity::isDriverTargeting(const ElementEntity *) const { return false; }
-
 void ElementEntity::buildShapes() {
   boost::shared_ptr<ShapeDefs> outline = boost::make_shared<ShapeDefs>();
   for (const boost::shared_ptr<ShapeDef> &shape : m_shapes.helperArrow->getShapes()) {
