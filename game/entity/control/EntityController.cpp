@@ -174,7 +174,3 @@ void EntityController::resolveAffectRules() {
   for (const boost::shared_ptr<AffectEntity> &rule : m_rules)
     rule->resolveTypeIndex();
 }
-
-// Filled in with the export's per-level tables.
-void EntityController::writeXML(XmlElement &, const std::string &) {}
-void EntityController::writeAffectRulesXML(XmlElement &, const std::string &) {}
