@@ -151,7 +151,8 @@ public:
   QuadTreeNode *getQuadTreeNode() const { return m_live.quadTreeNode; }
   // Static entities that are not always updated are updated only in view.
   int getUpdateClass() const override;
-  void update() override {}
+  // The per-frame step (ElementEntityUpdate.cpp).
+  void update() override;
   void draw(const ViewTransform *) override {}
   // What the quadtree calls when it sweeps the entity out: drops the
   // emitter, the eaten list and the controllers and leaves the link group.

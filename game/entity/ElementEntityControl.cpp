@@ -24,8 +24,48 @@ EntityController *ElementEntity::getController(int index) const {
   return m_controllers[index].get();
 }
 
-// The choice and the rest come with the controllers.
-void ElementEntity::chooseController() {}
+void ElementEntity::chooseController() {
+  if (hasLeftPlay()) {
+    m_drivingController.reset();
+    return;
+  }
+  if (m_controllers.empty())
+    return;
+
+  // A lone controller drives whatever its priority.
+  if (m_controllers.size() == 1) {
+    if (!m_drivingController) {
+      m_drivingController = m_controllers.front();
+      m_drivingController->onStart();
+    }
+    m_drivingController->think(m_control.firstPhase, m_drivingController.get());
+    m_control.firstPhase = m_drivingController->getFirst();
+    return;
+  }
+
+  // Every controller thinks against the driver of the last update; only a
+  // priority above 0 can win, and a later one must be strictly higher.
+  const bool firstPhase = m_control.firstPhase;
+  EntityController *const driver = m_drivingController.get();
+  boost::shared_ptr<EntityController> best;
+  double bestValue = 0.0;
+  for (size_t i = 0; i < m_controllers.size(); ++i) {
+    const boost::shared_ptr<EntityController> controller = m_controllers[i];
+    controller->think(firstPhase, driver);
+    const double value = controller->currentPriority();
+    if (value > bestValue) {
+      best = controller;
+      bestValue = value;
+    }
+  }
+  if (!best) {
+    m_drivingController.reset();
+  } else if (best != m_drivingController) {
+    m_drivingController = best;
+    best->onStart();
+  }
+  m_control.firstPhase = m_drivingController ? m_drivingController->getFirst() : false;
+}
 
 bool ElementEntity::isDriverTargeting(const ElementEntity *entity) const {
   return m_drivingController && m_drivingController->isTarget(entity);

@@ -5,6 +5,8 @@
 #include <box2d/box2d.h>
 
 #include "entity/ElementEntity.h"
+#include "entity/parts/EntityEmitter.h"
+#include "game/entity/control/TestController.h"
 #include "play/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/Level.h"
@@ -44,7 +46,95 @@ protected:
     add(e);
     return e;
   }
+  static boost::shared_ptr<TestController> steering(ElementEntity &e, double priority,
+                                                    const Point2D &aim) {
+    boost::shared_ptr<TestController> c = TestController::make(priority);
+    c->steer = true;
+    c->aim = aim;
+    e.addController(c);
+    return c;
+  }
 };
+
+TEST_F(ElementEntityUpdateTest, TheEngineMovesAnEntityWhereItsDriverSteers) {
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+  boost::shared_ptr<TestController> right = steering(*e, 2.0, Point2D(1000, 0));
+  boost::shared_ptr<TestController> left = steering(*e, 1.0, Point2D(-1000, 0));
+  step(60);
+  EXPECT_EQ(e->getDrivingController(), right);
+  EXPECT_EQ(left->updates, 0);
+  EXPECT_GT(right->updates, 50);
+  // At most 2 widths a second for about a second.
+  EXPECT_GT(e->getPosition().x, 20.0);
+  EXPECT_LT(e->getPosition().x, 85.0);
+  EXPECT_NEAR(e->getPosition().y, 0.0, 1e-3);
+  EXPECT_NEAR(e->getBodyVelocity().x, 80.0, 1.0);
+}
+
+TEST_F(ElementEntityUpdateTest, PositionAndAngleAreReadBackFromTheBody) {
+  struct Case {
+    float bodyAngle; // radians
+    double angle;    // degrees, entity sense
+  } cases[] = {
+      {0.0f, 0.0},
+      {0.5235988f, 330.0},
+      {-0.5235988f, 30.0},
+      {-7.0f, 401.0704 - 360.0},
+      {7.0f, 720.0 - 401.0704},
+      {-6.2831853f, 0.0},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.bodyAngle);
+    boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+    e->getBody()->SetTransform(b2Vec2(3.0f, -1.5f), k.bodyAngle);
+    e->update();
+    EXPECT_NEAR(e->getPosition().x, 100.0, 1e-4);
+    EXPECT_NEAR(e->getPosition().y, -50.0, 1e-4);
+    EXPECT_GE(e->getAngle(), 0.0);
+    EXPECT_LT(e->getAngle(), 360.0);
+    const double off = std::fabs(e->getAngle() - k.angle);
+    EXPECT_LT(std::min(off, 360.0 - off), 1e-3) << e->getAngle();
+  }
+}
+
+TEST_F(ElementEntityUpdateTest, OnlyThePlayerMaySpinFasterThanTheLimit) {
+  struct Case {
+    bool player;
+    float spin, after;
+  } cases[] = {
+      {false, 20.0f, 15.725153f}, {false, -20.0f, -15.725153f}, {false, 10.0f, 10.0f},
+      {false, -15.0f, -15.0f},    {true, 20.0f, 20.0f},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(testing::Message() << k.player << " " << k.spin);
+    boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+    e->setPlayerFlag(k.player);
+    e->getBody()->SetAngularVelocity(k.spin);
+    e->update();
+    EXPECT_FLOAT_EQ(e->getBody()->GetAngularVelocity(), k.after);
+  }
+}
+
+TEST_F(ElementEntityUpdateTest, AnEntityLeavesPlayOnTheUpdateAfterItsLifetime) {
+  g_stepTime = 0.25;
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+  e->setLifetime(0.5);
+  e->addController(TestController::make(1.0));
+  e->update();
+  e->update();
+  EXPECT_EQ(e->getAge(), 0.5);
+  EXPECT_FALSE(e->isRemoved());
+  EXPECT_FALSE(e->hasLeftPlay());
+  EXPECT_NE(e->getBody(), nullptr);
+  EXPECT_TRUE(e->getDrivingController());
+
+  e->update();
+  EXPECT_TRUE(e->isRemoved());
+  EXPECT_TRUE(e->hasLeftPlay());
+  EXPECT_EQ(e->getBody(), nullptr);
+  EXPECT_EQ(engine->getWorld()->GetBodyCount(), 0);
+  EXPECT_FALSE(e->getDrivingController());
+}
 
 TEST_F(ElementEntityUpdateTest, MoreThanFiveSecondsOutsideTheLevelRemovesAllButThePlayer) {
   g_stepTime = 0.25;
@@ -55,10 +145,10 @@ TEST_F(ElementEntityUpdateTest, MoreThanFiveSecondsOutsideTheLevelRemovesAllButT
     e->setLevel(&level);
     e->setPlayerFlag(player);
     for (int i = 0; i < 20; ++i)
-      e->updateOutsideTime();
+      e->update();
     EXPECT_EQ(e->getOutsideTime(), 5.0);
     EXPECT_FALSE(e->isRemoved());
-    e->updateOutsideTime();
+    e->update();
     EXPECT_EQ(e->isRemoved(), !player);
     EXPECT_EQ(e->hasLeftPlay(), !player);
   }
@@ -66,13 +156,13 @@ TEST_F(ElementEntityUpdateTest, MoreThanFiveSecondsOutsideTheLevelRemovesAllButT
   boost::shared_ptr<ElementEntity> back = entity(2100, 0, 40);
   back->setLevel(&level);
   for (int i = 0; i < 19; ++i)
-    back->updateOutsideTime();
+    back->update();
   back->setPosition(Point2D(1900, 0));
-  back->updateOutsideTime();
+  back->update();
   EXPECT_EQ(back->getOutsideTime(), 0.0);
   back->setPosition(Point2D(2100, 0));
   for (int i = 0; i < 20; ++i)
-    back->updateOutsideTime();
+    back->update();
   EXPECT_FALSE(back->isRemoved());
 }
 
@@ -93,6 +183,20 @@ TEST_F(ElementEntityUpdateTest, TheLevelBoundsCountAnEntityInsideWhileItsSquareO
     e->setLevel(&level);
     EXPECT_EQ(e->isInsideLevelBounds(), k.inside);
   }
+}
+
+TEST_F(ElementEntityUpdateTest, ASpawnerOnlyRunsItsEmitter) {
+  boost::shared_ptr<ElementEntity> e = entity(0, 0, 40);
+  e->setEmitter(boost::make_shared<EntityEmitter>(e.get()));
+  e->setLifetime(0.01);
+  boost::shared_ptr<TestController> c = TestController::make(1.0);
+  e->addController(c);
+  add(e);
+  step(10);
+  EXPECT_EQ(e->getAge(), 0.0);
+  EXPECT_FALSE(e->isRemoved());
+  EXPECT_FALSE(e->getDrivingController());
+  EXPECT_EQ(c->updates, 0);
 }
 
 TEST_F(ElementEntityUpdateTest, ControllersSteerFromTheMouthOfTheSaucers) {
