@@ -190,10 +190,10 @@ public:
   // Stores the level and hands it to every controller.
   void setLevel(Level *level);
   // The first start in a level: each controller initialises with the flag.
-  void startInLevel(bool flag);
+  void startInLevel(bool flag) override;
   // The level's controller parameter records become controllers, unless
   // skip is set (ElementEntityControllerRecords.cpp).
-  void createControllers(bool skip);
+  void createControllers(bool skip) override;
   // Set when the entity dies or leaves the level: controllers stop. The
   // same flag as markOutOfPlay, which steering and water handling read.
   bool hasLeftPlay() const { return m_eat.outOfPlay; }
