@@ -1,43 +1,393 @@
 #include "world/ElementEngine.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include <box2d/b2_world.h>
+
 #include "entity/ElementEntity.h"
 #include "entity/control/EntityController.h"
+#include "graphics/Shapes.h"
+#include "maths/Geometry.h"
+#include "screens/Cheats.h"
+#include "world/Layer.h"
+#include "world/Level.h"
+#include "world/QuadTreeNode.h"
+#include "world/rays/IntersecFutureLargestEdibleRayCastCallback.h"
+#include "world/rays/IntersecFutureRayCastCallback.h"
+#include "world/shapes/ShapeDefs.h"
 
-// The searches come with their controllers; until then they find nothing.
+namespace {
 
-void ElementEngine::forEachEntityNear(EntityController *, double, Level *, double, double, bool,
-                                      std::vector<NearbyCandidate> &) {}
+const double PHYSICS_SCALE = 0.03;
+const double MAX_REACH = 1000000.0;
+// At or below this the velocity says nothing of where the entity heads.
+const double SLOW = 0.2;
+const int NUM_RAYS = 3;
 
-boost::shared_ptr<ElementEntity> ElementEngine::findNearestEntity(EntityController *, double,
-                                                                  bool) {
-  return boost::shared_ptr<ElementEntity>();
+// A search rectangle in level units; nodes by their loose bounds, elements
+// by strict overlap.
+struct SearchBox {
+  double left, top, right, bottom;
+
+  static SearchBox around(const Point2D &centre, double half) {
+    return SearchBox{centre.x - half, centre.y - half, centre.x + half, centre.y + half};
+  }
+};
+
+// Every entity of the subtree whose box overlaps the search box, in the
+// tree's pre-order.
+template <typename Visit>
+void visitNode(const QuadTreeNode *node, const SearchBox &box, Visit &visit) {
+  if (!node || !node->reaches(box.left, box.top, box.right, box.bottom))
+    return;
+  for (const boost::shared_ptr<Element> &element : node->getElements())
+    if (element->getElementType() == Element::TYPE_ENTITY &&
+        elementOverlaps(*element, box.left, box.top, box.right, box.bottom))
+      visit(element, static_cast<ElementEntity &>(*element));
+  for (int quadrant = 0; quadrant < 4; ++quadrant)
+    visitNode(node->getChild(quadrant), box, visit);
 }
 
-boost::shared_ptr<ElementEntity> ElementEngine::findAttackTarget(EntityController *, double,
-                                                                 Level *, double, double, bool) {
-  return boost::shared_ptr<ElementEntity>();
+// Layer by layer, the always-updated tree and then the in-view tree; the
+// never-updated tree holds decorations only.
+template <typename Visit>
+void visitEntities(const ElementEngine &engine, const SearchBox &box, Visit &visit) {
+  for (int i = 0; i < engine.getNumLayers(); ++i) {
+    const Layer *layer = engine.getLayer(i);
+    visitNode(layer->getTree(Element::UPDATE_ALWAYS), box, visit);
+    visitNode(layer->getTree(Element::UPDATE_IN_VIEW), box, visit);
+  }
 }
 
-boost::shared_ptr<ElementEntity> ElementEngine::findNearestEdibleEntity(EntityController *,
-                                                                        const Point2D &, double,
-                                                                        double) {
-  return boost::shared_ptr<ElementEntity>();
+boost::shared_ptr<ElementEntity> asEntity(const boost::shared_ptr<Element> &element) {
+  return boost::static_pointer_cast<ElementEntity>(element);
 }
 
-void ElementEngine::collectEntitiesNear(const Point2D &, double, double,
-                                        std::vector<ElementEntity *> &) {}
+// Eaten, destroyed or removed: waiting for the sweep.
+bool hasLeftLevel(const ElementEntity &entity) {
+  return entity.isRemoved() || entity.hasLeftPlay();
+}
 
-void ElementEngine::collectEntitiesNearShared(const Point2D &, double, double,
-                                              std::vector<boost::shared_ptr<ElementEntity>> &) {}
+// Strictly inside the level's edges on both axes; without a level there are
+// no edges to be outside of.
+bool insideEdges(const Level *level, const ElementEntity &entity) {
+  if (!level)
+    return true;
+  const double x = entity.getX();
+  const double y = entity.getY();
+  return level->getEdgeLeft() < x && x < level->getEdgeRight() && level->getEdgeTop() < y &&
+         y < level->getEdgeBottom();
+}
 
-void ElementEngine::intersecFuture(EntityController *, double, double,
-                                   boost::shared_ptr<Element> &element, Point2D &, Point2D &,
-                                   int &rayIndex) {
+// Small and close entities score low.
+double scoreOf(const ElementEntity &centre, const ElementEntity &other) {
+  return centre.getArea() / other.getArea() * 100.0 + centre.distanceTo(&other);
+}
+
+double distanceFrom(const Point2D &point, const ElementEntity &entity) {
+  return distanceBetween(point.x, point.y, entity.getX(), entity.getY());
+}
+
+double clampValue(double value, double low, double high) {
+  if (value < low)
+    return low;
+  if (value > high)
+    return high;
+  return value;
+}
+
+// Where the three look-ahead rays of a moving entity run: from its centre
+// and from its two side-most points, each to the line that lies the
+// entity's front extent plus the reach ahead along the heading.
+struct LookAhead {
+  Point2D centre;
+  double heading = 0.0;
+  Point2D direction;
+  Point2D starts[NUM_RAYS];
+  Point2D ends[NUM_RAYS];
+
+  // The mouth probe of a player looks along its own velocity alone.
+  LookAhead(const ElementEntity &entity, const EntityController &controller, double factor,
+            double minLength, bool playerMouthProbe) {
+    centre = entity.getPosition();
+    const Point2D v = entity.getLinearVelocity();
+    const double speed = std::sqrt(v.x * v.x + v.y * v.y);
+    const double drive = controller.getSpeed() * entity.getWidth();
+    const double angle = entity.getAngle();
+    double reach;
+    if (playerMouthProbe && entity.isPlayer()) {
+      heading = speed <= SLOW ? angle : atan2Degrees(-v.y, v.x);
+      reach = speed * factor;
+    } else if (entity.getGripEnabled()) {
+      heading = angle;
+      reach = (speed + drive) * 0.5 * factor;
+    } else {
+      const double half = (speed + drive) * 0.5;
+      heading = half <= SLOW ? angle : atan2Degrees(-v.y, v.x);
+      reach = half * factor;
+    }
+    reach = clampValue(clampValue(reach, minLength, MAX_REACH), 1.0, MAX_REACH);
+
+    direction.setFromAngle(1.0, heading);
+    Point2D side1, side2;
+    double front = 0.0;
+    const ShapeDefs *shapes = entity.getCollisionShapes().get();
+    // Without shapes the extents would stay at the largest doubles: the
+    // rays would run to infinity. Such an entity looks ahead from its centre.
+    if (shapes && !shapes->getShapes().empty()) {
+      shapes->getRotatedExtents(heading - angle, entity.getFlipY(), side1, side2, front);
+      const double width = entity.getWidth();
+      side1.set(side1.x * width, side1.y * width);
+      side2.set(side2.x * width, side2.y * width);
+      side1.rotate(angle);
+      side2.rotate(angle);
+      front *= width;
+    }
+    const double ahead = front + reach;
+    const Point2D offsets[NUM_RAYS] = {Point2D(), side1, side2};
+    for (int i = 0; i < NUM_RAYS; ++i) {
+      starts[i] = Point2D(centre.x + offsets[i].x, centre.y + offsets[i].y);
+      const double left = ahead - along(offsets[i]);
+      ends[i] = Point2D(starts[i].x + direction.x * left, starts[i].y + direction.y * left);
+    }
+  }
+
+  // How far ahead of the centre along the heading.
+  double along(const Point2D &offset) const {
+    return offset.x * direction.x + offset.y * direction.y;
+  }
+
+  // Box2D asserts on a ray of zero length; nor may a non-finite one reach it.
+  void cast(b2World &world, int index, b2RayCastCallback &callback) const {
+    const b2Vec2 from(static_cast<float>(starts[index].x * PHYSICS_SCALE),
+                      static_cast<float>(starts[index].y * PHYSICS_SCALE));
+    const b2Vec2 to(static_cast<float>(ends[index].x * PHYSICS_SCALE),
+                    static_cast<float>(ends[index].y * PHYSICS_SCALE));
+    const b2Vec2 d = to - from;
+    if (!from.IsValid() || !to.IsValid() || !(d.LengthSquared() > 0.0f))
+      return;
+    world.RayCast(&callback, from, to);
+  }
+
+  void drawDebug(int index) const {
+    Shapes::getInstance()->addDelayedLine(true, starts[index].x, starts[index].y, ends[index].x,
+                                          ends[index].y, 1.0, 1.0, 1.0, 1.0);
+  }
+};
+
+} // namespace
+
+void ElementEngine::forEachEntityNear(EntityController *controller, double distance, Level *level,
+                                      double, double maxArea, bool requirePoints,
+                                      std::vector<NearbyCandidate> &candidates) {
+  ElementEntity *centre = controller ? controller->getEntity() : nullptr;
+  // The list's last entry is the bar a candidate must beat.
+  if (!centre || candidates.empty())
+    return;
+  const Level *edges = level ? level : m_level;
+  auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
+    if (&c == centre || c.getEmitter())
+      return;
+    if (requirePoints && !(c.getPointMult() > 0.0))
+      return;
+    if (c.isHiddenFromHelperArrows() || !(c.getArea() < maxArea) || hasLeftLevel(c))
+      return;
+    if (!(centre->distanceTo(&c) < distance))
+      return;
+    const double score = scoreOf(*centre, c);
+    if (!(score < candidates.back().score))
+      return;
+    if (!controller->canAffect(c) || !insideEdges(edges, c))
+      return;
+    // Entries of equal score stay in front of the newcomer.
+    size_t at = 0;
+    while (!(candidates[at].score > score))
+      ++at;
+    for (size_t i = candidates.size() - 1; i > at; --i)
+      candidates[i] = candidates[i - 1];
+    candidates[at].entity = asEntity(element);
+    candidates[at].score = score;
+  };
+  visitEntities(*this, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
+                visit);
+}
+
+boost::shared_ptr<ElementEntity> ElementEngine::findNearestEntity(EntityController *controller,
+                                                                  double distance,
+                                                                  bool skipRecent) {
+  ElementEntity *centre = controller ? controller->getEntity() : nullptr;
+  if (!centre)
+    return boost::shared_ptr<ElementEntity>();
+  double best = distance;
+  boost::shared_ptr<Element> found;
+  auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
+    if (&c == centre || hasLeftLevel(c) || c.getEmitter())
+      return;
+    if (skipRecent && c.isNewlySpawned())
+      return;
+    const double gap = centre->distanceTo(&c);
+    if (!(gap < best) || !controller->canAffect(c))
+      return;
+    found = element;
+    best = gap;
+  };
+  visitEntities(*this, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
+                visit);
+  return asEntity(found);
+}
+
+boost::shared_ptr<ElementEntity> ElementEngine::findAttackTarget(EntityController *controller,
+                                                                 double distance, Level *level,
+                                                                 double, double maxArea,
+                                                                 bool requirePoints) {
+  ElementEntity *centre = controller ? controller->getEntity() : nullptr;
+  if (!centre)
+    return boost::shared_ptr<ElementEntity>();
+  const Level *edges = level ? level : m_level;
+  double best = DBL_MAX;
+  boost::shared_ptr<Element> found;
+  auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
+    if (&c == centre || c.getEmitter())
+      return;
+    if (requirePoints && !(c.getPointMult() > 0.0))
+      return;
+    if (!(c.getArea() < maxArea) || hasLeftLevel(c))
+      return;
+    const double score = scoreOf(*centre, c);
+    if (!(centre->distanceTo(&c) < distance) || !(score < best))
+      return;
+    if (!controller->canAffect(c) || !insideEdges(edges, c))
+      return;
+    found = element;
+    best = score;
+  };
+  visitEntities(*this, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
+                visit);
+  return asEntity(found);
+}
+
+boost::shared_ptr<ElementEntity> ElementEngine::findNearestEdibleEntity(EntityController *controller,
+                                                                        const Point2D &point,
+                                                                        double radius,
+                                                                        double ratioLimit) {
+  ElementEntity *centre = controller ? controller->getEntity() : nullptr;
+  if (!centre)
+    return boost::shared_ptr<ElementEntity>();
+  double best = DBL_MAX;
+  boost::shared_ptr<Element> found;
+  auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
+    if (&c == centre || !(c.getArea() < centre->getArea()) || hasLeftLevel(c))
+      return;
+    if (!(c.getPointMult() > 0.0) || c.isBeingEaten() || c.isAreaAbove())
+      return;
+    const double ratio = centre->getArea() / c.getArea();
+    if (!(ratio < ratioLimit))
+      return;
+    const double gap = distanceFrom(point, c) - c.getRadius();
+    if (!(gap < radius))
+      return;
+    const double value = ratio * 100.0 + gap;
+    if (!(value < best) || !controller->canAffect(c))
+      return;
+    found = element;
+    best = value;
+  };
+  visitEntities(*this, SearchBox::around(point, radius), visit);
+  return asEntity(found);
+}
+
+namespace {
+
+template <typename Append>
+void collectNear(const ElementEngine &engine, const Point2D &point, double radius, double maxArea,
+                 Append append) {
+  auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
+    if (!(c.getArea() < maxArea) || c.isBeingEaten() || hasLeftLevel(c))
+      return;
+    if (distanceFrom(point, c) - c.getRadius() < radius)
+      append(element, c);
+  };
+  visitEntities(engine, SearchBox::around(point, radius), visit);
+}
+
+} // namespace
+
+void ElementEngine::collectEntitiesNear(const Point2D &point, double radius, double maxArea,
+                                        std::vector<ElementEntity *> &list) {
+  collectNear(*this, point, radius, maxArea,
+              [&](const boost::shared_ptr<Element> &, ElementEntity &c) { list.push_back(&c); });
+}
+
+void ElementEngine::collectEntitiesNearShared(const Point2D &point, double radius, double maxArea,
+                                              std::vector<boost::shared_ptr<ElementEntity>> &list) {
+  collectNear(*this, point, radius, maxArea,
+              [&](const boost::shared_ptr<Element> &element, ElementEntity &) {
+                list.push_back(asEntity(element));
+              });
+}
+
+void ElementEngine::intersecFuture(EntityController *controller, double factor, double minLength,
+                                   boost::shared_ptr<Element> &element, Point2D &point,
+                                   Point2D &normal, int &rayIndex) {
   element.reset();
   rayIndex = 0;
+  ElementEntity *centre = controller ? controller->getEntity() : nullptr;
+  if (!centre || !centre->getBody())
+    return;
+  const LookAhead look(*centre, *controller, factor, minLength, false);
+  const bool debug = Cheats::getInstance()->debugDraw;
+
+  IntersecFutureRayCastCallback rays[NUM_RAYS] = {{*controller, centre},
+                                                  {*controller, centre},
+                                                  {*controller, centre}};
+  double ahead[NUM_RAYS];
+  for (int i = 0; i < NUM_RAYS; ++i) {
+    look.cast(*m_world, i, rays[i]);
+    if (debug)
+      look.drawDebug(i);
+    ahead[i] = DBL_MAX;
+    if (rays[i].hasHit()) {
+      const Point2D &p = rays[i].getHit().point;
+      ahead[i] = look.along(Point2D(p.x - look.centre.x, p.y - look.centre.y));
+    }
+  }
+  int chosen = 2;
+  if (ahead[0] < ahead[1] && ahead[0] < ahead[2])
+    chosen = 0;
+  else if (ahead[1] < ahead[2])
+    chosen = 1;
+  if (!rays[chosen].hasHit())
+    return;
+
+  const ElementIntersection &hit = rays[chosen].getHit();
+  element = hit.element;
+  point = hit.point;
+  normal = hit.normal;
+  rayIndex = chosen + 1;
+  if (debug) {
+    Shapes *shapes = Shapes::getInstance();
+    shapes->addDelayedCircle(true, static_cast<int>(point.x), static_cast<int>(point.y), 2, 1.0,
+                             0.0, 0.0, 1.0);
+    shapes->addDelayedLine(true, point.x, point.y, point.x + normal.x * 20.0,
+                           point.y + normal.y * 20.0, 1.0, 1.0, 1.0, 1.0);
+  }
 }
 
-void ElementEngine::intersecFutureLargestEdible(EntityController *, double, double,
+void ElementEngine::intersecFutureLargestEdible(EntityController *controller, double factor,
+                                                double minLength,
                                                 boost::shared_ptr<ElementEntity> &entity) {
   entity.reset();
+  ElementEntity *centre = controller ? controller->getEntity() : nullptr;
+  if (!centre || !centre->getBody())
+    return;
+  const LookAhead look(*centre, *controller, factor, minLength, true);
+  const bool debug = Cheats::getInstance()->debugDraw;
+  IntersecFutureLargestEdibleRayCastCallback mouth(centre);
+  for (int i = 0; i < NUM_RAYS; ++i) {
+    look.cast(*m_world, i, mouth);
+    if (debug)
+      look.drawDebug(i);
+  }
+  entity = mouth.getBest();
 }
