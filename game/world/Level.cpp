@@ -7,6 +7,7 @@
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "entity/GrowthCurveManager.h"
+#include "entity/looks/SkyBackdrop.h"
 #include "entity/water/WaterAreaList.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
@@ -288,7 +289,7 @@ void Level::drawEdgeRect(const ViewTransform *view) {
                                   1.0, 1.0);
 }
 
-void Level::drawSkyBackdrop(const ViewTransform & /*view*/, double /*visibility*/,
+void Level::drawSkyBackdrop(const ViewTransform &view, double visibility,
                             const ViewParams & /*params*/) {
-  // The sky gradient and background colour come with the looks.
+  SkyBackdrop::draw(*this, view, visibility);
 }
