@@ -119,7 +119,7 @@ struct LookAhead {
     if (playerMouthProbe && entity.isPlayer()) {
       heading = speed <= SLOW ? angle : atan2Degrees(-v.y, v.x);
       reach = speed * factor;
-    } else if (entity.getGripEnabled()) {
+    } else if (entity.turnsToFace()) {
       heading = angle;
       reach = (speed + drive) * 0.5 * factor;
     } else {
@@ -288,7 +288,7 @@ boost::shared_ptr<ElementEntity> ElementEngine::findNearestEdibleEntity(EntityCo
     if (!(gap < radius))
       return;
     const double value = ratio * 100.0 + gap;
-    if (!(value < best) || !controller->canAffect(c))
+    if (!(value < best) || !controller->canAffect(c) || c.getOutsideTime() > 0.0)
       return;
     found = element;
     best = value;

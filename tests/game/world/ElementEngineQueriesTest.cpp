@@ -33,6 +33,7 @@ class AgedEntity : public StandInEntity {
 public:
   using StandInEntity::StandInEntity;
   void setAge(double seconds) { m_flags.age = seconds; }
+  void setOutsideTime(double seconds) { m_control.outsideTime = seconds; }
 };
 
 class EdgedLevel : public Level {
@@ -298,6 +299,9 @@ TEST_F(EngineQueriesTest, EachSearchAppliesItsOwnFilters) {
       {"area above its threshold",
        [](AgedEntity &e, ProbeController &) { e.setAreaThreshold(9); }, true, true, true,
        false, true},
+      {"outside the level for a moment",
+       [](AgedEntity &e, ProbeController &) { e.setOutsideTime(0.1); }, true, true, true, false,
+       true},
       {"refused by the controller",
        [](AgedEntity &e, ProbeController &probe) { probe.refused.insert(&e); }, false,
        false, false, false, true},
