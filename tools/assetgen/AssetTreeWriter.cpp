@@ -14,6 +14,7 @@
 #include "GuiArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "SceneryArt.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 
@@ -127,6 +128,8 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawAnimationArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawShadowArt())
+    cells.push_back(cell);
+  for (ArtCell &cell : drawSceneryArt())
     cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
