@@ -34,6 +34,12 @@
 #include "data/XmlDocument.h"
 #include "screens/GameShellServices.h"
 #include "entity/GrowthCurveManager.h"
+#include "core/script/ScriptableEntities.h"
+#include "data/DebugLog.h"
+#include "play/SpecialZoom.h"
+#include "world/ElementEngine.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
 #include "DemoLevels.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
@@ -146,6 +152,40 @@ TEST_F(AssetGenTest, GrowthCurvesReadBackForEveryDemoSubLevel) {
   }
   EXPECT_EQ(curves->find("no_such_level"), nullptr);
   GrowthCurveManager::deleteInstance();
+}
+
+// The tool writes the demo multi-level with the rest; the game loads it
+// through its own paths.
+TEST_F(AssetGenTest, DemoMultiLevelLoadsFromTheTree) {
+  Paths::deleteInstance();
+  DebugLog::deleteInstance();
+  {
+    MultiLevel multi(nullptr);
+    multi.load(DemoLevels::kMultiLevelName);
+    ASSERT_EQ(multi.getNumLevels(), (int)DemoLevels::kMultiLevelPartCount);
+    for (int i = 0; i < multi.getNumLevels(); ++i) {
+      Level *level = multi.getLevel(i);
+      EXPECT_EQ(level->getName(), DemoLevels::kMultiLevelParts[i]);
+      EXPECT_EQ(level->getElementEngine()->getNumLayers(), 9);
+      EXPECT_FALSE(level->getGooStarts().empty());
+      EXPECT_FALSE(level->getPaths().empty());
+      std::vector<boost::shared_ptr<ElementEntity>> entities;
+      level->getElementEngine()->collectEntities(entities);
+      EXPECT_FALSE(entities.empty());
+    }
+  }
+  std::string log = readFile(Paths::getInstance()->getUserFolder() + "debugfile.txt");
+  EXPECT_EQ(log.find("Level"), std::string::npos) << log;
+  EXPECT_EQ(log.find("level content"), std::string::npos) << log;
+  ScriptableEntities::deleteInstance();
+  ElementEntityDefs::deleteInstance();
+  EatenEntityDefs::deleteInstance();
+  EntityAICategories::deleteInstance();
+  ElementEntityRefVarsManager::deleteInstance();
+  SpecialZoom::deleteInstance();
+  AnimationDefs::deleteInstance();
+  ImageMaps::deleteInstance();
+  DebugLog::deleteInstance();
 }
 
 TEST_F(AssetGenTest, StringsReadThroughTheStringTable) {

@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "AssetTreeWriter.h"
+#include "DemoLevelWriter.h"
+#include "data/DebugLog.h"
 
 // Writes the asset tree the program reads below the given folder, the one
 // the program runs from: munch_assetgen build
@@ -9,8 +11,15 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: %s <output base folder>\n", argc > 0 ? argv[0] : "munch_assetgen");
     return 2;
   }
+  // The game's registries that the level writer fills log as they load;
+  // that log belongs to the game's own runs in the player's folder.
+  DebugLog::setVerbose(true);
   AssetTreeWriter writer(argv[1]);
-  if (!writer.writeAll())
+  bool ok = writer.writeAll();
+  // The levels name the pictures, animations and creatures written above.
+  DemoLevelWriter levels(argv[1]);
+  ok = levels.writeAll() && ok;
+  if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);
   return 0;

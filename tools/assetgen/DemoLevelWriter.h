@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The demo multi-level (DemoLevels::kMultiLevelName) in full: its file in
+// "multilevels/", and for each sub-level a settings file and a content file,
+// each where the game's own loaders look. Every sub-level is one room of an
+// office: a floor with a water basin, side walls, a shelf, snow, named
+// areas, a path and point lists for creatures to walk, scenery on nine
+// layers, player starts and creatures from the built-in catalogue carrying
+// every optional instance record. The output is the same bytes on every run.
+class DemoLevelWriter {
+public:
+  // Handed to every record reader of the content files.
+  static const int kContentVersion = 1;
+
+  explicit DemoLevelWriter(std::string baseFolder);
+
+  // Needs the tree's atlas, animations and entity geometry in place
+  // (AssetTreeWriter): the records name those pictures and creatures. It
+  // points the engine's base path at the tree and releases the registries
+  // it filled (pictures, animations, entity definitions) when done. False
+  // when any file failed (each failure is in getErrors).
+  bool writeAll();
+
+  const std::vector<std::string> &getErrors() const { return m_errors; }
+
+private:
+  bool writeMultiLevel();
+  // Of the sub-level at that place of DemoLevels::kMultiLevelParts.
+  bool writeSettings(size_t index);
+  bool writeContent(size_t index);
+  void error(const std::string &text);
+
+  std::string m_base;
+  std::vector<std::string> m_errors;
+};
