@@ -424,6 +424,58 @@ TEST_F(DemoLevelTest, CreaturesStandOnWallsWithTheirInstanceRecords) {
   }
 }
 
+// Moving on from the first room: its areas, paths and point lists land a
+// quarter of their size inside the second room, 300 right of and 150 above
+// its origin; while the first room is current nothing moves.
+TEST_F(DemoLevelTest, TheFirstRoomsNamedElementsMoveIntoTheSecondsCoordinates) {
+  MultiLevel multi(nullptr);
+  multi.load(DemoLevels::kMultiLevelName);
+  ASSERT_EQ(multi.getNumLevels(), 2);
+  Level *first = multi.getLevel(0);
+  Level *second = multi.getLevel(1);
+  ASSERT_EQ(first->getDefinedAreas().size(), 2u);
+  auto inSecond = [](const Point2D &p) { return Point2D(p.x * 0.25 + 300, p.y * 0.25 - 150); };
+  auto insideSecondRoom = [second](const Point2D &p) {
+    return second->getEdgeLeft() < p.x && p.x < second->getEdgeRight() &&
+           second->getEdgeTop() < p.y && p.y < second->getEdgeBottom();
+  };
+
+  for (bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "second room current" : "first room current");
+    if (moved)
+      multi.startNextLevel();
+    for (const boost::shared_ptr<ElementDefinedArea> &area : first->getDefinedAreas()) {
+      const Point2D position = area->getPosition();
+      const double width = area->getWidth(), height = area->getHeight();
+      area->convertFromPreviousLevel(multi);
+      const Point2D expected = moved ? inSecond(position) : position;
+      EXPECT_DOUBLE_EQ(area->getX(), expected.x) << area->getName();
+      EXPECT_DOUBLE_EQ(area->getY(), expected.y) << area->getName();
+      EXPECT_DOUBLE_EQ(area->getWidth(), moved ? width * 0.25 : width) << area->getName();
+      EXPECT_DOUBLE_EQ(area->getHeight(), height) << area->getName();
+      if (moved) {
+        EXPECT_TRUE(insideSecondRoom(area->getCentre())) << area->getName();
+      }
+    }
+    std::vector<Point2D> points;
+    for (const boost::shared_ptr<ElementPath> &path : first->getPaths())
+      for (int i = 0; i < path->getPath()->getPointCount(); ++i)
+        points.push_back(path->getPath()->getPoint(i).pos);
+    for (const boost::shared_ptr<ElementPointList> &list : first->getPointLists())
+      points.insert(points.end(), list->getPoints().begin(), list->getPoints().end());
+    ASSERT_EQ(points.size(), 9u);
+    for (const Point2D &p : points) {
+      const Point2D converted = multi.convertPointFromPreviousLevel(p);
+      const Point2D expected = moved ? inSecond(p) : p;
+      EXPECT_DOUBLE_EQ(converted.x, expected.x) << p.x << ", " << p.y;
+      EXPECT_DOUBLE_EQ(converted.y, expected.y) << p.x << ", " << p.y;
+      if (moved) {
+        EXPECT_TRUE(insideSecondRoom(converted)) << p.x << ", " << p.y;
+      }
+    }
+  }
+}
+
 // Read by the game's layer reader (editing, so priorities and records stay
 // as the file has them) and written back by the tool's container with each
 // kind's writer: the same bytes.
