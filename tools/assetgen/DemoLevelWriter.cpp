@@ -1,45 +1,24 @@
 #include "DemoLevelWriter.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
-#include <boost/make_shared.hpp>
-
 #include "DemoLevels.h"
+#include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
 #include "animation/AnimationDefs.h"
-#include "animation/Path.h"
-#include "animation/SplinePoint.h"
 #include "atlas/ImageMaps.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "entity/EatenEntityDefs.h"
-#include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "entity/EntityLink.h"
-#include "entity/control/ContVarMoveDirection.h"
-#include "entity/control/ContVarPathFollow.h"
-#include "entity/control/ContVarPointList.h"
-#include "entity/control/ContVarRandomArea.h"
-#include "entity/parts/EntityEmitter.h"
-#include "world/ElementDecoration.h"
-#include "world/ElementDefinedArea.h"
 #include "world/ElementGooStart.h"
-#include "world/ElementPath.h"
-#include "world/ElementPointList.h"
-#include "world/ElementSnow.h"
-#include "world/ElementWall.h"
-#include "world/ElementWater.h"
 #include "world/MultiLevel.h"
-#include "world/shapes/ShapeDefCircle.h"
-#include "world/shapes/ShapeDefConPoly.h"
-#include "world/shapes/ShapeDefs.h"
 
 namespace fs = std::filesystem;
 
@@ -62,362 +41,6 @@ const SubLevelPlace kPlaces[] = {
 };
 static_assert(sizeof(kPlaces) / sizeof(kPlaces[0]) == DemoLevels::kMultiLevelPartCount,
               "one place per sub-level");
-
-struct LayerLook {
-  const char *name;
-  bool sortedDraw, drawAbove;
-  double parallaxX, parallaxY;
-  bool horizontalLock;
-};
-// Far scenery scrolls slowly behind, the front layer a little faster.
-const LayerLook kLayers[] = {
-    {"sky", false, false, 0.2, 0.3, true},
-    {"far", true, false, 0.4, 0.5, false},
-    {"back", true, false, 0.7, 0.8, false},
-    {"backprops", true, false, 0.9, 0.95, false},
-    {"behindwater", true, false, 1.0, 1.0, false},
-    {"mid", true, false, 1.0, 1.0, false},
-    {"props", true, false, 1.0, 1.0, false},
-    {"characters", true, false, 1.0, 1.0, false},
-    {"front", true, true, 1.15, 1.1, false},
-};
-const int kLayerCount = sizeof(kLayers) / sizeof(kLayers[0]);
-// Walls, creatures and the other play elements.
-const int kPlayLayer = 7;
-
-// Floor tops, in level units (y grows downwards).
-const double kFloorTop = 300.0;
-const double kShelfTop = 50.0;
-
-boost::shared_ptr<ShapeDef> polygon(std::initializer_list<Point2D> points) {
-  boost::shared_ptr<ShapeDefConPoly> shape(new ShapeDefConPoly());
-  for (const Point2D &p : points)
-    shape->addPoint(p, true);
-  return shape;
-}
-
-// Shapes are in fractions of the element's width.
-boost::shared_ptr<ShapeDef> boxShape(double width, double height) {
-  const double h = height / width * 0.5;
-  return polygon({Point2D(-0.5, -h), Point2D(0.5, -h), Point2D(0.5, h), Point2D(-0.5, h)});
-}
-
-boost::shared_ptr<ShapeDef> discShape() {
-  boost::shared_ptr<ShapeDefCircle> shape(new ShapeDefCircle());
-  shape->setRadius(0.5);
-  return shape;
-}
-
-// One sub-level's elements, layer by layer in file order. Every element of
-// a layer gets its own priority, rising in that order, as an editor keeps
-// them.
-class RoomContent {
-public:
-  explicit RoomContent(std::vector<std::string> &errors) : m_errors(errors) {}
-
-  template <class T> T &add(int layer, const boost::shared_ptr<T> &element) {
-    element->setPriority(m_nextPriority[layer]);
-    m_nextPriority[layer] += 10;
-    m_layers[layer].push_back(element);
-    return *element;
-  }
-
-  std::vector<std::vector<Element *>> layers() const {
-    std::vector<std::vector<Element *>> out(kLayerCount);
-    for (int i = 0; i < kLayerCount; ++i)
-      for (const boost::shared_ptr<Element> &element : m_layers[i])
-        out[i].push_back(element.get());
-    return out;
-  }
-
-  template <class T>
-  T &rect(int layer, double left, double top, double right, double bottom) {
-    boost::shared_ptr<T> element = boost::make_shared<T>();
-    element->setPosition(Point2D((left + right) * 0.5, (top + bottom) * 0.5));
-    element->setWidth(right - left);
-    element->setHeight(bottom - top);
-    return add(layer, element);
-  }
-
-  void wall(double left, double top, double right, double bottom, int type) {
-    ElementWall &wall = rect<ElementWall>(kPlayLayer, left, top, right, bottom);
-    wall.setWallType(type);
-    wall.getShapes()->addShape(boxShape(right - left, bottom - top));
-  }
-
-  // Stands on the ground at y, a whole unit as the record keeps it.
-  ElementEntity &creature(const std::string &definition, const std::string &instance, double x,
-                          double ground, double area) {
-    boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
-    boost::shared_ptr<ElementEntity> entity =
-        prototype ? prototype->cloneShared() : boost::make_shared<ElementEntity>();
-    if (!prototype)
-      m_errors.push_back("no entity definition " + definition);
-    entity->setInstanceName(instance);
-    entity->setArea(area);
-    entity->setDisplayArea(area);
-    entity->recalcSize();
-    entity->resetGrowth();
-    entity->setPosition(Point2D(x, std::floor(ground - entity->getHeight() * 0.5)));
-    return add(kPlayLayer, entity);
-  }
-
-  ElementDecoration &picture(int layer, const char *cell, double x, double y, double width) {
-    boost::shared_ptr<ElementDecoration> decoration = boost::make_shared<ElementDecoration>();
-    decoration->setPictureByName(cell);
-    if (!decoration->getPicture())
-      m_errors.push_back(std::string("no picture ") + cell);
-    return place(layer, decoration, x, y, width);
-  }
-
-  // Through a sprite with its edges cut off.
-  ElementDecoration &croppedPicture(int layer, const char *cell, double x, double y, double width,
-                                    int left, int top, int right, int bottom) {
-    boost::shared_ptr<ElementDecoration> decoration = boost::make_shared<ElementDecoration>();
-    decoration->setPictureByName(cell);
-    decoration->setClip(left, top, right, bottom);
-    decoration->setPicture(decoration->getPicture());
-    if (!decoration->getSprite())
-      m_errors.push_back(std::string("no cropped picture ") + cell);
-    return place(layer, decoration, x, y, width);
-  }
-
-  ElementDecoration &animation(int layer, const char *name, double x, double y, double width) {
-    boost::shared_ptr<ElementDecoration> decoration = boost::make_shared<ElementDecoration>();
-    decoration->setAnimationByName(name);
-    if (decoration->getVisualSource().kind != VisualSource::KIND_ANIMATION)
-      m_errors.push_back(std::string("no animation ") + name);
-    return place(layer, decoration, x, y, width);
-  }
-
-private:
-  ElementDecoration &place(int layer, const boost::shared_ptr<ElementDecoration> &decoration,
-                           double x, double y, double width) {
-    decoration->setPosition(Point2D(x, y));
-    decoration->setWidth(width);
-    decoration->useNaturalHeight();
-    return add(layer, decoration);
-  }
-
-  std::vector<std::string> &m_errors;
-  std::vector<std::vector<boost::shared_ptr<Element>>> m_layers =
-      std::vector<std::vector<boost::shared_ptr<Element>>>(kLayerCount);
-  std::vector<int> m_nextPriority = std::vector<int>(kLayerCount, 10);
-};
-
-void buildWalls(RoomContent &room) {
-  // A floor on both sides of a sunken basin, side walls, a ceiling that
-  // only the edge-bound stop at, a shelf, a boulder and a pane that keeps
-  // the player out of the far corner.
-  room.wall(-800, kFloorTop, 100, 450, ElementWall::EVERYTHING);
-  room.wall(100, 420, 500, 450, ElementWall::EVERYTHING);
-  room.wall(500, kFloorTop, 800, 450, ElementWall::EVERYTHING);
-  room.wall(-850, -600, -800, kFloorTop, ElementWall::EVERYTHING);
-  room.wall(800, -600, 850, kFloorTop, ElementWall::EVERYTHING);
-  room.wall(-850, -650, 850, -600, ElementWall::EDGE);
-  room.wall(-600, kShelfTop, -300, kShelfTop + 20, ElementWall::EVERYTHING);
-  room.wall(700, 100, 710, kFloorTop, ElementWall::GOO_ONLY);
-  ElementWall &boulder = room.rect<ElementWall>(kPlayLayer, -120, 260, -80, kFloorTop);
-  boulder.getShapes()->addShape(discShape());
-}
-
-void buildGround(RoomContent &room) {
-  // Snow on the left floor with a bare patch in it.
-  ElementSnow &snow = room.rect<ElementSnow>(kPlayLayer, -750, kFloorTop - 20, -350, kFloorTop + 20);
-  snow.getShapes()->addShape(boxShape(400, 40));
-  ElementSnow &bare = room.rect<ElementSnow>(kPlayLayer, -580, kFloorTop - 30, -520, kFloorTop + 30);
-  bare.setSnowType(ElementSnow::UNCOVERED);
-  bare.getShapes()->addShape(discShape());
-
-  // Where creatures wander: the room's air above the floor and the basin.
-  ElementDefinedArea &roomArea = room.rect<ElementDefinedArea>(kPlayLayer, -750, -100, 50, 200);
-  roomArea.setName("room_area");
-  roomArea.getShapes()->addShape(boxShape(800, 300));
-  ElementDefinedArea &basinArea = room.rect<ElementDefinedArea>(kPlayLayer, 100, 320, 500, 420);
-  basinArea.setName("basin_area");
-  basinArea.getShapes()->addShape(polygon({Point2D(-0.45, 0), Point2D(-0.3, -0.12), Point2D(0.3, -0.12),
-                                           Point2D(0.45, 0), Point2D(0.3, 0.12), Point2D(-0.3, 0.12)}));
-
-  // A walk along the left floor, a little above it. The element takes its
-  // spline only through a reader; its XML form is the plainest.
-  ElementPath &walk = room.rect<ElementPath>(kPlayLayer, -720, kFloorTop - 60, 20, kFloorTop - 20);
-  PGUI::Path spline;
-  spline.addPoint(PGUI::SplinePoint(Point2D(-700, kFloorTop - 30), Point2D(-60, 0), Point2D(60, 0)));
-  spline.addPoint(PGUI::SplinePoint(Point2D(-350, kFloorTop - 50), Point2D(-80, 0), Point2D(80, 0)));
-  spline.addPoint(PGUI::SplinePoint(Point2D(0, kFloorTop - 30), Point2D(-60, 0), Point2D(60, 0)));
-  XmlElement record("path");
-  record.setString("name", "floor_path");
-  record.setDouble("posx", walk.getX());
-  record.setDouble("posy", walk.getY());
-  record.setDouble("width", walk.getWidth());
-  record.setDouble("height", walk.getHeight());
-  XmlElement points("path");
-  spline.writeXml(points);
-  record.addChild(points);
-  walk.readXml(record);
-
-  ElementPointList &shelf = room.rect<ElementPointList>(kPlayLayer, -560, kShelfTop - 40, -340, kShelfTop);
-  shelf.setName("shelf_points");
-  for (double x : {-550.0, -450.0, -350.0})
-    shelf.addPoint(Point2D(x, kShelfTop - 20));
-  ElementPointList &right = room.rect<ElementPointList>(kPlayLayer, 540, kFloorTop - 40, 780, kFloorTop);
-  right.setName("floor_points");
-  for (double x : {550.0, 660.0, 770.0})
-    right.addPoint(Point2D(x, kFloorTop - 20));
-
-  // The basin, full to a little below the floor.
-  ElementWater &water = room.rect<ElementWater>(kPlayLayer, 100, 320, 500, 420);
-  water.setName("basin_water");
-  water.setCorner1(Point2D(-200, -50));
-  water.setCorner2(Point2D(200, 50));
-  water.setSkyGradient(true);
-  water.setSkyGradientOffset(40.0);
-  water.setDepthGradient(true);
-  water.setDepthGradientHeight(300.0);
-  water.setSoftEdges(true);
-  water.setWaveStrength(0.6);
-  water.setFoamLineScale(0.75f);
-  water.setFrontLightRays(true);
-  water.setStyle(2);
-  water.setPoolBit(0, false);
-}
-
-ContVarPointList *rightFloorRound() {
-  ContVarPointList *round = new ContVarPointList();
-  round->pointListName = "floor_points";
-  round->maxSpeed = 1.5;
-  round->stopTimeAtEachPoint = 0.5;
-  return round;
-}
-
-void buildCreatures(RoomContent &room) {
-  // A worker on the left floor with every record a placed creature can
-  // carry: four movement records, a tinted cell, a mirror with margins and
-  // a place in its boss's link group.
-  ElementEntity &worker = room.creature("office_worker_base", "worker_1", -250, kFloorTop, 2500);
-  ContVarMoveDirection *drift = new ContVarMoveDirection();
-  drift->direction = 180.0;
-  drift->directionVariation = 20.0;
-  drift->changeDirectionMinPeriod = 2.0;
-  drift->changeDirectionMaxPeriod = 4.5;
-  worker.setMoveDirectionVars(drift);
-  ContVarPathFollow *walk = new ContVarPathFollow();
-  walk->pathName = "floor_path";
-  walk->loop = true;
-  walk->type = 1;
-  walk->aimAhead = 1.5;
-  walk->priority = 0.7;
-  worker.setPathFollowVars(walk);
-  ContVarPointList *shelf = new ContVarPointList();
-  shelf->pointListName = "shelf_points";
-  shelf->type = 1;
-  shelf->doAtEnd = 1;
-  shelf->randomPrioritizeCloserElements = 0.4;
-  shelf->sequentialStartingPoint = -1;
-  worker.setPointListVars(shelf);
-  ContVarRandomArea *wander = new ContVarRandomArea();
-  wander->definedAreaName = "room_area";
-  wander->rpre = 0.8;
-  wander->first = true;
-  worker.setRandomAreaVars(wander);
-  worker.setCellColours(0, Colour("3a6ea5"));
-  worker.setCellColours(2, Colour("f2c9a0"));
-  worker.setCellColourIndex(0);
-  worker.setFlipY(true);
-  worker.setClips(4, 0, 6, 0);
-  worker.setLinkGroup(boost::make_shared<EntityLink>("boss_1"));
-
-  // The boss counts for more and carries on into the next room.
-  ElementEntity &boss = room.creature("office_worker_boss", "boss_1", -650, kFloorTop, 4000);
-  boss.setSpecial(1);
-  boss.setTransitionLevels(2);
-  boss.setPointMultFixed(true);
-  boss.setPointMult(2.5);
-
-  ElementEntity &car = room.creature("pc_car_base", "car_1", 20, kFloorTop, 5000);
-  car.setInitialVelocity(-1.5);
-  car.setInitialVelocityY(0.25);
-  car.setAngle(-3.5);
-  ElementEntity &tack = room.creature("thumb_tack_still", "tack_1", -400, kShelfTop, 100);
-  tack.setAngle(12.25);
-  ElementEntity &gold = room.creature("paperclip_gold", "gold_1", -520, kShelfTop, 150);
-  gold.setInitialAngularVelocity(45.5);
-  gold.setColour(Colour(1.0f, 0.85f, 0.3f, 0.9f));
-  ContVarRandomArea *roam = new ContVarRandomArea();
-  roam->definedAreaName = "room_area";
-  gold.setRandomAreaVars(roam);
-
-  // A spawner of paperclips on the right floor: it takes over the two placed
-  // there, which match it, and emits more while the player is big enough.
-  ElementEntity &spawner = room.creature("paperclip_base", "clip_spawner", 650, kFloorTop, 150);
-  spawner.setPointListVars(rightFloorRound());
-  boost::shared_ptr<EntityEmitter> emitter(new EntityEmitter(&spawner));
-  EntityEmitter::Settings settings;
-  settings.minSizeMult = 0.8;
-  settings.maxSizeMult = 1.25;
-  settings.emitWidth = 200.0;
-  settings.redRange = 0.05;
-  settings.initialAngleRange = 30.0;
-  settings.emitMinPeriod = 3.0;
-  settings.emitMaxPeriod = 6.0;
-  settings.priorityRange = 2;
-  settings.maxEntities = 5;
-  settings.autoLink = true;
-  settings.hasMinPlayerAreaToEmit = true;
-  settings.minPlayerAreaToEmit = 200.0;
-  emitter->setSettings(settings);
-  spawner.setEmitter(emitter);
-  const std::pair<const char *, double> clips[] = {{"clip_a", 580}, {"clip_b", 740}};
-  for (const auto &clip : clips)
-    room.creature("paperclip_base", clip.first, clip.second, kFloorTop, 150)
-        .setPointListVars(rightFloorRound());
-}
-
-void buildScenery(RoomContent &room) {
-  // Clouds in the sky, one long haze stretched flat, filing cabinets along
-  // the back wall, a plant cut off by the left wall, two idle blobs of one
-  // animation at play depth, a plant and a blob among the props, and a shade
-  // across the front.
-  room.picture(0, "scenery_cloud", -400, -450, 300);
-  room.picture(0, "scenery_cloud", 250, -500, 220);
-  ElementDecoration &haze = room.picture(1, "scenery_cloud", 0, -250, 1200);
-  haze.scaleHeight(0.4);
-  haze.setColour(Colour(0.85f, 0.9f, 1.0f, 0.5f));
-  for (double x : {-150.0, 420.0}) {
-    ElementDecoration &cabinet = room.picture(2, "scenery_cabinet", x, 190, 70);
-    cabinet.setColour(Colour(0.75f, 0.8f, 0.9f, 1.0f));
-  }
-  ElementDecoration &cut = room.croppedPicture(3, "scenery_plant", -770, 250, 80, 16, 0, 0, 0);
-  cut.setAngle(-2.0);
-  room.animation(5, "blobidle", -100, kShelfTop - 30, 60);
-  room.animation(5, "blobidle", 600, kFloorTop - 30, 60).setFlipX(true);
-  room.picture(6, "scenery_plant", 770, kFloorTop - 32, 48).setFlipX(true);
-  ElementDecoration &resting = room.picture(6, "blob0", -330, kShelfTop - 20, 40);
-  resting.setFlipY(true);
-  resting.setAngle(180.0);
-  ElementDecoration &front = room.picture(8, "shadow_long", -200, 440, 700);
-  front.setColour(Colour(0.0f, 0.0f, 0.0f, 0.5f));
-}
-
-// The single-player start on the left floor and one for each of two players.
-struct Start {
-  double x;
-  bool single, first, second;
-};
-const Start kStarts[] = {{-720, true, false, false}, {-760, false, true, false}, {-680, false, false, true}};
-// The paperclip ball, the office world's player.
-const int kStartEntityType = 12;
-const double kStartArea = 300.0;
-
-double heightAtArea(const std::string &definition, double area) {
-  boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
-  if (!prototype)
-    return 0.0;
-  boost::shared_ptr<ElementEntity> creature = prototype->cloneShared();
-  creature->setArea(area);
-  creature->recalcSize();
-  return creature->getHeight();
-}
 
 void error(std::vector<std::string> &errors, const std::string &text) {
   errors.push_back(text);
@@ -461,8 +84,12 @@ bool DemoLevelWriter::writeAll() {
   releaseRegistries();
   bool ok = writeMultiLevel();
   for (size_t i = 0; i < DemoLevels::kMultiLevelPartCount; ++i) {
-    ok = writeSettings(i) && ok;
-    ok = writeContent(i) && ok;
+    const DemoRoom room;
+    for (const std::string &missing : room.getMissing())
+      error(std::string(DemoLevels::kMultiLevelParts[i]) + ": " + missing);
+    ok = room.getMissing().empty() && ok;
+    ok = writeSettings(i, room) && ok;
+    ok = writeContent(i, room) && ok;
   }
   releaseRegistries();
   return ok;
@@ -495,30 +122,30 @@ bool DemoLevelWriter::writeMultiLevel() {
   return saveXml(root, MultiLevel::makeFilePath(DemoLevels::kMultiLevelName), m_errors);
 }
 
-bool DemoLevelWriter::writeSettings(size_t index) {
+bool DemoLevelWriter::writeSettings(size_t index, const DemoRoom &room) {
   const std::string name = DemoLevels::kMultiLevelParts[index];
   const SubLevelPlace &place = kPlaces[index];
   XmlElement root("level");
   root.setBool("sidescroll", true);
   root.setString("viewtype", "sidescrollair");
   root.setString("arttype", "cell");
-  root.setInt("waterlevel", 320);
+  root.setInt("waterlevel", DemoRoom::kWaterSurface);
   root.setString("worldtype", "paperclip");
   root.setBool("waterbutnowinspace", false);
   root.setBool("hasshadows", true);
   root.setBool("hasairsky", true);
   root.setInt("skycolourtype", 1);
-  root.setDouble("airskybottomworldy", 450.0);
+  root.setDouble("airskybottomworldy", DemoRoom::kBottom);
   root.setDouble("airskymidworldy", -100.0);
   root.setDouble("airskytopworldy", -900.0);
   root.setBool("hasbackgroundcolour", true);
   root.setDouble("backgroundr", place.backgroundR);
   root.setDouble("backgroundg", place.backgroundG);
   root.setDouble("backgroundb", place.backgroundB);
-  root.setDouble("edgeleft", -800.0);
-  root.setDouble("edgetop", -600.0);
-  root.setDouble("edgeright", 800.0);
-  root.setDouble("edgebottom", 450.0);
+  root.setDouble("edgeleft", DemoRoom::kLeft);
+  root.setDouble("edgetop", DemoRoom::kTop);
+  root.setDouble("edgeright", DemoRoom::kRight);
+  root.setDouble("edgebottom", DemoRoom::kBottom);
   root.setDouble("smallscreenzoommod", 1.2);
   root.setDouble("sszoomreducesspeedrat", 0.9);
   root.setBool("forcewaterleveldrag", false);
@@ -528,7 +155,7 @@ bool DemoLevelWriter::writeSettings(size_t index) {
   root.setBool("usetopdownufo", false);
   root.setDouble("growthrate", place.growthRate);
   root.setBool("mprb", true);
-  root.setInt("characterlayernum", kPlayLayer);
+  root.setInt("characterlayernum", DemoRoom::kPlayLayer);
   root.setInt("drawfarbackwaterafterlayer", 3);
   root.setInt("drawbackwaterafterlayer", 4);
   root.setBool("hasdrawfrontwaterfadeafterlayer", true);
@@ -536,8 +163,8 @@ bool DemoLevelWriter::writeSettings(size_t index) {
   root.setInt("drawfrontwaterafterlayer", 7);
 
   XmlElement engine("elementengine");
-  for (int i = 0; i < kLayerCount; ++i) {
-    const LayerLook &look = kLayers[i];
+  for (int i = 0; i < DemoRoom::kLayerCount; ++i) {
+    const DemoRoom::LayerLook &look = DemoRoom::layerLook(i);
     XmlElement layer("layer");
     layer.setString("name", look.name);
     layer.setBool("sorteddraw", look.sortedDraw);
@@ -545,46 +172,25 @@ bool DemoLevelWriter::writeSettings(size_t index) {
     layer.setDouble("parx", look.parallaxX);
     layer.setDouble("pary", look.parallaxY);
     layer.setBool("horlock", look.horizontalLock);
-    if (i == kPlayLayer) {
-      // The player is made from the start's creature at the start's area.
-      const double playerHeight = heightAtArea(playerEntityDefinitionName(kStartEntityType), kStartArea);
-      int priority = 5;
-      for (const Start &s : kStarts) {
-        ElementGooStart start;
-        start.setEntityType(kStartEntityType);
-        start.setArea(kStartArea);
-        start.setPosition(Point2D(s.x, std::floor(kFloorTop - playerHeight * 0.5)));
-        start.setSinglePlayer(s.single);
-        start.setMultiplayer1(s.first);
-        start.setMultiplayer2(s.second);
-        start.setPriority(priority++);
+    if (i == DemoRoom::kPlayLayer)
+      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
         XmlElement entry("goostart");
-        start.writeXml(entry);
+        start->writeXml(entry);
         layer.addChild(entry);
       }
-    }
     engine.addChild(layer);
   }
   root.addChild(engine);
   return saveXml(root, Paths::getInstance()->getLevelsFolder() + name + ".xml", m_errors);
 }
 
-bool DemoLevelWriter::writeContent(size_t index) {
-  const std::string name = DemoLevels::kMultiLevelParts[index];
-  std::vector<std::string> missing;
-  RoomContent room(missing);
-  buildWalls(room);
-  buildGround(room);
-  buildCreatures(room);
-  buildScenery(room);
-  for (const std::string &text : missing)
-    error(name + ": " + text);
-  const std::string path = Paths::getInstance()->getLevelsFolder() + name + ".bin";
+bool DemoLevelWriter::writeContent(size_t index, const DemoRoom &room) {
+  const std::string path =
+      Paths::getInstance()->getLevelsFolder() + DemoLevels::kMultiLevelParts[index] + ".bin";
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
-  if (!writeLevelContent(path, kContentVersion, room.layers())) {
-    error("cannot write " + path);
-    return false;
-  }
-  return missing.empty();
+  if (writeLevelContent(path, kContentVersion, room.getLayers()))
+    return true;
+  error("cannot write " + path);
+  return false;
 }

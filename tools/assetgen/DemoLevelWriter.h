@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+class DemoRoom;
+
 // The demo multi-level (DemoLevels::kMultiLevelName) in full: its file in
 // "multilevels/", and for each sub-level a settings file and a content file,
-// each where the game's own loaders look. Every sub-level is one room of an
-// office: a floor with a water basin, side walls, a shelf, snow, named
-// areas, a path and point lists for creatures to walk, scenery on nine
-// layers, player starts and creatures from the built-in catalogue carrying
-// every optional instance record. The output is the same bytes on every run.
+// each where the game's own loaders look. Every sub-level is one office room
+// (DemoRoom); the first is seen again at a quarter of its size inside the
+// second. The output is the same bytes on every run.
 class DemoLevelWriter {
 public:
   // Handed to every record reader of the content files.
@@ -30,8 +30,8 @@ public:
 private:
   bool writeMultiLevel();
   // Of the sub-level at that place of DemoLevels::kMultiLevelParts.
-  bool writeSettings(size_t index);
-  bool writeContent(size_t index);
+  bool writeSettings(size_t index, const DemoRoom &room);
+  bool writeContent(size_t index, const DemoRoom &room);
   void error(const std::string &text);
 
   std::string m_base;
