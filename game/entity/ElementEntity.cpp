@@ -232,3 +232,11 @@ void ElementEntity::markOutOfPlay() {
   if (m_id.player)
     PGUI::Input::getInstance()->rumble(0, 1.0f, 0.33f);
 }
+
+void ElementEntity::removeFromLevel() {
+  if (m_eat.beingEaten || m_eat.outOfPlay)
+    return;
+  setRemoved(true);
+  destroyPhysicsBody();
+  markOutOfPlay();
+}

@@ -538,6 +538,9 @@ public:
   bool getFullDamage() const { return m_eat.fullDamage; }
   void markOutOfPlay();
   bool isOutOfPlay() const { return m_eat.outOfPlay; }
+  // Takes the entity out of its level for good: removed, without a body and
+  // out of play. Nothing for an entity being eaten or already out of play.
+  void removeFromLevel();
   void clearBiteAmount() { m_eat.eatenAmounts[0] = 0.0; }
 
   // ---- Pictures, colours, world points (ElementEntityLooks.cpp) ----

@@ -1,0 +1,137 @@
+#pragma once
+
+// Entities with real bodies in the engine's Box2D world, a level holding
+// the named paths, point lists and areas they are sent along, and the
+// builders of those elements.
+
+#include "game/world/WorldTestSupport.h"
+
+#include <cmath>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <boost/make_shared.hpp>
+
+#include "animation/Path.h"
+#include "data/XmlElement.h"
+#include "entity/ElementEntity.h"
+#include "entity/control/EntityController.h"
+#include "play/SubLevelGlobals.h"
+#include "world/ElementDefinedArea.h"
+#include "world/ElementPath.h"
+#include "world/ElementPointList.h"
+#include "world/Level.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefs.h"
+
+class ControllerFixture : public EngineFixture {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    SubLevelGlobals::reset();
+    level = new Level();
+  }
+  void TearDown() override {
+    delete level;
+    SubLevelGlobals::reset();
+    EngineFixture::TearDown();
+  }
+
+  // A dynamic entity of that width: its diameter is the width and its body
+  // one circle of it, without damping, in the engine's world and the level.
+  boost::shared_ptr<ElementEntity> entity(double x, double y, double width = 50.0,
+                                          bool inWorld = true) {
+    boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
+    e->setNatWidth(100);
+    e->setNatDiameter(100);
+    e->setWidth(width);
+    e->recalcSize();
+    e->setPosition(Point2D(x, y));
+    boost::shared_ptr<ShapeDefCircle> circle = boost::make_shared<ShapeDefCircle>();
+    circle->setRadius(0.5);
+    e->getCollisionShapes()->addShape(circle);
+    e->setWaterLinearDamping(0.0f);
+    e->setWaterAngularDamping(0.0f);
+    e->setLevel(level);
+    if (inWorld)
+      add(e);
+    return e;
+  }
+
+  // A named path through the points with straight segments (no handles).
+  boost::shared_ptr<ElementPath> path(const std::string &name, std::vector<Point2D> points) {
+    PGUI::Path spline;
+    for (const Point2D &p : points)
+      spline.addPoint(PGUI::SplinePoint(p, Point2D(), Point2D()));
+    XmlElement holder("path");
+    spline.writeXml(holder);
+    XmlElement record("pathelement");
+    if (points.size() > 0)
+      record.addChild(holder);
+    boost::shared_ptr<ElementPath> element = boost::make_shared<ElementPath>();
+    element->readXml(record);
+    element->setName(name);
+    level->getPaths().push_back(element);
+    return element;
+  }
+
+  boost::shared_ptr<ElementPointList> pointList(const std::string &name,
+                                                std::vector<Point2D> points) {
+    boost::shared_ptr<ElementPointList> list = boost::make_shared<ElementPointList>();
+    list->setName(name);
+    for (const Point2D &p : points)
+      list->addPoint(p);
+    level->getPointLists().push_back(list);
+    return list;
+  }
+
+  // A square area of that side around the centre.
+  boost::shared_ptr<ElementDefinedArea> area(const std::string &name, const Point2D &centre,
+                                             double side) {
+    boost::shared_ptr<ElementDefinedArea> a = boost::make_shared<ElementDefinedArea>();
+    a->setName(name);
+    a->setPosition(centre);
+    a->setWidth(side);
+    a->setHeight(side);
+    boost::shared_ptr<ShapeDefConPoly> square = boost::make_shared<ShapeDefConPoly>();
+    for (const Point2D &p : {Point2D(-0.5, -0.5), Point2D(0.5, -0.5), Point2D(0.5, 0.5),
+                             Point2D(-0.5, 0.5)})
+      square->addPoint(p, true);
+    a->getShapes()->addShape(square);
+    level->getDefinedAreas().push_back(a);
+    return a;
+  }
+
+  // One frame of the driver: its update, the world's step and the body's
+  // place read back into the entity.
+  void drive(ElementEntity &e, EntityController &driver, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      driver.update();
+      engine->getWorld()->Step(static_cast<float>(g_stepTime), 8, 3);
+      readBack(e);
+    }
+  }
+  static void readBack(ElementEntity &e) {
+    if (!e.getBody())
+      return;
+    e.setPosition(e.getBodyCentre());
+    const double a = -e.getBody()->GetAngle() * 57.29577951308232;
+    e.setAngle(a - std::floor(a / 360.0) * 360.0);
+  }
+  // Puts the body (and the entity) at a point, still.
+  static void placeBody(ElementEntity &e, const Point2D &p, double angle = 0.0) {
+    e.getBody()->SetTransform(b2Vec2(float(p.x * 0.03), float(p.y * 0.03)),
+                              float(-angle * 0.017453292519944444));
+    e.getBody()->SetLinearVelocity(b2Vec2(0, 0));
+    e.getBody()->SetAngularVelocity(0);
+    e.setPosition(p);
+    e.setAngle(angle);
+  }
+  static double speedOf(const ElementEntity &e) {
+    const Point2D v = e.getLinearVelocity();
+    return std::sqrt(v.x * v.x + v.y * v.y);
+  }
+
+  Level *level = nullptr;
+};
