@@ -10,7 +10,20 @@
 
 namespace {
 
-class ContVarRecordsTest : public EntityFileTest {};
+class ContVarRecordsTest : public EntityFileTest {
+protected:
+  // Writes the record in both forms and reads each into its own record;
+  // gives the binary size.
+  template <class Record>
+  size_t roundTrip(const Record &record, Record &fromBinary, Record &fromXml) {
+    writeFile("r.bin", [&](BinaryFile &f) { record.writeBinary(f); });
+    EXPECT_TRUE(readFile("r.bin", [&](BinaryFile &f) { fromBinary.readBinary(f, 1); }));
+    XmlElement element("record");
+    record.writeXML(element);
+    fromXml.readXML(element);
+    return fileBytes("r.bin").size();
+  }
+};
 
 void expectCommon(const ContVarCommon &r, double priority, double firstPriority, bool first,
                   double maxSpeed, double accel) {
@@ -305,6 +318,34 @@ TEST_F(ContVarRecordsTest, AShortRecordReadsNoFurtherThanTheFile) {
   ContVarPointList r;
   EXPECT_FALSE(readFile("bad.bin", [&](BinaryFile &f) { r.readBinary(f, 1); }));
   EXPECT_EQ(r.pointListName, "");
+}
+
+// Each named record in both forms, for names from empty to long: the binary
+// size grows by the name's length from the record's base size, and the name
+// comes back.
+TEST_F(ContVarRecordsTest, NamedRecordsKeepTheirSizeAndNameInBothForms) {
+  for (const std::string &name : {std::string(), std::string("a"), std::string(300, 'x')}) {
+    SCOPED_TRACE("name of " + std::to_string(name.size()));
+    ContVarPathFollow p, pb, px;
+    p.pathName = name;
+    ContVarPointList l, lb, lx;
+    l.pointListName = name;
+    ContVarRandomArea a, ab, ax;
+    a.definedAreaName = name;
+    for (ContVarPathFollow *r : {&pb, &px})
+      r->pathName = "old";
+    for (ContVarPointList *r : {&lb, &lx})
+      r->pointListName = "old";
+    for (ContVarRandomArea *r : {&ab, &ax})
+      r->definedAreaName = "old";
+
+    EXPECT_EQ(roundTrip(p, pb, px), 69 + name.size());
+    EXPECT_EQ(roundTrip(l, lb, lx), 77 + name.size());
+    EXPECT_EQ(roundTrip(a, ab, ax), 49 + name.size());
+    for (const std::string &back : {pb.pathName, px.pathName, lb.pointListName,
+                                    lx.pointListName, ab.definedAreaName, ax.definedAreaName})
+      EXPECT_EQ(back, name);
+  }
 }
 
 } // namespace
