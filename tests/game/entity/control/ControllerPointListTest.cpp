@@ -190,6 +190,8 @@ TEST_F(PointListTest, APauseAtAPointBrakesThenGoesOn) {
   EXPECT_LE(c->getStopRemaining(), 1.4 - DT + 1e-9);
   double pause = c->getStopRemaining();
   double speed = speedOf(*e);
+  const double arriving = speed;
+  ASSERT_GT(arriving, 20.0);
   while (c->isStopped()) {
     drive(*e, *c);
     EXPECT_LE(speedOf(*e), speed + 1e-6);
@@ -197,6 +199,8 @@ TEST_F(PointListTest, APauseAtAPointBrakesThenGoesOn) {
     pause -= DT;
     ASSERT_GT(pause, -DT);
   }
+  // Brought nearly to rest by the brake.
+  EXPECT_LT(speed, 0.05 * arriving);
   EXPECT_EQ(c->getPointIndex(), 1);
   drive(*e, *c, 30);
   EXPECT_GT(e->getLinearVelocity().x, 10.0);
