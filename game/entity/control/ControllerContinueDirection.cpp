@@ -32,11 +32,11 @@ void ControllerContinueDirection::onStart() {
   const ElementEntity *owner = getEntity();
   if (!owner)
     return;
-  if (owner->getGripEnabled()) {
+  if (owner->turnsToFace()) {
     m_heading = owner->getAngle();
     return;
   }
-  const Point2D v = owner->getLinearVelocity();
+  const Point2D v = owner->getBodyVelocity();
   m_heading = atan2Degrees(-v.y, v.x);
 }
 

@@ -104,7 +104,7 @@ void ControllerPointList::initialise(bool flag) {
 bool ControllerPointList::isPointReached() {
   ElementEntity *owner = getEntity();
   const double d = pointDistance(owner->getPosition(), point(m_pointIndex));
-  const Point2D velocity = owner->getLinearVelocity();
+  const Point2D velocity = owner->getBodyVelocity();
   const double v = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y);
   const double width = owner->getWidth();
   bool result = false;

@@ -105,7 +105,7 @@ TEST_F(DirectionTest, ContinuingKeepsTheHeadingTheEntityHadWhenItTookOver) {
   for (const Case &k : cases) {
     SCOPED_TRACE(k.what);
     boost::shared_ptr<ElementEntity> e = entity(0, 0, 20);
-    e->setGripEnabled(k.turnsToFace);
+    e->setTurnsToFace(k.turnsToFace);
     e->setFixedRotation(true);
     placeBody(*e, Point2D(0, 0), k.angle);
     e->setLinearVelocity(k.velocity);
