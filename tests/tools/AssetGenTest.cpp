@@ -85,8 +85,13 @@ protected:
     // The program finds its assets beside itself; here beside the tree.
     KMiscTools::initialize();
     KMiscTools::setBasePath((m_dir + "/game/").c_str());
+    // Folders found for an earlier test's tree must not carry over.
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
   }
   void TearDown() override {
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
     if (!m_dir.empty())
       std::system(("rm -rf '" + m_dir + "'").c_str());
   }
