@@ -30,6 +30,7 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/GrowthCurveManager.h"
+#include "entity/looks/SkeletonManager.h"
 #include "play/SpecialZoom.h"
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
@@ -136,6 +137,7 @@ void destroyGameWindows() {
   log("Delete EntityAICategories Instance");
   EntityAICategories::deleteInstance();
   log("Delete SkeletonManager Instance");
+  SkeletonManager::deleteInstance();
   log("Delete LevelDefinitions Instance");
   LevelDefinitions::deleteInstance();
   log("Delete LevelProgress Instance");

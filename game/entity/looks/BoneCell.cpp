@@ -1,0 +1,3 @@
+#include "entity/looks/BoneCell.h"
+
+BoneCell::BoneCell() = default;

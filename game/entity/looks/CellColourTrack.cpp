@@ -1,0 +1,3 @@
+#include "entity/looks/CellColourTrack.h"
+
+CellColourTrack::CellColourTrack() = default;
