@@ -8,7 +8,9 @@
 #include "entity/looks/Bone.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonManager.h"
+#include "entity/looks/SkeletonPose.h"
 #include "entity/looks/SkeletonReader.h"
+#include "maths/FloatMatrix.h"
 
 #include <SDL.h>
 
@@ -103,6 +105,15 @@ int walk(const Bone *bone, int depth) {
     check(child->getParent() == bone);
     n += walk(child.get(), depth + 1);
   }
+  // Keys come in any order and any values: evaluation must still answer.
+  for (int i = 0; i < kAnimationCount; ++i) {
+    const AnimationTrack &track = bone->getTrack(i);
+    for (float t : {0.0f, 0.3f, 0.999f, 1.0f}) {
+      track.evaluateAngle(t);
+      float x, y;
+      track.evaluateOffset(t, x, y);
+    }
+  }
   return n;
 }
 
@@ -148,6 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       check(cells[i - 1]->drawOrder <= cells[i]->drawOrder);
     std::map<MipSet *, int> uses;
     s->collectImageUseCounts(uses);
+    // Posing walks the same tree.
+    SkeletonPose pose(s);
+    for (int index = -1; index <= kAnimationCount; ++index)
+      pose.animate(nullptr, FloatMatrix(), index, 0.4f, 0.3f, nullptr);
+    pose.setRestPose(nullptr, FloatMatrix());
   }
   return 0;
 }

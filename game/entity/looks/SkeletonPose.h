@@ -1,13 +1,41 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "entity/looks/BonePose.h"
+
+class ElementEntity;
+class FloatMatrix;
+class IndexedCellColours;
 class Skeleton;
 
-// One entity's pose of a shared skeleton. The bone transforms join it with
-// the skeletal looks.
+// One entity's pose of a shared skeleton: a BonePose per bone, written by
+// the animation players every frame. The cell poses and their drawing join
+// it with the cell looks.
 class SkeletonPose {
 public:
   explicit SkeletonPose(Skeleton *skeleton);
+  // Deep copy of the tree with its values; the skeleton is shared.
+  SkeletonPose(const SkeletonPose &other);
+  SkeletonPose &operator=(const SkeletonPose &) = delete;
+  ~SkeletonPose();
+
   Skeleton *getSkeleton() const { return m_skeleton; }
+  // None when the skeleton has no root.
+  BonePose *getRoot() const { return m_root.get(); }
+  // The first node, each before its children, whose bone has the name.
+  BonePose *findBone(const std::string &name) const;
+  // Node values of a pose of the same skeleton.
+  void copyValuesFrom(const SkeletonPose &other);
+
+  // The ways of posing; frame is the root's parent tip frame.
+  void setRestPose(IndexedCellColours *colours, const FloatMatrix &frame);
+  void animate(IndexedCellColours *colours, const FloatMatrix &frame, int index, float time, float previousTime,
+               ElementEntity *entity);
+  void crossFade(IndexedCellColours *colours, const FloatMatrix &frame, const BonePose &snapshot, int index,
+                 float time, float fraction);
+  void blend(const SkeletonPose &a, const SkeletonPose &b, float weight);
 
   // The frame the first size-dependent cell would show at that drawing
   // scale; -1 when no cell depends on the size.
@@ -23,4 +51,5 @@ public:
 
 private:
   Skeleton *m_skeleton; // shared with the kind, not owned
+  std::unique_ptr<BonePose> m_root;
 };

@@ -1,0 +1,148 @@
+#include "entity/looks/BonePose.h"
+
+#include <cmath>
+
+#include "entity/looks/Bone.h"
+#include "maths/Geometry.h"
+
+namespace {
+
+FloatMatrix rotation(float degrees) {
+  FloatMatrix m;
+  m.setRotation(degrees);
+  return m;
+}
+
+FloatMatrix translation(float x, float y) {
+  FloatMatrix m;
+  m.setTranslation(x, y);
+  return m;
+}
+
+// An index outside the slots reads as an empty track: the bone rests.
+const AnimationTrack &trackOf(const Bone *bone, int index) {
+  static const AnimationTrack empty;
+  return index >= 0 && index < kAnimationCount ? bone->getTrack(index) : empty;
+}
+
+} // namespace
+
+BonePose::BonePose(const Bone *bone, BonePose *parent) : m_bone(bone), m_parent(parent) {
+  for (const std::unique_ptr<Bone> &child : bone->getChildren())
+    m_children.emplace_back(new BonePose(child.get(), this));
+}
+
+BonePose::BonePose(const BonePose &other, BonePose *parent)
+    : m_bone(other.m_bone), m_parent(parent), m_localMatrix(other.m_localMatrix), m_tipMatrix(other.m_tipMatrix),
+      m_baseMatrix(other.m_baseMatrix), m_baseX(other.m_baseX), m_baseY(other.m_baseY), m_tipX(other.m_tipX),
+      m_tipY(other.m_tipY) {
+  for (const std::unique_ptr<BonePose> &child : other.m_children)
+    m_children.emplace_back(new BonePose(*child, this));
+}
+
+float BonePose::quantiseTime(float t) const {
+  if (m_bone->steps < 1)
+    return t;
+  const float steps = (float)m_bone->steps;
+  return std::trunc(steps * t) / steps + 0.01f;
+}
+
+void BonePose::placeRotating(const FloatMatrix &parentTip, float a) {
+  parentTip.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
+  const FloatMatrix r = rotation(a);
+  m_baseMatrix = parentTip.multiply(r);
+  m_localMatrix = r.multiply(translation(m_bone->length, 0.0f));
+  m_tipMatrix = parentTip.multiply(m_localMatrix);
+  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
+}
+
+void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
+  parentTip.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
+  m_baseMatrix = parentTip;
+  m_localMatrix = translation(x, y);
+  m_tipMatrix = parentTip.multiply(m_localMatrix);
+  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
+}
+
+void BonePose::setRest(const FloatMatrix &parentTip) {
+  if (m_bone->isOffsetBone)
+    placeOffset(parentTip, m_bone->offsetX, m_bone->offsetY);
+  else
+    placeRotating(parentTip, m_bone->angle);
+  for (const std::unique_ptr<BonePose> &child : m_children)
+    child->setRest(m_tipMatrix);
+}
+
+void BonePose::animate(const FloatMatrix &parentTip, int index, float time) {
+  const float t = quantiseTime(time);
+  const AnimationTrack &track = trackOf(m_bone, index);
+  if (m_bone->isOffsetBone) {
+    float x, y;
+    track.evaluateOffset(t, x, y);
+    placeOffset(parentTip, m_bone->offsetX + x, m_bone->offsetY + y);
+  } else {
+    placeRotating(parentTip, track.evaluateAngle(t) + m_bone->angle);
+  }
+  for (const std::unique_ptr<BonePose> &child : m_children)
+    child->animate(m_tipMatrix, index, time);
+}
+
+void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, int index, float time,
+                         float fraction) {
+  const AnimationTrack &track = trackOf(m_bone, index);
+  if (m_bone->isOffsetBone) {
+    float sx, sy, x = 0.0f, y = 0.0f;
+    snapshot.m_localMatrix.getTranslation(sx, sy);
+    track.evaluateOffset(time, x, y);
+    placeOffset(parentTip, sx * (1.0f - fraction) + (m_bone->offsetX + x) * fraction,
+                sy * (1.0f - fraction) + (m_bone->offsetY + y) * fraction);
+  } else {
+    const float s = snapshot.m_localMatrix.getRotation();
+    const float target = track.evaluateAngle(time) + m_bone->angle;
+    placeRotating(parentTip, s + fraction * wrapAngleDifferenceF(target, s));
+  }
+  for (size_t i = 0; i < m_children.size() && i < snapshot.m_children.size(); ++i)
+    m_children[i]->crossFade(m_tipMatrix, *snapshot.m_children[i], index, time, fraction);
+}
+
+void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight) {
+  const float w = m_bone->blends ? weight : 0.0f;
+  if (m_bone->isOffsetBone) {
+    float ax, ay, bx, by;
+    a.m_localMatrix.getTranslation(ax, ay);
+    b.m_localMatrix.getTranslation(bx, by);
+    m_baseMatrix = parentTip;
+    m_localMatrix = translation(ax * (1.0f - w) + bx * w, ay * (1.0f - w) + by * w);
+  } else {
+    const float ra = a.m_localMatrix.getRotation();
+    const float rb = b.m_localMatrix.getRotation();
+    const float angle = ra + w * wrapAngleDifferenceF(rb, ra);
+    const FloatMatrix r = rotation(angle);
+    m_baseMatrix = parentTip.multiply(r);
+    m_localMatrix = r.multiply(translation(m_bone->length, 0.0f));
+  }
+  m_tipMatrix = parentTip.multiply(m_localMatrix);
+  for (size_t i = 0; i < m_children.size() && i < a.m_children.size() && i < b.m_children.size(); ++i)
+    m_children[i]->blend(m_tipMatrix, *a.m_children[i], *b.m_children[i], weight);
+}
+
+void BonePose::copyValuesFrom(const BonePose &other) {
+  m_localMatrix = other.m_localMatrix;
+  m_tipMatrix = other.m_tipMatrix;
+  m_baseMatrix = other.m_baseMatrix;
+  m_baseX = other.m_baseX;
+  m_baseY = other.m_baseY;
+  m_tipX = other.m_tipX;
+  m_tipY = other.m_tipY;
+  for (size_t i = 0; i < m_children.size() && i < other.m_children.size(); ++i)
+    m_children[i]->copyValuesFrom(*other.m_children[i]);
+}
+
+BonePose *BonePose::findBone(const std::string &name) {
+  if (m_bone->name == name)
+    return this;
+  for (const std::unique_ptr<BonePose> &child : m_children)
+    if (BonePose *found = child->findBone(name))
+      return found;
+  return nullptr;
+}

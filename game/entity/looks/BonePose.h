@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "maths/FloatMatrix.h"
+
+class Bone;
+
+// One bone's placement in an entity's pose, mirroring the bone tree. Each
+// node owns its children; the bone is the skeleton's.
+class BonePose {
+public:
+  BonePose(const Bone *bone, BonePose *parent);
+  // Deep copy of the node and its subtree under the given parent.
+  BonePose(const BonePose &other, BonePose *parent);
+  BonePose(const BonePose &) = delete;
+  BonePose &operator=(const BonePose &) = delete;
+
+  const Bone *getBone() const { return m_bone; }
+  BonePose *getParent() const { return m_parent; }
+  const std::vector<std::unique_ptr<BonePose>> &getChildren() const { return m_children; }
+
+  // The frame handed to the children: where the entity parts attach.
+  const FloatMatrix &getTipMatrix() const { return m_tipMatrix; }
+  // The frame the bone's cells are placed in.
+  const FloatMatrix &getBaseMatrix() const { return m_baseMatrix; }
+  // The bone relative to its parent's tip frame.
+  const FloatMatrix &getLocalMatrix() const { return m_localMatrix; }
+  float getBaseX() const { return m_baseX; }
+  float getBaseY() const { return m_baseY; }
+  float getTipX() const { return m_tipX; }
+  float getTipY() const { return m_tipY; }
+
+  // The time the bone shows: t, or t stepped down into the bone's steps.
+  float quantiseTime(float t) const;
+
+  // The four ways of posing the subtree, each in the parent tip frame given.
+  void setRest(const FloatMatrix &parentTip);
+  void animate(const FloatMatrix &parentTip, int index, float time);
+  // From the frozen snapshot of this subtree toward animation index at time.
+  void crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, int index, float time, float fraction);
+  // The blend of the same node of two poses; weight counts only for bones that blend.
+  void blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight);
+  // Both points and the three matrices, node by node.
+  void copyValuesFrom(const BonePose &other);
+
+  BonePose *findBone(const std::string &name);
+
+private:
+  // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
+  void placeRotating(const FloatMatrix &parentTip, float a);
+  void placeOffset(const FloatMatrix &parentTip, float x, float y);
+
+  const Bone *m_bone;
+  BonePose *m_parent;
+  std::vector<std::unique_ptr<BonePose>> m_children;
+  FloatMatrix m_localMatrix;
+  FloatMatrix m_tipMatrix;
+  FloatMatrix m_baseMatrix;
+  float m_baseX = 0.0f, m_baseY = 0.0f;
+  float m_tipX = 0.0f, m_tipY = 0.0f;
+};
