@@ -173,15 +173,18 @@ void ElementEntity::setArea(double area) {
     if (skeleton && skeleton->hasSizeFrames())
       pose->selectCellFramesBySize(s);
   }
-  if (m_wavyImage && m_wavyImage->getMipSet())
-    m_size.wavyDetailLevel = m_wavyImage->getMipSet()->levelForScale(s);
+  MipSet *wavy = m_wavyImage ? m_wavyImage->getMipSet() : nullptr;
+  if (wavy)
+    m_size.wavyDetailLevel = wavy->levelForScale(s);
 
-  const int highest = QuickTweak::get(0);
-  const int lowest = QuickTweak::get(1);
+  const QuickTweak *tweak = QuickTweak::getInstance();
   for (int *level : {&m_size.pictureDetailLevel, &m_size.cellFrameIndex, &m_size.wavyDetailLevel})
-    *level = *level < lowest ? lowest : (*level > highest ? highest : *level);
+    *level = tweak->clampLevel(*level);
   if (imageA)
     imageA->clampLevel(m_size.pictureDetailLevel);
+  // A level the wavy picture lacks would leave its sheet without a picture.
+  if (wavy)
+    wavy->clampLevel(m_size.wavyDetailLevel);
   if (pose)
     pose->clampSizeFrame(m_size.cellFrameIndex);
 }

@@ -30,6 +30,7 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/GrowthCurveManager.h"
+#include "entity/looks/QuickTweak.h"
 #include "entity/looks/SkeletonManager.h"
 #include "play/SpecialZoom.h"
 #include "screens/CheatFlags.h"
@@ -61,6 +62,7 @@ void createGameWindows() {
   PGUI::setSettings(&s_optionsSettings);
   g_cheats = Cheats::getInstance();
   PGUI::setCheats(&s_cheatFlags);
+  QuickTweak::getInstance();
   // The console reaches the script host through this; the host is built
   // when it is first asked for.
   PGUI::setScriptHostGetter(ScriptManager::getScriptAccess);
@@ -128,6 +130,7 @@ void destroyGameWindows() {
   Cheats::deleteInstance();
   g_cheats = nullptr;
   log("Delete QuickTweak Instance");
+  QuickTweak::deleteInstance();
   log("Delete DisplayModes Instance");
   DisplayModes::deleteInstance();
   log("Delete ElementEntityDefs Instance");

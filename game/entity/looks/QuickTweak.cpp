@@ -1,15 +1,21 @@
 #include "entity/looks/QuickTweak.h"
 
-int QuickTweak::s_values[QuickTweak::COUNT] = {4, 0};
+#include "data/Utilities.h"
 
-int QuickTweak::get(int index) { return index >= 0 && index < COUNT ? s_values[index] : 0; }
+QuickTweak *QuickTweak::s_instance = nullptr;
 
-void QuickTweak::set(int index, int value) {
-  if (index >= 0 && index < COUNT)
-    s_values[index] = value;
+QuickTweak *QuickTweak::getInstance() {
+  if (!s_instance)
+    s_instance = new QuickTweak();
+  return s_instance;
 }
 
-void QuickTweak::reset() {
-  s_values[0] = 4;
-  s_values[1] = 0;
+void QuickTweak::deleteInstance() {
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+int QuickTweak::clampLevel(int level) const {
+  clampInt(level, minLevel, maxLevel);
+  return level;
 }

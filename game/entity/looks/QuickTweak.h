@@ -1,19 +1,24 @@
 #pragma once
 
-// Two developer-tweak integers, changed only by developer keys: value 0
-// (4) and value 1 (0) are the highest and the lowest size-dependent detail
-// level an entity may pick.
+// The range an entity's picture detail levels are clamped into whenever its
+// area changes: maxLevel 4 and minLevel 0. Nothing in the game changes them.
 class QuickTweak {
 public:
-  static const int COUNT = 2;
+  // Made on first use; start-up asks for it so it exists before any level.
+  static QuickTweak *getInstance();
+  static void deleteInstance();
 
-  // 0 for an index outside the values.
-  static int get(int index);
-  // An index outside the values is ignored.
-  static void set(int index, int value);
-  // Back to 4 and 0.
-  static void reset();
+  // The level brought into [minLevel, maxLevel]; the lower bound is tested
+  // first, so it wins when the two cross.
+  int clampLevel(int level) const;
+
+  int maxLevel = 4;
+  int minLevel = 0;
 
 private:
-  static int s_values[COUNT];
+  QuickTweak() = default;
+  QuickTweak(const QuickTweak &) = delete;
+  QuickTweak &operator=(const QuickTweak &) = delete;
+
+  static QuickTweak *s_instance;
 };

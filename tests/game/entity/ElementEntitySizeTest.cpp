@@ -227,18 +227,19 @@ TEST(ElementEntitySizeTest, DetailLevelsStayInsideTheTweakBounds) {
     int highest, lowest, expected;
   } cases[] = {{4, 0, 0}, {4, 2, 2}, {-3, -5, -3}};
   for (const Case &c : cases) {
-    QuickTweak::set(0, c.highest);
-    QuickTweak::set(1, c.lowest);
+    QuickTweak::getInstance()->maxLevel = c.highest;
+    QuickTweak::getInstance()->minLevel = c.lowest;
     ElementEntity entity;
     entity.setArea(100.0);
     EXPECT_EQ(entity.getPictureDetailLevel(), c.expected);
     EXPECT_EQ(entity.getCellFrameIndex(), c.expected);
     EXPECT_EQ(entity.getWavyDetailLevel(), c.expected);
   }
-  QuickTweak::reset();
-  EXPECT_EQ(QuickTweak::get(0), 4);
-  EXPECT_EQ(QuickTweak::get(1), 0);
-  EXPECT_EQ(QuickTweak::get(2), 0);
+  // A new instance starts from 4 and 0 again.
+  QuickTweak::deleteInstance();
+  EXPECT_EQ(QuickTweak::getInstance()->maxLevel, 4);
+  EXPECT_EQ(QuickTweak::getInstance()->minLevel, 0);
+  QuickTweak::deleteInstance();
 }
 
 TEST(ElementEntitySizeTest, DetailLevelsFollowTheScaleTheEntityWillBeDrawnAt) {
@@ -255,12 +256,12 @@ TEST(ElementEntitySizeTest, DetailLevelsFollowTheScaleTheEntityWillBeDrawnAt) {
   } cases[] = {
       {1250.0, 4, 0, 1, 1}, {0.5, 4, 0, 3, 3},   {0.125, 4, 0, 3, 3},
       {0.5, 2, 0, 2, 2},    {1250.0, 4, 2, 2, 2},
-      // The picture's own range has the last word; the wavy one's does not.
-      {1250.0, 0, 0, 1, 0},
+      // Each picture's own range has the last word.
+      {1250.0, 0, 0, 1, 1},
   };
   for (const Case &c : cases) {
-    QuickTweak::set(0, c.highest);
-    QuickTweak::set(1, c.lowest);
+    QuickTweak::getInstance()->maxLevel = c.highest;
+    QuickTweak::getInstance()->minLevel = c.lowest;
     SizedEntity entity;
     entity.setCoverage(0.5);
     entity.setImageA(&images);
@@ -271,7 +272,40 @@ TEST(ElementEntitySizeTest, DetailLevelsFollowTheScaleTheEntityWillBeDrawnAt) {
     EXPECT_EQ(entity.getPictureDetailLevel(), c.imageA) << c.area << " " << c.highest;
     EXPECT_EQ(entity.getWavyDetailLevel(), c.wavy) << c.area << " " << c.highest;
   }
-  QuickTweak::reset();
+  QuickTweak::deleteInstance();
+}
+
+TEST(ElementEntitySizeTest, AShrunkEntityStopsAtTheTweaksHighestLevel) {
+  // Natural width 50, coverage 0.5: an area of 0.01 is drawn at scale
+  // 0.00283, whose best level is 6 (level n fits down to 0.128 / 2^n).
+  NamedCell cells[MipSet::LEVEL_COUNT] = {
+      NamedCell(nullptr, 0), NamedCell(nullptr, 1), NamedCell(nullptr, 2),
+      NamedCell(nullptr, 3), NamedCell(nullptr, 4), NamedCell(nullptr, 5),
+      NamedCell(nullptr, 6), NamedCell(nullptr, 7)};
+  struct Case {
+    const char *name;
+    int lastLevel, expected;
+  } cases[] = {
+      {"eight levels: the tweak's 4", 7, 4},
+      {"levels 0 to 2: the set's largest", 2, 2},
+  };
+  for (const Case &c : cases) {
+    MipSet images;
+    for (int level = 0; level <= c.lastLevel; level++)
+      images.setLevel(level, &cells[level]);
+    images.finish();
+    ASSERT_EQ(images.rawLevelForScale(0.00283f), 6);
+    SizedEntity entity;
+    entity.setCoverage(0.5);
+    entity.setImageA(&images);
+    WavyImage *wavy = new WavyImage();
+    wavy->setMipSet(&images);
+    entity.setWavyImage(wavy);
+    entity.setArea(0.01);
+    EXPECT_EQ(entity.getPictureDetailLevel(), c.expected) << c.name;
+    EXPECT_EQ(entity.getWavyDetailLevel(), c.expected) << c.name;
+  }
+  QuickTweak::deleteInstance();
 }
 
 TEST(ElementEntitySizeTest, ScaledAndGrowthValuesOfAMeal) {
