@@ -602,6 +602,12 @@ public:
   void applyKeelForce();
   void speedUpMeals();
   double chooseValue(bool c, double a, double b) const { return c ? b : a; }
+  // Advances the wavy image by the animation step, or by the simulation
+  // step when that is not positive.
+  void updateWavyImage(double animationStep);
+  // The pictures counted so far: the wavy image's.
+  void collectImageUseCounts(std::map<NamedCell *, int> &cellUses,
+                             std::map<MipSet *, int> &mipSetUses) override;
 
   // ---- Looks hooks (ElementEntityLooksHooks.cpp) ----
   // Makes the skeleton pose again from the skeleton.

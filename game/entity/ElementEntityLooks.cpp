@@ -9,7 +9,9 @@
 #include "entity/looks/AttackAnim.h"
 #include "entity/looks/IndexedCellColours.h"
 #include "entity/looks/VisualRep.h"
+#include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityColourModifier.h"
+#include "shell/Timer.h"
 
 void ElementEntity::setPicture(const std::string &cellName) {
   m_picture.reset();
@@ -178,4 +180,15 @@ Point2D ElementEntity::getSteeringPosition() const {
   if (mode == 2 || mode == 4)
     return getMouthEntryWorldPoint();
   return getPosition();
+}
+
+void ElementEntity::updateWavyImage(double animationStep) {
+  if (m_wavyImage)
+    m_wavyImage->tick(animationStep > 0.0 ? animationStep : g_stepTime);
+}
+
+void ElementEntity::collectImageUseCounts(std::map<NamedCell *, int> &,
+                                          std::map<MipSet *, int> &mipSetUses) {
+  if (m_wavyImage)
+    m_wavyImage->countImageUse(mipSetUses);
 }

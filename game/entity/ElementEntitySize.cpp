@@ -316,8 +316,8 @@ void ElementEntity::calcSizeAndCoverage() {
       widen(left, top, right, bottom, l, t, r, b);
   if (m_pose && m_pose->getExtent(m_size.skeletonExtentCheck, l, t, r, b))
     widen(left, top, right, bottom, l, t, r, b);
-  if (m_wavyImage && m_wavyImage->getBounds(l, t, r, b))
-    widen(left, top, right, bottom, l, t, r, b);
+  if (m_wavyImage)
+    m_wavyImage->measureBounds(left, top, right, bottom);
   for (const DeepCopied<EntityTentacle> &tentacle : m_tentacles)
     if (tentacle && tentacle->getBounds(l, t, r, b))
       widen(left, top, right, bottom, l, t, r, b);

@@ -58,6 +58,9 @@ void ElementEntity::update() {
     }
   }
 
+  // No animation clock throttles the looks yet: they step every frame.
+  updateWavyImage(0.0);
+
   chooseController();
   clearCommandedMoveRatio();
   // Held here: a driver's update may change the controller list.
