@@ -1,0 +1,252 @@
+#pragma once
+
+// Level content files made with the element kinds' own record writers, for
+// the fuzz seeds and the loading benchmark: the version, the picture table,
+// the ignored int, then per layer its eight sections. Also one sample record
+// of every kind, varied by a number, so that a file of any size can be made.
+// Entity records copy prototypes of the entity registry, which must exist.
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "animation/Path.h"
+#include "animation/SplinePoint.h"
+#include "data/BinaryFile.h"
+#include "data/XmlElement.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/EntityLink.h"
+#include "entity/control/ContVarMoveDirection.h"
+#include "entity/control/ContVarPathFollow.h"
+#include "entity/parts/EntityEmitter.h"
+#include "maths/Colour.h"
+#include "world/ContentRecordState.h"
+#include "world/Element.h"
+#include "world/ElementDecoration.h"
+#include "world/ElementDefinedArea.h"
+#include "world/ElementPath.h"
+#include "world/ElementPointList.h"
+#include "world/ElementSnow.h"
+#include "world/ElementWall.h"
+#include "world/ElementWater.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefs.h"
+
+namespace contentfile {
+
+// The sections of one layer, in file order.
+enum Section { WALLS, SNOW, AREAS, PATHS, POINT_LISTS, ENTITIES, DECORATIONS, WATERS, SECTIONS };
+
+struct LayerRecords {
+  std::vector<boost::shared_ptr<Element>> sections[SECTIONS];
+  size_t size() const {
+    size_t n = 0;
+    for (const auto &section : sections)
+      n += section.size();
+    return n;
+  }
+};
+
+inline void writeLayers(BinaryFile &file, const std::vector<LayerRecords> &layers) {
+  for (const LayerRecords &layer : layers)
+    for (const auto &section : layer.sections) {
+      ContentRecordState::resetRunning();
+      file.writeInt(static_cast<int>(section.size()));
+      for (const boost::shared_ptr<Element> &element : section)
+        element->writeBinary(file);
+    }
+}
+
+// The decoration writers number their pictures as they go, while the table
+// comes first in the file: the records are written once to a scratch file to
+// learn the table, then again behind it. False when a write failed.
+inline bool writeContentFile(const std::string &path, int version,
+                             const std::vector<LayerRecords> &layers) {
+  ContentRecordState::clearWrittenPictures();
+  const std::string scratch = path + ".scratch";
+  {
+    BinaryFile file;
+    if (!file.openForWrite(scratch))
+      return false;
+    writeLayers(file, layers);
+    if (!file.close())
+      return false;
+  }
+  std::remove(scratch.c_str());
+  std::vector<std::string> pictures(ContentRecordState::writtenPictures.size());
+  for (const auto &entry : ContentRecordState::writtenPictures)
+    pictures[static_cast<size_t>(entry.second)] = entry.first;
+
+  BinaryFile file;
+  if (!file.openForWrite(path))
+    return false;
+  file.writeInt(version);
+  file.writeInt(static_cast<int>(pictures.size()));
+  for (const std::string &name : pictures)
+    file.writeString(name);
+  file.writeInt(0);
+  writeLayers(file, layers);
+  const bool whole = file.close();
+  ContentRecordState::clearWrittenPictures();
+  ContentRecordState::resetRunning();
+  return whole;
+}
+
+// ---- Sample records; n varies the position, priority and settings ----
+
+// A box, and for odd n a circle beside it, in fractions of the width.
+inline void addSampleShapes(ShapeDefs &shapes, int n) {
+  boost::shared_ptr<ShapeDefConPoly> box(new ShapeDefConPoly());
+  const double half = 0.25 + 0.02 * (n % 7);
+  for (Point2D p : {Point2D(-half, -half), Point2D(half, -half), Point2D(half, half),
+                    Point2D(-half, half)})
+    box->addPoint(p, true);
+  shapes.addShape(box);
+  if (n % 2) {
+    boost::shared_ptr<ShapeDefCircle> circle(new ShapeDefCircle());
+    circle->setCentre(Point2D(half, 0));
+    circle->setRadius(half / 2);
+    shapes.addShape(circle);
+  }
+}
+
+inline Point2D samplePlace(int n) { return Point2D((n * 97) % 4000 - 2000, (n * 61) % 4000 - 2000); }
+
+template <class T> boost::shared_ptr<Element> sampleShapeArea(int n) {
+  boost::shared_ptr<T> area(new T());
+  addSampleShapes(*area->getShapes(), n);
+  area->setPosition(samplePlace(n));
+  area->setPriority(n % 50);
+  return area;
+}
+
+inline boost::shared_ptr<Element> sampleArea(int n) {
+  boost::shared_ptr<ElementDefinedArea> area(new ElementDefinedArea());
+  area->setName("area" + std::to_string(n));
+  addSampleShapes(*area->getShapes(), n);
+  area->setPosition(samplePlace(n));
+  area->setPriority(n % 50);
+  return area;
+}
+
+inline boost::shared_ptr<Element> samplePath(int n) {
+  boost::shared_ptr<ElementPath> path(new ElementPath());
+  path->setName("path" + std::to_string(n));
+  XmlElement record("path");
+  XmlElement spline("path");
+  PGUI::Path points;
+  const Point2D at = samplePlace(n);
+  for (int i = 0; i < 3 + n % 3; ++i)
+    points.addPoint(PGUI::SplinePoint(Point2D(at.x + 40 * i, at.y + 10 * (i % 2)),
+                                      Point2D(-1, 0), Point2D(1, 0)));
+  points.writeXml(spline);
+  record.addChild(spline);
+  path->readXml(record);
+  path->setPriority(n % 50);
+  return path;
+}
+
+inline boost::shared_ptr<Element> samplePointList(int n) {
+  boost::shared_ptr<ElementPointList> list(new ElementPointList());
+  list->setName("points" + std::to_string(n));
+  const Point2D at = samplePlace(n);
+  for (int i = 0; i < 2 + n % 4; ++i)
+    list->addPoint(Point2D(at.x + 25 * i, at.y - 15 * i));
+  list->setPriority(n % 50);
+  return list;
+}
+
+// Entities of a few catalogue definitions; every fourth carries controller
+// settings, every fifth an emitter that adopts its kind, every sixth a link
+// group and cell colours.
+inline boost::shared_ptr<Element> sampleEntity(int n) {
+  static const char *const kinds[] = {"office_worker_base", "blue_angelfish_base", "table_base",
+                                      "clay_fish_base", "me_sheep_base"};
+  const boost::shared_ptr<ElementEntity> prototype =
+      ElementEntityDefs::getInstance()->find(kinds[n % 5]);
+  if (!prototype)
+    return boost::shared_ptr<Element>();
+  boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
+  entity->setInstanceName(n % 3 ? "" : "placed" + std::to_string(n));
+  entity->setPosition(samplePlace(n));
+  entity->setArea(400.0 + 10 * (n % 30));
+  entity->setPriority(n % 50);
+  entity->setInitialVelocity(n % 4);
+  if (n % 4 == 0) {
+    ContVarMoveDirection *move = new ContVarMoveDirection();
+    move->direction = n % 360;
+    entity->setMoveDirectionVars(move);
+    ContVarPathFollow *follow = new ContVarPathFollow();
+    follow->pathName = "path" + std::to_string(n);
+    entity->setPathFollowVars(follow);
+  }
+  if (n % 5 == 0) {
+    boost::shared_ptr<EntityEmitter> emitter(new EntityEmitter(entity.get()));
+    EntityEmitter::Settings settings;
+    settings.autoLink = true;
+    settings.minSizeMult = 0.5;
+    settings.maxSizeMult = 2.0;
+    emitter->setSettings(settings);
+    entity->setEmitter(emitter);
+  }
+  if (n % 6 == 0) {
+    entity->setLinkGroup(boost::shared_ptr<EntityLink>(new EntityLink("group" + std::to_string(n % 4))));
+    entity->setCellColours(n % 3, Colour(0.5f, 0.25f, 1.0f, 1.0f));
+  }
+  return entity;
+}
+
+inline boost::shared_ptr<Element> sampleDecoration(int n) {
+  boost::shared_ptr<ElementDecoration> decoration(new ElementDecoration());
+  decoration->setPosition(samplePlace(n));
+  decoration->setFlipX(n % 2 == 1);
+  decoration->setAngle(n % 90);
+  decoration->setColour(Colour(1.0f, 1.0f, 1.0f, 0.5f + 0.1f * (n % 5)));
+  decoration->setPriority(n % 50);
+  return decoration;
+}
+
+inline boost::shared_ptr<Element> sampleWater(int n) {
+  boost::shared_ptr<ElementWater> water(new ElementWater());
+  water->setName("water" + std::to_string(n));
+  water->setPosition(samplePlace(n));
+  water->setSurface(n % 2 == 0);
+  water->setWaveStrength(0.5 + n % 3);
+  water->setPriority(n % 50);
+  return water;
+}
+
+// One record of that section.
+inline boost::shared_ptr<Element> sampleRecord(Section section, int n) {
+  switch (section) {
+  case WALLS: return sampleShapeArea<ElementWall>(n);
+  case SNOW: return sampleShapeArea<ElementSnow>(n);
+  case AREAS: return sampleArea(n);
+  case PATHS: return samplePath(n);
+  case POINT_LISTS: return samplePointList(n);
+  case ENTITIES: return sampleEntity(n);
+  case DECORATIONS: return sampleDecoration(n);
+  case WATERS: return sampleWater(n);
+  case SECTIONS: break;
+  }
+  return boost::shared_ptr<Element>();
+}
+
+// Layers holding `records` records in all, every section in turn, record
+// by record, over the layers in turn.
+inline std::vector<LayerRecords> mixedLayers(int layerCount, int records) {
+  std::vector<LayerRecords> layers(static_cast<size_t>(layerCount));
+  for (int n = 0; n < records; ++n) {
+    boost::shared_ptr<Element> record = sampleRecord(static_cast<Section>(n % SECTIONS), n);
+    if (record)
+      layers[static_cast<size_t>((n / SECTIONS) % layerCount)].sections[n % SECTIONS].push_back(record);
+  }
+  return layers;
+}
+
+} // namespace contentfile
