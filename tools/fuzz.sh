@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and AddressSanitizer and runs each of them for a set
+# Builds the libFuzzer targets with clang, AddressSanitizer and UBSan and runs each of them for a set
 # time, at most FUZZ_JOBS (default 5) at once.
 #   tools/fuzz.sh [seconds per target, default 300] [target ...]   (default: every fuzz_*.cpp)
 # FUZZ_FULL_LIMITS=1 keeps the production picture size limit (slower runs).
@@ -35,16 +35,17 @@ else
 fi
 
 # FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION lowers the picture size limit so that runs stay fast.
-flags="-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer -g"
+flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
 [ "${FUZZ_FULL_LIMITS:-0}" = 1 ] || flags="$flags -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMUNCH_BUILD_FUZZ=ON -DMUNCH_BUILD_TESTS=OFF -DMUNCH_BUILD_BENCH=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" --target "${targets[@]}" -j4
 
 mkdir -p "$build/logs" "$build/artifacts" "$build/seeds"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 run_one() {
