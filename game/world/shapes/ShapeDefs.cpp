@@ -226,6 +226,12 @@ b2Body *ShapeDefs::createBody(const boost::shared_ptr<b2World> &world, const Poi
   def.position.Set(static_cast<float>(position.x * kPhysicsScale),
                    static_cast<float>(position.y * kPhysicsScale));
   def.angle = static_cast<float>(-(angleDegrees * kDegreesToRadians));
+  // Box2D stops the program on a place or angle that is not a finite float,
+  // and a level file can hold any double there.
+  if (!def.position.IsValid() || !std::isfinite(def.angle)) {
+    logLine("a place or angle out of the physics range makes no body");
+    return nullptr;
+  }
   def.linearVelocity.SetZero();
   def.angularVelocity = 0.0f;
   def.linearDamping = static_cast<float>(linearDamping);

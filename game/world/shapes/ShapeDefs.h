@@ -45,7 +45,8 @@ public:
   void writeBinary(BinaryFile &file) const;
 
   // A body at the position (level units) and angle (degrees, y down), without
-  // fixtures; its owner record names owner.
+  // fixtures; its owner record names owner. None without a world, or (with a
+  // log line) when the place or angle is no finite float in physics units.
   static b2Body *createBody(const boost::shared_ptr<b2World> &world, const Point2D &position,
                             double angleDegrees, double linearDamping, double angularDamping,
                             const boost::shared_ptr<Element> &owner, bool fixedRotation,

@@ -137,6 +137,42 @@ TEST_F(ShapeDefsFixturesTest, SmallShapeOnlyWhenAskedAndPresent) {
 }
 
 // Box2D 2.4 would assert on these or put a 2 by 2 box in their place.
+// Box2D stops the program on a body whose place or angle is not a finite
+// float once in physics units; a level file can hold any double.
+TEST_F(ShapeDefsFixturesTest, PlacesBox2DCannotHoldMakeNoBody) {
+  const double inf = HUGE_VAL, nan = std::nan("");
+  struct Case {
+    const char *what;
+    Point2D at;
+    double angle;
+  } cases[] = {
+      {"x not a number", {nan, 0}, 0},
+      {"y infinite", {0, -inf}, 0},
+      {"x beyond a float", {1e300, 0}, 0},
+      {"y beyond a float once scaled", {0, 2e40}, 0},
+      {"angle infinite", {0, 0}, inf},
+      {"angle not a number", {0, 0}, nan},
+  };
+  ShapeDefs list;
+  list.addShape(makeCircle(0, 0, 10));
+  boost::shared_ptr<Element> owner(new ElementWall());
+  for (const Case &c : cases) {
+    const int bodies = world->GetBodyCount();
+    size_t logged = logText().size();
+    EXPECT_EQ(ShapeDefs::createBody(world, c.at, c.angle, 0, 0, owner, false, true), nullptr)
+        << c.what;
+    EXPECT_EQ(list.createBodyWithFixtures(world, c.at, c.angle, false, 4, 4, owner, 1.0, false,
+                                          false, true, 1.0f, 1.0f, 0.0f),
+              nullptr)
+        << c.what;
+    EXPECT_EQ(world->GetBodyCount(), bodies) << c.what;
+    EXPECT_NE(logText().substr(logged).find("makes no body"), std::string::npos) << c.what;
+  }
+  // Far out but still a float: placed.
+  EXPECT_NE(ShapeDefs::createBody(world, Point2D(1e37, -1e37), 720, 0, 0, owner, false, true),
+            nullptr);
+}
+
 TEST_F(ShapeDefsFixturesTest, DegeneratePolygonsMakeNoFixture) {
   std::vector<Point2D> nine;
   for (int i = 0; i < 9; ++i) {
