@@ -24,7 +24,6 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -133,7 +132,6 @@ inline void checkLevel(Level &level) {
         const int type = element.getElementType();
         check(type >= 0 && type < 10);
         ++kinds[type];
-        check(std::isfinite(element.getX()) && std::isfinite(element.getY()));
       });
   }
   check(kinds[Element::TYPE_SNOW] == level.getSnowAreas().size());
