@@ -1,5 +1,6 @@
 #include "world/Layer.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -164,8 +165,12 @@ void Layer::adjustLoadedPriority(Element &element, const Level *level) const {
   // The level's own view type: the play screen publishes it only once the
   // level's files have been read, so its value then is the previous level's.
   const int viewType = level ? level->getViewType() : SubLevelGlobals::getViewType();
-  element.setPriority(element.getPriority() +
-                      (viewType == VIEW_TYPE_TOP_DOWN ? PRIORITY_SHIFT : -PRIORITY_SHIFT));
+  // A file can hold any priority; near the ends of the range the shift wraps
+  // as the records' priority differences do instead of overflowing.
+  const uint32_t shift = static_cast<uint32_t>(
+      viewType == VIEW_TYPE_TOP_DOWN ? PRIORITY_SHIFT : -PRIORITY_SHIFT);
+  element.setPriority(
+      static_cast<int32_t>(static_cast<uint32_t>(element.getPriority()) + shift));
 }
 
 void Layer::linkEmitters() {

@@ -3,6 +3,7 @@
 // one are read.
 #include "LevelTestSupport.h"
 
+#include <climits>
 #include <cmath>
 
 #include "game/world/ContentFileSupport.h"
@@ -23,9 +24,13 @@ protected:
     LevelFolderTest::TearDown();
   }
 
-  // Loads "damaged" with one layer and that content.
-  void load(const std::vector<contentfile::LayerRecords> &layers) {
-    writeLevelFile("damaged.xml", "<level><elementengine><layer/></elementengine></level>");
+  // Loads "damaged" with one layer and that content; a level of that view
+  // type.
+  void load(const std::vector<contentfile::LayerRecords> &layers,
+            const std::string &viewType = "topdown") {
+    delete level;
+    writeLevelFile("damaged.xml", "<level viewtype=\"" + viewType +
+                                      "\"><elementengine><layer/></elementengine></level>");
     ASSERT_TRUE(contentfile::writeContentFile(m_levels + "damaged.bin", 1, layers));
     level = new Level();
     ElementEngine *engine = new ElementEngine(nullptr);
@@ -82,6 +87,29 @@ TEST_F(LevelContentDamageTest, WallsAndSnowBox2DCannotPlaceStayWithoutABody) {
   EXPECT_EQ(level->getSnowAreas().size(), 2u);
   EXPECT_EQ(level->getWaterManager()->getNumAreas(), 1);
   EXPECT_NE(debugLog().find("makes no body"), std::string::npos);
+}
+
+// The load shifts every priority by 1000; at the ends of the int range the
+// shift wraps as the file's own priority differences do.
+TEST_F(LevelContentDamageTest, PriorityShiftAtTheEndsOfTheIntRangeWraps) {
+  struct Case {
+    const char *viewType;
+    int onFile, loaded;
+  } cases[] = {
+      {"topdown", INT_MAX - 5, INT_MIN + 994},
+      {"topdown", INT_MAX - 1000, INT_MAX},
+      {"sidescrollair", INT_MIN + 12, INT_MAX - 987},
+      {"sidescrollwater", INT_MIN + 1000, INT_MIN},
+  };
+  for (const Case &c : cases) {
+    contentfile::LayerRecords layer;
+    layer.sections[contentfile::WALLS] = {areaAt<ElementWall>({10, 0})};
+    layer.sections[contentfile::WALLS][0]->setPriority(c.onFile);
+    load({layer}, c.viewType);
+    const std::vector<ElementShapeArea *> areas = shapeAreas();
+    ASSERT_EQ(areas.size(), 1u) << c.viewType << " " << c.onFile;
+    EXPECT_EQ(areas[0]->getPriority(), c.loaded) << c.viewType << " " << c.onFile;
+  }
 }
 
 } // namespace
