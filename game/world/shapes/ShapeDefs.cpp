@@ -81,10 +81,17 @@ bool weldToValidHull(b2Vec2 *vertices, int &count) {
   }
   if (m < 3)
     return false;
+  // The area as Box2D's centroid and mass steps sum it, fans from the first
+  // hull point; far-out points overflow the products to a NaN, which fails
+  // its test as surely as no area does.
+  const b2Vec2 s = ps[hull[0]];
   float area = 0.0f;
-  for (int i = 1; i + 1 < m; ++i)
-    area += 0.5f * b2Cross(ps[hull[i]] - ps[hull[0]], ps[hull[i + 1]] - ps[hull[0]]);
-  if (std::fabs(area) <= b2_epsilon)
+  for (int i = 0; i < m; ++i) {
+    const b2Vec2 e1 = ps[hull[i]] - s;
+    const b2Vec2 e2 = (i + 1 < m ? ps[hull[i + 1]] : ps[hull[0]]) - s;
+    area += 0.5f * b2Cross(e1, e2);
+  }
+  if (!(area > b2_epsilon))
     return false;
 
   for (int i = 0; i < n; ++i)

@@ -180,6 +180,7 @@ TEST_F(ShapeDefsFixturesTest, DegeneratePolygonsMakeNoFixture) {
     p.setFromAngle(100, i * 40.0);
     nine.push_back(p);
   }
+  const double big = 5.3386164e25 / 0.03, bigger = 5.33881516e25 / 0.03;
   struct Case {
     const char *what;
     boost::shared_ptr<ShapeDefConPoly> poly;
@@ -193,6 +194,9 @@ TEST_F(ShapeDefsFixturesTest, DegeneratePolygonsMakeNoFixture) {
       {"scaled below the weld", makePoly({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 0.001, 4},
       {"a corner welds away", makePoly({{0, 0}, {10, 0}, {10, 0.05}}), 1.0, 3},
       {"nine points", makePoly(nine, false), 1.0, 9},
+      // Products beyond a float: the area Box2D computes is not a number.
+      {"too far out for its area", makePoly({{big, big}, {-big, big}, {-big, -big}, {bigger, -big}}),
+       1.0, 4},
   };
   for (const Case &c : cases) {
     ASSERT_EQ(c.poly->getPointCount(), c.points) << c.what;
