@@ -18,6 +18,15 @@
 namespace {
 
 const double kPhysicsScale = 0.03;
+// Box2D sums a body's mass and inertia in floats from the fourth power of its
+// shapes' reach; past a million metres (far beyond any level) they overflow,
+// and its checks on the result stop the program.
+const float kMaxPhysicsReach = 1e6f;
+
+// False for a point out of reach or not a number.
+bool withinReach(const b2Vec2 &point) {
+  return std::fabs(point.x) <= kMaxPhysicsReach && std::fabs(point.y) <= kMaxPhysicsReach;
+}
 const double kDegreesToRadians = 0.017453292519944444;
 // A shape record on file: its type name (length word and at least the NUL)
 // and at least a polygon's point count.
@@ -276,6 +285,10 @@ void ShapeDefs::createFixtures(b2Body *body, bool mirrorY, double scale, bool us
       circle.m_p.Set(static_cast<float>(centre.x * factor),
                      static_cast<float>((mirrorY ? -centre.y : centre.y) * factor));
       circle.m_radius = static_cast<float>(c.getRadius() * factor);
+      if (!withinReach(circle.m_p) || !(std::fabs(circle.m_radius) <= kMaxPhysicsReach)) {
+        logLine("circle beyond the physics range makes no fixture");
+        continue;
+      }
       made = &circle;
     } else if (shape->getShapeType() == ShapeDef::TYPE_POLY) {
       const ShapeDefConPoly &p = static_cast<const ShapeDefConPoly &>(*shape);
@@ -285,12 +298,18 @@ void ShapeDefs::createFixtures(b2Body *body, bool mirrorY, double scale, bool us
         continue;
       }
       b2Vec2 vertices[b2_maxPolygonVertices];
+      bool reached = true;
       for (int i = 0; i < count; ++i) {
         Point2D point = p.getPoint(i);
         // Mirroring reverses the order so the winding stays the same.
         int slot = mirrorY ? count - 1 - i : i;
         vertices[slot].Set(static_cast<float>(point.x * factor),
                            static_cast<float>((mirrorY ? -point.y : point.y) * factor));
+        reached = reached && withinReach(vertices[slot]);
+      }
+      if (!reached) {
+        logLine("polygon beyond the physics range makes no fixture");
+        continue;
       }
       if (!weldToValidHull(vertices, count)) {
         logLine("degenerate polygon of " + std::to_string(p.getPointCount()) +

@@ -54,7 +54,8 @@ public:
   // One fixture per shape (only the small shape when asked and present). A
   // sensor gets density 0. A polygon that would not give Box2D 3 to 8
   // distinct hull points makes no fixture (log line): Box2D would assert or
-  // put a 2 by 2 box in its place.
+  // put a 2 by 2 box in its place. Nor does a shape that reaches, once
+  // scaled, more than a million metres from the body (log line).
   void createFixtures(b2Body *body, bool mirrorY, double scale, bool useSmallShape, bool isSensor,
                       double density, float friction, float restitution) const;
   // createBody, createFixtures (not sensors), then the mass.

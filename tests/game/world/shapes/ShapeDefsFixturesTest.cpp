@@ -216,6 +216,39 @@ TEST_F(ShapeDefsFixturesTest, DegeneratePolygonsMakeNoFixture) {
   EXPECT_EQ(static_cast<const b2PolygonShape *>(body->GetFixtureList()->GetShape())->m_count, 4);
 }
 
+// Box2D sums a body's mass and inertia in floats; a shape scaled far out
+// overflows them and Box2D's checks stop the program. An entity's scale is
+// its width, from the area its level file gives.
+TEST_F(ShapeDefsFixturesTest, ShapesBeyondThePhysicsRangeMakeNoFixture) {
+  const double toPhysics = 1.0 / 0.03;
+  struct Case {
+    const char *what;
+    boost::shared_ptr<ShapeDef> shape;
+    double scale;
+  } cases[] = {
+      {"circle scaled past a float", makeCircle(0, 0, 1), 1.4e82},
+      {"circle radius not a number", makeCircle(0, 0, std::nan("")), 1.0},
+      {"circle of ten million kilometres off centre", makeCircle(1, 0, 1), 1e10 * toPhysics},
+      {"square of a billion kilometres off centre", makePoly({{1, 0}, {2, 0}, {2, 1}, {1, 1}}),
+       1e12 * toPhysics},
+  };
+  for (const Case &c : cases) {
+    ShapeDefs list;
+    list.addShape(c.shape);
+    size_t logged = logText().size();
+    b2Body *body = fixtures(list, false, c.scale);
+    EXPECT_EQ(fixtureCount(body), 0) << c.what;
+    EXPECT_NE(logText().substr(logged).find("makes no fixture"), std::string::npos) << c.what;
+  }
+  // A thousand kilometres still makes one, with a finite inertia.
+  ShapeDefs wide;
+  wide.addShape(makeCircle(1, 0, 1));
+  wide.addShape(makePoly({{-1, 0}, {0, 0}, {0, 1}, {-1, 1}}));
+  b2Body *body = fixtures(wide, false, 1e6 * toPhysics);
+  EXPECT_EQ(fixtureCount(body), 2);
+  EXPECT_TRUE(std::isfinite(body->GetInertia()));
+}
+
 TEST_F(ShapeDefsFixturesTest, BodyWithFixturesHasItsMass) {
   ShapeDefs list;
   list.addShape(makeCircle(0, 0, 10));
