@@ -1,9 +1,11 @@
 // Loading a level whose content file holds 1,000 or 10,000 mixed records
 // (walls, snow, defined areas, paths, point lists, entities of the
-// catalogue, decorations and waters, over eight layers), through the level
+// catalogue with the asset tool's geometry, decorations and waters, over
+// eight layers), through the level
 // loader as the multi-level runs it: settings, content, finishing steps.
 // The files are written once with the element writers; each iteration loads
 // them into a new level. Budget: 10,000 records cost at most 12 times 1,000.
+#include "AssetTreeWriter.h"
 #include "KMiscTools.h"
 #include "core/script/ScriptableEntities.h"
 #include "data/DebugLog.h"
@@ -47,7 +49,12 @@ public:
     for (const char *sub : {"/assets", "/assets/editabledirect", "/assets/editabledirect/levels"})
       mkdir((m_folder + sub).c_str(), 0755);
     DebugLog::setVerbose(true);
+    // The asset tool's geometry gives the placed entities their fixtures.
+    AssetTreeWriter tree(m_folder);
+    if (!tree.writeEntityGeometry())
+      return;
     ElementEntityDefs::getInstance();
+    m_ready = true;
   }
   ~LevelFiles() {
     std::error_code error;
@@ -60,7 +67,7 @@ public:
     const std::string name = "bench_" + std::to_string(records);
     if (m_written.count(name))
       return name;
-    if (m_folder.empty())
+    if (!m_ready)
       return std::string();
     const std::string levels = Paths::getInstance()->getLevelsFolder();
     std::ofstream settings(levels + name + ".xml");
@@ -80,6 +87,7 @@ public:
 
 private:
   std::string m_folder;
+  bool m_ready = false;
   std::set<std::string> m_written;
 };
 

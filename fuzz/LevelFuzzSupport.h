@@ -6,6 +6,7 @@
 // loaded level must pass, and the process-wide state that a load must leave
 // as it found it.
 
+#include "AssetTreeWriter.h"
 #include "KMiscTools.h"
 #include "core/Options.h"
 #include "core/script/ScriptableEntities.h"
@@ -63,9 +64,10 @@ inline void writeText(const std::string &path, const std::string &text) {
   writeFile(path, text.data(), text.size());
 }
 
-// Quiet logs, the program and user folders, the registry. A damaged file is
-// logged on every run, so the debug log stays off (verbose) lest it grow
-// for the whole run.
+// Quiet logs, the program and user folders, the entity geometry the asset
+// tool writes (so that placed entities get their fixtures) and the registry.
+// A damaged file is logged on every run, so the debug log stays off
+// (verbose) lest it grow for the whole run.
 inline void setUp(const char *target) {
   SDL_LogSetOutputFunction(quietLog, nullptr);
   DebugLog::setVerbose(true);
@@ -76,6 +78,8 @@ inline void setUp(const char *target) {
   for (const char *sub : {"/assets", "/assets/editabledirect", "/assets/editabledirect/levels",
                           "/assets/editabledirect/levels/multilevels"})
     mkdir((base + sub).c_str(), 0755);
+  AssetTreeWriter tree(base);
+  check(tree.writeEntityGeometry());
   Options::getInstance()->setActiveWidth(800);
   Options::getInstance()->setActiveHeight(600);
   check(ElementEntityDefs::getInstance()->getCount() > 0);
