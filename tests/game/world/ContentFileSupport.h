@@ -1,21 +1,19 @@
 #pragma once
 
-// Level content files made with the element kinds' own record writers, for
-// the fuzz seeds and the loading benchmark: the version, the picture table,
-// the ignored int, then per layer its eight sections. Also one sample record
-// of every kind, varied by a number, so that a file of any size can be made.
-// Entity records copy prototypes of the entity registry, which must exist.
+// Level content files from lists of records, through the asset tool's
+// content writer, for the tests, the fuzz seeds and the loading benchmark;
+// and one sample record of every kind, varied by a number, so that a file of
+// any size can be made. Entity records copy prototypes of the entity
+// registry. Users link the asset tool's library.
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
+#include "LevelContentWriter.h"
 #include "animation/Path.h"
 #include "animation/SplinePoint.h"
-#include "data/BinaryFile.h"
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
@@ -24,7 +22,6 @@
 #include "entity/control/ContVarPathFollow.h"
 #include "entity/parts/EntityEmitter.h"
 #include "maths/Colour.h"
-#include "world/ContentRecordState.h"
 #include "world/Element.h"
 #include "world/ElementDecoration.h"
 #include "world/ElementDefinedArea.h"
@@ -52,49 +49,15 @@ struct LayerRecords {
   }
 };
 
-inline void writeLayers(BinaryFile &file, const std::vector<LayerRecords> &layers) {
-  for (const LayerRecords &layer : layers)
-    for (const auto &section : layer.sections) {
-      ContentRecordState::resetRunning();
-      file.writeInt(static_cast<int>(section.size()));
-      for (const boost::shared_ptr<Element> &element : section)
-        element->writeBinary(file);
-    }
-}
-
-// The decoration writers number their pictures as they go, while the table
-// comes first in the file: the records are written once to a scratch file to
-// learn the table, then again behind it. False when a write failed.
+// Through the asset tool's content writer, each layer's sections in turn.
 inline bool writeContentFile(const std::string &path, int version,
                              const std::vector<LayerRecords> &layers) {
-  ContentRecordState::clearWrittenPictures();
-  const std::string scratch = path + ".scratch";
-  {
-    BinaryFile file;
-    if (!file.openForWrite(scratch))
-      return false;
-    writeLayers(file, layers);
-    if (!file.close())
-      return false;
-  }
-  std::remove(scratch.c_str());
-  std::vector<std::string> pictures(ContentRecordState::writtenPictures.size());
-  for (const auto &entry : ContentRecordState::writtenPictures)
-    pictures[static_cast<size_t>(entry.second)] = entry.first;
-
-  BinaryFile file;
-  if (!file.openForWrite(path))
-    return false;
-  file.writeInt(version);
-  file.writeInt(static_cast<int>(pictures.size()));
-  for (const std::string &name : pictures)
-    file.writeString(name);
-  file.writeInt(0);
-  writeLayers(file, layers);
-  const bool whole = file.close();
-  ContentRecordState::clearWrittenPictures();
-  ContentRecordState::resetRunning();
-  return whole;
+  std::vector<std::vector<Element *>> elements(layers.size());
+  for (size_t i = 0; i < layers.size(); ++i)
+    for (const auto &section : layers[i].sections)
+      for (const boost::shared_ptr<Element> &element : section)
+        elements[i].push_back(element.get());
+  return writeLevelContent(path, version, elements);
 }
 
 // ---- Sample records; n varies the position, priority and settings ----
