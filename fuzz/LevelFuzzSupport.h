@@ -7,6 +7,8 @@
 // as it found it.
 
 #include "AssetTreeWriter.h"
+#include "DemoLevelWriter.h"
+#include "DemoLevels.h"
 #include "KMiscTools.h"
 #include "core/Options.h"
 #include "core/script/ScriptableEntities.h"
@@ -64,10 +66,10 @@ inline void writeText(const std::string &path, const std::string &text) {
   writeFile(path, text.data(), text.size());
 }
 
-// Quiet logs, the program and user folders, the entity geometry the asset
-// tool writes (so that placed entities get their fixtures) and the registry.
-// A damaged file is logged on every run, so the debug log stays off
-// (verbose) lest it grow for the whole run.
+// Quiet logs; the program folder holds the asset tool's tree (atlas,
+// animations, entity geometry and the demo multi-level), the user folder is
+// the fuzzer's own; then the registry. A damaged file is logged on every
+// run, so the debug log stays off (verbose) lest it grow for the whole run.
 inline void setUp(const char *target) {
   SDL_LogSetOutputFunction(quietLog, nullptr);
   DebugLog::setVerbose(true);
@@ -75,14 +77,33 @@ inline void setUp(const char *target) {
   setenv("XDG_DATA_HOME", (base + "/user").c_str(), 1);
   KMiscTools::initialize();
   KMiscTools::setBasePath((base + "/").c_str());
-  for (const char *sub : {"/assets", "/assets/editabledirect", "/assets/editabledirect/levels",
-                          "/assets/editabledirect/levels/multilevels"})
-    mkdir((base + sub).c_str(), 0755);
   AssetTreeWriter tree(base);
-  check(tree.writeEntityGeometry());
+  DemoLevelWriter demo(base);
+  check(tree.writeAll() && demo.writeAll());
+  KMiscTools::setBasePath((base + "/").c_str());
+  mkdir((base + "/assets/editabledirect/levels/multilevels").c_str(), 0755);
   Options::getInstance()->setActiveWidth(800);
   Options::getInstance()->setActiveHeight(600);
   check(ElementEntityDefs::getInstance()->getCount() > 0);
+}
+
+inline std::string readFile(const std::string &path) {
+  std::string bytes;
+  FILE *f = fopen(path.c_str(), "rb");
+  check(f != nullptr);
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;)
+    bytes.append(buffer, n);
+  fclose(f);
+  return bytes;
+}
+
+// A file of the demo multi-level, by its name below the levels folder,
+// copied to a seed folder.
+inline void copyDemoFile(const std::string &name, const std::string &dir) {
+  const std::string bytes = readFile(levelsFolder() + name);
+  const size_t slash = name.rfind('/');
+  writeText(dir + "/" + (slash == std::string::npos ? name : name.substr(slash + 1)), bytes);
 }
 
 // A settings file of that many layers, each with a player start, and the

@@ -1,20 +1,25 @@
-// Reads arbitrary bytes as the content file of a level whose settings make
-// four layers, through the level loader, then makes the calls the play
-// screen makes on a loaded level. Whatever the file holds, the level's lists
-// must match what its layers hold, and the process-wide record state must
-// be as before. With MUNCH_FUZZ_SEEDS=<dir> it writes content files made
-// with the element writers, then exits.
+// Reads arbitrary bytes as the content file of a level with the settings of
+// the demo multi-level's first room (nine layers), through the level loader,
+// then makes the calls the play screen makes on a loaded level. Whatever the
+// file holds, the level's lists must match what its layers hold, and the
+// process-wide record state must be as before. With MUNCH_FUZZ_SEEDS=<dir>
+// it writes the demo rooms' content files and a few made with the element
+// writers, then exits.
 #include "LevelFuzzSupport.h"
+
+#include "DemoRoom.h"
 
 using namespace levelfuzz;
 
 namespace {
 
 const char *const kLevel = "fuzzcontent";
-const int kLayers = 4;
+const int kLayers = DemoRoom::kLayerCount;
 
 void writeSeeds(const std::string &dir) {
   using namespace contentfile;
+  for (const char *room : DemoLevels::kMultiLevelParts)
+    copyDemoFile(std::string(room) + ".bin", dir);
   // Small enough for the runs' input limit of 8 KB.
   check(writeContentFile(dir + "/mixed.bin", 1, mixedLayers(kLayers, 40)));
   check(writeContentFile(dir + "/one_of_each.bin", 1, mixedLayers(1, SECTIONS)));
@@ -43,7 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     writeSeeds(dir);
     exit(0);
   }
-  writeText(levelsFolder() + kLevel + ".xml", settingsXml(kLayers));
+  writeText(levelsFolder() + kLevel + ".xml",
+            readFile(levelsFolder() + DemoLevels::kMultiLevelParts[0] + ".xml"));
   return 0;
 }
 

@@ -1,9 +1,9 @@
-// Reads arbitrary bytes as the settings file of a level whose content file
-// holds four layers of mixed records, through the level loader, then draws
-// the level's passes, whose layers the settings choose. Whatever the file
-// holds, the level's lists must match what its layers hold, and the
+// Reads arbitrary bytes as the settings file of a level with the content of
+// the demo multi-level's first room (nine layers), through the level loader,
+// then draws the level's passes, whose layers the settings choose. Whatever
+// the file holds, the level's lists must match what its layers hold, and the
 // process-wide record state must be as before. With MUNCH_FUZZ_SEEDS=<dir>
-// it writes a few settings files, then exits.
+// it writes the demo rooms' settings files and a few others, then exits.
 #include "LevelFuzzSupport.h"
 
 #include "play/Camera.h"
@@ -14,11 +14,12 @@ using namespace levelfuzz;
 namespace {
 
 const char *const kLevel = "fuzzsettings";
-const int kLayers = 4;
 
 void writeSeeds(const std::string &dir) {
+  for (const char *room : DemoLevels::kMultiLevelParts)
+    copyDemoFile(std::string(room) + ".xml", dir);
   const std::pair<const char *, std::string> seeds[] = {
-      {"four.xml", settingsXml(kLayers)},
+      {"four.xml", settingsXml(4)},
       {"one_topdown.xml", settingsXml(1, "topdown")},
       {"nine_air.xml", settingsXml(9, "sidescrollair")},
       {"sidescroll.xml",
@@ -68,8 +69,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     writeSeeds(dir);
     exit(0);
   }
-  check(contentfile::writeContentFile(levelsFolder() + kLevel + ".bin", 1,
-                                      contentfile::mixedLayers(kLayers, 64)));
+  writeText(levelsFolder() + kLevel + ".bin",
+            readFile(levelsFolder() + DemoLevels::kMultiLevelParts[0] + ".bin"));
   return 0;
 }
 

@@ -1,10 +1,11 @@
 // Reads arbitrary bytes as a multi-level file, through the multi-level
-// loader, over three sub-levels in the levels folder (two with content, one
-// with settings only); then walks the chain to its end and converts between
-// its sub-levels. Whatever the file holds, every sub-level must be loaded
-// and numbered in order, lookups must stay inside the list, and the
-// process-wide record state must be as before. With MUNCH_FUZZ_SEEDS=<dir>
-// it writes a few multi-level files, then exits.
+// loader, over the demo multi-level's rooms and three sub-levels of its own
+// in the levels folder (two with content, one with settings only); then
+// walks the chain to its end and converts between its sub-levels. Whatever
+// the file holds, every sub-level must be loaded and numbered in order,
+// lookups must stay inside the list, and the process-wide record state must
+// be as before. With MUNCH_FUZZ_SEEDS=<dir> it writes the demo multi-level
+// file and a few others, then exits.
 #include "LevelFuzzSupport.h"
 
 #include "shell/Timer.h"
@@ -23,6 +24,7 @@ void writeSubLevels() {
 }
 
 void writeSeeds(const std::string &dir) {
+  copyDemoFile(std::string("multilevels/") + DemoLevels::kMultiLevelName + ".xml", dir);
   const std::pair<const char *, std::string> seeds[] = {
       {"chain.xml",
        "<multilevel victorytype=\"1\" numspecialentities=\"3\" smallfailstring=\"fail_small\""
