@@ -20,6 +20,8 @@
 #include "entity/EntityLink.h"
 #include "entity/control/ContVarMoveDirection.h"
 #include "entity/control/ContVarPathFollow.h"
+#include "entity/control/ContVarPointList.h"
+#include "entity/control/ContVarRandomArea.h"
 #include "entity/parts/EntityEmitter.h"
 #include "maths/Colour.h"
 #include "world/Element.h"
@@ -124,9 +126,10 @@ inline boost::shared_ptr<Element> samplePointList(int n) {
   return list;
 }
 
-// Entities of a few catalogue definitions; every fourth carries controller
-// settings, every fifth an emitter that adopts its kind, every sixth a link
-// group and cell colours.
+// Entities of a few catalogue definitions. By n % 4 they follow the path of
+// the same n, walk the point list of the same n, or roam the defined area of
+// the same n (the fourth kind has none); every fifth has an emitter that
+// adopts its kind, every sixth a link group and cell colours.
 inline boost::shared_ptr<Element> sampleEntity(int n) {
   static const char *const kinds[] = {"office_worker_base", "blue_angelfish_base", "table_base",
                                       "clay_fish_base", "me_sheep_base"};
@@ -147,6 +150,14 @@ inline boost::shared_ptr<Element> sampleEntity(int n) {
     ContVarPathFollow *follow = new ContVarPathFollow();
     follow->pathName = "path" + std::to_string(n);
     entity->setPathFollowVars(follow);
+  } else if (n % 4 == 1) {
+    ContVarPointList *points = new ContVarPointList();
+    points->pointListName = "points" + std::to_string(n);
+    entity->setPointListVars(points);
+  } else if (n % 4 == 2) {
+    ContVarRandomArea *roam = new ContVarRandomArea();
+    roam->definedAreaName = "area" + std::to_string(n);
+    entity->setRandomAreaVars(roam);
   }
   if (n % 5 == 0) {
     boost::shared_ptr<EntityEmitter> emitter(new EntityEmitter(entity.get()));
@@ -200,14 +211,16 @@ inline boost::shared_ptr<Element> sampleRecord(Section section, int n) {
   return boost::shared_ptr<Element>();
 }
 
-// Layers holding `records` records in all, every section in turn, record
-// by record, over the layers in turn.
+// Layers holding `records` records in all: one of every section in turn,
+// the k-th of each section made from k (so that entity k finds path k), over
+// the layers in turn.
 inline std::vector<LayerRecords> mixedLayers(int layerCount, int records) {
   std::vector<LayerRecords> layers(static_cast<size_t>(layerCount));
   for (int n = 0; n < records; ++n) {
-    boost::shared_ptr<Element> record = sampleRecord(static_cast<Section>(n % SECTIONS), n);
+    const int k = n / SECTIONS;
+    boost::shared_ptr<Element> record = sampleRecord(static_cast<Section>(n % SECTIONS), k);
     if (record)
-      layers[static_cast<size_t>((n / SECTIONS) % layerCount)].sections[n % SECTIONS].push_back(record);
+      layers[static_cast<size_t>(k % layerCount)].sections[n % SECTIONS].push_back(record);
   }
   return layers;
 }
