@@ -30,7 +30,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace levelfuzz {
 
@@ -41,7 +43,8 @@ inline void check(bool condition) {
 
 inline void quietLog(void *, int, SDL_LogPriority, const char *) {}
 
-// <tmp>/<target>_XXXXXX, made on first use.
+// <tmp>/<target>_XXXXXX, made on first use; it holds a whole asset tree,
+// so it goes when the run ends.
 inline const std::string &programFolder(const char *target = "fuzz_level") {
   static std::string folder = [target] {
     const char *tmp = getenv("TMPDIR");
@@ -50,6 +53,14 @@ inline const std::string &programFolder(const char *target = "fuzz_level") {
       abort();
     return pattern;
   }();
+  static bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   return folder;
 }
 

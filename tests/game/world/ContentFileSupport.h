@@ -43,12 +43,6 @@ enum Section { WALLS, SNOW, AREAS, PATHS, POINT_LISTS, ENTITIES, DECORATIONS, WA
 
 struct LayerRecords {
   std::vector<boost::shared_ptr<Element>> sections[SECTIONS];
-  size_t size() const {
-    size_t n = 0;
-    for (const auto &section : sections)
-      n += section.size();
-    return n;
-  }
 };
 
 // Through the asset tool's content writer, each layer's sections in turn.
