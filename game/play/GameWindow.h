@@ -39,6 +39,9 @@ public:
   bool isVeryHard() const { return m_difficulty == 4; }
   // Seconds of game time since the level started.
   double getLevelTime() const { return m_levelTime; }
+  // Seconds of unpaused play since the level started; it goes on after a
+  // victory. The AI's waits are measured in it.
+  double getPlayTime() const { return m_playTime; }
   bool getCheated() const { return m_cheated; }
 
   // The players' tracked growth total.
@@ -74,6 +77,7 @@ protected:
   int m_difficulty = 1;
   PointsRecord *m_pointsRecord; // owned
   double m_levelTime = 0.0;
+  double m_playTime = 0.0;
   double m_pendingGrowth = 0.0;
   std::vector<boost::shared_ptr<ElementEntity>> m_players;
   std::vector<CanGetStuckArea> m_canGetStuckAreas;

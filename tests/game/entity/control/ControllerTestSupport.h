@@ -3,20 +3,37 @@
 // Entities with real bodies in the engine's Box2D world, a level holding
 // the named paths, point lists and areas they are sent along, and the
 // builders of those elements.
+//
+// A level owning an element engine of two layers over real Box2D worlds, a
+// play screen whose play time the test sets, and round creatures without
+// damping. The test moves time itself: physicsStep advances the world by one
+// simulation step and brings each creature's position and angle to its
+// body, without running the elements' own updates.
 
 #include "game/world/WorldTestSupport.h"
 
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
-#include <box2d/box2d.h>
 #include <boost/make_shared.hpp>
+#include <box2d/box2d.h>
 
 #include "animation/Path.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
 #include "data/XmlElement.h"
+#include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
 #include "entity/control/EntityController.h"
+#include "graphics/Shapes.h"
+#include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
+#include "world/BodyOwner.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementPath.h"
 #include "world/ElementPointList.h"
@@ -134,4 +151,120 @@ protected:
   }
 
   Level *level = nullptr;
+};
+
+// A play screen whose clock the test moves.
+class PlayClock : public GameWindow {
+public:
+  void advance(double seconds) { m_playTime += seconds; }
+};
+
+class ControllerWorld : public EngineFixture {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    DebugLog::deleteInstance();
+    SubLevelGlobals::reset();
+    engine->addLayer();
+    level = new Level();
+    level->setElementEngine(engine);
+    engine->setLevel(level);
+  }
+  void TearDown() override {
+    creatures.clear();
+    delete level; // deletes the engine
+    engine = nullptr;
+    Shapes::getInstance()->clearDelayedShapes();
+    ElementEntityDefs::deleteInstance();
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    SubLevelGlobals::reset();
+    DebugLog::deleteInstance();
+    EngineFixture::TearDown();
+  }
+
+  // A round creature of that width whose collision circle is its width;
+  // named kinds share an AI category.
+  static boost::shared_ptr<ElementEntity> creature(const std::string &kind, double width) {
+    boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
+    e->setName(kind, false);
+    e->setNatWidth(100);
+    e->setNatDiameter(100);
+    e->setWidth(width);
+    e->setSizeFromWidth();
+    boost::shared_ptr<ShapeDefCircle> shape = boost::make_shared<ShapeDefCircle>();
+    shape->setRadius(0.5);
+    e->getCollisionShapes()->addShape(shape);
+    e->setWaterLinearDamping(0.0f);
+    e->setWaterAngularDamping(0.0f);
+    e->setFixedRotation(true);
+    return e;
+  }
+  // The creature placed in the level at (x, y) in that layer.
+  boost::shared_ptr<ElementEntity> place(const std::string &kind, double x, double y,
+                                         double width, int layer = 0) {
+    boost::shared_ptr<ElementEntity> e = creature(kind, width);
+    e->setPosition(Point2D(x, y));
+    e->setLevel(level);
+    add(e, layer);
+    creatures.push_back(e);
+    return e;
+  }
+
+  // Gives the entity the controller; placing it in the level again hands the
+  // level on, as for an entity copied into a level.
+  template <class C> C *attach(ElementEntity &entity, C *controller) {
+    entity.addController(controller);
+    entity.setLevel(level);
+    return controller;
+  }
+
+  // One simulation step of the world alone; creatures follow their bodies.
+  void physicsStep() {
+    engine->getWorld()->Step(static_cast<float>(g_stepTime), 8, 3);
+    BodyOwner::clearTallies(*engine->getWorld());
+    for (const boost::shared_ptr<ElementEntity> &e : creatures)
+      follow(*e);
+  }
+  static void follow(ElementEntity &e) {
+    if (!e.getBody())
+      return;
+    e.setPosition(e.getBodyCentre());
+    e.setAngle(-e.getBody()->GetAngle() * 57.29577951308232);
+  }
+
+  static double speedOf(const ElementEntity &e) {
+    const Point2D v = e.getLinearVelocity();
+    return std::sqrt(v.x * v.x + v.y * v.y);
+  }
+  static double gap(const Point2D &a, const Point2D &b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+  }
+
+  // A prototype of that name in the catalogue, which the test may still
+  // change.
+  static boost::shared_ptr<ElementEntity> addPrototype(const std::string &name, double width) {
+    boost::shared_ptr<ElementEntity> prototype = creature(name, width);
+    ElementEntityDefs::getInstance()->add(prototype);
+    return prototype;
+  }
+  int entityCount() const {
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    engine->collectEntities(all);
+    return static_cast<int>(all.size());
+  }
+
+  // Lines of the debug log that contain the text.
+  int logLinesWith(const std::string &text) const {
+    std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt");
+    int n = 0;
+    std::string line;
+    while (std::getline(in, line))
+      n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+  Level *level = nullptr;
+  std::vector<boost::shared_ptr<ElementEntity>> creatures;
 };
