@@ -72,13 +72,14 @@ void ControllerAttack::markImagesUsed() {
     prototype->markImagesUsed();
 }
 
-void ControllerAttack::collectImageUseCounts() {
+void ControllerAttack::collectImageUseCounts(std::map<NamedCell *, int> &cellUses,
+                                             std::map<MipSet *, int> &mipUses) {
   if (m_state.projectileName.empty())
     return;
   boost::shared_ptr<ElementEntity> prototype =
       ElementEntityDefs::getInstance()->find(m_state.projectileName);
   if (prototype)
-    prototype->collectImageUseCounts();
+    prototype->collectImageUseCounts(cellUses, mipUses);
 }
 
 void ControllerAttack::considerEntity(EntityController *driver) {

@@ -25,7 +25,8 @@ public:
   // Passed on to the projectile's prototype, so its pictures load with the
   // shooter's.
   void markImagesUsed() override;
-  void collectImageUseCounts() override;
+  void collectImageUseCounts(std::map<NamedCell *, int> &cellUses,
+                             std::map<MipSet *, int> &mipUses) override;
   void considerEntity(EntityController *driver) override;
   // 0 without a target.
   double currentPriority() override;

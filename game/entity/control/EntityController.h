@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@ class AffectEntity;
 class Element;
 class ElementEntity;
 class Level;
+class MipSet;
 class MultiLevel;
+class NamedCell;
 class XmlElement;
 
 // Base of the movement controllers. An entity owns any number of them; each
@@ -54,7 +57,7 @@ public:
   virtual bool isTarget(const ElementEntity *) const { return false; }
   virtual ElementEntity *getTarget() const { return nullptr; }
   virtual void markImagesUsed() {}
-  virtual void collectImageUseCounts() {}
+  virtual void collectImageUseCounts(std::map<NamedCell *, int> &, std::map<MipSet *, int> &) {}
 
   virtual void setEntity(ElementEntity *entity) { m_entity = entity; }
   virtual ElementEntity *getEntity() const { return m_entity; }

@@ -205,4 +205,36 @@ TEST_F(AttackTest, ACopyKeepsTheSettingsButNotTheProjectiles) {
   EXPECT_FALSE(c.canFireMore()) << "the limit of one is copied";
 }
 
+// A prototype that counts the picture calls it receives.
+class CountingPrototype : public ElementEntity {
+public:
+  void markImagesUsed() override { ++marks; }
+  void collectImageUseCounts(std::map<NamedCell *, int> &, std::map<MipSet *, int> &) override {
+    ++counts;
+  }
+  int marks = 0;
+  int counts = 0;
+};
+
+TEST_F(AttackTest, ThePicturesOfTheProjectileAreMarkedWithTheShooters) {
+  boost::shared_ptr<CountingPrototype> bolt = boost::make_shared<CountingPrototype>();
+  bolt->setName("hunt_counting_bolt", false);
+  ElementEntityDefs::getInstance()->add(bolt);
+  std::map<NamedCell *, int> cells;
+  std::map<MipSet *, int> mips;
+  struct Case {
+    const char *name;
+    int calls;
+  } cases[] = {{"hunt_counting_bolt", 1}, {"", 0}, {"hunt_no_such_bolt", 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    bolt->marks = bolt->counts = 0;
+    attack->setProjectileName(c.name);
+    attack->markImagesUsed();
+    attack->collectImageUseCounts(cells, mips);
+    EXPECT_EQ(bolt->marks, c.calls);
+    EXPECT_EQ(bolt->counts, c.calls);
+  }
+}
+
 } // namespace
