@@ -189,7 +189,8 @@ public:
   void forEachController(MultiLevel *multiLevel);
   // Stores the level and hands it to every controller.
   void setLevel(Level *level);
-  // The first start in a level: each controller initialises with the flag.
+  // The first start in a level: each controller initialises with the flag,
+  // then the body takes the initial velocity (times the width) and spin.
   void startInLevel(bool flag) override;
   // The level's controller parameter records become controllers, unless
   // skip is set (ElementEntityControllerRecords.cpp).

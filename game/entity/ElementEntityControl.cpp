@@ -1,6 +1,14 @@
 #include "entity/ElementEntity.h"
 
+#include <box2d/box2d.h>
+
 #include "entity/control/EntityController.h"
+
+namespace {
+
+const double DEG_TO_RAD = 0.017453292519943295;
+
+} // namespace
 
 void ElementEntity::addController(const boost::shared_ptr<EntityController> &controller) {
   if (!controller)
@@ -90,4 +98,11 @@ void ElementEntity::setLevel(Level *level) {
 void ElementEntity::startInLevel(bool flag) {
   for (const boost::shared_ptr<EntityController> &controller : m_controllers)
     controller->initialise(flag);
+  // The stored velocity is in widths per second, so a shot or a placed
+  // creature keeps its pace at any size. Box2D leaves a static body still.
+  if (b2Body *body = m_live.body) {
+    body->SetAngularVelocity(static_cast<float>(-m_instance.initialAngularVelocity * DEG_TO_RAD));
+    setLinearVelocity(Point2D(m_instance.initialVelocity.x * m_size.width,
+                              m_instance.initialVelocity.y * m_size.width));
+  }
 }

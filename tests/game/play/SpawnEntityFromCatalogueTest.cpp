@@ -85,4 +85,39 @@ TEST_F(SpawnTest, AnUnknownNameSpawnsNothingWithOneLogLine) {
   EXPECT_EQ(logLinesWith("hunt_spawn_unheard_of"), 1);
 }
 
+TEST_F(SpawnTest, TheSpawnFliesOffAtItsSpeedInWidthsAndSpins) {
+  prototype->setFixedRotation(false);
+  // Speed 3 widths per second at width 40 along 60 degrees; 45 degrees per
+  // second counter-clockwise, which is clockwise for the body.
+  boost::shared_ptr<ElementEntity> e = spawn("hunt_spawn_ball", 60.0, true);
+  ASSERT_TRUE(e);
+  const Point2D v = e->getBodyVelocity();
+  EXPECT_NEAR(v.x, 120.0 * std::cos(60.0 * PI / 180.0), 1e-3);
+  EXPECT_NEAR(v.y, -120.0 * std::sin(60.0 * PI / 180.0), 1e-3);
+  EXPECT_NEAR(e->getBody()->GetAngularVelocity(), -45.0 * PI / 180.0, 1e-5);
+  frame(50);
+  const double t = 50 * g_stepTime;
+  EXPECT_NEAR(e->getPosition().x, 30.0 + v.x * t, 0.01);
+  EXPECT_NEAR(e->getPosition().y, -40.0 + v.y * t, 0.01);
+  EXPECT_NEAR(e->getAngle(), 15.0 + 45.0 * t, 0.01);
+}
+
+TEST_F(SpawnTest, AnEntityPlacedWithAnInitialVelocityMovesAtItsWidthTimesIt) {
+  struct Case {
+    double width, vx, vy;
+    bool isStatic;
+  } cases[] = {{20.0, 2.0, -1.0, false}, {80.0, 2.0, -1.0, false}, {20.0, 2.0, -1.0, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << (c.isStatic ? " static" : ""));
+    boost::shared_ptr<ElementEntity> e = creature("placed", c.width);
+    e->setStatic(c.isStatic);
+    e->setInitialVelocity(c.vx);
+    e->setInitialVelocityY(c.vy);
+    add(e);
+    const double scale = c.isStatic ? 0.0 : c.width;
+    EXPECT_NEAR(e->getBodyVelocity().x, c.vx * scale, 1e-3);
+    EXPECT_NEAR(e->getBodyVelocity().y, c.vy * scale, 1e-3);
+  }
+}
+
 } // namespace

@@ -53,6 +53,14 @@ public:
     m_live.body->SetLinearVelocity(m_velocity);
   }
 
+  // The start in a level gives the body the initial velocity; the
+  // stand-in's own velocity takes its place.
+  void startInLevel(bool flag) override {
+    ElementEntity::startInLevel(flag);
+    if (m_live.body)
+      m_live.body->SetLinearVelocity(m_velocity);
+  }
+
   void update() override {
     ++m_updates;
     note("update:" + getDefinitionName());

@@ -8,12 +8,15 @@
 // play screen whose play time the test sets, and round creatures without
 // damping. The test moves time itself: physicsStep advances the world by one
 // simulation step and brings each creature's position and angle to its
-// body, without running the elements' own updates.
+// body, without running the elements' own updates; frame plays whole frames
+// (the engine's update, so each entity chooses its driver and steers) and
+// moves the play clock with them.
 
 #include "game/world/WorldTestSupport.h"
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,7 @@
 #include "world/ElementDefinedArea.h"
 #include "world/ElementPath.h"
 #include "world/ElementPointList.h"
+#include "world/ElementWall.h"
 #include "world/Level.h"
 #include "world/shapes/ShapeDefCircle.h"
 #include "world/shapes/ShapeDefConPoly.h"
@@ -169,8 +173,10 @@ protected:
     level = new Level();
     level->setElementEngine(engine);
     engine->setLevel(level);
+    clock.reset(new PlayClock());
   }
   void TearDown() override {
+    clock.reset();
     creatures.clear();
     delete level; // deletes the engine
     engine = nullptr;
@@ -234,6 +240,32 @@ protected:
     e.setAngle(-e.getBody()->GetAngle() * 57.29577951308232);
   }
 
+  // Whole frames of play.
+  void frame(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      engine->update(nullptr, 0);
+      clock->advance(g_stepTime);
+    }
+  }
+
+  // A wall box of w by h centred at (x, y) in layer 0 that stops everything.
+  boost::shared_ptr<ElementWall> wall(double x, double y, double w, double h) {
+    boost::shared_ptr<ElementWall> block(new ElementWall());
+    block->setPosition(Point2D(x, y));
+    block->setWidth(w);
+    block->setHeight(h);
+    // The outline is scaled by the width.
+    const double hy = 0.5 * h / w;
+    boost::shared_ptr<ShapeDefConPoly> box = boost::make_shared<ShapeDefConPoly>();
+    for (const Point2D &p : {Point2D(-0.5, -hy), Point2D(0.5, -hy), Point2D(0.5, hy),
+                             Point2D(-0.5, hy)})
+      box->addPoint(p, true);
+    block->getShapes()->addShape(box);
+    block->setWallType(ElementWall::EVERYTHING);
+    add(block);
+    return block;
+  }
+
   static double speedOf(const ElementEntity &e) {
     const Point2D v = e.getLinearVelocity();
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -266,5 +298,6 @@ protected:
   }
 
   Level *level = nullptr;
+  std::unique_ptr<PlayClock> clock;
   std::vector<boost::shared_ptr<ElementEntity>> creatures;
 };
