@@ -24,8 +24,11 @@ const double STEER_REACH = 1000.0;
 
 double distance(const Point2D &a, const Point2D &b) { return pointDistance(a, b); }
 
-// An entity with grip turns to face its movement instead of flipping.
-bool turnsToFace(const ElementEntity &entity) { return entity.getGripEnabled(); }
+// Eaten, destroyed or taken out of the level: the searches pass over such an
+// entity, and so must the target and the projectile count.
+bool hasLeftLevel(const ElementEntity &entity) {
+  return entity.isRemoved() || entity.hasLeftPlay();
+}
 
 Point2D offsetFrom(const Point2D &from, const Point2D &to) {
   return Point2D(to.x - from.x, to.y - from.y);
@@ -83,7 +86,7 @@ void ControllerAttack::collectImageUseCounts(std::map<NamedCell *, int> &cellUse
 }
 
 void ControllerAttack::considerEntity(EntityController *driver) {
-  if (m_target && (m_target->hasLeftPlay() || !canAffect(*m_target)))
+  if (m_target && (hasLeftLevel(*m_target) || !canAffect(*m_target)))
     m_target.reset();
 
   boost::shared_ptr<ElementEntity> candidate;
@@ -137,7 +140,7 @@ void ControllerAttack::chaseAndShoot(bool debugDraw) {
     Shapes::getInstance()->addDelayedLine(true, from.x, from.y, to.x, to.y, 1.0, 0.2, 0.2, 1.0);
   }
 
-  if (m_target->isStatic() && owner->getTouchingEntities(m_target.get()) &&
+  if (m_target->isStatic() && owner->isTouchingEntity(m_target.get()) &&
       m_state.pauseOnContact) {
     m_state.paused = true;
     m_state.pauseTimer = 0.0;
@@ -164,13 +167,13 @@ void ControllerAttack::chaseAndShoot(bool debugDraw) {
   const Point2D d = offsetFrom(here, m_target->getPosition());
   const double targetDistance = std::sqrt(d.x * d.x + d.y * d.y);
   const double targetAngle = atan2Degrees(-d.y, d.x);
-  const bool angleOk = !turnsToFace(*owner) ||
+  const bool angleOk = !owner->turnsToFace() ||
                        std::fabs(wrapAngleDifference(owner->getAngle(), targetAngle)) <=
                            m_state.maxFireAngle;
   if (!angleOk || targetDistance > m_state.maxFireDistance || !canFireMore())
     return;
   // A fresh turn-around holds the shot back; the cooldown keeps counting.
-  if (owner->getFlipAnim(0).time < MIN_TURN_TIME)
+  if (owner->getTurnTime() < MIN_TURN_TIME)
     return;
   m_state.cooldownTimer = 0.0;
   owner->selectVisualRep();
@@ -198,7 +201,7 @@ bool ControllerAttack::canFireMore() {
   int alive = 0;
   for (auto it = m_projectiles.begin(); it != m_projectiles.end();) {
     boost::shared_ptr<ElementEntity> projectile = it->lock();
-    if (projectile && !projectile->hasLeftPlay()) {
+    if (projectile && !hasLeftLevel(*projectile)) {
       ++alive;
       ++it;
     } else {
@@ -228,7 +231,7 @@ void ControllerAttack::fire() {
   const int layerIndex = level->getElementEngine()->findLayerOfElement(owner);
 
   double aim = owner->getAngle();
-  if (!(turnsToFace(*owner) && m_state.shootAlongFacing) && m_target) {
+  if (!(owner->turnsToFace() && m_state.shootAlongFacing) && m_target) {
     const Point2D d = offsetFrom(owner->getPosition(), m_target->getPosition());
     if (std::sqrt(d.x * d.x + d.y * d.y) > 0.01)
       aim = atan2Degrees(-d.y, d.x);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entity/control/ControllerAttack.h"
+#include "game/entity/control/TestController.h"
 
 namespace {
 
@@ -234,6 +235,290 @@ TEST_F(AttackTest, ThePicturesOfTheProjectileAreMarkedWithTheShooters) {
     attack->collectImageUseCounts(cells, mips);
     EXPECT_EQ(bolt->marks, c.calls);
     EXPECT_EQ(bolt->counts, c.calls);
+  }
+}
+
+TEST_F(AttackTest, AProjectileTakenOutOfTheLevelStopsCountingWhileStillHeld) {
+  // Removed but not yet swept, or out of play alone: either way it has left
+  // the level, as the engine's searches hold.
+  struct Case {
+    const char *name;
+    bool removed, leftPlay;
+  } cases[] = {{"removed", true, false}, {"out of play", false, true}, {"both", true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    attack->setMaxProjectiles(1);
+    boost::shared_ptr<ElementEntity> held = shoot();
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(attack->canFireMore());
+    held->setRemoved(c.removed);
+    held->setLeftPlay(c.leftPlay);
+    EXPECT_TRUE(attack->canFireMore());
+    EXPECT_EQ(attack->getNumProjectiles(), 0);
+  }
+}
+
+// A hunter of width 20 at the origin whose attack controller may affect
+// every entity, stepped frame by frame through the engine: the target comes
+// from the engine's search, the entity's controller choice makes it drive.
+class AttackHuntTest : public ControllerWorld {
+protected:
+  void SetUp() override {
+    ControllerWorld::SetUp();
+    dart = addPrototype("hunt_test_dart", 10.0);
+    hunter = place("hunter", 0.0, 0.0, 20.0);
+    attack = attach(*hunter, new ControllerAttack());
+    attack->addAffectAll(1);
+  }
+  void TearDown() override {
+    hunter.reset();
+    dart.reset();
+    ControllerWorld::TearDown();
+  }
+  // An edible prey: its body does not move.
+  boost::shared_ptr<ElementEntity> placeFood(double x, double width) {
+    boost::shared_ptr<ElementEntity> food = creature("food", width);
+    food->setStatic(true);
+    food->setPosition(Point2D(x, 0.0));
+    food->setLevel(level);
+    add(food);
+    creatures.push_back(food);
+    return food;
+  }
+  // Darts that launch 1.5 widths ahead, clear of the hunter's body.
+  void arm() {
+    attack->setProjectileName("hunt_test_dart");
+    attack->setLaunchOffset(1.5, 0.0);
+    attack->setProjectileSizeFactor(0.5);
+    attack->setProjectileSpeed(4.0);
+  }
+  // The hunter's darts in the level that have not left it.
+  int liveDarts() const {
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    engine->collectEntities(all);
+    int n = 0;
+    for (const boost::shared_ptr<ElementEntity> &e : all)
+      n += e->getLinkedEntity() == hunter.get() && !e->isRemoved() && !e->hasLeftPlay() ? 1 : 0;
+    return n;
+  }
+  int dartsEver() const {
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    engine->collectEntities(all);
+    int n = 0;
+    for (const boost::shared_ptr<ElementEntity> &e : all)
+      n += e->getLinkedEntity() == hunter.get() ? 1 : 0;
+    return n;
+  }
+  // Frames until the condition holds; -1 when it does not within the limit.
+  template <class Done> int framesUntil(Done done, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+      frame();
+      if (done())
+        return i;
+    }
+    return -1;
+  }
+
+  boost::shared_ptr<ElementEntity> dart;
+  boost::shared_ptr<ElementEntity> hunter;
+  ControllerAttack *attack = nullptr;
+};
+
+TEST_F(AttackHuntTest, ItChasesWhatTheSearchFindsWithinItsAffectDistance) {
+  // The affect distance of 300 is measured between the outlines.
+  struct Case {
+    double preyX;
+    bool chases;
+  } cases[] = {{150.0, true}, {-250.0, true}, {330.0, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.preyX);
+    TearDown();
+    SetUp();
+    boost::shared_ptr<ElementEntity> prey = place("prey", c.preyX, 0.0, 20.0);
+    frame(60);
+    EXPECT_EQ(attack->getTarget(), c.chases ? prey.get() : nullptr);
+    EXPECT_EQ(hunter->getDrivingController().get(), attack) << "a lone controller drives";
+    const double moved = hunter->getPosition().x * (c.preyX > 0 ? 1.0 : -1.0);
+    if (c.chases) {
+      EXPECT_GT(moved, 10.0) << "towards the prey";
+      EXPECT_NEAR(hunter->getPosition().y, 0.0, 0.5);
+    } else {
+      EXPECT_NEAR(moved, 0.0, 1e-6) << "no target, no steering";
+    }
+  }
+}
+
+TEST_F(AttackHuntTest, ANewTargetMustBeFiftyNearerUnlessTheOldOneHasLeftTheLevel) {
+  // The first prey at 200 is the target; a second appears on the other side.
+  struct Case {
+    const char *name;
+    double otherX;
+    bool removeFirst, firstLeavesPlay;
+    bool switches;
+  } cases[] = {
+      {"40 nearer", -160.0, false, false, false},
+      {"exactly 50 nearer", -150.0, false, false, false},
+      {"51 nearer", -149.0, false, false, true},
+      {"farther", -250.0, false, false, false},
+      {"the first removed", -190.0, true, false, true},
+      {"the first out of play", -190.0, false, true, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    boost::shared_ptr<ElementEntity> first = place("prey", 200.0, 0.0, 20.0);
+    attack->considerEntity(attack);
+    ASSERT_EQ(attack->getTarget(), first.get());
+    boost::shared_ptr<ElementEntity> other = place("prey", c.otherX, 0.0, 20.0);
+    first->setRemoved(c.removeFirst);
+    first->setLeftPlay(c.firstLeavesPlay);
+    attack->considerEntity(attack);
+    EXPECT_EQ(attack->getTarget(), c.switches ? other.get() : first.get());
+  }
+}
+
+TEST_F(AttackHuntTest, ItNeverHasMoreThanMaxProjectilesAliveAndShootsAgainWhenOneIsGone) {
+  arm();
+  attack->setMaxProjectiles(3);
+  attack->setFireInterval(0.05);
+  dart->setLifetime(0.5);
+  place("prey", 200.0, 0.0, 60.0);
+  int most = 0;
+  int heldFrames = 0;
+  int previous = 0;
+  for (int i = 0; i < 180; ++i) {
+    frame();
+    const int live = liveDarts();
+    ASSERT_LE(live, 3) << "frame " << i;
+    most = std::max(most, live);
+    // A full count holds the shot back while the cooldown runs on.
+    if (live == 3 && previous == 3)
+      ++heldFrames;
+    previous = live;
+  }
+  EXPECT_EQ(most, 3);
+  EXPECT_GT(heldFrames, 0);
+  // Each dart lives 0.5 s: the ones gone made room for more.
+  EXPECT_GT(dartsEver(), 6);
+}
+
+TEST_F(AttackHuntTest, TouchingAnEdibleTargetPausesItForTwoSeconds) {
+  struct Case {
+    const char *name;
+    bool edible, pauseOnContact, pauses;
+  } cases[] = {
+      {"edible, pausing", true, true, true},
+      {"edible, not pausing", true, false, false},
+      {"not edible", false, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    attack->setPauseOnContact(c.pauseOnContact);
+    boost::shared_ptr<ElementEntity> prey =
+        c.edible ? placeFood(30.0, 10.0) : place("prey", 30.0, 0.0, 10.0);
+    int touched = -1;
+    bool paused = false;
+    for (int i = 0; i < 90; ++i) {
+      frame();
+      if (touched < 0 && hunter->isTouchingEntity(prey.get()))
+        touched = i;
+      paused = paused || attack->isPaused();
+    }
+    ASSERT_GE(touched, 0) << "never reached the prey";
+    EXPECT_EQ(paused, c.pauses);
+    EXPECT_EQ(attack->mayAct(), !c.pauses);
+  }
+}
+
+TEST_F(AttackHuntTest, ThePauseHoldsTheSteeringUntilTwoSecondsAfterTheLastContact) {
+  boost::shared_ptr<ElementEntity> food = placeFood(30.0, 10.0);
+  ASSERT_GT(framesUntil([&] { return attack->isPaused(); }, 120), 0);
+  // The food moves off; the last contact is in the frame that follows.
+  food->getBody()->SetTransform(b2Vec2(0.03f * 150.0f, 0.0f), 0.0f);
+  food->setPosition(Point2D(150.0, 0.0));
+  frame();
+  ASSERT_FALSE(hunter->isTouchingEntity(food.get()));
+  const Point2D held = hunter->getPosition();
+  const double speedAtContact = speedOf(*hunter);
+  const int frames = framesUntil([&] { return !attack->isPaused(); }, 200);
+  // The pause ends once more than 2 s have passed since the last contact.
+  EXPECT_NEAR((frames + 2) * g_stepTime, 2.0, 0.02);
+  EXPECT_LE(speedOf(*hunter), speedAtContact + 1e-3) << "no steering during the pause";
+  EXPECT_LT(gap(hunter->getPosition(), held), 5.0);
+  frame(40);
+  EXPECT_GT(hunter->getPosition().x, held.x + 5.0) << "the chase goes on";
+}
+
+TEST_F(AttackHuntTest, AShotDecidedBeforeTheContactStillGoesOffDuringThePause) {
+  arm();
+  attack->setFireDelay(true, 0.6);
+  attack->setFireInterval(10.0);
+  placeFood(30.0, 10.0);
+  ASSERT_GT(framesUntil([&] { return attack->isFirePending(); }, 60), 0);
+  EXPECT_EQ(dartsEver(), 0);
+  EXPECT_FALSE(attack->isPaused());
+  // The timer runs from the decision, whose own update counts the first of
+  // the 38 steps that make more than 0.6 s.
+  int after = 0;
+  while (dartsEver() == 0 && after < 100) {
+    EXPECT_TRUE(attack->isFirePending());
+    frame();
+    ++after;
+  }
+  EXPECT_EQ(after, 37);
+  EXPECT_TRUE(attack->isPaused()) << "the hunter had reached the food";
+  EXPECT_FALSE(attack->isFirePending());
+  // Free to decide at once, but not while the pause lasts.
+  attack->setFireInterval(0.0);
+  frame(120);
+  EXPECT_EQ(dartsEver(), 1) << "no new decision while paused";
+}
+
+TEST_F(AttackHuntTest, ADelayedShotIsDroppedWhenTheControllerStartsDrivingAgain) {
+  arm();
+  attack->setFireDelay(true, 0.3);
+  attack->setFireInterval(10.0);
+  boost::shared_ptr<TestController> other = TestController::make(0.0);
+  hunter->addController(other);
+  place("prey", 200.0, 0.0, 20.0);
+  ASSERT_GT(framesUntil([&] { return attack->isFirePending(); }, 60), 0);
+  other->fix(0.9);
+  frame(40);
+  EXPECT_EQ(hunter->getDrivingController(), other);
+  EXPECT_EQ(dartsEver(), 0) << "only the driver's update shoots";
+  other->fix(0.0);
+  frame();
+  ASSERT_EQ(hunter->getDrivingController().get(), attack);
+  EXPECT_FALSE(attack->isFirePending());
+  frame(60);
+  EXPECT_EQ(dartsEver(), 0);
+}
+
+TEST_F(AttackHuntTest, AFreshTurnAroundHoldsTheShotBackWhileTheCooldownRuns) {
+  arm();
+  attack->setFireInterval(0.1);
+  place("prey", 200.0, 0.0, 20.0);
+  ASSERT_GT(framesUntil([&] { return attack->getTarget() != nullptr; }, 60), 0);
+  struct Case {
+    double turnTime;
+    bool shoots;
+  } cases[] = {{0.2, false}, {0.449, false}, {0.45, true}, {10.0, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.turnTime);
+    const int before = dartsEver();
+    const double cooldown = attack->getCooldownTimer();
+    // The turn-around is held at that age.
+    for (int i = 0; i < 30; ++i) {
+      hunter->getFlipAnim(0).time = c.turnTime;
+      frame();
+    }
+    EXPECT_EQ(dartsEver() > before, c.shoots);
+    if (!c.shoots) {
+      EXPECT_GT(attack->getCooldownTimer(), cooldown + 0.4) << "the cooldown keeps counting";
+    }
   }
 }
 
