@@ -183,4 +183,21 @@ TEST_F(StationaryTest, AddedToAnEntityItDrivesAtOnceAndSteersNothing) {
   EXPECT_NEAR(post->getLinearVelocity().y, -20.0, 1e-3);
 }
 
+TEST_F(StationaryTest, AloneOnAnEntityItDrivesForeverThroughTheControllerChoice) {
+  boost::shared_ptr<ElementEntity> post = place("post", 0.0, 0.0, 30.0);
+  ControllerStationary *still = new ControllerStationary();
+  post->addController(still);
+  post->setLinearVelocity(Point2D(50.0, -20.0));
+  for (int i = 0; i < 600; ++i) {
+    frame();
+    ASSERT_EQ(post->getDrivingController().get(), still) << "frame " << i;
+  }
+  // Its first phase never ends, so it keeps its first priority.
+  EXPECT_TRUE(post->isFirstPhase());
+  EXPECT_DOUBLE_EQ(still->currentPriority(), 0.55);
+  EXPECT_NEAR(post->getLinearVelocity().x, 50.0, 1e-3) << "no steering";
+  EXPECT_NEAR(post->getLinearVelocity().y, -20.0, 1e-3);
+  EXPECT_NEAR(post->getPosition().x, 50.0 * 600 * g_stepTime, 0.5);
+}
+
 } // namespace
