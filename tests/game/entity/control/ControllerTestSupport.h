@@ -1,11 +1,13 @@
 #pragma once
 
-// Entities with real bodies in the engine's Box2D world, a level holding
-// the named paths, point lists and areas they are sent along, and the
-// builders of those elements.
+// Two fixtures over the engine's real Box2D world.
 //
-// A level owning an element engine of two layers over real Box2D worlds, a
-// play screen whose play time the test sets, and round creatures without
+// ControllerFixture: entities with real bodies, a level holding the named
+// paths, point lists and areas they are sent along, and the builders of
+// those elements.
+//
+// ControllerWorld: a level owning an element engine of two layers, a play
+// screen whose play time the test sets, walls and round creatures without
 // damping. The test moves time itself: physicsStep advances the world by one
 // simulation step and brings each creature's position and angle to its
 // body, without running the elements' own updates; frame plays whole frames
