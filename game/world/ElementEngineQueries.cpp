@@ -13,6 +13,7 @@
 #include "world/Layer.h"
 #include "world/Level.h"
 #include "world/QuadTreeNode.h"
+#include "world/rays/AcceptedFixtureQueryCallback.h"
 #include "world/rays/IntersecFutureLargestEdibleRayCastCallback.h"
 #include "world/rays/IntersecFutureRayCastCallback.h"
 #include "world/shapes/ShapeDefs.h"
@@ -24,6 +25,8 @@ const double MAX_REACH = 1000000.0;
 // At or below this the velocity says nothing of where the entity heads.
 const double SLOW = 0.2;
 const int NUM_RAYS = 3;
+// Physics units round the look-ahead rays' box.
+const float BOX_MARGIN = 0.001f;
 
 // A search rectangle in level units; nodes by their loose bounds, elements
 // by strict overlap.
@@ -158,6 +161,33 @@ struct LookAhead {
     return offset.x * direction.x + offset.y * direction.y;
   }
 
+  // Whether some fixture the controller reacts to lies in the box round
+  // the three rays. Without one no ray can hit, and the rays, far dearer
+  // than one box query, need not be cast. A non-finite end answers yes and
+  // leaves the decision to the casts.
+  bool mayHit(b2World &world, const EntityController &controller,
+              const ElementEntity *centre) const {
+    b2AABB box;
+    box.lowerBound.Set(FLT_MAX, FLT_MAX);
+    box.upperBound.Set(-FLT_MAX, -FLT_MAX);
+    for (int i = 0; i < NUM_RAYS; ++i)
+      for (const Point2D *p : {&starts[i], &ends[i]}) {
+        const b2Vec2 v(static_cast<float>(p->x * PHYSICS_SCALE),
+                       static_cast<float>(p->y * PHYSICS_SCALE));
+        if (!v.IsValid())
+          return true;
+        box.lowerBound = b2Min(box.lowerBound, v);
+        box.upperBound = b2Max(box.upperBound, v);
+      }
+    // The casts' own rounding must not reach past the box.
+    const b2Vec2 margin(BOX_MARGIN, BOX_MARGIN);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    AcceptedFixtureQueryCallback query(controller, centre);
+    world.QueryAABB(&query, box);
+    return query.hasFound();
+  }
+
   // Box2D asserts on a ray of zero length; nor may a non-finite one reach it.
   void cast(b2World &world, int index, b2RayCastCallback &callback) const {
     const b2Vec2 from(static_cast<float>(starts[index].x * PHYSICS_SCALE),
@@ -221,13 +251,17 @@ boost::shared_ptr<ElementEntity> ElementEngine::findNearestEntity(EntityControll
     return boost::shared_ptr<ElementEntity>();
   double best = distance;
   boost::shared_ptr<Element> found;
+  // The gap first: most entities in the box are farther than the best so
+  // far, and the gap reads only what the box test has just read.
   auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
-    if (&c == centre || hasLeftLevel(c) || c.getEmitter())
+    if (&c == centre)
+      return;
+    const double gap = centre->distanceTo(&c);
+    if (!(gap < best) || hasLeftLevel(c) || c.getEmitter())
       return;
     if (skipRecent && c.isNewlySpawned())
       return;
-    const double gap = centre->distanceTo(&c);
-    if (!(gap < best) || !controller->canAffect(c))
+    if (!controller->canAffect(c))
       return;
     found = element;
     best = gap;
@@ -337,6 +371,9 @@ void ElementEngine::intersecFuture(EntityController *controller, double factor, 
     return;
   const LookAhead look(*centre, *controller, factor, minLength, false);
   const bool debug = Cheats::getInstance()->debugDraw;
+  // The rays are drawn whether they hit or not.
+  if (!debug && !look.mayHit(*m_world, *controller, centre))
+    return;
 
   IntersecFutureRayCastCallback rays[NUM_RAYS] = {{*controller, centre},
                                                   {*controller, centre},
