@@ -194,7 +194,6 @@ void ElementEntity::steerTowards(const Point2D &target, double speedFactor, doub
   const double speed = length(v);
   const double vMax = std::max(m_size.width * speedFactor, speed);
   const double acc = m_size.width * accelFactor;
-  const double A = wrapAngle360(-body->GetAngle() * RAD_TO_DEG);
   const double distance = length(d);
 
   Point2D f;
@@ -202,24 +201,31 @@ void ElementEntity::steerTowards(const Point2D &target, double speedFactor, doub
   // direction would be 0 / 0).
   if (distance > 0.0) {
     const ElementEntityRefVars &vars = static_cast<const ElementEntity &>(*this).block();
-    const double heading = atan2Degrees(-d.y, d.x);
-    const Point2D facing(std::cos(A * DEG_TO_RAD) * acc, -std::sin(A * DEG_TO_RAD) * acc);
+    // Most creatures need neither the heading nor the facing: they are
+    // worked out only where used, as every controlled creature steers in
+    // every frame.
+    const auto heading = [&] { return atan2Degrees(-d.y, d.x); };
     if (vars.gripEnabled) {
-      const double C = wrapAngleDifference(heading, A);
+      const double A = wrapAngle360(-body->GetAngle() * RAD_TO_DEG);
+      const auto facing = [&] {
+        return Point2D(std::cos(A * DEG_TO_RAD) * acc, -std::sin(A * DEG_TO_RAD) * acc);
+      };
+      const double toward = heading();
+      const double C = wrapAngleDifference(toward, A);
       if (vars.steerFlag) {
         const double rate = speed * 360.0 / (vars.rollFactor * m_size.height * 6.28);
-        applyMoveForceOnce(heading, 1000.0, rate);
-        f = facing;
+        applyMoveForceOnce(toward, 1000.0, rate);
+        f = facing();
       } else {
-        applyMoveForceOnce(heading, m_motion.turnAcceleration, m_motion.maxTurnRate);
+        applyMoveForceOnce(toward, m_motion.turnAcceleration, m_motion.maxTurnRate);
         if (m_motion.sideFacing || !aimFirst || std::fabs(C) < 25.0)
-          f = facing;
+          f = facing();
       }
     } else {
       if (vars.useStoredHeading)
-        m_motion.steerHeading = heading;
+        m_motion.steerHeading = heading();
       if (vars.turnLimited) {
-        double C = heading;
+        double C = heading();
         const double limit = vars.turnAngle;
         if (std::fabs(wrapAngleDifference(C, 180.0)) > std::fabs(wrapAngleDifference(C, 0.0))) {
           C = wrapAngle360(C + 180.0) - 180.0;
