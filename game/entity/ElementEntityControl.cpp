@@ -52,25 +52,29 @@ void ElementEntity::chooseController() {
   }
 
   // Every controller thinks against the driver of the last update; only a
-  // priority above 0 can win, and a later one must be strictly higher.
+  // priority above 0 can win, and a later one must be strictly higher. This
+  // runs for every controller in every frame, and a think only searches the
+  // level, never changing the list: plain pointers spare a reference count
+  // per controller.
   const bool firstPhase = m_control.firstPhase;
   EntityController *const driver = m_drivingController.get();
-  boost::shared_ptr<EntityController> best;
+  const size_t none = m_controllers.size();
+  size_t best = none;
   double bestValue = 0.0;
   for (size_t i = 0; i < m_controllers.size(); ++i) {
-    const boost::shared_ptr<EntityController> controller = m_controllers[i];
+    EntityController *const controller = m_controllers[i].get();
     controller->think(firstPhase, driver);
     const double value = controller->currentPriority();
     if (value > bestValue) {
-      best = controller;
+      best = i;
       bestValue = value;
     }
   }
-  if (!best) {
+  if (best == none) {
     m_drivingController.reset();
-  } else if (best != m_drivingController) {
-    m_drivingController = best;
-    best->onStart();
+  } else if (m_controllers[best] != m_drivingController) {
+    m_drivingController = m_controllers[best];
+    m_drivingController->onStart();
   }
   m_control.firstPhase = m_drivingController ? m_drivingController->getFirst() : false;
 }
