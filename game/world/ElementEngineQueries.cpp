@@ -25,6 +25,8 @@ const double MAX_REACH = 1000000.0;
 // At or below this the velocity says nothing of where the entity heads.
 const double SLOW = 0.2;
 const int NUM_RAYS = 3;
+// Level units kept round a search box that shrinks to the best gap found.
+const double SHRINK_SLACK = 1.0;
 // Physics units round the look-ahead rays' box.
 const float BOX_MARGIN = 0.001f;
 
@@ -251,6 +253,8 @@ boost::shared_ptr<ElementEntity> ElementEngine::findNearestEntity(EntityControll
     return boost::shared_ptr<ElementEntity>();
   double best = distance;
   boost::shared_ptr<Element> found;
+  const Point2D at = centre->getPosition();
+  SearchBox box = SearchBox::around(at, centre->getRadius() + distance);
   // The gap first: most entities in the box are farther than the best so
   // far, and the gap reads only what the box test has just read.
   auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
@@ -265,9 +269,12 @@ boost::shared_ptr<ElementEntity> ElementEngine::findNearestEntity(EntityControll
       return;
     found = element;
     best = gap;
+    // Whatever is nearer still overlaps the box round the new best gap, so
+    // the rest of the walk passes over the nodes and entities outside it.
+    // The slack keeps rounding from shutting out a nearer one.
+    box = SearchBox::around(at, centre->getRadius() + best + SHRINK_SLACK);
   };
-  visitEntities(*this, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
-                visit);
+  visitEntities(*this, box, visit);
   return asEntity(found);
 }
 

@@ -224,6 +224,31 @@ TEST_F(EngineQueriesTest, OnEqualValuesTheFirstFoundStays) {
   }
 }
 
+TEST_F(EngineQueriesTest, TheNearestMetLateInTheWalkStillWins) {
+  // "early" (gap 106) lies in the root's third quadrant, met before the
+  // fourth, where the seeker and "late" lie. Whatever the walk has found
+  // first, a nearer one found after it wins; an equal one does not.
+  struct Case {
+    const char *what;
+    double lateX, lateRadius;
+    const char *expected;
+  } cases[] = {
+      {"5 nearer", 117, 5, "late"},
+      {"equally near", 122, 5, "early"},
+      {"farther", 130, 5, "early"},
+      {"nearer by its size", 172, 60, "late"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    placeSeeker(1, 1);
+    put("early", -120, 1, 5);
+    put("late", c.lateX, 1, c.lateRadius);
+    EXPECT_EQ(nameOf(engine->findNearestEntity(&controller, 1000, false)), c.expected);
+  }
+}
+
 TEST_F(EngineQueriesTest, TheBestOverAllLayersWinsAndEachSearchRanksItsOwnWay) {
   placeSeeker(0, 0);
   // Gap 20, area 1: nearest, but a poor score (10000 + 20).
