@@ -229,6 +229,7 @@ static void BM_ControllersAgainstWorldStep(benchmark::State &state) {
   static b2ContactFilter everyPair;
   world.SetContactListener(nullptr);
   world.SetContactFilter(&everyPair);
+  std::vector<boost::shared_ptr<ElementEntity>> order;
   double stepTotal = 0.0;
   double controllerTotal = 0.0;
   int frames = 0;
@@ -238,12 +239,15 @@ static void BM_ControllersAgainstWorldStep(benchmark::State &state) {
     const double step = threadSeconds() - stepStart;
     BodyOwner::clearTallies(world);
 
-    // The bodies' places, as the entity's update reads them back first.
-    for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
+    // The bodies' places, as the entity's update reads them back first; the
+    // engine updates its entities in the order of its trees.
+    order.clear();
+    scene.engine->collectEntities(order);
+    for (const boost::shared_ptr<ElementEntity> &e : order)
       followBody(*e);
 
     const double controllerStart = threadSeconds();
-    for (const boost::shared_ptr<ElementEntity> &e : scene.entities) {
+    for (const boost::shared_ptr<ElementEntity> &e : order) {
       e->chooseController();
       if (const boost::shared_ptr<EntityController> driver = e->getDrivingController())
         driver->update();
