@@ -12,15 +12,15 @@ GameWindow *GameWindow::s_instance = nullptr;
 namespace {
 
 const int PARTICLE_POOL_SIZE = 300;
+const int GROUND_PRINT_COUNT = 200;
 
 } // namespace
 
 GameWindow::GameWindow()
     : m_pointsRecord(new PointsRecord()),
-      m_particlePool(new ParticleEngine(nullptr, PARTICLE_POOL_SIZE)),
-      m_secondParticlePool(new ParticleEngine(nullptr, PARTICLE_POOL_SIZE)),
-      m_groundPrints(new GroundPrints()) {
-  m_secondParticlePool->setAdditive(true);
+      m_particlePool(new ParticleEngine(PARTICLE_POOL_SIZE)),
+      m_secondParticlePool(new ParticleEngine(PARTICLE_POOL_SIZE)),
+      m_groundPrints(new GroundPrints(this, GROUND_PRINT_COUNT)) {
   s_instance = this;
 }
 
@@ -35,6 +35,11 @@ GameWindow::~GameWindow() {
   delete m_groundPrints;
   delete m_secondParticlePool;
   delete m_particlePool;
+}
+
+void GameWindow::addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity) {
+  if (m_groundPrints)
+    m_groundPrints->addPrint(point, point2, &entity, m_currentLevel);
 }
 
 double GameWindow::getDifficultyFactor() const { return difficultyFactor(m_difficulty); }

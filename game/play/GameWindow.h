@@ -9,6 +9,7 @@
 
 class ElementEntity;
 class GroundPrints;
+class Level;
 class MultiLevel;
 class ParticleEngine;
 class PointsRecord;
@@ -29,6 +30,8 @@ public:
 
   // The multi-level being played; null between levels.
   MultiLevel *getMultiLevel() const { return m_multiLevel; }
+  // The sub-level being played; null between levels.
+  Level *getCurrentLevel() const { return m_currentLevel; }
   PointsRecord *getPointsRecord() const { return m_pointsRecord; }
   int getNumPlayers() const { return m_numPlayers; }
   // 0 very easy .. 4 very hard.
@@ -62,17 +65,21 @@ public:
   double getCanGetStuckAreaValue(int index) const;
   void addCanGetStuckArea(double left, double top, double right, double bottom, double seconds);
 
-  // The two particle pools of 300 (the second draws additively), the
+  // The two particle pools of 300 (the second takes additive particles), the
   // ground prints and the named tutorial arrows, all drawn by the level's
   // draw passes.
   virtual ParticleEngine *getParticlePool() const { return m_particlePool; }
   virtual ParticleEngine *getSecondParticlePool() const { return m_secondParticlePool; }
   GroundPrints *getGroundPrints() const { return m_groundPrints; }
   TutorialArrowMap &getTutorialArrows() { return m_tutorialArrows; }
+  // A print of the entity's bone from point to point2 (the entity's own
+  // frame) on the current sub-level's snow.
+  void addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity);
 
 protected:
   bool m_cheated = false;
   MultiLevel *m_multiLevel = nullptr; // owned
+  Level *m_currentLevel = nullptr;
   int m_numPlayers = 1;
   int m_difficulty = 1;
   PointsRecord *m_pointsRecord; // owned

@@ -16,10 +16,10 @@ void GameShellServices::destroyGameWindows() { ::destroyGameWindows(); }
 
 void GameShellServices::onGlobalKey(const PGUI::InputEvent &event) { ::onGlobalKey(event); }
 
-ParticleEngine *GameShellServices::createParticleEngine(PGUI::Window *window, int count, bool additive) {
-  ParticleEngine *engine = new ParticleEngine(window, count);
-  engine->setAdditive(additive);
-  return engine;
+// Engines draw into no window of their own, and additive blending is a
+// choice of each particle: the shell's window and flag have no use here.
+ParticleEngine *GameShellServices::createParticleEngine(PGUI::Window *, int count, bool) {
+  return new ParticleEngine(count);
 }
 
 void GameShellServices::updateParticleEngine(ParticleEngine *engine) { engine->update(); }

@@ -1,36 +1,120 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "entity/looks/RecordPool.h"
+#include "maths/Point2D.h"
+
+class MultiLevel;
+class NamedCell;
+class ParticleEngine;
 class ViewTransform;
 
-namespace PGUI {
-class Window;
-}
+// The frames of one particle animation.
+class ParticleImageSet {
+public:
+  static constexpr int MAX_FRAMES = 20;
 
-// A fixed pool of sprite particles drawing into one window. The pool is
-// made up front; so far nothing spawns particles, so no particle is ever
-// active and update and draw have nothing to do.
+  // Looks the picture up by name and appends it as the next frame; its
+  // width becomes the reference width. An unknown name or a frame past the
+  // twentieth is skipped with a log line, so the set only ever holds
+  // pictures it can draw.
+  void addImage(const std::string &name);
+
+  NamedCell *getFrame(int index) const { return index >= 0 && index < count ? pictures[index] : nullptr; }
+  int getCount() const { return count; }
+  float getReferenceWidth() const { return referenceWidth; }
+  bool getFadeOverLife() const { return fadeOverLife; }
+  void setFadeOverLife(bool fade) { fadeOverLife = fade; }
+
+private:
+  NamedCell *pictures[MAX_FRAMES] = {};
+  int count = 0;
+  float referenceWidth = 0.0f;
+  bool fadeOverLife = true;
+};
+
+// One sprite particle. Spawners take it from an engine, set its fields and
+// hand it back with ParticleEngine::addParticle.
+class Particle {
+public:
+  // Image set = the engine's entry at that index (none outside the table),
+  // frame 0.
+  void setImageSet(int index);
+  // One step of dt seconds; sets done when the particle ends, and bursts
+  // into fragments of the same engine when its burst timer runs out.
+  void update(double dt);
+  void draw(const ViewTransform *view) const;
+  // Into the current sub-level's coordinates.
+  void convertLevelPosition(const MultiLevel *multiLevel);
+  // The state a taken particle starts from; position, velocity and the
+  // burst timer keep their values.
+  void reset();
+
+  ParticleEngine *engine = nullptr;
+  const ParticleImageSet *imageSet = nullptr;
+  int frame = 0;
+  Point2D position;
+  Point2D velocity;
+  float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;
+  float fade = 1.0f;
+  float scale = 1.0f;
+  float scaleSpeed = 0.0f;
+  float angle = 1.0f;
+  float angularSpeed = 0.0f;
+  float age = 0.0f;
+  float lifetime = 0.0f;
+  bool burst = false;
+  float burstTimer = 0.0f;
+  bool fadeIn = false;
+  double fadeInTime = 0.0;
+  bool additive = false;
+  bool done = false;
+
+private:
+  void burstIntoFragments();
+};
+
+// A fixed pool of sprite particles with the shared table of particle
+// animations. When every record is in use a new particle takes over the
+// oldest active one, so an effect never fails for lack of room.
 class ParticleEngine {
 public:
-  ParticleEngine(PGUI::Window *window, int count);
+  explicit ParticleEngine(int count);
   ~ParticleEngine();
   ParticleEngine(const ParticleEngine &) = delete;
   ParticleEngine &operator=(const ParticleEngine &) = delete;
 
-  // Advances every active particle and recycles finished ones.
-  void update();
-  // Draws every active particle, oldest first, through the view (null:
-  // screen pixels).
-  void draw(const ViewTransform *view);
+  void addEmptyImageSet();
+  // A new one-frame set, fading over its life, appended to the table.
+  ParticleImageSet *addImageSet(const std::string &name);
+  // Null for an empty entry or an index outside the table.
+  const ParticleImageSet *getImageSet(int index) const;
+  int getImageSetCount() const { return (int)m_imageSets.size(); }
 
-  void setAdditive(bool additive) { m_additive = additive; }
-  bool isAdditive() const { return m_additive; }
-  PGUI::Window *getWindow() const { return m_window; }
-  int getCount() const { return m_count; }
-  int getActiveCount() const { return m_activeCount; }
+  // A particle in reset state, on neither list; null only while every
+  // record is held between take and add.
+  Particle *takeParticle();
+  void addParticle(Particle *particle);
+
+  // Advances every active particle by the clamped frame time and recycles
+  // the ones that ended.
+  void update();
+  void update(double dt);
+  // Every active particle, oldest first, through the view (null: screen
+  // pixels).
+  void draw(const ViewTransform *view);
+  void convertLevelPositions(const MultiLevel *multiLevel);
+  void releaseAll();
+
+  int getCount() const { return m_pool.size(); }
+  int getActiveCount() const { return m_pool.getActiveCount(); }
+  int getFreeCount() const { return m_pool.getFreeCount(); }
+  // The active particles, oldest first.
+  std::vector<const Particle *> getActiveParticles();
 
 private:
-  PGUI::Window *m_window;
-  int m_count;
-  int m_activeCount = 0;
-  bool m_additive = false;
+  RecordPool<Particle> m_pool;
+  std::vector<ParticleImageSet *> m_imageSets; // owned; null for empty entries
 };

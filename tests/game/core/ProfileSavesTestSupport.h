@@ -21,17 +21,25 @@
 
 class ProfileSavesTest : public ::testing::Test {
 protected:
-  void SetUp() override {
+  // The folder is set before the fixtures' members are made: a play screen
+  // among them looks its pictures up, which fixes the program's folders.
+  ProfileSavesTest() {
     char pattern[] = "/tmp/profilesaves_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
+    if (mkdtemp(pattern))
+      m_dir = pattern;
     // SDL's preference folder lies under XDG_DATA_HOME; set before Paths exists.
     setenv("XDG_DATA_HOME", (m_dir + "/userdata").c_str(), 1);
+  }
+  void SetUp() override {
+    ASSERT_FALSE(m_dir.empty()) << "no scratch folder";
     m_userFolder = Paths::getInstance()->getUserFolder();
     ASSERT_FALSE(m_userFolder.empty());
     ASSERT_EQ(m_userFolder.compare(0, m_dir.size(), m_dir), 0);
   }
-  void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+  void TearDown() override {
+    if (!m_dir.empty())
+      std::system(("rm -rf '" + m_dir + "'").c_str());
+  }
 
   // Three kinds: two of world 0 and one of world 1, plus a variant of the first.
   void buildKinds() {

@@ -1,6 +1,10 @@
 #include "play/GameWindow.h"
 
+#include "game/entity/looks/ParticleTestSupport.h"
+
 #include "entity/ElementEntity.h"
+#include "entity/looks/GroundPrints.h"
+#include "entity/looks/ParticleEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,39 @@ TEST(GameWindow, CanGetStuckAreasAreFoundStrictlyInsideInOrder) {
   EXPECT_DOUBLE_EQ(screen.getCanGetStuckAreaValue(1), 7.5);
   for (int bad : {-1, 2, 99})
     EXPECT_DOUBLE_EQ(screen.getCanGetStuckAreaValue(bad), 0.0) << bad;
+}
+
+// A play screen that plays a given sub-level.
+class ScreenOnLevel : public GameWindow {
+public:
+  void play(Level *level) { m_currentLevel = level; }
+};
+
+class GameWindowEffectsTest : public particletest::SnowFixture {};
+
+TEST_F(GameWindowEffectsTest, HoldsTwoParticlePoolsAndTheGroundPrints) {
+  GameWindow screen;
+  ASSERT_NE(screen.getParticlePool(), nullptr);
+  ASSERT_NE(screen.getSecondParticlePool(), nullptr);
+  EXPECT_NE(screen.getParticlePool(), screen.getSecondParticlePool());
+  EXPECT_EQ(screen.getParticlePool()->getCount(), 300);
+  EXPECT_EQ(screen.getSecondParticlePool()->getCount(), 300);
+  ASSERT_NE(screen.getGroundPrints(), nullptr);
+  EXPECT_EQ(screen.getGroundPrints()->getCount(), 200);
+  EXPECT_EQ(screen.getGroundPrints()->getOwner(), &screen);
+}
+
+// The pose hands the screen a bone on covered snow; the print lands on the
+// sub-level being played, and nowhere while none is.
+TEST_F(GameWindowEffectsTest, GroundPrintGoesOnTheCurrentSubLevel) {
+  ScreenOnLevel screen;
+  boost::shared_ptr<ElementEntity> walker = SnowFixture::walker(1, 500, Point2D(0, 0));
+  screen.addGroundPrint(Point2D(0, 0), Point2D(0, 10), *walker);
+  EXPECT_EQ(screen.getGroundPrints()->getActiveCount(), 0) << "no sub-level";
+  screen.play(level);
+  screen.addGroundPrint(Point2D(0, 0), Point2D(0, 10), *walker);
+  EXPECT_EQ(screen.getGroundPrints()->getActiveCount(), 1);
+  screen.play(nullptr);
 }
 
 } // namespace
