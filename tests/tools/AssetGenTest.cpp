@@ -48,6 +48,9 @@
 #include "entity/EntityAICategories.h"
 #include "world/shapes/ShapeDefs.h"
 #include "EntityGeometry.h"
+#include "EffectArt.h"
+#include "entity/looks/GroundPrints.h"
+#include "entity/looks/ParticleEngine.h"
 
 namespace {
 
@@ -226,6 +229,35 @@ TEST_F(AssetGenTest, AtlasHoldsEveryToolkitCellAndLoads) {
 
 // The sliced pictures stretch only their middles: those must be uniform, and
 // the cuts the widgets use must fall inside the pictures.
+// The particle engine and the ground prints find every picture they name in
+// the tool's atlas: no animation is short of a frame, no print look empty.
+TEST_F(AssetGenTest, EffectPicturesReadThroughTheGamesLookup) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  for (const std::string &name : effectCellNames()) {
+    NamedCell *cell = maps->getNamedCell(name);
+    ASSERT_NE(cell, nullptr) << name;
+    EXPECT_EQ(cell->map->getCell(cell->index).width, 32) << name;
+  }
+  {
+    ParticleEngine engine(1);
+    const std::pair<int, int> frames[] = {{1, 1}, {5, 1}, {9, 1}, {13, 8}, {14, 7}, {15, 9}, {16, 5}, {17, 1}};
+    for (const auto &set : frames) {
+      ASSERT_NE(engine.getImageSet(set.first), nullptr) << set.first;
+      EXPECT_EQ(engine.getImageSet(set.first)->getCount(), set.second) << set.first;
+      EXPECT_FLOAT_EQ(engine.getImageSet(set.first)->getReferenceWidth(), 32.0f) << set.first;
+    }
+    GroundPrints prints(nullptr, 1);
+    for (int index : {13, 14, 15}) {
+      ASSERT_NE(prints.getPicture(index), nullptr) << index;
+      EXPECT_NE(prints.getPicture(index)->picture, nullptr) << index;
+      EXPECT_FLOAT_EQ(prints.getPicture(index)->referenceWidth, 32.0f) << index;
+    }
+  }
+  ImageMaps::deleteInstance();
+  delete window;
+}
+
 TEST_F(AssetGenTest, AnimationsReadThroughTheGamesReader) {
   KWindow *window = openWindow();
   ImageMaps::getInstance();

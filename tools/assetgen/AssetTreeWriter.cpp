@@ -10,6 +10,7 @@
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
 #include "DemoLevels.h"
+#include "EffectArt.h"
 #include "FontMetrics.h"
 #include "GuiArt.h"
 #include "KImage.h"
@@ -130,6 +131,8 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawShadowArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawSceneryArt())
+    cells.push_back(cell);
+  for (ArtCell &cell : drawEffectArt())
     cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)

@@ -6,8 +6,9 @@
 // Writes the asset tree the program reads, below an output base folder (the
 // folder the program runs from): the toolkit atlas with imagemaps.xml, the
 // English string table, the two fonts, the font-offset table, the first
-// keyframe animations, the demo levels' scenery pictures, a growth curve
-// per demo sub-level and the entity geometry.
+// keyframe animations, the demo levels' scenery pictures, the particle and
+// ground-print pictures, a growth curve per demo sub-level and the entity
+// geometry.
 class AssetTreeWriter {
 public:
   explicit AssetTreeWriter(std::string baseFolder);
