@@ -29,6 +29,9 @@ protected:
     if (HasFatalFailure())
       return;
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
+    // A registry an earlier test of this program made (a play screen looks
+    // its effect pictures up) read another folder's atlases.
+    ImageMaps::deleteInstance();
     KMiscTools::initialize();
     KMiscTools::setBasePath((dir + "/").c_str());
     ASSERT_EQ(std::system(("mkdir -p '" + dir + "/assets/built/graphics'").c_str()), 0);
