@@ -40,7 +40,8 @@ namespace {
 
 const int ENTITIES = 1000;
 const int WALLS = 200;
-const int PATHS = 8;
+// Enough loops that the path followers do not queue nose to tail.
+const int PATHS = 40;
 const int FRAMES = 600;
 // The arena spans -HALF..HALF on both axes, inside the level's edges.
 const double HALF = 1500.0;
