@@ -9,6 +9,7 @@
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
 #include "DemoLevels.h"
+#include "FuzzSupport.h"
 #include "KMiscTools.h"
 #include "core/Options.h"
 #include "core/script/ScriptableEntities.h"
@@ -36,23 +37,14 @@
 
 namespace levelfuzz {
 
-inline void check(bool condition) {
-  if (!condition)
-    abort();
-}
-
-inline void quietLog(void *, int, SDL_LogPriority, const char *) {}
+using fuzzsupport::check;
+using fuzzsupport::quietLog;
+using fuzzsupport::writeFile;
 
 // <tmp>/<target>_XXXXXX, made on first use; it holds a whole asset tree,
 // so it goes when the run ends.
 inline const std::string &programFolder(const char *target = "fuzz_level") {
-  static std::string folder = [target] {
-    const char *tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + target + "_XXXXXX";
-    if (!mkdtemp(&pattern[0]))
-      abort();
-    return pattern;
-  }();
+  static const std::string folder = fuzzsupport::makeTempFolder(target);
   static bool removedAtExit = [] {
     std::atexit([] {
       std::error_code ignored;
@@ -65,13 +57,6 @@ inline const std::string &programFolder(const char *target = "fuzz_level") {
 }
 
 inline std::string levelsFolder() { return Paths::getInstance()->getLevelsFolder(); }
-
-inline void writeFile(const std::string &path, const void *data, size_t size) {
-  FILE *f = fopen(path.c_str(), "wb");
-  check(f != nullptr);
-  check(size == 0 || fwrite(data, 1, size, f) == size);
-  fclose(f);
-}
 
 inline void writeText(const std::string &path, const std::string &text) {
   writeFile(path, text.data(), text.size());

@@ -4,6 +4,7 @@
 // fixtures within Box2D's vertex limit, a finite retained aspect and a known
 // shadow type, and the variant must share its base's geometry. With
 // MUNCH_FUZZ_SEEDS=<dir> it writes a few good files, then exits.
+#include "FuzzSupport.h"
 #include "data/DebugLog.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
@@ -23,20 +24,11 @@
 
 namespace {
 
-const std::string &tempFolder() {
-  static std::string folder = [] {
-    const char *tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_entityintersections_XXXXXX";
-    if (!mkdtemp(&pattern[0]))
-      abort();
-    return pattern;
-  }();
-  return folder;
-}
+using namespace fuzzsupport;
 
-void check(bool condition) {
-  if (!condition)
-    abort();
+const std::string &tempFolder() {
+  static const std::string folder = makeTempFolder("fuzz_entityintersections");
+  return folder;
 }
 
 void writeSeeds(const std::string &dir) {
@@ -68,10 +60,7 @@ void writeSeeds(const std::string &dir) {
       {"empty.xml", "<entityintersections/>"},
   };
   for (const auto &seed : seeds) {
-    FILE *f = fopen((dir + "/" + seed.first).c_str(), "wb");
-    check(f != nullptr);
-    check(fwrite(seed.second.data(), 1, seed.second.size(), f) == seed.second.size());
-    fclose(f);
+    writeFile(dir + "/" + seed.first, seed.second.data(), seed.second.size());
   }
 }
 
@@ -114,28 +103,16 @@ void checkLimit(const ShapeDefs &list) {
     check(poly->getPointCount() <= ShapeDefConPoly::kVertexLimit);
 }
 
-void quietLog(void *, int, SDL_LogPriority, const char *) {}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  SDL_LogSetOutputFunction(quietLog, nullptr);
-  // A damaged file is logged on every run; the user folder is the fuzzer's own.
-  DebugLog::setVerbose(true);
-  setenv("XDG_DATA_HOME", tempFolder().c_str(), 1);
-  if (const char *dir = getenv("MUNCH_FUZZ_SEEDS")) {
-    writeSeeds(dir);
-    exit(0);
-  }
+  startFileFuzzer(tempFolder(), writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::string path = tempFolder() + "/entityintersections.xml";
-  FILE *f = fopen(path.c_str(), "wb");
-  check(f != nullptr);
-  check(fwrite(data, 1, size, f) == size);
-  fclose(f);
+  writeFile(path, data, size);
 
   {
     ElementEntityDefs registry({buildBases}, {buildVariants}, path);

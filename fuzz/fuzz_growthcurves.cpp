@@ -2,6 +2,7 @@
 // back its first curve by name; whatever was kept must answer valueAt and the
 // solver. With MUNCH_FUZZ_SEEDS=<dir> it writes a few good files, then exits.
 #include "data/BinaryFile.h"
+#include "FuzzSupport.h"
 #include "data/DebugLog.h"
 #include "entity/GrowthCurveManager.h"
 
@@ -16,20 +17,11 @@
 
 namespace {
 
-const std::string &tempFolder() {
-  static std::string folder = [] {
-    const char *tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_growthcurves_XXXXXX";
-    if (!mkdtemp(&pattern[0]))
-      abort();
-    return pattern;
-  }();
-  return folder;
-}
+using namespace fuzzsupport;
 
-void check(bool condition) {
-  if (!condition)
-    abort();
+const std::string &tempFolder() {
+  static const std::string folder = makeTempFolder("fuzz_growthcurves");
+  return folder;
 }
 
 struct Seed {
@@ -77,29 +69,16 @@ void probe(const GrowthCurve *curve) {
     check(GrowthCurveManager::valueAt(curve, 3.0) == 0.0 && GrowthCurveManager::solveGrowth(curve, 50.0, 1.0) == 1.0);
 }
 
-void quietLog(void *, int, SDL_LogPriority, const char *) {}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  SDL_LogSetOutputFunction(quietLog, nullptr);
-  // The solver's log line would grow the debug log for the whole run; the
-  // user folder goes to a folder of the fuzzer's own all the same.
-  DebugLog::setVerbose(true);
-  setenv("XDG_DATA_HOME", tempFolder().c_str(), 1);
-  if (const char *dir = getenv("MUNCH_FUZZ_SEEDS")) {
-    writeSeeds(dir);
-    exit(0);
-  }
+  startFileFuzzer(tempFolder(), writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::string path = tempFolder() + "/growthcurves.bin";
-  FILE *f = fopen(path.c_str(), "wb");
-  check(f != nullptr);
-  check(fwrite(data, 1, size, f) == size);
-  fclose(f);
+  writeFile(path, data, size);
 
   GrowthCurveManager *curves = GrowthCurveManager::getInstance();
   bool whole = curves->loadFile(path);

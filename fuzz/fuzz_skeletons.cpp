@@ -4,6 +4,7 @@
 // MUNCH_FUZZ_SEEDS=<dir> it writes a few good files, then exits.
 #include "SkeletonFileWriter.h"
 #include "data/BinaryFile.h"
+#include "FuzzSupport.h"
 #include "data/DebugLog.h"
 #include "entity/looks/Bone.h"
 #include "entity/looks/Skeleton.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using namespace fuzzsupport;
+
 typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
@@ -30,19 +33,8 @@ typedef SkeletonFileWriter::TrackSpec TrackSpec;
 typedef SkeletonFileWriter::ColourTrackSpec ColourTrackSpec;
 
 const std::string &tempFolder() {
-  static std::string folder = [] {
-    const char *tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_skeletons_XXXXXX";
-    if (!mkdtemp(&pattern[0]))
-      abort();
-    return pattern;
-  }();
+  static const std::string folder = makeTempFolder("fuzz_skeletons");
   return folder;
-}
-
-void check(bool condition) {
-  if (!condition)
-    abort();
 }
 
 AnimationKey key(float time, float angle, bool easeIn, bool easeOut, int repeat) {
@@ -117,27 +109,16 @@ int walk(const Bone *bone, int depth) {
   return n;
 }
 
-void quietLog(void *, int, SDL_LogPriority, const char *) {}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  SDL_LogSetOutputFunction(quietLog, nullptr);
-  DebugLog::setVerbose(true);
-  setenv("XDG_DATA_HOME", tempFolder().c_str(), 1);
-  if (const char *dir = getenv("MUNCH_FUZZ_SEEDS")) {
-    writeSeeds(dir);
-    exit(0);
-  }
+  startFileFuzzer(tempFolder(), writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::string path = tempFolder() + "/skeletons.bin";
-  FILE *f = fopen(path.c_str(), "wb");
-  check(f != nullptr);
-  check(fwrite(data, 1, size, f) == size);
-  fclose(f);
+  writeFile(path, data, size);
 
   SkeletonManager::deleteInstance();
   SkeletonManager *manager = SkeletonManager::getInstance();
