@@ -6,18 +6,10 @@
 
 #include "SkeletonFileWriter.h"
 #include "atlas/ImageMaps.h"
-#include "data/DebugLog.h"
-#include "data/Paths.h"
 #include "entity/looks/SkeletonManager.h"
-#include "KMiscTools.h"
+#include "game/entity/EditableFolderTestSupport.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/stat.h>
 
 namespace skeltest {
 
@@ -52,38 +44,18 @@ inline SkeletonSpec skeleton(const std::string &name, const BoneSpec &root) {
   return s;
 }
 
-class SkeletonFolderTest : public ::testing::Test {
+class SkeletonFolderTest : public EditableFolderTest {
 protected:
+  SkeletonFolderTest() : EditableFolderTest("skeletons", "skeletons.bin") {}
   void SetUp() override {
-    char pattern[] = "/tmp/skeletons_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((m_dir + "/").c_str());
-    for (const char *sub : {"/assets", "/assets/editabledirect"})
-      ASSERT_EQ(mkdir((m_dir + sub).c_str(), 0755), 0);
     SkeletonManager::deleteInstance();
-    DebugLog::deleteInstance();
-    Paths::deleteInstance();
-    m_path = Paths::getInstance()->getEditableDirectFolder() + "skeletons.bin";
+    EditableFolderTest::SetUp();
   }
   void TearDown() override {
     SkeletonManager::deleteInstance();
     ImageMaps::deleteInstance();
-    DebugLog::deleteInstance();
-    Paths::deleteInstance();
-    if (!m_dir.empty())
-      std::system(("rm -rf '" + m_dir + "'").c_str());
+    EditableFolderTest::TearDown();
   }
-
-  std::string debugLog() const {
-    std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  std::string m_dir;
-  std::string m_path;
 };
 
 } // namespace skeltest
