@@ -28,6 +28,8 @@ const AnimationTrack &trackOf(const Bone *bone, int index) {
 } // namespace
 
 BonePose::BonePose(const Bone *bone, BonePose *parent) : m_bone(bone), m_parent(parent) {
+  for (const std::unique_ptr<BoneCell> &cell : bone->getCells())
+    m_cells.emplace_back(new CellPose(cell.get(), this));
   for (const std::unique_ptr<Bone> &child : bone->getChildren())
     m_children.emplace_back(new BonePose(child.get(), this));
 }
@@ -36,6 +38,10 @@ BonePose::BonePose(const BonePose &other, BonePose *parent)
     : m_bone(other.m_bone), m_parent(parent), m_localMatrix(other.m_localMatrix), m_tipMatrix(other.m_tipMatrix),
       m_baseMatrix(other.m_baseMatrix), m_baseX(other.m_baseX), m_baseY(other.m_baseY), m_tipX(other.m_tipX),
       m_tipY(other.m_tipY) {
+  for (const std::unique_ptr<CellPose> &cell : other.m_cells) {
+    m_cells.emplace_back(new CellPose(cell->getCell(), this));
+    m_cells.back()->copyValuesFrom(*cell);
+  }
   for (const std::unique_ptr<BonePose> &child : other.m_children)
     m_children.emplace_back(new BonePose(*child, this));
 }
@@ -145,4 +151,21 @@ BonePose *BonePose::findBone(const std::string &name) {
     if (BonePose *found = child->findBone(name))
       return found;
   return nullptr;
+}
+
+CellPose *BonePose::findCell(const std::string &pictureName) {
+  for (const std::unique_ptr<CellPose> &cell : m_cells)
+    if (cell->getCell()->pictureName == pictureName)
+      return cell.get();
+  for (const std::unique_ptr<BonePose> &child : m_children)
+    if (CellPose *found = child->findCell(pictureName))
+      return found;
+  return nullptr;
+}
+
+void BonePose::collectCells(std::vector<CellPose *> &cells) const {
+  for (const std::unique_ptr<CellPose> &cell : m_cells)
+    cells.push_back(cell.get());
+  for (const std::unique_ptr<BonePose> &child : m_children)
+    child->collectCells(cells);
 }

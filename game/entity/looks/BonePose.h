@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entity/looks/CellPose.h"
 #include "maths/FloatMatrix.h"
 
 class Bone;
@@ -21,6 +22,8 @@ public:
   const Bone *getBone() const { return m_bone; }
   BonePose *getParent() const { return m_parent; }
   const std::vector<std::unique_ptr<BonePose>> &getChildren() const { return m_children; }
+  // One per cell of the bone, in the bone's order.
+  const std::vector<std::unique_ptr<CellPose>> &getCells() const { return m_cells; }
 
   // The frame handed to the children: where the entity parts attach.
   const FloatMatrix &getTipMatrix() const { return m_tipMatrix; }
@@ -47,6 +50,9 @@ public:
   void copyValuesFrom(const BonePose &other);
 
   BonePose *findBone(const std::string &name);
+  CellPose *findCell(const std::string &pictureName);
+  // This node's cells, then its children's subtrees.
+  void collectCells(std::vector<CellPose *> &cells) const;
 
 private:
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
@@ -56,6 +62,7 @@ private:
   const Bone *m_bone;
   BonePose *m_parent;
   std::vector<std::unique_ptr<BonePose>> m_children;
+  std::vector<std::unique_ptr<CellPose>> m_cells;
   FloatMatrix m_localMatrix;
   FloatMatrix m_tipMatrix;
   FloatMatrix m_baseMatrix;

@@ -1,5 +1,8 @@
 #include "entity/looks/SkeletonPose.h"
 
+#include <algorithm>
+
+#include "entity/looks/BoneCell.h"
 #include "entity/looks/Skeleton.h"
 
 SkeletonPose::SkeletonPose(Skeleton *skeleton) : m_skeleton(skeleton) {
@@ -16,6 +19,20 @@ SkeletonPose::~SkeletonPose() = default;
 
 BonePose *SkeletonPose::findBone(const std::string &name) const {
   return m_root ? m_root->findBone(name) : nullptr;
+}
+
+CellPose *SkeletonPose::findCell(const std::string &pictureName) const {
+  return m_root ? m_root->findCell(pictureName) : nullptr;
+}
+
+void SkeletonPose::getSortedCellPoses(std::vector<CellPose *> &cells) const {
+  cells.clear();
+  if (!m_root)
+    return;
+  m_root->collectCells(cells);
+  std::stable_sort(cells.begin(), cells.end(), [](const CellPose *x, const CellPose *y) {
+    return x->getCell()->drawOrder < y->getCell()->drawOrder;
+  });
 }
 
 void SkeletonPose::copyValuesFrom(const SkeletonPose &other) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "entity/looks/BonePose.h"
 
@@ -26,6 +27,10 @@ public:
   BonePose *getRoot() const { return m_root.get(); }
   // The first node, each before its children, whose bone has the name.
   BonePose *findBone(const std::string &name) const;
+  // The first cell pose, in the same order, whose picture has the name.
+  CellPose *findCell(const std::string &pictureName) const;
+  // Every cell pose by ascending draw order (equal orders in any order).
+  void getSortedCellPoses(std::vector<CellPose *> &cells) const;
   // Node values of a pose of the same skeleton.
   void copyValuesFrom(const SkeletonPose &other);
 
