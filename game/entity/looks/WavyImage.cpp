@@ -14,6 +14,7 @@
 #include "atlas/NamedCell.h"
 #include "data/DebugLog.h"
 #include "data/RandomNumbers.h"
+#include "entity/looks/ExtentCanvas.h"
 #include "data/Utilities.h"
 #include "maths/Matrix.h"
 #include "pictures/GridMesh.h"
@@ -187,47 +188,13 @@ void WavyImage::measureBounds(int &minX, int &minY, int &maxX, int &maxY) {
     low[i % 2] = std::min(low[i % 2], static_cast<double>(samples[i]));
     high[i % 2] = std::max(high[i % 2], static_cast<double>(samples[i]));
   }
-  // A picture of no size (a broken cell scale) gives points nothing can hold.
-  for (int k = 0; k < 2; k++)
-    if (!std::isfinite(low[k]) || !std::isfinite(high[k])) {
-      log("WavyImage: the sway has no finite extent to measure");
-      return;
-    }
-
-  // The pixels that can be touched, in level units about the centre, cut to
-  // the largest picture the measurement draws into.
-  const double limit = MEASURE_MAX_SIDE / 2;
-  const double left = std::floor(low[0]) - MEASURE_PADDING;
-  const double top = std::floor(low[1]) - MEASURE_PADDING;
-  const double right = std::ceil(high[0]) + MEASURE_PADDING;
-  const double bottom = std::ceil(high[1]) + MEASURE_PADDING;
-  const int x1 = static_cast<int>(std::max(left, -limit));
-  const int y1 = static_cast<int>(std::max(top, -limit));
-  const int x2 = static_cast<int>(std::min(right, limit - 1));
-  const int y2 = static_cast<int>(std::min(bottom, limit - 1));
-  if (x1 != left || y1 != top || x2 != right || y2 != bottom)
-    log("WavyImage: the sway is measured only within " + intToString(MEASURE_MAX_SIDE) +
-        " pixels");
-  if (x1 > x2 || y1 > y2)
-    return;
-
   const NamedCell *shown = m_picture->getLevel(m_level);
   if (!shown || !shown->map || !shown->map->isDrawable())
     return; // nothing would be drawn
-  const int width = x2 - x1 + 1, height = y2 - y1 + 1;
-  KGraphicSDL *target = static_cast<KGraphicSDL *>(createKGraphic());
-  if (!target)
+  // The bilinear mesh stays inside the box of its grid points.
+  ExtentCanvas canvas("WavyImage", low[0], low[1], high[0], high[1]);
+  if (!canvas.begin())
     return;
-  if (!target->makeRenderTarget(width, height)) {
-    log("WavyImage: no " + intToString(width) + " x " + intToString(height) +
-        " picture to measure in");
-    delete target;
-    return;
-  }
-  target->beginRenderToTarget();
-  target->clearRenderTarget();
-  Matrix place;
-  place.setTranslation(-x1, -y1);
   const size_t perPhase = m_gridPoints.size();
   for (int phase = 0; phase < MEASURE_PHASES; phase++) {
     const float *points = &samples[perPhase * phase];
@@ -237,30 +204,7 @@ void WavyImage::measureBounds(int &minX, int &minY, int &maxX, int &maxY) {
         m_mesh->setOffset(j, i, point[0], point[1]);
       }
     m_mesh->updateVertices();
-    m_mesh->draw(place, 1.0f);
+    m_mesh->draw(canvas.getPlacement(), 1.0f);
   }
-  target->endRenderToTarget();
-
-  uint32_t *pixels = nullptr;
-  const bool read = target->readPixelsForward(&pixels) && pixels;
-  int box[4] = {width, height, -1, -1};
-  if (read)
-    for (int y = 0; y < height; y++) {
-      const uint32_t *row = pixels + static_cast<size_t>(y) * width;
-      for (int x = 0; x < width; x++)
-        if (row[x] >> 24) {
-          box[0] = std::min(box[0], x);
-          box[1] = std::min(box[1], y);
-          box[2] = std::max(box[2], x);
-          box[3] = std::max(box[3], y);
-        }
-    }
-  delete[] pixels;
-  delete target;
-  if (box[2] < 0)
-    return;
-  minX = std::min(minX, box[0] + x1);
-  minY = std::min(minY, box[1] + y1);
-  maxX = std::max(maxX, box[2] + x1);
-  maxY = std::max(maxY, box[3] + y1);
+  canvas.finish(minX, minY, maxX, maxY);
 }

@@ -52,12 +52,6 @@ public:
   // the sheet covers over one full sway. Leaves the wave time as it was.
   void measureBounds(int &minX, int &minY, int &maxX, int &maxY);
 
-  // The largest side of the off-screen picture the measurement draws into;
-  // a sway beyond it is measured as far as it reaches.
-  static const int MEASURE_MAX_SIDE = 2048;
-  // Empty pixels round what the grid points box in, so that no drawn pixel
-  // falls off the measuring picture.
-  static const int MEASURE_PADDING = 2;
 
   int getLevel() const { return m_level; }
   double getTime() const { return m_time; }

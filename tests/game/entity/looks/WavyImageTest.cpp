@@ -9,6 +9,7 @@
 #include "atlas/MipSet.h"
 #include "atlas/NamedCell.h"
 #include "entity/looks/WavyImage.h"
+#include "entity/looks/ExtentCanvas.h"
 #include "gui/atlas/AtlasTestFixture.h"
 #include "maths/Matrix.h"
 #include "pictures/GridMesh.h"
@@ -338,9 +339,9 @@ TEST_F(WavyImageTest, ASwayWiderThanTheLargestPictureIsMeasuredToItsEdge) {
   wavy.setWave(1, 0, 1, 1, 0, 1, false);
   int box[4] = {1000, 1000, -1000, -1000};
   wavy.measureBounds(box[0], box[1], box[2], box[3]);
-  const int half = WavyImage::MEASURE_MAX_SIDE / 2;
+  const int half = ExtentCanvas::MAX_SIDE / 2;
   EXPECT_EQ(std::vector<int>(box, box + 4), (std::vector<int>{-half, -100, half - 1, 99}));
-  EXPECT_EQ(countLogLines("WavyImage: the sway is measured only within 2048 pixels"), 1);
+  EXPECT_EQ(countLogLines("WavyImage: the drawing is measured only within 2048 pixels"), 1);
 }
 
 TEST_F(WavyImageTest, CopiesSwayOutOfStepWithTheirOwnMesh) {
