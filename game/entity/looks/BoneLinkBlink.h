@@ -1,5 +1,7 @@
 #pragma once
 
+class BoneCell;
+
 // The blinking of an entity's eyes. Its kinds and their state machine join
 // it with the face animations; copies go through clone so the kind stays.
 class BoneLinkBlink {
@@ -10,6 +12,8 @@ public:
   // Starts the wait for the next blink again, with a new length; the kinds
   // with their timers override it.
   virtual void restart() {}
+  // Whether a cell marked as a blink link is drawn now.
+  virtual bool isLinkShown(const BoneCell *cell) const;
 
 protected:
   BoneLinkBlink(const BoneLinkBlink &) = default;

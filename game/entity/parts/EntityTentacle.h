@@ -1,5 +1,8 @@
 #pragma once
 
+class ElementEntity;
+class Matrix;
+
 // A tentacle of segments hanging from a bone of its entity.
 class EntityTentacle {
 public:
@@ -10,4 +13,11 @@ public:
   bool getBounds(int &left, int &top, int &right, int &bottom) const;
   // Makes the tentacle's sprite again from its picture, on that layer.
   void createSprite(int layer);
+  // Its place among the skeleton's cells: drawn before the first cell of a
+  // higher draw order.
+  int getLayer() const { return m_layer; }
+  void drawSprite(ElementEntity *entity, const Matrix &matrix, float alpha);
+
+private:
+  int m_layer = 0;
 };
