@@ -1,4 +1,4 @@
-#include "game/world/WorldTestSupport.h"
+#include "game/entity/EntityWorldTestSupport.h"
 
 #include <cmath>
 #include <memory>
@@ -37,36 +37,10 @@ boost::shared_ptr<ShapeDefConPoly> square(double half) {
   return poly;
 }
 
-// Real entities in the engine's world. An entity's diameter is its width
-// and its collision shape one circle of that diameter; damping is off so
-// that a step shows the forces alone.
-class EntityBodyTest : public EngineFixture {
+class EntityBodyTest : public EntityWorldFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    SubLevelGlobals::reset();
-  }
-  void TearDown() override {
-    SubLevelGlobals::reset();
-    EngineFixture::TearDown();
-  }
-
   static boost::shared_ptr<ElementEntity> entity(double x, double y, double width) {
-    boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
-    e->setNatWidth(100);
-    e->setNatDiameter(100);
-    e->setWidth(width);
-    e->recalcSize();
-    e->setPosition(Point2D(x, y));
-    e->getCollisionShapes()->addShape(circle(0, 0, 0.5));
-    e->setWaterLinearDamping(0.0f);
-    e->setWaterAngularDamping(0.0f);
-    return e;
-  }
-  boost::shared_ptr<ElementEntity> placed(double x, double y, double width) {
-    boost::shared_ptr<ElementEntity> e = entity(x, y, width);
-    add(e);
-    return e;
+    return makeRoundEntity(x, y, width);
   }
   // The entity's angle as the update reads it from the body.
   static double bodyAngle(const ElementEntity &e) {

@@ -1,4 +1,4 @@
-#include "game/world/WorldTestSupport.h"
+#include "game/entity/EntityWorldTestSupport.h"
 
 #include <cmath>
 
@@ -14,37 +14,11 @@
 
 namespace {
 
-// Entities in the engine's world, updated by the engine or directly. An
-// entity's diameter is its width; damping is off.
-class ElementEntityUpdateTest : public EngineFixture {
+// Entities in the engine's world, updated by the engine or directly.
+class ElementEntityUpdateTest : public EntityWorldFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    SubLevelGlobals::reset();
-  }
-  void TearDown() override {
-    SubLevelGlobals::reset();
-    EngineFixture::TearDown();
-  }
-
   static boost::shared_ptr<ElementEntity> entity(double x, double y, double width) {
-    boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
-    e->setNatWidth(100);
-    e->setNatDiameter(100);
-    e->setWidth(width);
-    e->recalcSize();
-    e->setPosition(Point2D(x, y));
-    boost::shared_ptr<ShapeDefCircle> circle = boost::make_shared<ShapeDefCircle>();
-    circle->setRadius(0.5);
-    e->getCollisionShapes()->addShape(circle);
-    e->setWaterLinearDamping(0.0f);
-    e->setWaterAngularDamping(0.0f);
-    return e;
-  }
-  boost::shared_ptr<ElementEntity> placed(double x, double y, double width) {
-    boost::shared_ptr<ElementEntity> e = entity(x, y, width);
-    add(e);
-    return e;
+    return makeRoundEntity(x, y, width);
   }
   static boost::shared_ptr<TestController> steering(ElementEntity &e, double priority,
                                                     const Point2D &aim) {

@@ -14,7 +14,7 @@
 // (the engine's update, so each entity chooses its driver and steers) and
 // moves the play clock with them.
 
-#include "game/world/WorldTestSupport.h"
+#include "game/entity/EntityWorldTestSupport.h"
 
 #include <cmath>
 #include <fstream>
@@ -48,34 +48,22 @@
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
-class ControllerFixture : public EngineFixture {
+class ControllerFixture : public EntityWorldFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    SubLevelGlobals::reset();
+    EntityWorldFixture::SetUp();
     level = new Level();
   }
   void TearDown() override {
     delete level;
-    SubLevelGlobals::reset();
-    EngineFixture::TearDown();
+    EntityWorldFixture::TearDown();
   }
 
   // A dynamic entity of that width: its diameter is the width and its body
   // one circle of it, without damping, in the engine's world and the level.
   boost::shared_ptr<ElementEntity> entity(double x, double y, double width = 50.0,
                                           bool inWorld = true) {
-    boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
-    e->setNatWidth(100);
-    e->setNatDiameter(100);
-    e->setWidth(width);
-    e->recalcSize();
-    e->setPosition(Point2D(x, y));
-    boost::shared_ptr<ShapeDefCircle> circle = boost::make_shared<ShapeDefCircle>();
-    circle->setRadius(0.5);
-    e->getCollisionShapes()->addShape(circle);
-    e->setWaterLinearDamping(0.0f);
-    e->setWaterAngularDamping(0.0f);
+    boost::shared_ptr<ElementEntity> e = makeRoundEntity(x, y, width);
     e->setLevel(level);
     if (inWorld)
       add(e);
