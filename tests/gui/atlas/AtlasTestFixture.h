@@ -6,6 +6,7 @@
 
 #include "generic/KGraphicTestFixture.h"
 
+#include <functional>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -106,6 +107,19 @@ protected:
           b.y2 = std::max(b.y2, y);
         }
     return b;
+  }
+  static void expectBox(const Box &got, const Box &want) {
+    EXPECT_EQ(got.x1, want.x1);
+    EXPECT_EQ(got.y1, want.y1);
+    EXPECT_EQ(got.x2, want.x2);
+    EXPECT_EQ(got.y2, want.y2);
+  }
+  // The box a drawing covers in a fresh w x h target.
+  Box drawnBox(int w, int h, const std::function<void()> &draw) {
+    KGraphicSDL *t = target(w, h);
+    draw();
+    t->endRenderToTarget();
+    return opaqueBox(read(t));
   }
 
   std::string graphics;

@@ -376,14 +376,7 @@ TEST_F(ParticleEngineTest, DrawsThroughTheViewAtItsWidth) {
     engine.addParticle(p);
     ViewTransform view;
     view.set(0, 0, 32, 32, 0, 0, 64, 64);
-    KGraphicSDL *t = target(64, 64);
-    engine.draw(row.withView ? &view : nullptr);
-    t->endRenderToTarget();
-    Box box = opaqueBox(read(t));
-    EXPECT_EQ(box.x1, row.box.x1);
-    EXPECT_EQ(box.y1, row.box.y1);
-    EXPECT_EQ(box.x2, row.box.x2);
-    EXPECT_EQ(box.y2, row.box.y2);
+    expectBox(drawnBox(64, 64, [&] { engine.draw(row.withView ? &view : nullptr); }), row.box);
   }
 }
 
