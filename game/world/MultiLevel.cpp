@@ -8,23 +8,9 @@
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
+#include "world/TransitionFilter.h"
 
 #include <algorithm>
-
-namespace {
-
-// The transition rules by name, compared exactly; any other name is 0
-// ("none"). Read here until the transition filter takes its own table.
-int transitionFilterTypeOf(const std::string &name) {
-  static const char *const names[] = {"none",       "mars1_1",    "mars1_2",    "mars1_3",
-                                      "mars1_5",    "balloon1_1", "penguin1_4", "biplaneshoot1_1"};
-  for (int type = 0; type < static_cast<int>(sizeof(names) / sizeof(names[0])); ++type)
-    if (name == names[type])
-      return type;
-  return 0;
-}
-
-} // namespace
 
 MultiLevel::MultiLevel(GameWindow *owner) : m_owner(owner) {}
 
@@ -113,7 +99,7 @@ void MultiLevel::readXml(const std::string &path) {
       level->load(name, m_editing);
 
       level->setScale(powerOfTen(mantissa, exponent));
-      level->setTransitionFilterType(transitionFilterTypeOf(filter));
+      level->setTransitionFilterType(TransitionFilter::parseType(filter));
       level->setFudge(powerOfTen(fudgeMantissa, fudgeExponent));
       level->setPosition(Point2D(posX, posY));
       level->setTriggerArea(triggerArea);
