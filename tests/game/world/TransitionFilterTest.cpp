@@ -314,6 +314,7 @@ TEST_F(TransitionFilterTest, EachRuleBuildsItsReplacement) {
     const boost::shared_ptr<ElementEntity> prototype =
         ElementEntityDefs::getInstance()->find(c.newName);
     ASSERT_TRUE(prototype);
+    prototype->setInstanceName(std::string("script_") + c.newName);
 
     boost::shared_ptr<ElementEntity> e =
         inPlay(c.oldSub, c.oldName, Point2D(30, -60), Point2D(120, -80), 40.0);
@@ -333,6 +334,8 @@ TEST_F(TransitionFilterTest, EachRuleBuildsItsReplacement) {
     ASSERT_EQ(list.size(), 1u);
     const ElementEntity &n = *list[0];
     EXPECT_EQ(n.getDefinitionName(), c.newName);
+    EXPECT_EQ(ScriptableEntities::getInstance()->findEntity(std::string("script_") + c.newName),
+              list[0]);
     EXPECT_EQ(n.getLevel(), multiLevel->getCurrentLevel());
     EXPECT_EQ(multiLevel->getCurrentLevel()->getElementEngine()->findLayerOfElement(&n), kLayer);
     EXPECT_EQ(n.getPriority(), 0);
