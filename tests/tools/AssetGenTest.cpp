@@ -51,6 +51,13 @@
 #include "EffectArt.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
+#include "CreatureArt.h"
+#include "atlas/MipSet.h"
+#include "entity/looks/AnimationNames.h"
+#include "entity/looks/Bone.h"
+#include "entity/looks/BoneCell.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonManager.h"
 
 namespace {
 
@@ -224,6 +231,166 @@ TEST_F(AssetGenTest, AtlasHoldsEveryToolkitCellAndLoads) {
   EXPECT_TRUE(Fonts::getInstance()->getFont(2)->getFace() != nullptr);
   ImageMaps::deleteInstance();
   Fonts::deleteInstance();
+  delete window;
+}
+
+// Every bone of a read skeleton, each before its children.
+void collectBones(const Bone *bone, std::vector<const Bone *> &out) {
+  out.push_back(bone);
+  for (const auto &child : bone->getChildren())
+    collectBones(child.get(), out);
+}
+
+const Bone *findBone(const std::vector<const Bone *> &bones, const std::string &name) {
+  for (const Bone *bone : bones)
+    if (bone->name == name)
+      return bone;
+  return nullptr;
+}
+
+// Whether a track moves its bone: two times of the cycle give different places.
+bool trackMoves(const AnimationTrack &track) {
+  for (float t : {0.25f, 0.5f, 0.75f}) {
+    float x0, y0, x1, y1;
+    track.evaluateOffset(0.0f, x0, y0);
+    track.evaluateOffset(t, x1, y1);
+    if (track.evaluateAngle(0.0f) != track.evaluateAngle(t) || x0 != x1 || y0 != y1)
+      return true;
+  }
+  return false;
+}
+
+// The drawn size of a picture level in skeleton units.
+double drawnWidth(const NamedCell *cell) {
+  const ImageMapCell &c = cell->map->getCell(cell->index);
+  return c.width / c.scaleFromRaw;
+}
+
+std::set<int> indicesUpTo(int last) {
+  std::set<int> out;
+  for (int i = 0; i <= last; ++i)
+    out.insert(i);
+  return out;
+}
+
+// The player creatures' skeletons, read back with the game's reader against
+// the generated atlas: the names the catalogue and the creatures' parts ask
+// for, keyed animations, mip-mapped pictures and the light and meal colours.
+TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  SkeletonManager *manager = SkeletonManager::getInstance();
+  EXPECT_TRUE(manager->loadFile(manager->getBinPath())) << "read whole";
+
+  struct Case {
+    const char *name;
+    std::vector<std::string> bones;    // looked up by the creature's parts
+    std::vector<std::string> pictures; // drawn by its eye and tentacle parts
+    std::vector<std::string> cells;    // cell pictures its blink links
+    std::set<int> colourIndices;       // what its cells pick
+    bool walks;                        // its feet leave prints
+  };
+  const Case cases[] = {
+      {"dragon",
+       {"tail", "eyeball_left", "eyeball_right", "dragon_head", "smoke_emit", "hat"},
+       {"dragon_tail", "dragon_pupil", "dragon_eyeleftclosed", "dragon_eyelefthalf", "dragon_eyerightclosed",
+        "dragon_eyerighthalf"},
+       {},
+       {},
+       true},
+      {"hippo",
+       {"eyeball_left", "eyeball_right", "overlay_1", "hippo_nose", "overlay_3", "smoke_emit", "hat"},
+       {"hippo_left_eye", "hippo_right_eye", "hippo_left_eye_close", "hippo_right_eye_close", "hippo_left_pupil",
+        "hippo_right_pupil", "hippo_overlay_1", "hippo_overlay_3"},
+       {},
+       {},
+       true},
+      {"cetus", {"eyeball", "smoke_emit", "hat"}, {"cetus_pupil", "cetus_eye_blink"}, {}, {}, false},
+      {"ufo", {"smoke_emit", "hat"}, {}, {}, indicesUpTo(25), false},
+      {"clay_ufo", {"smoke_emit", "hat"}, {}, {}, indicesUpTo(25), false},
+      {"ufo_topdown", {"smoke_emit", "hat"}, {}, {}, indicesUpTo(16), false},
+      {"clay_goo",
+       {"eye_left", "eye_right", "smoke_emit", "hat"},
+       {"clay_goo_pupil_1", "clay_goo_pupil_2"},
+       {"clay_goo_blink_4", "clay_goo_blink_4h", "clay_goo_blink_2", "clay_goo_blink_2h"},
+       {0},
+       false},
+  };
+  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0])));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Skeleton *skeleton = manager->getSkeleton(c.name);
+    ASSERT_NE(skeleton, nullptr);
+    std::vector<const Bone *> bones;
+    collectBones(skeleton->getRoot(), bones);
+
+    for (int index = 0; index < kAnimationCount; ++index) {
+      bool keyed = false;
+      for (const Bone *bone : bones)
+        keyed = keyed || !bone->getTrack(index).getKeys().empty();
+      EXPECT_TRUE(keyed) << animationNameFromIndex(index);
+    }
+    bool breathes = false, prints = false;
+    for (const Bone *bone : bones) {
+      breathes = breathes || trackMoves(bone->getTrack(animationIndexFromName("idle")));
+      prints = prints || (bone->makesPrints && !bone->getTrack(animationIndexFromName("walk")).getKeys().empty());
+    }
+    EXPECT_TRUE(breathes);
+    EXPECT_EQ(prints, c.walks);
+
+    for (const std::string &name : c.bones)
+      EXPECT_NE(findBone(bones, name), nullptr) << name;
+    // The mouth animations play blended over the others: the jaw opens
+    // widest for "super wide" and least for "small"; the attack bites.
+    const Bone *jaw = findBone(bones, "jaw");
+    ASSERT_NE(jaw, nullptr);
+    EXPECT_TRUE(jaw->blends);
+    float wider = 1000.0f;
+    for (const char *mouth : {"mouth_open_super_wide", "mouth_open_wide", "mouth_open_med_wide", "mouth_open_normal",
+                              "mouth_open_small"}) {
+      const float opening = jaw->getTrack(animationIndexFromName(mouth)).evaluateAngle(0.5f);
+      EXPECT_LT(opening, wider) << mouth;
+      EXPECT_GT(opening, 0.0f) << mouth;
+      wider = opening;
+    }
+    EXPECT_TRUE(trackMoves(jaw->getTrack(animationIndexFromName("attack"))));
+
+    std::vector<BoneCell *> cells;
+    skeleton->getSortedCells(cells);
+    ASSERT_FALSE(cells.empty());
+    std::set<int> indices;
+    std::set<std::string> cellPictures;
+    for (const BoneCell *cell : cells) {
+      cellPictures.insert(cell->pictureName);
+      if (cell->colourIndex != -1)
+        indices.insert(cell->colourIndex);
+    }
+    EXPECT_EQ(indices, c.colourIndices);
+    for (const std::string &name : c.cells)
+      EXPECT_EQ(cellPictures.count(name), 1u) << name;
+
+    // Every picture has its levels, each drawn at the same size.
+    std::vector<std::string> pictures(cellPictures.begin(), cellPictures.end());
+    pictures.insert(pictures.end(), c.pictures.begin(), c.pictures.end());
+    for (const std::string &name : pictures) {
+      MipSet *set = maps->getMipSet(name);
+      ASSERT_NE(set, nullptr) << name;
+      EXPECT_EQ(set->minLevel, kCreatureFirstLevel) << name;
+      EXPECT_EQ(set->maxLevel, kCreatureLastLevel) << name;
+      for (int level = set->minLevel; level <= set->maxLevel; ++level) {
+        ASSERT_NE(set->getLevel(level), nullptr) << name << " level " << level;
+        EXPECT_TRUE(set->getLevel(level)->map->isLoaded()) << name;
+        EXPECT_DOUBLE_EQ(drawnWidth(set->getLevel(level)), drawnWidth(set->getLevel(set->minLevel)))
+            << name << " level " << level;
+      }
+    }
+    EXPECT_EQ(skeleton->getMinMipLevel(), kCreatureFirstLevel);
+    EXPECT_EQ(skeleton->getMaxMipLevel(), kCreatureLastLevel);
+  }
+  std::string log = readFile(Paths::getInstance()->getUserFolder() + "debugfile.txt");
+  EXPECT_EQ(log.find("skeletons.bin"), std::string::npos) << log;
+  SkeletonManager::deleteInstance();
+  ImageMaps::deleteInstance();
   delete window;
 }
 

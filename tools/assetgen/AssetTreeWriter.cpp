@@ -7,6 +7,7 @@
 
 #include "AnimationArt.h"
 #include "AtlasPacker.h"
+#include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
 #include "DemoLevels.h"
@@ -15,7 +16,9 @@
 #include "GuiArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "PlayerSkeletons.h"
 #include "SceneryArt.h"
+#include "SkeletonFileWriter.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 
@@ -121,6 +124,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeAnimations() && ok;
   ok = writeGrowthCurves() && ok;
   ok = writeEntityGeometry() && ok;
+  ok = writeSkeletons() && ok;
   return ok;
 }
 
@@ -133,6 +137,8 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawSceneryArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawEffectArt())
+    cells.push_back(cell);
+  for (ArtCell &cell : drawCreatureArt())
     cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
@@ -328,6 +334,15 @@ bool AssetTreeWriter::writeEntityGeometry() {
   doc.setRoot(root);
   std::string path = folder("assets/editabledirect/") + "entityintersections.xml";
   if (!doc.saveFile(path)) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+bool AssetTreeWriter::writeSkeletons() {
+  std::string path = folder("assets/editabledirect/") + "skeletons.bin";
+  if (!SkeletonFileWriter::writeFile(path, makePlayerSkeletons())) {
     error("cannot write " + path);
     return false;
   }

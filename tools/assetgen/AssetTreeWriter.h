@@ -7,8 +7,8 @@
 // folder the program runs from): the toolkit atlas with imagemaps.xml, the
 // English string table, the two fonts, the font-offset table, the first
 // keyframe animations, the demo levels' scenery pictures, the particle and
-// ground-print pictures, a growth curve per demo sub-level and the entity
-// geometry.
+// ground-print pictures, the player creatures' pictures and skeletons, a
+// growth curve per demo sub-level and the entity geometry.
 class AssetTreeWriter {
 public:
   explicit AssetTreeWriter(std::string baseFolder);
@@ -23,6 +23,7 @@ public:
   bool writeAnimations();
   bool writeGrowthCurves();
   bool writeEntityGeometry();
+  bool writeSkeletons();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }
 

@@ -1,0 +1,350 @@
+#include "CreatureArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "Distance.h"
+
+namespace {
+
+// A shape in skeleton units, the picture's centre at (0, 0).
+typedef std::function<float(float x, float y)> Shape;
+
+// Draws in skeleton units onto a canvas that holds the picture at `scale`
+// pixels per unit.
+class Painter {
+public:
+  Painter(Canvas &canvas, float width, float height, float scale)
+      : m_canvas(canvas), m_halfW(width * 0.5f), m_halfH(height * 0.5f), m_scale(scale) {}
+
+  void fill(const Shape &shape, const Rgba &colour) { m_canvas.fill(toPixels(shape), colour); }
+  // Shaded from `top` to `bottom` over the picture's height.
+  void fill(const Shape &shape, const Rgba &top, const Rgba &bottom) {
+    const float f = m_scale, h = m_halfH * 2.0f;
+    m_canvas.fill(toPixels(shape), [=](float, float y) { return Rgba::mix(top, bottom, y / f / h); });
+  }
+  // A dark rim of `width` units round the shape, then the shape.
+  void outlined(const Shape &shape, const Rgba &colour, const Rgba &rim, float width = 6.0f) {
+    fill([=](float x, float y) { return shape(x, y) - width; }, rim);
+    fill(shape, colour);
+  }
+  void outlined(const Shape &shape, const Rgba &top, const Rgba &bottom, const Rgba &rim, float width = 6.0f) {
+    fill([=](float x, float y) { return shape(x, y) - width; }, rim);
+    fill(shape, top, bottom);
+  }
+  // A soft-edged shape: the edge fades over `soft` units.
+  void glow(const Shape &shape, const Rgba &colour, float soft) {
+    m_canvas.fill(toPixels(shape), colour, std::max(1.0f, soft * m_scale));
+  }
+
+private:
+  Canvas::Distance toPixels(const Shape &shape) const {
+    const float f = m_scale, hw = m_halfW, hh = m_halfH;
+    return [=](float px, float py) { return shape(px / f - hw, py / f - hh) * f; };
+  }
+
+  Canvas &m_canvas;
+  float m_halfW, m_halfH, m_scale;
+};
+
+struct Picture {
+  std::string name;
+  int width, height; // skeleton units
+  std::function<void(Painter &)> paint;
+};
+
+Shape ellipse(float cx, float cy, float rx, float ry) {
+  return [=](float x, float y) {
+    const float nx = (x - cx) / rx, ny = (y - cy) / ry;
+    return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
+  };
+}
+Shape circle(float cx, float cy, float r) {
+  return [=](float x, float y) { return distance::circle(x, y, cx, cy, r); };
+}
+Shape capsule(float ax, float ay, float bx, float by, float r) {
+  return [=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, r); };
+}
+Shape box(float x1, float y1, float x2, float y2, float r) {
+  return [=](float x, float y) { return distance::roundedRect(x, y, x1, y1, x2, y2, r); };
+}
+Shape polygon(std::vector<distance::Point> corners) {
+  return [=](float x, float y) { return distance::polygon(x, y, corners); };
+}
+Shape join(const Shape &a, const Shape &b) {
+  return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+Shape cut(const Shape &a, const Shape &b) {
+  return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+}
+
+// The colours of one creature.
+struct Palette {
+  Rgba skin, shade, belly, rim, mouth;
+};
+
+const Rgba kWhite(1, 1, 1);
+const Rgba kEyeRim = Rgba::hex("20242a");
+const Rgba kPupil = Rgba::hex("15181c");
+
+// Eyes: an open white, a pupil, and the closed and half-closed lids that a
+// blink shows over the open eye.
+Picture eyeWhite(const std::string &name, int side) {
+  return {name, side, side, [=](Painter &p) { p.outlined(circle(0, 0, side * 0.42f), kWhite, kEyeRim, 4); }};
+}
+Picture pupil(const std::string &name, int side) {
+  return {name, side, side, [=](Painter &p) {
+            p.fill(circle(0, 0, side * 0.44f), kPupil);
+            p.fill(circle(-side * 0.14f, -side * 0.14f, side * 0.11f), Rgba(1, 1, 1, 0.8f));
+          }};
+}
+Picture lidClosed(const std::string &name, int side, const Palette &c) {
+  return {name, side, side, [=](Painter &p) {
+            p.outlined(circle(0, 0, side * 0.42f), c.skin, c.shade, c.rim, 4);
+            p.fill(capsule(-side * 0.3f, side * 0.05f, side * 0.3f, side * 0.05f, 3), c.rim);
+          }};
+}
+Picture lidHalf(const std::string &name, int side, const Palette &c) {
+  return {name, side, side, [=](Painter &p) {
+            Shape lid = cut(circle(0, 0, side * 0.42f), box(-side, 0, side, side, 0));
+            p.outlined(lid, c.skin, c.shade, c.rim, 4);
+          }};
+}
+
+// A jaw drawn along +x from its hinge at the left end, opening downwards.
+Picture jaw(const std::string &name, int width, int height, const Palette &c) {
+  return {name, width, height, [=](Painter &p) {
+            const float w = width * 0.5f - 8, h = height * 0.5f - 8;
+            Shape shape = polygon({{-w, -h}, {w, -h * 0.6f}, {w - 10, h * 0.2f}, {-w * 0.2f, h}, {-w, h * 0.5f}});
+            p.outlined(shape, c.belly, c.shade, c.rim);
+            p.fill(box(-w + 10, -h, w - 14, -h + 10, 4), c.mouth);
+            for (int i = 0; i < 4; ++i) {
+              const float tx = -w * 0.3f + i * w * 0.35f;
+              p.fill(polygon({{tx - 9, -h}, {tx + 9, -h}, {tx, -h - 14}}), kWhite);
+            }
+          }};
+}
+
+// A limb drawn along +x from its joint at the left end.
+Picture limb(const std::string &name, int width, int height, const Palette &c) {
+  return {name, width, height, [=](Painter &p) {
+            const float w = width * 0.5f - 10, r = height * 0.5f - 8;
+            p.outlined(capsule(-w + r, 0, w - r, 0, r), c.skin, c.shade, c.rim);
+          }};
+}
+
+// A foot or a paw, sole down.
+Picture foot(const std::string &name, int width, int height, const Palette &c) {
+  return {name, width, height, [=](Painter &p) {
+            const float w = width * 0.5f - 8, h = height * 0.5f - 8;
+            Shape shape = box(-w, -h, w, h, h * 0.9f);
+            p.outlined(shape, c.shade, c.rim, c.rim);
+            for (int i = 0; i < 3; ++i)
+              p.fill(circle(w - 6, -h * 0.6f + i * h * 0.6f, h * 0.28f), c.belly);
+          }};
+}
+
+const Palette kDragon = {Rgba::hex("86a04e"), Rgba::hex("5c7434"), Rgba::hex("d4cb84"), Rgba::hex("2b3819"),
+                         Rgba::hex("9b2f3a")};
+const Palette kHippo = {Rgba::hex("9a7b84"), Rgba::hex("6f5660"), Rgba::hex("c9a8b0"), Rgba::hex("3b2a31"),
+                        Rgba::hex("c4586a")};
+const Palette kCetus = {Rgba::hex("6aa08c"), Rgba::hex("437564"), Rgba::hex("dce6c8"), Rgba::hex("1f3a30"),
+                        Rgba::hex("a8424f")};
+const Palette kGoo = {Rgba::hex("f4efe8"), Rgba::hex("d3cbbf"), Rgba::hex("fbf8f3"), Rgba::hex("8f8477"),
+                      Rgba::hex("6b3a3a")};
+const Palette kMetal = {Rgba::hex("b4bec8"), Rgba::hex("6c7782"), Rgba::hex("dfe5ea"), Rgba::hex("2c333a"),
+                        Rgba::hex("3a2c33")};
+const Palette kClay = {Rgba::hex("c2ab93"), Rgba::hex("8d7660"), Rgba::hex("e3d3bf"), Rgba::hex("4d3d2e"),
+                       Rgba::hex("4a2f2f")};
+
+void addDragon(std::vector<Picture> &out) {
+  const Palette &c = kDragon;
+  out.push_back(
+      {"dragon_body", 480, 280, [=](Painter &p) {
+         p.outlined(ellipse(0, 0, 225, 125), c.skin, c.shade, c.rim);
+         p.fill(cut(ellipse(0, 30, 190, 85), box(-240, -200, 240, 10, 0)), c.belly);
+         for (int i = 0; i < 5; ++i)
+           p.fill(polygon({{-150.0f + i * 70, -112}, {-120.0f + i * 70, -112}, {-135.0f + i * 70, -138}}), c.shade);
+       }});
+  out.push_back({"dragon_head", 280, 200, [=](Painter &p) {
+                   Shape head = join(ellipse(-30, -10, 100, 80), box(0, -40, 130, 40, 30));
+                   p.outlined(head, c.skin, c.shade, c.rim);
+                   p.fill(polygon({{-90, -60}, {-130, -95}, {-70, -75}}), c.belly);
+                   p.fill(circle(105, -15, 7), c.rim);
+                 }});
+  out.push_back(jaw("dragon_jaw", 200, 72, c));
+  out.push_back({"dragon_wing", 320, 240, [=](Painter &p) {
+                   Shape wing = polygon({{-140, 100}, {-60, -110}, {140, -80}, {60, -20}, {80, 40}, {0, 30}, {20, 90}});
+                   p.outlined(wing, c.shade, c.rim, c.rim);
+                   p.fill(capsule(-140, 100, -60, -110, 8), c.rim);
+                 }});
+  out.push_back(limb("dragon_leg", 176, 72, c));
+  out.push_back(foot("dragon_foot", 96, 48, c));
+  out.push_back(eyeWhite("dragon_eyeleft", 112));
+  out.push_back(eyeWhite("dragon_eyeright", 104));
+  out.push_back(pupil("dragon_pupil", 40));
+  out.push_back(lidClosed("dragon_eyeleftclosed", 120, c));
+  out.push_back(lidHalf("dragon_eyelefthalf", 120, c));
+  out.push_back(lidClosed("dragon_eyerightclosed", 112, c));
+  out.push_back(lidHalf("dragon_eyerighthalf", 112, c));
+  // The tail strip: thick where it leaves the body (left), thin at the tip.
+  out.push_back({"dragon_tail", 400, 88, [=](Painter &p) {
+                   Shape tail = polygon({{-196, -36}, {150, -8}, {196, 0}, {150, 8}, {-196, 36}});
+                   p.outlined(tail, c.skin, c.shade, c.rim, 4);
+                 }});
+}
+
+void addHippo(std::vector<Picture> &out) {
+  const Palette &c = kHippo;
+  out.push_back({"hippo_body", 520, 304, [=](Painter &p) {
+                   p.outlined(ellipse(0, 0, 245, 135), c.skin, c.shade, c.rim);
+                   p.fill(cut(ellipse(0, 40, 200, 80), box(-260, -200, 260, 20, 0)), c.belly);
+                 }});
+  out.push_back({"hippo_head", 304, 224, [=](Painter &p) {
+                   Shape head = join(ellipse(-40, -10, 100, 90), box(-20, -60, 140, 60, 55));
+                   p.outlined(head, c.skin, c.shade, c.rim);
+                 }});
+  out.push_back(jaw("hippo_jaw", 240, 88, c));
+  out.push_back({"hippo_ear", 64, 64, [=](Painter &p) {
+                   p.outlined(ellipse(0, 0, 20, 26), c.skin, c.rim);
+                   p.fill(ellipse(0, 4, 9, 14), c.mouth);
+                 }});
+  out.push_back(limb("hippo_leg", 152, 88, c));
+  out.push_back(foot("hippo_foot", 88, 48, c));
+  out.push_back(eyeWhite("hippo_left_eye", 80));
+  out.push_back(eyeWhite("hippo_right_eye", 72));
+  out.push_back(pupil("hippo_left_pupil", 32));
+  out.push_back(pupil("hippo_right_pupil", 32));
+  out.push_back(lidClosed("hippo_left_eye_close", 88, c));
+  out.push_back(lidClosed("hippo_right_eye_close", 80, c));
+  // The nostrils and the cheek that move with the look.
+  out.push_back({"hippo_overlay_1", 64, 40, [=](Painter &p) {
+                   p.fill(ellipse(-14, 0, 9, 13), c.rim);
+                   p.fill(ellipse(14, 0, 9, 13), c.rim);
+                 }});
+  out.push_back(
+      {"hippo_overlay_3", 96, 64, [=](Painter &p) { p.fill(ellipse(0, 0, 40, 24), c.mouth.withAlpha(0.45f)); }});
+}
+
+void addCetus(std::vector<Picture> &out) {
+  const Palette &c = kCetus;
+  out.push_back({"cetus_body", 600, 240, [=](Painter &p) {
+                   Shape body = join(ellipse(20, 0, 250, 105), ellipse(-200, 0, 90, 50));
+                   p.outlined(body, c.skin, c.shade, c.rim);
+                   p.fill(cut(ellipse(40, 35, 210, 60), box(-280, -200, 280, 20, 0)), c.belly);
+                 }});
+  out.push_back(jaw("cetus_jaw", 224, 72, c));
+  out.push_back({"cetus_fin", 160, 72, [=](Painter &p) {
+                   p.outlined(polygon({{-70, -24}, {70, 6}, {-40, 28}}), c.shade, c.rim, c.rim, 4);
+                 }});
+  out.push_back(
+      {"cetus_tail", 200, 160, [=](Painter &p) {
+         Shape fluke = join(polygon({{90, -16}, {-90, -70}, {-50, 0}, {-90, 70}, {90, 16}}), capsule(40, 0, 90, 0, 18));
+         p.outlined(fluke, c.skin, c.shade, c.rim, 5);
+       }});
+  out.push_back(eyeWhite("cetus_eye", 72));
+  out.push_back(pupil("cetus_pupil", 32));
+  out.push_back(lidClosed("cetus_eye_blink", 72, c));
+}
+
+// A saucer seen from the side: a hull, a glass dome that its colour index
+// tints, white lamps that the light indices colour, and a white marker.
+void addSaucer(std::vector<Picture> &out, const std::string &prefix, const Palette &c) {
+  out.push_back({prefix + "_hull", 520, 160, [=](Painter &p) {
+                   Shape hull = join(ellipse(0, 0, 250, 45), ellipse(0, 20, 150, 50));
+                   p.outlined(hull, c.belly, c.shade, c.rim);
+                   p.fill(capsule(-230, 0, 230, 0, 6), c.rim);
+                 }});
+  out.push_back({prefix + "_dome", 224, 144, [=](Painter &p) {
+                   Shape dome = cut(ellipse(0, 30, 100, 95), box(-120, 40, 120, 120, 0));
+                   p.outlined(dome, Rgba(1, 1, 1, 0.9f), Rgba(0.8f, 0.85f, 0.9f, 0.9f), c.rim, 5);
+                   p.fill(ellipse(-35, -20, 18, 30), Rgba(1, 1, 1, 1));
+                 }});
+  out.push_back(
+      {prefix + "_hatch", 200, 48, [=](Painter &p) { p.outlined(box(-90, -14, 90, 14, 12), c.shade, c.rim); }});
+  out.push_back({prefix + "_lamp", 40, 40, [=](Painter &p) { p.outlined(circle(0, 0, 13), kWhite, c.rim, 3); }});
+  out.push_back({prefix + "_lamp_glow", 64, 64, [=](Painter &p) {
+                   p.glow(circle(0, 0, 14), Rgba(1, 1, 1, 0.6f), 26);
+                   p.fill(circle(0, 0, 11), kWhite);
+                 }});
+  out.push_back(
+      {prefix + "_marker", 64, 64, [=](Painter &p) {
+         p.fill(
+             polygon(
+                 {{0, -28}, {8, -8}, {28, -6}, {12, 8}, {18, 28}, {0, 16}, {-18, 28}, {-12, 8}, {-28, -6}, {-8, -8}}),
+             kWhite);
+       }});
+}
+
+void addSaucerTopDown(std::vector<Picture> &out) {
+  const Palette &c = kMetal;
+  out.push_back({"ufo_topdown_hull", 400, 400, [=](Painter &p) {
+                   p.outlined(circle(0, 0, 190), c.belly, c.shade, c.rim);
+                   p.fill([](float x, float y) { return std::fabs(distance::circle(x, y, 0, 0, 150)) - 4; }, c.shade);
+                 }});
+  out.push_back({"ufo_topdown_dome", 176, 176, [=](Painter &p) {
+                   p.outlined(circle(0, 0, 80), Rgba::hex("e8f0f6"), Rgba::hex("a9bccb"), c.rim, 5);
+                   p.fill(ellipse(-25, -25, 16, 24), kWhite);
+                 }});
+  out.push_back({"ufo_topdown_hatch", 120, 64,
+                 [=](Painter &p) { p.outlined(cut(ellipse(0, 0, 52, 26), box(-60, 0, 60, 40, 0)), c.shade, c.rim); }});
+}
+
+void addGoo(std::vector<Picture> &out) {
+  const Palette &c = kGoo;
+  out.push_back({"clay_goo_body", 400, 336, [=](Painter &p) {
+                   Shape blob = join(ellipse(0, 10, 180, 140), join(circle(-110, -60, 60), circle(90, -90, 55)));
+                   p.outlined(blob, c.belly, c.shade, c.rim);
+                 }});
+  out.push_back(
+      {"clay_goo_lump", 120, 96, [=](Painter &p) { p.outlined(ellipse(0, 0, 50, 36), c.skin, c.shade, c.rim); }});
+  out.push_back(jaw("clay_goo_mouth", 176, 64, c));
+  out.push_back(eyeWhite("clay_goo_eye", 88));
+  out.push_back(pupil("clay_goo_pupil_1", 36));
+  out.push_back(pupil("clay_goo_pupil_2", 36));
+  // The blink: "_4" pictures close the eyes, "_2" half close them; "h" is the right eye.
+  out.push_back(lidClosed("clay_goo_blink_4", 96, c));
+  out.push_back(lidClosed("clay_goo_blink_4h", 96, c));
+  out.push_back(lidHalf("clay_goo_blink_2", 96, c));
+  out.push_back(lidHalf("clay_goo_blink_2h", 96, c));
+}
+
+std::vector<Picture> allPictures() {
+  std::vector<Picture> out;
+  addDragon(out);
+  addHippo(out);
+  addCetus(out);
+  addSaucer(out, "ufo", kMetal);
+  addSaucer(out, "clay_ufo", kClay);
+  addSaucerTopDown(out);
+  addGoo(out);
+  return out;
+}
+
+} // namespace
+
+std::vector<ArtCell> drawCreatureArt() {
+  std::vector<ArtCell> cells;
+  // Sizes rounded up so that every level halves exactly and draws at the same size.
+  const int whole = 1 << kCreatureLastLevel;
+  for (const Picture &picture : allPictures()) {
+    const int width = (picture.width + whole - 1) / whole * whole;
+    const int height = (picture.height + whole - 1) / whole * whole;
+    for (int level = kCreatureFirstLevel; level <= kCreatureLastLevel; ++level) {
+      const float scale = std::ldexp(1.0f, -level);
+      Canvas canvas(width >> level, height >> level);
+      Painter painter(canvas, (float)width, (float)height, scale);
+      picture.paint(painter);
+      cells.push_back({picture.name + "_dip" + std::to_string(level), canvas, scale});
+    }
+  }
+  return cells;
+}
+
+std::vector<std::string> creaturePictureNames() {
+  std::vector<std::string> names;
+  for (const Picture &picture : allPictures())
+    names.push_back(picture.name);
+  return names;
+}

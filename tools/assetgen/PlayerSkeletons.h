@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "SkeletonFileWriter.h"
+
+// The skeletons of the seven skeletal player creatures ("dragon", "hippo",
+// "cetus", "ufo", "clay_ufo", "ufo_topdown" and "clay_goo"), in skeleton
+// units of the pictures of CreatureArt, facing right. Each has keys in all
+// twelve animations, the bones the creature's parts look up by name, a
+// "jaw" that each mouth animation opens by its own amount, and the cells
+// that the saucers' lights and the goo's meal colour pick by index.
+std::vector<SkeletonFileWriter::SkeletonSpec> makePlayerSkeletons();
