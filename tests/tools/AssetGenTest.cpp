@@ -354,6 +354,16 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
       wider = opening;
     }
     EXPECT_TRUE(trackMoves(jaw->getTrack(animationIndexFromName("attack"))));
+    // Puffs grow with the bone's length: none at rest, some in the attack,
+    // which plays blended.
+    const Bone *smoke = findBone(bones, "smoke_emit");
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_TRUE(smoke->isOffsetBone);
+    EXPECT_TRUE(smoke->blends);
+    EXPECT_LE(std::hypot(smoke->offsetX, smoke->offsetY), 5.0);
+    float attackX, attackY;
+    smoke->getTrack(animationIndexFromName("attack")).evaluateOffset(0.5f, attackX, attackY);
+    EXPECT_GT(std::hypot(smoke->offsetX + attackX, smoke->offsetY + attackY), 100.0);
 
     std::vector<BoneCell *> cells;
     skeleton->getSortedCells(cells);
