@@ -2,6 +2,7 @@
 // be a whole tree that every walk of a skeleton can visit; a file read whole
 // must hold a skeleton under its first record's name. With
 // MUNCH_FUZZ_SEEDS=<dir> it writes a few good files, then exits.
+#include "PlayerSkeletons.h"
 #include "SkeletonFileWriter.h"
 #include "data/BinaryFile.h"
 #include "FuzzSupport.h"
@@ -85,6 +86,8 @@ void writeSeeds(const std::string &dir) {
   check(SkeletonFileWriter::writeFile(dir + "/two.bin", {dragon, bare}));
   check(SkeletonFileWriter::writeFile(dir + "/empty.bin", {}));
   check(SkeletonFileWriter::writeFile(dir + "/same_name.bin", {bare, dragon, bare}));
+  // The file the asset tool writes for the game.
+  check(SkeletonFileWriter::writeFile(dir + "/players.bin", makePlayerSkeletons()));
 }
 
 // Visits every bone and cell, checking the links a walk relies on.
