@@ -9,12 +9,16 @@
 #include "maths/Colour.h"
 
 class Bone;
+class IndexedCellColours;
 class MipSet;
 
 // A picture attached to a bone, with its colour tracks.
 class BoneCell {
 public:
   BoneCell();
+
+  // colour times the table's entry at colourIndex, when the table has one.
+  Colour getBaseColour(const IndexedCellColours *colours) const;
 
   std::string pictureName;
   // Looked up by name when read; null when the image maps lack it, and such

@@ -7,7 +7,8 @@
 IndexedCellColours::IndexedCellColours() = default;
 
 void IndexedCellColours::setColour(int index, const Colour &colour) {
-  if (index < 0)
+  // A damaged index must not grow the table without bound.
+  if (index < 0 || index >= MAX_COUNT)
     return;
   if (index >= getCount())
     m_colours.resize(index + 1);
@@ -54,6 +55,14 @@ void IndexedCellColours::readBinary(BinaryFile &file, int) {
   const int count = file.readCount(16);
   if (!file.ok()) {
     DebugLog::getInstance()->write("cell colours: damaged count");
+    return;
+  }
+  // No table of ours holds more; such a count is damage. The entries are
+  // passed over so whatever follows is read from its place.
+  if (count > MAX_COUNT) {
+    DebugLog::getInstance()->write("cell colours: damaged count");
+    for (int i = 0; i < count * 4; ++i)
+      file.readFloat();
     return;
   }
   for (int i = 0; i < count; ++i) {

@@ -10,8 +10,12 @@ class XmlElement;
 // The numbered colours that a skeleton's cells are tinted with.
 class IndexedCellColours {
 public:
+  // Indices run below this; files with more entries are damaged.
+  static const int MAX_COUNT = 256;
+
   IndexedCellColours();
-  // Grows the table as needed; a negative index is ignored.
+  // Grows the table as needed; a negative index, or one at MAX_COUNT or
+  // beyond, is ignored.
   void setColour(int index, const Colour &colour);
   int getCount() const { return static_cast<int>(m_colours.size()); }
   // White outside the table.
@@ -23,7 +27,8 @@ public:
   // One "colour" child per entry, in order.
   void writeXML(XmlElement &element) const;
   // An int32 count, then r, g, b, a as floats per entry; each component is
-  // kept within 0..1. The version changes nothing yet.
+  // kept within 0..1. A count above MAX_COUNT is logged and its entries
+  // skipped. The version changes nothing yet.
   void readBinary(BinaryFile &file, int version);
   void writeBinary(BinaryFile &file) const;
 

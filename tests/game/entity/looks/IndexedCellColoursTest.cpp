@@ -105,4 +105,47 @@ TEST_F(IndexedCellColoursTest, ADamagedCountAddsNothingAndIsLogged) {
   EXPECT_NE(logText().find("cell colours: damaged count"), std::string::npos);
 }
 
+// An index or count past 256 entries is damage, not a table to grow.
+TEST_F(IndexedCellColoursTest, IndicesAndCountsStopAt256) {
+  struct Case {
+    const char *what;
+    int index;
+    int count;
+  } cases[] = {
+      {"last entry", 255, 256},
+      {"one past", 256, 0},
+      {"far past", 1 << 30, 0},
+      {"negative", -5, 0},
+  };
+  for (const Case &c : cases) {
+    IndexedCellColours colours;
+    colours.setColour(c.index, Colour(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(colours.getCount(), c.count) << c.what;
+  }
+}
+
+TEST_F(IndexedCellColoursTest, ACountPast256LeavesTheTableAndReadsOnPastItsEntries) {
+  struct Case {
+    int32_t count;
+    int entries;
+  } cases[] = {{256, 256}, {257, 0}, {300, 0}};
+  for (const Case &c : cases) {
+    Bytes b;
+    b.i32(c.count);
+    for (int i = 0; i < c.count * 4; ++i)
+      b.i32(0);
+    b.i32(1234); // what the file holds after the table
+    writeBytes("c.bin", b);
+    IndexedCellColours colours;
+    int32_t after = 0;
+    ASSERT_TRUE(readFile("c.bin", [&](BinaryFile &f) {
+      colours.readBinary(f, 1);
+      after = f.readInt();
+    })) << c.count;
+    EXPECT_EQ(colours.getCount(), c.entries) << c.count;
+    EXPECT_EQ(after, 1234) << c.count;
+  }
+  EXPECT_NE(logText().find("cell colours: damaged count"), std::string::npos);
+}
+
 } // namespace
