@@ -19,6 +19,7 @@
 #include "entity/EntitySizeFormulas.h"
 #include "entity/GrowthCurveManager.h"
 #include "entity/looks/BloodyMouth.h"
+#include "entity/looks/IndexedCellColours.h"
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonPose.h"
@@ -26,6 +27,7 @@
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityTentacle.h"
 #include "graphics/ViewTransform.h"
+#include "maths/FloatMatrix.h"
 #include "play/Camera.h"
 #include "play/GameWindow.h"
 #include "play/ViewFromCamera.h"
@@ -314,8 +316,14 @@ void ElementEntity::calcSizeAndCoverage() {
   for (const Cloned<VisualRep> &rep : m_visualReps)
     if (rep && rep->getBounds(l, t, r, b))
       widen(left, top, right, bottom, l, t, r, b);
-  if (m_pose && m_pose->getExtent(m_size.skeletonExtentCheck, l, t, r, b))
-    widen(left, top, right, bottom, l, t, r, b);
+  if (m_pose && m_pose->getSkeleton()) {
+    // The render size the measurement grew to is kept for the next one.
+    m_pose->getSkeleton()->measureExtent(m_cellColours.get(), m_pose.get(), m_size.skeletonExtentCheck, left, top,
+                                         right, bottom);
+    // The measurement leaves the pose at its last sample.
+    const int index = m_id.definitionName.find("clay_worm_") != std::string::npos ? 11 : 0;
+    m_pose->animate(m_cellColours.get(), FloatMatrix(), index, 0.0f, 0.0f, nullptr);
+  }
   if (m_wavyImage)
     m_wavyImage->measureBounds(left, top, right, bottom);
   for (const DeepCopied<EntityTentacle> &tentacle : m_tentacles)

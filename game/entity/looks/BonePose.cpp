@@ -4,6 +4,7 @@
 
 #include "entity/looks/Bone.h"
 #include "maths/Geometry.h"
+#include "play/GameWindow.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ FloatMatrix translation(float x, float y) {
 const AnimationTrack &trackOf(const Bone *bone, int index) {
   static const AnimationTrack empty;
   return index >= 0 && index < kAnimationCount ? bone->getTrack(index) : empty;
+}
+
+// Whether a key at k was passed between the two times of a frame; a time
+// below the previous one means the animation wrapped.
+bool keyPassed(float k, float previousTime, float time) {
+  if (time < previousTime)
+    return k >= previousTime || k < time;
+  return previousTime <= k && k < time;
 }
 
 } // namespace
@@ -75,11 +84,14 @@ void BonePose::setRest(const FloatMatrix &parentTip) {
     placeOffset(parentTip, m_bone->offsetX, m_bone->offsetY);
   else
     placeRotating(parentTip, m_bone->angle);
+  for (const std::unique_ptr<CellPose> &cell : m_cells)
+    cell->setRest();
   for (const std::unique_ptr<BonePose> &child : m_children)
     child->setRest(m_tipMatrix);
 }
 
-void BonePose::animate(const FloatMatrix &parentTip, int index, float time) {
+void BonePose::animate(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
+                       float previousTime, ElementEntity *entity) {
   const float t = quantiseTime(time);
   const AnimationTrack &track = trackOf(m_bone, index);
   if (m_bone->isOffsetBone) {
@@ -89,12 +101,25 @@ void BonePose::animate(const FloatMatrix &parentTip, int index, float time) {
   } else {
     placeRotating(parentTip, track.evaluateAngle(t) + m_bone->angle);
   }
+  if (m_bone->makesPrints && entity)
+    makePrints(track, time, previousTime, *entity);
+  for (const std::unique_ptr<CellPose> &cell : m_cells)
+    cell->animate(colours, index, t);
   for (const std::unique_ptr<BonePose> &child : m_children)
-    child->animate(m_tipMatrix, index, time);
+    child->animate(m_tipMatrix, colours, index, time, previousTime, entity);
 }
 
-void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, int index, float time,
-                         float fraction) {
+void BonePose::makePrints(const AnimationTrack &track, float time, float previousTime, ElementEntity &entity) const {
+  GameWindow *window = GameWindow::getInstance();
+  if (!window)
+    return;
+  for (const AnimationKey &key : track.getKeys())
+    if (keyPassed(key.time, previousTime, time))
+      window->addGroundPrint(Point2D(m_baseX, m_baseY), Point2D(m_tipX, m_tipY), entity);
+}
+
+void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, const IndexedCellColours *colours,
+                         int index, float time, float fraction) {
   const AnimationTrack &track = trackOf(m_bone, index);
   if (m_bone->isOffsetBone) {
     float sx, sy, x = 0.0f, y = 0.0f;
@@ -107,8 +132,10 @@ void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot,
     const float target = track.evaluateAngle(time) + m_bone->angle;
     placeRotating(parentTip, s + fraction * wrapAngleDifferenceF(target, s));
   }
+  for (size_t i = 0; i < m_cells.size() && i < snapshot.m_cells.size(); ++i)
+    m_cells[i]->crossFade(colours, *snapshot.m_cells[i], index, time, fraction);
   for (size_t i = 0; i < m_children.size() && i < snapshot.m_children.size(); ++i)
-    m_children[i]->crossFade(m_tipMatrix, *snapshot.m_children[i], index, time, fraction);
+    m_children[i]->crossFade(m_tipMatrix, *snapshot.m_children[i], colours, index, time, fraction);
 }
 
 void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight) {
@@ -128,6 +155,8 @@ void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const Bone
     m_localMatrix = r.multiply(translation(m_bone->length, 0.0f));
   }
   m_tipMatrix = parentTip.multiply(m_localMatrix);
+  for (size_t i = 0; i < m_cells.size() && i < a.m_cells.size() && i < b.m_cells.size(); ++i)
+    m_cells[i]->blend(*a.m_cells[i], *b.m_cells[i], w);
   for (size_t i = 0; i < m_children.size() && i < a.m_children.size() && i < b.m_children.size(); ++i)
     m_children[i]->blend(m_tipMatrix, *a.m_children[i], *b.m_children[i], weight);
 }
@@ -159,6 +188,16 @@ CellPose *BonePose::findCell(const std::string &pictureName) {
       return cell.get();
   for (const std::unique_ptr<BonePose> &child : m_children)
     if (CellPose *found = child->findCell(pictureName))
+      return found;
+  return nullptr;
+}
+
+CellPose *BonePose::findFirstCellWithPicture() const {
+  for (const std::unique_ptr<CellPose> &cell : m_cells)
+    if (cell->getCell()->picture)
+      return cell.get();
+  for (const std::unique_ptr<BonePose> &child : m_children)
+    if (CellPose *found = child->findFirstCellWithPicture())
       return found;
   return nullptr;
 }

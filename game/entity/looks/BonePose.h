@@ -7,7 +7,10 @@
 #include "entity/looks/CellPose.h"
 #include "maths/FloatMatrix.h"
 
+class AnimationTrack;
 class Bone;
+class ElementEntity;
+class IndexedCellColours;
 
 // One bone's placement in an entity's pose, mirroring the bone tree. Each
 // node owns its children; the bone is the skeleton's.
@@ -39,11 +42,15 @@ public:
   // The time the bone shows: t, or t stepped down into the bone's steps.
   float quantiseTime(float t) const;
 
-  // The four ways of posing the subtree, each in the parent tip frame given.
+  // The four ways of posing the subtree and its cells, each in the parent
+  // tip frame given. Bones that make prints hand the entity's play screen
+  // one for every key passed since previousTime.
   void setRest(const FloatMatrix &parentTip);
-  void animate(const FloatMatrix &parentTip, int index, float time);
+  void animate(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
+               float previousTime, ElementEntity *entity);
   // From the frozen snapshot of this subtree toward animation index at time.
-  void crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, int index, float time, float fraction);
+  void crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, const IndexedCellColours *colours, int index,
+                 float time, float fraction);
   // The blend of the same node of two poses; weight counts only for bones that blend.
   void blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight);
   // Both points and the three matrices, node by node.
@@ -51,6 +58,8 @@ public:
 
   BonePose *findBone(const std::string &name);
   CellPose *findCell(const std::string &pictureName);
+  // Depth-first: this node's cells in order, then its children's subtrees.
+  CellPose *findFirstCellWithPicture() const;
   // This node's cells, then its children's subtrees.
   void collectCells(std::vector<CellPose *> &cells) const;
 
@@ -58,6 +67,7 @@ private:
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
   void placeRotating(const FloatMatrix &parentTip, float a);
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
+  void makePrints(const AnimationTrack &track, float time, float previousTime, ElementEntity &entity) const;
 
   const Bone *m_bone;
   BonePose *m_parent;

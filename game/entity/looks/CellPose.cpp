@@ -1,14 +1,140 @@
 #include "entity/looks/CellPose.h"
 
+#include <algorithm>
+
+#include "atlas/ImageMap.h"
+#include "atlas/MipSet.h"
+#include "atlas/NamedCell.h"
+#include "entity/looks/AnimationNames.h"
 #include "entity/looks/BoneCell.h"
+#include "entity/looks/BonePose.h"
+#include "maths/Matrix.h"
+
+namespace {
+
+// The corner colours go to the picture in the order it takes them.
+void drawCurrent(ImageMap *map, const Matrix &m, const Colour corners[4], float alpha) {
+  map->drawWithMatrixFourColours(m, corners[0], corners[1], corners[2], corners[3], alpha);
+}
+
+} // namespace
 
 CellPose::CellPose(const BoneCell *cell, BonePose *bone) : m_cell(cell), m_bone(bone) {}
 
 int CellPose::frameFor(int level) const { return m_cell->sizeFrames ? sizeFrame : level; }
 
-void CellPose::draw(int, const Matrix &, const Colour &, float) const {}
+void CellPose::updateMatrix() {
+  FloatMatrix scale, move, turn;
+  scale.setScale(m_cell->scaleX * scaleFactorX, m_cell->scaleY * scaleFactorY);
+  move.setTranslation(m_cell->x, m_cell->y);
+  turn.setRotation(m_cell->angle);
+  matrix = scale.multiply(move).multiply(turn);
+}
 
-void CellPose::drawPicture(const Matrix &, const NamedCell *, float) const {}
+void CellPose::setRest() {
+  for (Colour &corner : cornerColours)
+    corner = Colour();
+  scaleFactorX = scaleFactorY = 1.0f;
+  updateMatrix();
+}
+
+bool CellPose::evaluate(const IndexedCellColours *colours, int index, float time, Colour corners[4], float &scaleX,
+                        float &scaleY) const {
+  if (index < 0 || index >= kAnimationCount) {
+    for (int i = 0; i < 4; ++i)
+      corners[i] = Colour();
+    scaleX = scaleY = 1.0f;
+    return false;
+  }
+  const CellColourTrack &track = m_cell->colourTracks[index];
+  track.evaluateColours(time, colours, *m_cell, corners);
+  track.evaluateScales(time, scaleX, scaleY);
+  return track.isStepped();
+}
+
+void CellPose::animate(const IndexedCellColours *colours, int index, float time) {
+  evaluate(colours, index, time, cornerColours, scaleFactorX, scaleFactorY);
+  updateMatrix();
+}
+
+void CellPose::crossFade(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
+                         float fraction) {
+  Colour target[4];
+  float scaleX, scaleY;
+  float c = fraction;
+  if (evaluate(colours, index, time, target, scaleX, scaleY))
+    c = c < 0.5f ? 0.0f : 1.0f;
+  mix(snapshot.cornerColours, snapshot.scaleFactorX, snapshot.scaleFactorY, target, scaleX, scaleY, c);
+}
+
+void CellPose::blend(const CellPose &a, const CellPose &b, float weight) {
+  mix(a.cornerColours, a.scaleFactorX, a.scaleFactorY, b.cornerColours, b.scaleFactorX, b.scaleFactorY, weight);
+}
+
+void CellPose::mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY,
+                   float w) {
+  for (int i = 0; i < 4; ++i)
+    cornerColours[i] = from[i].multiplyByScalar(1.0f - w).add(to[i].multiplyByScalar(w));
+  scaleFactorX = fromX * (1.0f - w) + toX * w;
+  scaleFactorY = fromY * (1.0f - w) + toY * w;
+  updateMatrix();
+}
+
+Matrix CellPose::placement(const Matrix &view) const {
+  return view.multiplyFloat(m_bone->getBaseMatrix()).multiplyFloat(matrix);
+}
+
+void CellPose::draw(int level, const Matrix &view, const Colour &tint, float alpha) const {
+  // A cell whose picture the image maps lack has nothing to draw.
+  MipSet *picture = m_cell->picture;
+  if (!picture)
+    return;
+  picture->selectLevel(level);
+  ImageMap *map = picture->currentMap;
+  if (!map)
+    return;
+  map->setCell(picture->currentCell);
+  Colour corners[4];
+  for (int i = 0; i < 4; ++i)
+    corners[i] = cornerColours[i].multiply(tint);
+  drawCurrent(map, placement(view), corners, alpha);
+}
+
+void CellPose::drawPicture(const Matrix &view, const NamedCell *picture, float alpha) const {
+  if (!picture || !picture->map)
+    return;
+  picture->select();
+  drawCurrent(picture->map, placement(view), cornerColours, alpha);
+}
+
+bool CellPose::widenBox(int level, double box[4]) const {
+  MipSet *picture = m_cell->picture;
+  if (!picture)
+    return false;
+  picture->selectLevel(level);
+  ImageMap *map = picture->currentMap;
+  if (!map || picture->currentCell < 0 || picture->currentCell >= map->getCellCount())
+    return false;
+  // The quad the picture's drawing puts out: its rectangle about the full
+  // picture's centre, in raw units.
+  const ImageMapCell &c = map->getCell(picture->currentCell);
+  if (!(c.scaleFromRaw > 0.0))
+    return false;
+  const Matrix m = placement(Matrix());
+  const double left = (c.cropOffsetX - c.origWidth * 0.5) / c.scaleFromRaw;
+  const double top = (c.cropOffsetY - c.origHeight * 0.5) / c.scaleFromRaw;
+  const double right = left + (c.x2 - c.x1) / c.scaleFromRaw;
+  const double bottom = top + (c.y2 - c.y1) / c.scaleFromRaw;
+  for (double x : {left, right})
+    for (double y : {top, bottom}) {
+      const Point2D p = m.transformPoint(Point2D(x, y));
+      box[0] = std::min(box[0], p.x);
+      box[1] = std::min(box[1], p.y);
+      box[2] = std::max(box[2], p.x);
+      box[3] = std::max(box[3], p.y);
+    }
+  return true;
+}
 
 void CellPose::copyValuesFrom(const CellPose &other) {
   sizeFrame = other.sizeFrame;

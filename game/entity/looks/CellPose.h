@@ -7,6 +7,7 @@
 
 class BoneCell;
 class BonePose;
+class IndexedCellColours;
 class Matrix;
 class NamedCell;
 
@@ -30,6 +31,20 @@ public:
   // sizeFrame, matrix, corner colours and both scale factors.
   void copyValuesFrom(const CellPose &other);
 
+  // The ways of posing the cell, as its bone is posed: white and unscaled
+  // at rest; from its colour track for index at time when animated; mixed
+  // with the snapshot's values (all or nothing for a stepped track) in a
+  // cross-fade; mixed by weight in a blend. Each sets matrix again.
+  void setRest();
+  void animate(const IndexedCellColours *colours, int index, float time);
+  void crossFade(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time, float fraction);
+  void blend(const CellPose &a, const CellPose &b, float weight);
+  // matrix from the cell's own values and the scale factors.
+  void updateMatrix();
+  // Widens box (left, top, right, bottom in the bone's skeleton space) by
+  // the quad the picture at that level is drawn on; false without one.
+  bool widenBox(int level, double box[4]) const;
+
   int32_t sizeFrame = -1;
   FloatMatrix matrix; // relative to the bone's base frame
   Colour cornerColours[4];
@@ -37,6 +52,14 @@ public:
   float scaleFactorY = 1.0f;
 
 private:
+  // The track's values for index at time, or white and 1 without one;
+  // true when the track steps.
+  bool evaluate(const IndexedCellColours *colours, int index, float time, Colour corners[4], float &scaleX,
+                float &scaleY) const;
+  void mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY, float w);
+  // view x the bone's base frame x matrix.
+  Matrix placement(const Matrix &view) const;
+
   const BoneCell *m_cell;
   BonePose *m_bone;
 };

@@ -1,9 +1,15 @@
 #include "entity/looks/Skeleton.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "atlas/MipSet.h"
+#include "data/DebugLog.h"
+#include "data/Utilities.h"
+#include "entity/looks/ExtentCanvas.h"
+#include "entity/looks/SkeletonPose.h"
 #include "entity/looks/SkeletonReader.h"
+#include "maths/FloatMatrix.h"
 
 Skeleton::Skeleton() {
   std::unique_ptr<Bone> root(new Bone("root"));
@@ -123,4 +129,78 @@ void Skeleton::collectMipLevels(std::map<MipSet *, int> &levels, std::map<MipSet
     else
       ft->second = std::min(ft->second, fractional);
   }
+}
+
+bool Skeleton::hasKeys(int index) const {
+  std::vector<const Bone *> bones;
+  if (m_root)
+    bones.push_back(m_root.get());
+  for (size_t i = 0; i < bones.size(); ++i) {
+    if (!bones[i]->getTrack(index).isEmpty())
+      return true;
+    for (const std::unique_ptr<BoneCell> &cell : bones[i]->getCells())
+      if (!cell->colourTracks[index].isEmpty())
+        return true;
+    for (const std::unique_ptr<Bone> &child : bones[i]->getChildren())
+      bones.push_back(child.get());
+  }
+  return false;
+}
+
+// One picture holds every sample: covered pixels only add up, so it covers
+// what a picture per sample would. The size the doubling of a square
+// picture round the origin would reach is worked out from the box: the
+// doubling stops at the first side whose picture the drawing stays clear of
+// the edge in.
+void Skeleton::measureExtent(IndexedCellColours *colours, SkeletonPose *pose, int &size, int &minX, int &minY,
+                             int &maxX, int &maxY) const {
+  if (!pose || !pose->getRoot())
+    return;
+  std::vector<int> animations;
+  for (int index = 0; index < kAnimationCount; ++index)
+    if (hasKeys(index))
+      animations.push_back(index);
+  const float step = 1.0f / static_cast<float>(m_extentSamples > 0 ? m_extentSamples : 5);
+  const FloatMatrix identity;
+
+  const double far = std::numeric_limits<double>::max();
+  double box[4] = {far, far, -far, -far};
+  bool any = false;
+  for (int index : animations)
+    for (int s = 0; static_cast<float>(s) * step < 1.0f; ++s) {
+      const float t = static_cast<float>(s) * step;
+      pose->animate(colours, identity, index, t, t, nullptr);
+      any = pose->widenByCells(m_minMipLevel, box) || any;
+    }
+  if (!any)
+    return;
+
+  ExtentCanvas canvas("Skeleton " + m_name, box[0], box[1], box[2], box[3]);
+  if (!canvas.begin())
+    return;
+  for (int index : animations)
+    for (int s = 0; static_cast<float>(s) * step < 1.0f; ++s) {
+      const float t = static_cast<float>(s) * step;
+      pose->animate(colours, identity, index, t, t, nullptr);
+      pose->drawCells(m_minMipLevel, canvas.getPlacement());
+    }
+  int covered[4] = {1000000, 1000000, -1000000, -1000000};
+  if (!canvas.finish(covered[0], covered[1], covered[2], covered[3]))
+    return;
+
+  // A picture of side d reaches from -d / 2 to d - d / 2 - 1 round the origin.
+  auto touches = [&covered](int d) {
+    const int h = d / 2;
+    return covered[0] <= -h || covered[1] <= -h || covered[2] >= h - 1 || covered[3] >= h - 1;
+  };
+  int d = std::max(size, 1);
+  while (touches(d) && d < ExtentCanvas::MAX_SIDE)
+    d = std::min(d * 2, static_cast<int>(ExtentCanvas::MAX_SIDE));
+  if (touches(d))
+    DebugLog::getInstance()->write("Skeleton " + m_name + ": measured only within " + intToString(d) + " pixels");
+  size = d;
+  minX = std::min(minX, covered[0]);
+  minY = std::min(minY, covered[1]);
+  maxX = std::max(maxX, covered[2]);
+  maxY = std::max(maxY, covered[3]);
 }

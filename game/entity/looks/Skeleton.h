@@ -10,7 +10,9 @@
 
 class BinaryFile;
 class BoneCell;
+class IndexedCellColours;
 class MipSet;
+class SkeletonPose;
 
 // A named bone tree shared by every entity of a kind; read-only once read.
 class Skeleton {
@@ -28,6 +30,7 @@ public:
   const std::string &getName() const { return m_name; }
   void setName(const std::string &name) { m_name = name; }
   int32_t getExtentSamples() const { return m_extentSamples; }
+  void setExtentSamples(int32_t samples) { m_extentSamples = samples; }
   Bone *getRoot() const { return m_root.get(); }
   void setRoot(std::unique_ptr<Bone> root);
   bool getSpareFlag() const { return m_spareFlag; }
@@ -39,6 +42,14 @@ public:
   // The mip range of the pictures of cells without size frames (2 and 2
   // when there are none) and whether any cell has size frames.
   void deriveLevels();
+
+  // Widens the bounds (pixels about the origin) by what the pose of this
+  // skeleton covers over samples of every animation, and sets size to the
+  // square picture side, doubled from size, that holds it clear of its
+  // edge (at most ExtentCanvas::MAX_SIDE, with a log line). A drawing that
+  // covers nothing leaves both as they were.
+  void measureExtent(IndexedCellColours *colours, SkeletonPose *pose, int &size, int &minX, int &minY, int &maxX,
+                     int &maxY) const;
 
   // Every cell of the tree, by ascending draw order.
   void getSortedCells(std::vector<BoneCell *> &cells) const;
@@ -56,6 +67,8 @@ private:
 
   // Every cell, each bone's own before its children's.
   void collectCells(std::vector<BoneCell *> &cells) const;
+  // Some bone or cell colour track of that animation has a key.
+  bool hasKeys(int index) const;
 
   std::string m_name;
   int32_t m_extentSamples = 0;

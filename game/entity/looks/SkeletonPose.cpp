@@ -1,6 +1,10 @@
 #include "entity/looks/SkeletonPose.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "atlas/MipSet.h"
+#include "maths/Matrix.h"
 
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/Skeleton.h"
@@ -45,16 +49,16 @@ void SkeletonPose::setRestPose(IndexedCellColours *, const FloatMatrix &frame) {
     m_root->setRest(frame);
 }
 
-void SkeletonPose::animate(IndexedCellColours *, const FloatMatrix &frame, int index, float time, float,
-                           ElementEntity *) {
+void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
+                           float previousTime, ElementEntity *entity) {
   if (m_root)
-    m_root->animate(frame, index, time);
+    m_root->animate(frame, colours, index, time, previousTime, entity);
 }
 
-void SkeletonPose::crossFade(IndexedCellColours *, const FloatMatrix &frame, const BonePose &snapshot, int index,
+void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &frame, const BonePose &snapshot, int index,
                              float time, float fraction) {
   if (m_root)
-    m_root->crossFade(frame, snapshot, index, time, fraction);
+    m_root->crossFade(frame, snapshot, colours, index, time, fraction);
 }
 
 void SkeletonPose::blend(const SkeletonPose &a, const SkeletonPose &b, float weight) {
@@ -62,10 +66,44 @@ void SkeletonPose::blend(const SkeletonPose &a, const SkeletonPose &b, float wei
     m_root->blend(FloatMatrix(), *a.m_root, *b.m_root, weight);
 }
 
-int SkeletonPose::cellFrameForSize(float) const { return -1; }
+// A cell without a picture has no levels to answer with; the first that has
+// one speaks for the skeleton.
+int SkeletonPose::cellFrameForSize(float scale) const {
+  const CellPose *cell = m_root ? m_root->findFirstCellWithPicture() : nullptr;
+  return cell ? cell->getCell()->picture->levelForScale(scale) : -1;
+}
 
-void SkeletonPose::selectCellFramesBySize(float) {}
+void SkeletonPose::selectCellFramesBySize(float scale) {
+  std::vector<CellPose *> cells;
+  if (m_root)
+    m_root->collectCells(cells);
+  for (CellPose *cell : cells) {
+    const BoneCell *c = cell->getCell();
+    if (c->sizeFrames && c->picture)
+      cell->sizeFrame = c->picture->levelForScale((std::fabs(c->scaleX) + std::fabs(c->scaleY)) * 0.5f * scale);
+  }
+}
 
-void SkeletonPose::clampSizeFrame(int &) const {}
+void SkeletonPose::clampSizeFrame(int &frame) const {
+  const CellPose *cell = m_root ? m_root->findFirstCellWithPicture() : nullptr;
+  if (cell)
+    cell->getCell()->picture->clampLevel(frame);
+}
 
-bool SkeletonPose::getExtent(int, int &, int &, int &, int &) const { return false; }
+void SkeletonPose::drawCells(int level, const Matrix &frame) const {
+  std::vector<CellPose *> cells;
+  if (m_root)
+    m_root->collectCells(cells);
+  for (const CellPose *cell : cells)
+    cell->draw(cell->frameFor(level), frame, whiteColour, 1.0f);
+}
+
+bool SkeletonPose::widenByCells(int level, double box[4]) const {
+  std::vector<CellPose *> cells;
+  if (m_root)
+    m_root->collectCells(cells);
+  bool any = false;
+  for (const CellPose *cell : cells)
+    any = cell->widenBox(cell->frameFor(level), box) || any;
+  return any;
+}

@@ -9,6 +9,7 @@
 class ElementEntity;
 class FloatMatrix;
 class IndexedCellColours;
+class Matrix;
 class Skeleton;
 
 // One entity's pose of a shared skeleton: a BonePose per bone, written by
@@ -42,17 +43,20 @@ public:
                  float time, float fraction);
   void blend(const SkeletonPose &a, const SkeletonPose &b, float weight);
 
-  // The frame the first size-dependent cell would show at that drawing
-  // scale; -1 when no cell depends on the size.
+  // The level the first cell with a picture (depth-first) shows at that
+  // drawing scale; -1 when no cell has one.
   int cellFrameForSize(float scale) const;
   // Makes the size-dependent cells show their frames for that scale.
   void selectCellFramesBySize(float scale);
-  // Brings a frame into the range of the size-dependent frames; a pose
-  // without any leaves it as it is.
+  // Brings a frame into the levels of that same first picture; a pose
+  // without one leaves it as it is.
   void clampSizeFrame(int &frame) const;
-  // The posed cells' extent in pixels about the centre at scale 1, looked
-  // for up to check pixels out; false when it has none.
-  bool getExtent(int check, int &left, int &top, int &right, int &bottom) const;
+  // Every cell in tree order (not sorted) at its frame for level, white and
+  // opaque, through frame.
+  void drawCells(int level, const Matrix &frame) const;
+  // Widens box (left, top, right, bottom in skeleton space) by the quads
+  // drawCells would draw on; false when no cell has a picture.
+  bool widenByCells(int level, double box[4]) const;
 
 private:
   Skeleton *m_skeleton; // shared with the kind, not owned
