@@ -620,6 +620,19 @@ public:
   // A random palette of the colourize kind; nothing when keep is set.
   void randomizeColours(int kind, bool keep);
 
+  // ---- Skeleton posing and drawing (ElementEntitySkeleton.cpp) ----
+  // Advances the animation player by step seconds and poses the skeleton,
+  // with the entity's cell colours and its ground prints.
+  void poseSkeleton(double step);
+  // The cells by draw order through matrix (the entity's screen matrix),
+  // with the tentacles, swallowed entities, eyes and blood among them;
+  // view is the camera's matrix the tentacles and swallowed entities take.
+  void drawSkeletonCells(const Matrix &view, const Matrix &matrix, float alpha);
+  // Hooks for the parts drawn among the cells; the entity's full drawing
+  // fills them.
+  void drawEyesAmongCells(const Matrix &matrix, float alpha);
+  void drawSwallowedAmongCells(const Matrix &view, float alpha);
+
   // ---- Owned parts (ElementEntityParts.cpp) ----
   MoveBiteAnim *createMoveBiteAnim();
   MoveBiteAnim *getMoveBiteAnim() const { return m_moveBiteAnim.get(); }
