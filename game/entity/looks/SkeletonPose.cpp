@@ -21,6 +21,10 @@ SkeletonPose::SkeletonPose(const SkeletonPose &other) : m_skeleton(other.m_skele
 
 SkeletonPose::~SkeletonPose() = default;
 
+int SkeletonPose::getMinMipLevel() const { return m_skeleton ? m_skeleton->getMinMipLevel() : 2; }
+
+int SkeletonPose::getMaxMipLevel() const { return m_skeleton ? m_skeleton->getMaxMipLevel() : 2; }
+
 BonePose *SkeletonPose::findBone(const std::string &name) const {
   return m_root ? m_root->findBone(name) : nullptr;
 }

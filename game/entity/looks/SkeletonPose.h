@@ -24,6 +24,9 @@ public:
   ~SkeletonPose();
 
   Skeleton *getSkeleton() const { return m_skeleton; }
+  // The skeleton's levels; 2 without a skeleton, as for one without cells.
+  int getMinMipLevel() const;
+  int getMaxMipLevel() const;
   // None when the skeleton has no root.
   BonePose *getRoot() const { return m_root.get(); }
   // The first node, each before its children, whose bone has the name.
