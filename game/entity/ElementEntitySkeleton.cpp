@@ -23,8 +23,7 @@ void ElementEntity::poseSkeleton(double step) {
 void ElementEntity::drawSkeletonCells(const Matrix &view, const Matrix &matrix, float alpha) {
   if (!m_pose)
     return;
-  std::vector<CellPose *> cells;
-  m_pose->getSortedCellPoses(cells);
+  const std::vector<CellPose *> &cells = m_pose->getSortedCellPoses();
   const Skeleton *skeleton = m_pose->getSkeleton();
   const int eatenDrawOrder = skeleton ? skeleton->getEatenDrawOrder() : INT_MAX;
   const int level = m_size.cellFrameIndex;

@@ -12,11 +12,13 @@
 SkeletonPose::SkeletonPose(Skeleton *skeleton) : m_skeleton(skeleton) {
   if (skeleton && skeleton->getRoot())
     m_root.reset(new BonePose(skeleton->getRoot(), nullptr));
+  sortCells();
 }
 
 SkeletonPose::SkeletonPose(const SkeletonPose &other) : m_skeleton(other.m_skeleton) {
   if (other.m_root)
     m_root.reset(new BonePose(*other.m_root, nullptr));
+  sortCells();
 }
 
 SkeletonPose::~SkeletonPose() = default;
@@ -33,12 +35,14 @@ CellPose *SkeletonPose::findCell(const std::string &pictureName) const {
   return m_root ? m_root->findCell(pictureName) : nullptr;
 }
 
-void SkeletonPose::getSortedCellPoses(std::vector<CellPose *> &cells) const {
-  cells.clear();
+void SkeletonPose::getSortedCellPoses(std::vector<CellPose *> &cells) const { cells = m_sortedCells; }
+
+void SkeletonPose::sortCells() {
+  m_sortedCells.clear();
   if (!m_root)
     return;
-  m_root->collectCells(cells);
-  std::stable_sort(cells.begin(), cells.end(), [](const CellPose *x, const CellPose *y) {
+  m_root->collectCells(m_sortedCells);
+  std::stable_sort(m_sortedCells.begin(), m_sortedCells.end(), [](const CellPose *x, const CellPose *y) {
     return x->getCell()->drawOrder < y->getCell()->drawOrder;
   });
 }

@@ -35,6 +35,8 @@ public:
   CellPose *findCell(const std::string &pictureName) const;
   // Every cell pose by ascending draw order (equal orders in any order).
   void getSortedCellPoses(std::vector<CellPose *> &cells) const;
+  // The same list, kept with the pose: drawing every frame copies nothing.
+  const std::vector<CellPose *> &getSortedCellPoses() const { return m_sortedCells; }
   // Node values of a pose of the same skeleton.
   void copyValuesFrom(const SkeletonPose &other);
 
@@ -62,6 +64,9 @@ public:
   bool widenByCells(int level, double box[4]) const;
 
 private:
+  void sortCells();
+
   Skeleton *m_skeleton; // shared with the kind, not owned
   std::unique_ptr<BonePose> m_root;
+  std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
 };
