@@ -678,9 +678,22 @@ public:
   void addEyeball(EntityEyeball *eye);
   EntityEyeball *getEyeball(int index) const;
   int getNumEyeballs() const { return static_cast<int>(m_eyes.size()); }
-  void addTentacle(EntityTentacle *tentacle);
   EntityTentacle *getTentacle(int index) const;
   int getNumTentacles() const { return static_cast<int>(m_tentacles.size()); }
+  // ---- Tentacles (ElementEntityTentacles.cpp) ----
+  // A tentacle on the bone, kept in the list by layer, lowest first.
+  EntityTentacle *addTentacle(const std::string &boneName, const std::string &imageName, int layer,
+                              int segments, int subdivisionLevels, double maxBend,
+                              double baseBendFactor, double tipBendFactor, double stiffLength,
+                              double lag, bool reversed);
+  // Every tentacle shows the skeleton's picture level and follows the pose.
+  void updateTentacles();
+  // Brings the parts that draw to the entity's current pose.
+  void drawPreview() override;
+  // Widens the box (pixels about the centre at scale 1) by every tentacle's reach.
+  void widenByTentacles(int &left, int &top, int &right, int &bottom);
+  // Lays every tentacle straight at scale 1, as the size measurement draws it.
+  void updateTentaclesRigid();
   void setMoveDirectionVars(ContVarMoveDirection *vars);
   const boost::shared_ptr<ContVarMoveDirection> &getMoveDirectionVars() const {
     return m_contVars.moveDirection;

@@ -128,8 +128,6 @@ EntityEyeball *ElementEntity::getEyeball(int index) const {
   return m_eyes[index].get();
 }
 
-void ElementEntity::addTentacle(EntityTentacle *tentacle) { m_tentacles.emplace_back(tentacle); }
-
 EntityTentacle *ElementEntity::getTentacle(int index) const {
   if (index < 0 || index >= getNumTentacles())
     return nullptr;

@@ -326,9 +326,7 @@ void ElementEntity::calcSizeAndCoverage() {
   }
   if (m_wavyImage)
     m_wavyImage->measureBounds(left, top, right, bottom);
-  for (const DeepCopied<EntityTentacle> &tentacle : m_tentacles)
-    if (tentacle && tentacle->getBounds(l, t, r, b))
-      widen(left, top, right, bottom, l, t, r, b);
+  widenByTentacles(left, top, right, bottom);
   for (MipSet *image : {getBlockImageA(), getBlockImageB(), getBlockImageC()}) {
     if (!image)
       continue;
@@ -357,6 +355,7 @@ void ElementEntity::calcSizeAndCoverage() {
   m_size.aspectRatio = static_cast<double>(naturalHeight) / naturalWidth;
   if (!m_visualReps.empty())
     m_looks.currentVisualRep = 0;
+  updateTentaclesRigid();
 
   std::unique_ptr<Sprite> picture;
   if (m_picture) {

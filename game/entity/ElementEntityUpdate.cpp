@@ -68,6 +68,9 @@ void ElementEntity::update() {
     driver->update();
 
   updateOutsideTime();
+
+  // Last, so the tentacles follow this frame's pose and position.
+  updateTentacles();
 }
 
 bool ElementEntity::isInsideLevelBounds() const {
