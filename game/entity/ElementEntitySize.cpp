@@ -320,9 +320,6 @@ void ElementEntity::calcSizeAndCoverage() {
     // The render size the measurement grew to is kept for the next one.
     m_pose->getSkeleton()->measureExtent(m_cellColours.get(), m_pose.get(), m_size.skeletonExtentCheck, left, top,
                                          right, bottom);
-    // The measurement leaves the pose at its last sample.
-    const int index = m_id.definitionName.find("clay_worm_") != std::string::npos ? 11 : 0;
-    m_pose->animate(m_cellColours.get(), FloatMatrix(), index, 0.0f, 0.0f, nullptr);
   }
   if (m_wavyImage)
     m_wavyImage->measureBounds(left, top, right, bottom);
@@ -355,6 +352,11 @@ void ElementEntity::calcSizeAndCoverage() {
   m_size.aspectRatio = static_cast<double>(naturalHeight) / naturalWidth;
   if (!m_visualReps.empty())
     m_looks.currentVisualRep = 0;
+  if (m_pose && m_pose->getSkeleton()) {
+    // The measurement leaves the pose at its last sample.
+    const int index = m_id.definitionName.find("clay_worm_") != std::string::npos ? 11 : 0;
+    m_pose->animate(m_cellColours.get(), FloatMatrix(), index, 0.0f, 0.0f, nullptr);
+  }
   updateTentaclesRigid();
 
   std::unique_ptr<Sprite> picture;

@@ -112,13 +112,10 @@ TEST_F(ElementEntityTentaclesTest, PreparingTheLooksMakesEverySpriteAtThePose) {
 }
 
 TEST_F(ElementEntityTentaclesTest, SizeMeasurementTakesTheSweptReachAndLeavesTheStripRigid) {
-  // Posed a quarter turn round the skeleton's origin, the arm's base lies at
-  // (0, -10) and it points up the screen.
+  // Measured while posed a quarter turn round the skeleton's origin.
   FloatMatrix turned;
   turned.setRotation(90.0f);
   entity->getSkeletonPose()->setRestPose(nullptr, turned);
-  const Point2D base = entity->getSkeletonPose()->findBone("root")->getTipMatrix().transformPoint(Point2D());
-  const Point2D tip = entity->getSkeletonPose()->findBone("arm")->getTipMatrix().transformPoint(Point2D());
   place(Point2D(300, -200), 20.0, 2.0);
   entity->addTentacle("arm", "none", 0, 4, 1, 430.0, 0.6, 1.0, 0.25, 1.0, false);
   EntityTentacle *t = entity->getTentacle(0);
@@ -132,7 +129,10 @@ TEST_F(ElementEntityTentaclesTest, SizeMeasurementTakesTheSweptReachAndLeavesThe
   EXPECT_GT(reach[2] - reach[0], 2 * 48 - 2) << "the strip swept round its base";
 
   // Refreshed at scale 1 about the skeleton's origin, starting along the
-  // arm, not where the entity stands at twice the size.
+  // arm as the measurement leaves it posed, not where the entity stands at
+  // twice the size.
+  const Point2D base = entity->getSkeletonPose()->findBone("root")->getTipMatrix().transformPoint(Point2D());
+  const Point2D tip = entity->getSkeletonPose()->findBone("arm")->getTipMatrix().transformPoint(Point2D());
   Point2D along = minus(tip, base);
   along.normalize();
   const std::vector<Point2D> &p = t->getPoints();
