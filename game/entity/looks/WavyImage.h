@@ -6,8 +6,11 @@
 #include <vector>
 
 class GridMesh;
+class ImageMap;
+class ImageMapCell;
 class Matrix;
 class MipSet;
+class NamedCell;
 
 // An entity's picture drawn as a soft, swaying sheet: the picture lies on a
 // small grid whose rows slide sideways and whose columns bob up and down,
@@ -63,6 +66,22 @@ private:
   void createMesh();
   // The picture's size in level units at its shown level; false without one.
   bool pictureSize(double &width, double &height) const;
+  // Narrows each phase's box (left, top, right, bottom) of its sampled grid
+  // (x, y per point, phase by phase) to where the shown cell's covered
+  // texels can land; false when the cell has none.
+  bool narrowToCoveredTexels(const NamedCell &shown, const std::vector<float> &samples,
+                             std::vector<double> &boxes) const;
+  // Whether a cell of the grid (x, y per point) has a level top or bottom
+  // and a level side: the renderer may blit it as an upright picture.
+  bool hasUprightCell(const float *points) const;
+  // Texels of the full picture a pixel spans in the triangle of a grid cell
+  // with its right angle at corner: texelsAcross along corner to across,
+  // texelsDown along corner to down.
+  static double texelsPerPixel(const float *corner, const float *across, const float *down, double texelsAcross,
+                               double texelsDown);
+  // The box of the texels with any alpha in the cell's rectangle widened by
+  // reach, in atlas units: 1, 0 when there are none, -1 when not looked at.
+  static int coveredTexels(ImageMap &map, const ImageMapCell &cell, double reach, double texels[4]);
 
 protected:
   std::unique_ptr<GridMesh> m_mesh;

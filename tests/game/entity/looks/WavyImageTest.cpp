@@ -80,7 +80,8 @@ Point2D gridPoint(const WavyImage &wavy, int column, int row) {
 
 // jelly.png: level 0 is a 48 x 40 cell, red inside a 4-pixel clear margin;
 // level 1 the same picture at half size in blue; cell 2 a 48 x 4 strip of
-// solid green.
+// solid green. Right of them a 32 x 48 cell of wide clear margins round a
+// 5 x 5 red blob off its middle, and a cell that is clear throughout.
 uint32_t jelly(int x, int y) {
   if (x < 48 && y < 40)
     return x >= 4 && x < 44 && y >= 4 && y < 36 ? RED : CLEAR;
@@ -88,6 +89,8 @@ uint32_t jelly(int x, int y) {
     return x >= 66 && x < 86 && y >= 2 && y < 18 ? BLUE : CLEAR;
   if (x < 48 && y >= 48 && y < 52)
     return GREEN;
+  if (x >= 109 && x < 114 && y >= 39 && y < 44)
+    return RED;
   return CLEAR;
 }
 
@@ -102,14 +105,27 @@ protected:
     atlas->addCell(0, 0, 48, 40, 0, 0, 0, 0, 1.0);
     atlas->addCell(64, 0, 88, 20, 0, 0, 0, 0, 0.5);
     atlas->addCell(0, 48, 48, 52, 0, 0, 0, 0, 1.0);
+    atlas->addCell(96, 16, 128, 64, 0, 0, 0, 0, 1.0);       // 3: wide margins
+    atlas->addCell(96, 16, 128, 64, 0, 0, 0, 0, 3.0);       // 4: the same a third the size
+    atlas->addCell(64, 24, 96, 44, 0, 0, 0, 0, 1.0);        // 5: clear
+    atlas->addCell(64, 0, 88, 20, 0, 0, 0, 0, 0.25);        // 6: level 1 at four times the size
     atlas->load();
     ASSERT_TRUE(atlas->isLoaded());
     level0.map = atlas;
     level1.map = atlas;
+    for (NamedCell &cell : cells)
+      cell.map = atlas;
     levels.setLevel(0, &level0);
     levels.setLevel(1, &level1);
     levels.finish();
+    for (int i = 0; i < 4; i++) {
+      singles[i].setLevel(0, &cells[i]);
+      singles[i].finish();
+    }
   }
+
+  // Pictures of one level: 0 the levels above, then cells 3 to 6.
+  MipSet *pictureSet(int which) { return which == 0 ? &levels : &singles[which - 1]; }
 
   // A 3 x 3 point sheet of the picture with the waves given.
   std::unique_ptr<TestWavy> sheet(double rowAmplitude, double columnAmplitude) {
@@ -124,6 +140,8 @@ protected:
   ImageMap *atlas = nullptr;
   NamedCell level0{nullptr, 0}, level1{nullptr, 1};
   MipSet levels;
+  NamedCell cells[4] = {{nullptr, 3}, {nullptr, 4}, {nullptr, 5}, {nullptr, 6}};
+  MipSet singles[4];
 };
 
 TEST(WavyImageQuantiseTest, StepsCutTheTimeTowardsZero) {
@@ -257,17 +275,25 @@ TEST_F(WavyImageTest, MeasurementAgreesWithOneLargeSquarePerPhase) {
     double offset;
     int quantSteps;
     int level;
+    int picture; // of pictureSet
   } cases[] = {
-      {"the undersea jellies", 2, 2, {14, 0.032, 3, 16.6, 0.03, 3}, false, 0.0, 0, 0},
-      {"the defaults' wide swing", 2, 2, {10, 0.5, 10, 13.1, 0.01, 10}, false, 0.0, 0, 0},
-      {"tapered, on a finer grid", 4, 3, {10, 0.8, 4, 13.1, 0.2, 5}, true, 0.1, 0, 0},
-      {"quantised, half-size level", 3, 2, {12, 0.4, 2, 9, 0.3, 2}, false, 0.2, 2, 1},
-      {"one column, one row", 1, 1, {7, 1.5, 1, 5, 1.0, 1}, false, 0.0, 0, 0},
+      {"the undersea jellies", 2, 2, {14, 0.032, 3, 16.6, 0.03, 3}, false, 0.0, 0, 0, 0},
+      {"the defaults' wide swing", 2, 2, {10, 0.5, 10, 13.1, 0.01, 10}, false, 0.0, 0, 0, 0},
+      {"tapered, on a finer grid", 4, 3, {10, 0.8, 4, 13.1, 0.2, 5}, true, 0.1, 0, 0, 0},
+      {"quantised, half-size level", 3, 2, {12, 0.4, 2, 9, 0.3, 2}, false, 0.2, 2, 1, 0},
+      {"one column, one row", 1, 1, {7, 1.5, 1, 5, 1.0, 1}, false, 0.0, 0, 0, 0},
+      {"a blob in wide clear margins", 2, 2, {14, 0.3, 3, 16.6, 0.1, 3}, false, 0.0, 0, 0, 1},
+      // The renderer samples a smaller mip level, whose texels reach past the blob.
+      {"wide margins, a third the size", 2, 2, {14, 0.3, 3, 16.6, 0.1, 3}, false, 0.0, 0, 0, 2},
+      // Level sides: the renderer blits the cells as upright pictures.
+      {"still, four times the size", 2, 2, {14, 0.0, 3, 16.6, 0.0, 3}, false, 0.0, 0, 0, 4},
+      {"one still cell, four times the size", 1, 1, {14, 0.0, 3, 16.6, 0.0, 3}, false, 0.0, 0, 0, 4},
+      {"rows held still by the taper", 2, 4, {14, 0.5, 3, 16.6, 0.0, 3}, false, 0.5, 0, 0, 4},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     TestWavy wavy;
-    wavy.setMipSet(&levels);
+    wavy.setMipSet(pictureSet(c.picture));
     wavy.setGridSize(c.columns, c.rows);
     wavy.setWave(c.waves[0], c.waves[1], c.waves[2], c.waves[3], c.waves[4], c.waves[5],
                  c.taper);
@@ -286,10 +312,25 @@ TEST_F(WavyImageTest, MeasurementAgreesWithOneLargeSquarePerPhase) {
     ASSERT_TRUE(wavy.measureInSquare(1024, reference));
     EXPECT_EQ(std::vector<int>(measured, measured + 4),
               std::vector<int>(reference, reference + 4));
-    // The sway reaches past the still picture's 40 x 32 of colour.
-    EXPECT_LT(measured[0], -20);
-    EXPECT_GT(measured[2], 19);
+    if (c.picture == 0) {
+      // The sway reaches past the still picture's 40 x 32 of colour.
+      EXPECT_LT(measured[0], -20);
+      EXPECT_GT(measured[2], 19);
+    }
   }
+}
+
+TEST_F(WavyImageTest, AClearPictureCoversNothing) {
+  TestWavy wavy;
+  wavy.setMipSet(pictureSet(3));
+  wavy.setGridSize(2, 2);
+  wavy.setWave(14, 0.3, 3, 16.6, 0.1, 3, false);
+  wavy.ensureMesh();
+  int box[4] = {1, 2, 3, 4};
+  wavy.measureBounds(box[0], box[1], box[2], box[3]);
+  EXPECT_EQ(std::vector<int>(box, box + 4), (std::vector<int>{1, 2, 3, 4}));
+  int reference[4];
+  EXPECT_FALSE(wavy.measureInSquare(256, reference));
 }
 
 TEST_F(WavyImageTest, MeasurementOnlyWidensTheBox) {
