@@ -1,6 +1,7 @@
 // The wavy image's size measurement on SDL's software renderer: 20 phases of
-// one full sway drawn into one off-screen picture and read back. It runs
-// when an entity's size and coverage are recomputed; the aim is under 4 ms.
+// one full sway drawn into one off-screen picture, in bands along its edges,
+// and read back. It runs when an entity's size and coverage are recomputed;
+// the aim is under 4 ms.
 // The cost grows with the picture's area: pictures of 64, 128 and 256
 // pixels a side, each a soft-edged bell on a clear ground.
 #include <benchmark/benchmark.h>
