@@ -6,16 +6,29 @@
 //
 // Allocations are counted by replacing the global operator new; a frame that
 // allocates is reported as an error, not as a figure.
+//
+// Also the skeleton's size measurement, which draws the pose at samples of
+// every animation into one off-screen picture; it runs when an entity's
+// size and coverage are recomputed, and the aim is under 4 ms.
 #include <benchmark/benchmark.h>
+
+#include <stb_image_write.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "BenchWindow.h"
+#include "atlas/ImageMaps.h"
+#include "data/DebugLog.h"
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/AnimationNames.h"
 #include "entity/looks/Bone.h"
@@ -89,10 +102,14 @@ void addTrack(Bone &bone, int animation, float swing) {
   track.finishKeys();
 }
 
+// Set when the measurement's scene has its atlas: every cell shows it.
+MipSet *g_cellPicture = nullptr;
+
 // Three colour keys for the animations a creature spends its time in.
 void addCell(Bone &bone, const std::string &picture, int drawOrder, int colourIndex) {
   std::unique_ptr<BoneCell> cell(new BoneCell());
   cell->pictureName = picture;
+  cell->picture = g_cellPicture;
   cell->drawOrder = drawOrder;
   cell->colourIndex = colourIndex;
   cell->x = 2.0f * drawOrder;
@@ -243,7 +260,76 @@ void BM_PoseSkeletalEntities(benchmark::State &state) {
 }
 BENCHMARK(BM_PoseSkeletalEntities)->Unit(benchmark::kMillisecond);
 
-// Skeleton::measureExtent, once it lands, belongs here: the measurement of a
-// skeleton's drawn size through ExtentCanvas, aimed at under 4 ms.
+// A window and an atlas of one soft-edged 64 x 64 blob that every cell shows.
+struct MeasureScene {
+  BenchWindow bench{"bench_skeletons"};
+  bool ok = false;
+
+  MeasureScene() {
+    if (!bench.ready())
+      return;
+    const std::string graphics = bench.folder() + "/assets/built/graphics/";
+    std::error_code error;
+    std::filesystem::create_directories(graphics, error);
+    if (error || !writeAtlas(graphics + "creature.png") || !writeXml(graphics + "imagemaps.xml") ||
+        !bench.open(640, 480))
+      return;
+    g_cellPicture = ImageMaps::getInstance()->getMipSet("blob");
+    ok = g_cellPicture != nullptr;
+  }
+
+  ~MeasureScene() {
+    g_cellPicture = nullptr;
+    ImageMaps::deleteInstance();
+    DebugLog::deleteInstance();
+  }
+
+  static bool writeAtlas(const std::string &path) {
+    std::vector<uint32_t> pixels(64 * 64, 0);
+    for (int y = 0; y < 64; y++)
+      for (int x = 0; x < 64; x++) {
+        const double dx = (x - 32) / 28.0, dy = (y - 32) / 22.0, d = dx * dx + dy * dy;
+        const uint32_t alpha = d < 1.0 ? static_cast<uint32_t>(255 * (1.0 - d * d)) : 0;
+        pixels[y * 64 + x] = alpha << 24 | 0x80c0ffu;
+      }
+    return stbi_write_png(path.c_str(), 64, 64, 4, pixels.data(), 64 * 4) != 0;
+  }
+
+  static bool writeXml(const std::string &path) {
+    FILE *f = fopen(path.c_str(), "w");
+    if (!f)
+      return false;
+    fprintf(f, "<imagemaps><imagemap name=\"creature\" width=\"64\" height=\"64\" alwaysneeded=\"true\">\n"
+               "<cell name=\"blob\" x1=\"0\" y1=\"0\" x2=\"64\" y2=\"64\"/>\n</imagemap></imagemaps>\n");
+    return fclose(f) == 0;
+  }
+};
+
+void BM_SkeletonMeasureExtent(benchmark::State &state) {
+  static MeasureScene scene;
+  if (!scene.ok) {
+    state.SkipWithError("no window or picture");
+    return;
+  }
+  std::unique_ptr<Skeleton> skeleton = makeCreature();
+  SkeletonPose pose(skeleton.get());
+  IndexedCellColours colours;
+  int box[4] = {0, 0, 0, 0};
+  for (auto _ : state) {
+    int size = 32;
+    box[0] = box[1] = 1000000;
+    box[2] = box[3] = -1000000;
+    skeleton->measureExtent(&colours, &pose, size, box[0], box[1], box[2], box[3]);
+    benchmark::DoNotOptimize(box);
+    state.PauseTiming();
+    scene.bench.endFrame();
+    state.ResumeTiming();
+  }
+  if (box[2] < box[0])
+    state.SkipWithError("the measurement covered nothing");
+  state.counters["width"] = box[2] - box[0] + 1;
+  state.counters["height"] = box[3] - box[1] + 1;
+}
+BENCHMARK(BM_SkeletonMeasureExtent)->Unit(benchmark::kMillisecond);
 
 } // namespace
