@@ -27,22 +27,9 @@ int componentToInt(float x) {
 
 Colour::Colour() : r(1.0f), g(1.0f), b(1.0f), a(1.0f) {}
 
-Colour::Colour(float r, float g, float b, float a) { set(r, g, b, a); }
-
 Colour::Colour(int preset) : r(1.0f), g(1.0f), b(1.0f), a(1.0f) { setPreset(preset); }
 
 Colour::Colour(std::string hex) : a(1.0f) { hexToColour(hex, r, g, b); }
-
-void Colour::set(float nr, float ng, float nb, float na) {
-  r = nr;
-  g = ng;
-  b = nb;
-  a = na;
-  clampFloat(r, 0.0f, 1.0f);
-  clampFloat(g, 0.0f, 1.0f);
-  clampFloat(b, 0.0f, 1.0f);
-  clampFloat(a, 0.0f, 1.0f);
-}
 
 void Colour::setPreset(int preset) {
   switch (preset) {
@@ -74,11 +61,7 @@ void Colour::setRgba32(unsigned int rgba) {
       (rgba & 0xFF) / 255.0f);
 }
 
-Colour Colour::multiply(const Colour &o) const { return Colour(r * o.r, g * o.g, b * o.b, a * o.a); }
 
-Colour Colour::multiplyByScalar(float s) const { return Colour(r * s, g * s, b * s, a * s); }
-
-Colour Colour::add(const Colour &o) const { return Colour(r + o.r, g + o.g, b + o.b, a + o.a); }
 
 void Colour::readBytes(BinaryFile &file) {
   float nr = file.readByte() / 255.0f;

@@ -12,24 +12,34 @@ public:
 
   // Opaque white.
   Colour();
-  Colour(float r, float g, float b, float a);
+  Colour(float r, float g, float b, float a) { set(r, g, b, a); }
   // Presets: 0 white, 1 black, 2 grey, 3 red, 4 green, 5 blue; any other number gives white.
   explicit Colour(int preset);
   // Six hex digits "rrggbb" in either case; alpha 1.
   explicit Colour(std::string hex);
 
-  void set(float r, float g, float b, float a);
+  // Inline: skeletons mix colours for every cell of every entity each frame.
+  void set(float nr, float ng, float nb, float na) {
+    r = clampUnit(nr);
+    g = clampUnit(ng);
+    b = clampUnit(nb);
+    a = clampUnit(na);
+  }
   // Any number outside the presets leaves the colour unchanged.
   void setPreset(int preset);
   void setRgba32(unsigned int rgba);
 
-  Colour multiply(const Colour &other) const;
-  Colour multiplyByScalar(float s) const;
-  Colour add(const Colour &other) const;
+  Colour multiply(const Colour &o) const { return Colour(r * o.r, g * o.g, b * o.b, a * o.a); }
+  Colour multiplyByScalar(float s) const { return Colour(r * s, g * s, b * s, a * s); }
+  Colour add(const Colour &o) const { return Colour(r + o.r, g + o.g, b + o.b, a + o.a); }
 
   void readBytes(BinaryFile &file);
   void readFloats(BinaryFile &file);
   void writeBytes(BinaryFile &file) const;
+
+private:
+  // NaN passes through unchanged, as the shared clamp leaves it.
+  static float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 };
 
 // Every component 1.
