@@ -83,9 +83,9 @@ ElementEntity::ElementEntity(const ElementEntity &prototype)
   m_eat.eatenOffset = Point2D();
 
   if (m_moveBiteAnim)
-    m_moveBiteAnim->attach(this);
+    m_moveBiteAnim->setEntity(this);
   if (m_attackAnim)
-    m_attackAnim->attach(this);
+    m_attackAnim->setEntity(this);
   if (m_particleEmit)
     m_particleEmit->attach(this);
   if (m_skeleton) {
@@ -161,8 +161,8 @@ std::string ElementEntity::getTypeName() const {
 }
 
 void ElementEntity::setFlipAnimSteps(int steps) {
-  m_flipAnims[0].steps = steps;
-  m_flipAnims[1].steps = steps;
+  m_flipAnims[0].setSteps(steps);
+  m_flipAnims[1].setSteps(steps);
 }
 
 EntityFlipAnim &ElementEntity::getFlipAnim(int index) { return m_flipAnims[index == 1 ? 1 : 0]; }

@@ -70,7 +70,8 @@ class b2Body;
 // (eat rules, link groups), ElementEntityLooks.cpp (pictures, colours,
 // world points), ElementEntityParts.cpp (owned parts), ElementEntityFiles.cpp
 // (instance records), ElementEntityControl.cpp (controllers and their
-// choice), ElementEntityUpdate.cpp (the per-frame update).
+// choice), ElementEntityUpdate.cpp (the per-frame update),
+// ElementEntityFace.cpp (mouth, eyes, bite and flip).
 class ElementEntity : public Element {
 public:
   // ---- Construction and identity (ElementEntity.cpp) ----
@@ -455,7 +456,11 @@ public:
   // Whether the driving controller has entity as its target; false without
   // a driver.
   virtual bool isDriverTargeting(const ElementEntity *entity) const;
-  // The last of the movement-animation styles (swim, fly, walk, run, float).
+  // The movement-animation styles (swim, fly, walk, run, float).
+  void setSwimStyle(bool value) { m_motion.swimStyle = value; }
+  bool getSwimStyle() const { return m_motion.swimStyle; }
+  void setFlyStyle(bool value) { m_motion.flyStyle = value; }
+  bool getFlyStyle() const { return m_motion.flyStyle; }
   void setFloatStyle(bool value) { m_motion.floatStyle = value; }
   bool getFloatStyle() const { return m_motion.floatStyle; }
   // Shape lists (shared with the prototype).
@@ -543,6 +548,8 @@ public:
   // out of play. Nothing for an entity being eaten or already out of play.
   void removeFromLevel();
   void clearBiteAmount() { m_eat.eatenAmounts[0] = 0.0; }
+  // Run when a bite has blended out.
+  void onBiteEnded() { clearBiteAmount(); }
 
   // ---- Pictures, colours, world points (ElementEntityLooks.cpp) ----
   // An unknown name leaves no picture, with a log line.
@@ -633,24 +640,47 @@ public:
   void drawEyesAmongCells(const Matrix &matrix, float alpha);
   void drawSwallowedAmongCells(const Matrix &view, float alpha);
 
-  // ---- Owned parts (ElementEntityParts.cpp) ----
+  // ---- Face parts: mouth, eyes, bite and flip (ElementEntityFace.cpp) ----
   MoveBiteAnim *createMoveBiteAnim();
   MoveBiteAnim *getMoveBiteAnim() const { return m_moveBiteAnim.get(); }
   AttackAnim *createAttackAnim();
   AttackAnim *getAttackAnim() const { return m_attackAnim.get(); }
-  EntityParticleEmit *createParticleEmit();
-  EntityParticleEmit *getParticleEmit() const { return m_particleEmit.get(); }
   TalkingAnim *createTalkingAnim();
   TalkingAnim *getTalkingAnim() const { return m_talkingAnim.get(); }
   bool hasTalkingAnim() const { return static_cast<bool>(m_talkingAnim); }
+  // Blood drawn with the pictures over the cells of the two mouth bones.
+  BloodyMouth *createBloodyMouth(const std::string &boneNameA, const std::string &boneNameB,
+                                 const std::string &pictureNameA, const std::string &pictureNameB);
   BloodyMouth *createBloodyMouthEmpty();
   BloodyMouth *getBloodyMouth() const { return m_bloodyMouth.get(); }
+  // A meal stains the mouth by the growth it gives.
+  void addBlood(const ElementEntity &meal);
+  // The blink kinds, linked to the skeleton's cells that show the pictures
+  // of those names: every cell of name k becomes link k (the first equal
+  // name decides) and is marked as a blink link.
+  BoneLinkBlink *createBlinkOne(const std::string &name);
+  BoneLinkBlink *createBlinkTwo(const std::string &name1, const std::string &name2);
+  BoneLinkBlink *createBlinkTwoH(const std::string &name1, const std::string &name2, const std::string &name3,
+                                 const std::string &name4);
+  BoneLinkBlink *createBlinkFourH(const std::string (&names)[8]);
+  void setBlink(BoneLinkBlink *blink);
+  BoneLinkBlink *getBlink() const { return m_blink.get(); }
+  // The face's step of the frame: the blink, and with a pose the talking
+  // mouth, the attack and the blood. The talking mouth advances here only.
+  void updateFaceParts();
+  // The bite of the frame: a mouth as wide as the biggest meal in reach
+  // (area), held open while talking; closed when there is none.
+  void updateBiteAnimation(double mouthFillArea);
+  // Both flip records, the turn first.
+  void updateAnimationRecords();
+
+  // ---- Owned parts (ElementEntityParts.cpp) ----
+  EntityParticleEmit *createParticleEmit();
+  EntityParticleEmit *getParticleEmit() const { return m_particleEmit.get(); }
   EntityRepulsor *createRepulsor();
   EntityRepulsor *getRepulsor() const { return m_repulsor.get(); }
   AirBubbleEmitter *createAirBubbleEmitter();
   AirBubbleEmitter *getAirBubbleEmitter() const { return m_airBubbles.get(); }
-  void setBlink(BoneLinkBlink *blink);
-  BoneLinkBlink *getBlink() const { return m_blink.get(); }
   void setWavyImage(WavyImage *image);
   WavyImage *getWavyImage() const { return m_wavyImage.get(); }
   void setHat(PowerHat *hat) { m_hat = hat; }
@@ -894,6 +924,8 @@ protected:
     bool noAirThrust = false;
     bool makesSplashes = true;
     bool deepWaterTest = false;
+    bool swimStyle = false;
+    bool flyStyle = false;
     bool floatStyle = false;
   };
   // Eating and being eaten.

@@ -9,7 +9,7 @@ void ElementEntity::refreshSkeletonPose() { createSkeletonPose(); }
 
 void ElementEntity::restartBlink() {
   if (m_blink)
-    m_blink->restart();
+    m_blink->start();
 }
 
 void ElementEntity::callSkeletonSlot() {}

@@ -7,12 +7,8 @@
 #include "entity/control/EntityController.h"
 #include "entity/looks/AirBubbleEmitter.h"
 #include "entity/looks/AnimationBlendPlayer.h"
-#include "entity/looks/AttackAnim.h"
-#include "entity/looks/BloodyMouth.h"
-#include "entity/looks/BoneLinkBlink.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonPose.h"
-#include "entity/looks/TalkingAnim.h"
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/ContactTimer.h"
 #include "entity/parts/EntityColourModifier.h"
@@ -22,37 +18,14 @@
 #include "entity/parts/EntityRepulsor.h"
 #include "entity/parts/EntityTentacle.h"
 #include "entity/parts/EntityTrail.h"
-#include "entity/parts/MoveBiteAnim.h"
 #include "entity/parts/PlayerSoundSet.h"
 #include "entity/parts/StuckMassBooster.h"
 #include "entity/parts/YumYumCounter.h"
-
-MoveBiteAnim *ElementEntity::createMoveBiteAnim() {
-  m_moveBiteAnim.reset(new MoveBiteAnim());
-  m_moveBiteAnim->attach(this);
-  return m_moveBiteAnim.get();
-}
-
-AttackAnim *ElementEntity::createAttackAnim() {
-  m_attackAnim.reset(new AttackAnim());
-  m_attackAnim->attach(this);
-  return m_attackAnim.get();
-}
 
 EntityParticleEmit *ElementEntity::createParticleEmit() {
   m_particleEmit.reset(new EntityParticleEmit());
   m_particleEmit->attach(this);
   return m_particleEmit.get();
-}
-
-TalkingAnim *ElementEntity::createTalkingAnim() {
-  m_talkingAnim.reset(new TalkingAnim());
-  return m_talkingAnim.get();
-}
-
-BloodyMouth *ElementEntity::createBloodyMouthEmpty() {
-  m_bloodyMouth.reset(new BloodyMouth());
-  return m_bloodyMouth.get();
 }
 
 EntityRepulsor *ElementEntity::createRepulsor() {
@@ -64,8 +37,6 @@ AirBubbleEmitter *ElementEntity::createAirBubbleEmitter() {
   m_airBubbles.reset(new AirBubbleEmitter());
   return m_airBubbles.get();
 }
-
-void ElementEntity::setBlink(BoneLinkBlink *blink) { m_blink.reset(blink); }
 
 void ElementEntity::setWavyImage(WavyImage *image) { m_wavyImage.reset(image); }
 

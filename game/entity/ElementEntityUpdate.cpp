@@ -44,6 +44,8 @@ void ElementEntity::update() {
   if (m_flags.hasLifetime && m_flags.age > m_flags.lifetime)
     leavePlay(*this);
 
+  if (m_live.body)
+    updateAnimationRecords();
   if (b2Body *body = m_live.body) {
     const b2Vec2 p = body->GetPosition();
     setPosition(Point2D(p.x / PHYSICS_SCALE, p.y / PHYSICS_SCALE));

@@ -124,8 +124,8 @@ TEST_F(ElementEntityCopyTest, EachFieldGroupFollowsItsCopyRule) {
   EXPECT_NE(copy.getAnimationPlayer(), prototype.getAnimationPlayer());
   EXPECT_EQ(copy.getAnimationPlayer()->getPose(), copy.getSkeletonPose());
   ASSERT_NE(copy.getMoveBiteAnim(), nullptr);
-  EXPECT_EQ(copy.getMoveBiteAnim()->getOwner(), &copy);
-  EXPECT_EQ(prototype.getMoveBiteAnim()->getOwner(), &prototype);
+  EXPECT_EQ(copy.getMoveBiteAnim()->getEntity(), &copy);
+  EXPECT_EQ(prototype.getMoveBiteAnim()->getEntity(), &prototype);
   EXPECT_NE(dynamic_cast<BlinkTwo *>(copy.getBlink()), nullptr);
   EXPECT_NE(copy.getBlink(), prototype.getBlink());
   ASSERT_EQ(copy.getNumVisualReps(), 1);

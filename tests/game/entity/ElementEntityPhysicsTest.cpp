@@ -276,11 +276,14 @@ TEST_F(EntityBodyTest, ASideFacingFloaterTurnsBackByTheFlipNeverByRotating) {
   for (int i = 0; i < 30; ++i) {
     e->applyMoveForceOnce(180.0, 1200.0, 300.0);
     step();
+    // The heading jumps at the flip's halfway step; it never turns between.
     EXPECT_NEAR(e->getBodyAngleDegrees(), 0.0, 1e-9);
-    EXPECT_NEAR(bodyAngle(*e), 0.0, 1e-9);
+    EXPECT_NEAR(std::fmod(std::fabs(bodyAngle(*e)) + 1.0, 180.0), 1.0, 1e-4);
   }
+  EXPECT_NEAR(std::fabs(bodyAngle(*e)), 180.0, 1e-4);
   const EntityFlipAnim &turn = e->getFlipAnim(0);
-  EXPECT_TRUE(turn.running);
+  EXPECT_FALSE(turn.running);
+  EXPECT_TRUE(turn.halfDone);
   EXPECT_EQ(turn.startAngle, 0.0);
   EXPECT_EQ(turn.targetAngle, 180.0);
   EXPECT_EQ(turn.duration, 0.2);

@@ -334,7 +334,7 @@ TEST(ElementEntitySizeTest, DigestingAddsTheMealsWorthAtTheStartOfBeingEaten) {
     EXPECT_EQ(prey.use_count(), 1); // the eater keeps no reference
     expected += m.startArea * m.feedFactor;
     EXPECT_DOUBLE_EQ(eater.getDigestTotal(), expected);
-    EXPECT_DOUBLE_EQ(eater.getBloodyMouth()->getBlood(), expected);
+    EXPECT_DOUBLE_EQ(eater.getBloodyMouth()->getAmount(), expected);
   }
 
   ElementEntity bloodless;

@@ -32,7 +32,7 @@ namespace {
 class CountingBlink : public BoneLinkBlink {
 public:
   BoneLinkBlink *clone() const override { return new CountingBlink(*this); }
-  void restart() override { ++restarts; }
+  void start() override { ++restarts; }
   static int restarts;
 };
 int CountingBlink::restarts = 0;

@@ -510,9 +510,10 @@ TEST_F(AttackHuntTest, AFreshTurnAroundHoldsTheShotBackWhileTheCooldownRuns) {
     SCOPED_TRACE(c.turnTime);
     const int before = dartsEver();
     const double cooldown = attack->getCooldownTimer();
-    // The turn-around is held at that age.
+    // The turn-around is held at that age; the update's flip step adds a
+    // frame before the controllers look.
     for (int i = 0; i < 30; ++i) {
-      hunter->getFlipAnim(0).time = c.turnTime;
+      hunter->getFlipAnim(0).time = c.turnTime - g_stepTime;
       frame();
     }
     EXPECT_EQ(dartsEver() > before, c.shoots);
