@@ -1,5 +1,5 @@
+#include "game/entity/EntityWorldTestSupport.h"
 #include "game/entity/looks/ParticleTestSupport.h"
-#include "game/world/WorldTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -7,8 +7,8 @@
 #include "atlas/ImageMaps.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/BloodyMouth.h"
-#include "game/entity/FaceTestSupport.h"
 #include "entity/looks/SkeletonPose.h"
+#include "game/entity/FaceTestSupport.h"
 #include "shell/Timer.h"
 #include "world/shapes/ShapeDefCircle.h"
 #include "world/shapes/ShapeDefs.h"
@@ -21,7 +21,7 @@ public:
   void setInWater(bool value) { m_motion.inWater = value; }
 };
 
-class BloodyMouthTest : public EngineFixture {
+class BloodyMouthTest : public EntityWorldFixture {
 protected:
   // An entity of area 100 with a body in the engine's world.
   boost::shared_ptr<WetEntity> placed() {

@@ -1,4 +1,4 @@
-#include "game/world/WorldTestSupport.h"
+#include "game/entity/EntityWorldTestSupport.h"
 
 #include <cmath>
 #include <vector>
@@ -9,28 +9,13 @@
 #include "entity/parts/EntityFlipAnim.h"
 #include "maths/Matrix.h"
 #include "shell/Timer.h"
-#include "world/shapes/ShapeDefCircle.h"
-#include "world/shapes/ShapeDefs.h"
 
 namespace {
 
 const double RAD_TO_DEG = 57.29577951308232;
 
-// A real entity with a body in the engine's world.
-class EntityFlipAnimTest : public EngineFixture {
+class EntityFlipAnimTest : public EntityWorldFixture {
 protected:
-  boost::shared_ptr<ElementEntity> placed() {
-    boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
-    e->setNatWidth(100);
-    e->setNatDiameter(100);
-    e->setWidth(40);
-    e->recalcSize();
-    boost::shared_ptr<ShapeDefCircle> circle = boost::make_shared<ShapeDefCircle>();
-    circle->setRadius(0.5);
-    e->getCollisionShapes()->addShape(circle);
-    add(e);
-    return e;
-  }
   static double bodyAngle(const ElementEntity &e) { return -e.getBody()->GetAngle() * RAD_TO_DEG; }
 };
 
@@ -51,7 +36,7 @@ TEST_F(EntityFlipAnimTest, TheHalfwayStepRunsOnceWhateverTheFrames) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(::testing::Message() << "kind " << row.kind << " frames " << row.frames.size());
-    boost::shared_ptr<ElementEntity> e = placed();
+    boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
     e->getBody()->SetAngularVelocity(2.0f);
     EntityFlipAnim flip;
     flip.setKind(row.kind);
@@ -79,7 +64,7 @@ TEST_F(EntityFlipAnimTest, TheHalfwayStepRunsOnceWhateverTheFrames) {
 }
 
 TEST_F(EntityFlipAnimTest, TheEntitysUpdateRunsBothRecordsWhileItHasABody) {
-  boost::shared_ptr<ElementEntity> e = placed();
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
   e->getFlipAnim(1).start(0.0, 0.0, 0.0, 0.2);
   for (int i = 0; i < 13; ++i)
     e->update();
