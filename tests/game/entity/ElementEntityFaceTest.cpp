@@ -187,4 +187,29 @@ TEST_F(FaceEntityTest, TheBiteOpensForTheBiggestMealAndStaysOpenWhileTalking) {
   noBite.updateBiteAnimation(10.0); // nothing to run
 }
 
+TEST_F(FaceEntityTest, ACopyDrivesItsOwnFaceParts) {
+  SkeletalEntity face;
+  face.entity->createBlinkTwo("jaw_cell", "lip_cell");
+  face.entity->createAttackAnim()->setDuration(0.25);
+  face.entity->createMoveBiteAnim();
+  face.entity->createTalkingAnim()->startForSample("hippohurt1a");
+  face.entity->createBloodyMouthEmpty()->addBlood(5.0);
+
+  std::unique_ptr<ElementEntity> copy(new ElementEntity(*face.entity));
+  ASSERT_NE(copy->getBlink(), face.entity->getBlink());
+  EXPECT_NE(dynamic_cast<BoneLinkBlinkTwo *>(copy->getBlink()), nullptr);
+  EXPECT_EQ(copy->getBlink()->getLink(1), face.entity->getBlink()->getLink(1)) << "the shared skeleton's cells";
+  EXPECT_EQ(copy->getAttackAnim()->getEntity(), copy.get());
+  EXPECT_DOUBLE_EQ(copy->getAttackAnim()->getSpeed(), 4.0);
+  EXPECT_EQ(copy->getMoveBiteAnim()->getEntity(), copy.get());
+  EXPECT_EQ(copy->getTalkingAnim()->getPendingIntervals().size(), 1u);
+  EXPECT_DOUBLE_EQ(copy->getBloodyMouth()->getAmount(), 5.0);
+
+  // The copy's attack plays on the copy's player, not the prototype's.
+  copy->getAttackAnim()->start();
+  ASSERT_NE(copy->getAnimationPlayer(), face.entity->getAnimationPlayer());
+  EXPECT_NE(copy->getAnimationPlayer()->getSecond(), nullptr);
+  EXPECT_EQ(face.player().getSecond(), nullptr);
+}
+
 } // namespace

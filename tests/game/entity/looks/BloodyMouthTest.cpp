@@ -139,6 +139,16 @@ TEST_F(BloodPictureTest, EachMouthBoneGetsItsPictureAndSubstitutionsDrawThroughT
     EXPECT_EQ(got, row.draws) << row.cell->getBonePose()->getBone()->name;
   }
 
+  // The entity's set-up takes the bones and pictures in that order.
+  BloodyMouth *made = face.entity->createBloodyMouth("lip", "jaw", "particle5black", "tireprint3");
+  ASSERT_EQ(face.entity->getBloodyMouth(), made);
+  for (const Row &row : {Row{jaw, {{jaw, d}}}, Row{lip, {{lip, c}}}}) {
+    Draws got;
+    made->forEachPicture(cells, *row.cell,
+                         [&](const CellPose &through, const NamedCell *p) { got.push_back({&through, p}); });
+    EXPECT_EQ(got, row.draws) << row.cell->getBonePose()->getBone()->name;
+  }
+
   // Unknown pictures leave none, and nothing is drawn for them.
   BloodyMouth unknown;
   unknown.setMouthCells("jaw", "lip", "nosuch", "particle5");
