@@ -10,6 +10,7 @@
 #include "atlas/NamedCell.h"
 #include "entity/looks/WavyImage.h"
 #include "entity/looks/ExtentCanvas.h"
+#include "game/entity/looks/SquareMeasureSupport.h"
 #include "gui/atlas/AtlasTestFixture.h"
 #include "maths/Matrix.h"
 #include "pictures/GridMesh.h"
@@ -34,28 +35,9 @@ public:
     const double saved = m_time;
     int b[4] = {side, side, -1, -1};
     for (int phase = 0; phase < 20; phase++) {
-      KGraphicSDL *target = static_cast<KGraphicSDL *>(createKGraphic());
-      EXPECT_TRUE(target->makeRenderTarget(side, side));
-      target->beginRenderToTarget();
-      target->clearRenderTarget();
       m_time = phase * 0.05;
       update(0.01);
-      Matrix m;
-      m.setTranslation(side / 2, side / 2);
-      draw(m, 1.0f);
-      target->endRenderToTarget();
-      uint32_t *pixels = nullptr;
-      EXPECT_TRUE(target->readPixels(&pixels));
-      for (int y = 0; pixels && y < side; y++)
-        for (int x = 0; x < side; x++)
-          if (pixels[(size_t)y * side + x] >> 24) {
-            b[0] = std::min(b[0], x);
-            b[1] = std::min(b[1], y);
-            b[2] = std::max(b[2], x);
-            b[3] = std::max(b[3], y);
-          }
-      delete[] pixels;
-      delete target;
+      widenBySquareSample(side, b, [&](const Matrix &m) { draw(m, 1.0f); });
     }
     m_time = saved;
     for (int k = 0; k < 4; k++)

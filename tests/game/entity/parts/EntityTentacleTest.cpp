@@ -5,6 +5,7 @@
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
+#include "game/entity/looks/SquareMeasureSupport.h"
 #include "game/entity/parts/TentacleTestSupport.h"
 
 using namespace tentacletest;
@@ -17,30 +18,11 @@ protected:
   // its own and read back: the covered box about the centre.
   bool measureInSquares(EntityTentacle &t, int side, int box[4]) {
     int b[4] = {side, side, -1, -1};
-    for (int pass = 0; pass < EntityTentacle::MEASURE_PASSES; pass++) {
-      KGraphicSDL *target = static_cast<KGraphicSDL *>(createKGraphic());
-      EXPECT_TRUE(target->makeRenderTarget(side, side));
-      target->beginRenderToTarget();
-      target->clearRenderTarget();
-      Matrix m;
-      m.setTranslation(side / 2, side / 2);
-      double unused[4] = {0, 0, 0, 0};
-      t.renderSegments(entity.get(), m, side, side, pass * 45.0, unused[0], unused[1], unused[2],
-                       unused[3]);
-      target->endRenderToTarget();
-      uint32_t *pixels = nullptr;
-      EXPECT_TRUE(target->readPixels(&pixels));
-      for (int y = 0; pixels && y < side; y++)
-        for (int x = 0; x < side; x++)
-          if (pixels[(size_t)y * side + x] >> 24) {
-            b[0] = std::min(b[0], x);
-            b[1] = std::min(b[1], y);
-            b[2] = std::max(b[2], x);
-            b[3] = std::max(b[3], y);
-          }
-      delete[] pixels;
-      delete target;
-    }
+    for (int pass = 0; pass < EntityTentacle::MEASURE_PASSES; pass++)
+      widenBySquareSample(side, b, [&](const Matrix &m) {
+        double unused[4] = {0, 0, 0, 0};
+        t.renderSegments(entity.get(), m, side, side, pass * 45.0, unused[0], unused[1], unused[2], unused[3]);
+      });
     for (int k = 0; k < 4; k++)
       box[k] = b[k] - side / 2;
     return b[2] >= 0;
