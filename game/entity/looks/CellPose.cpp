@@ -108,6 +108,19 @@ void CellPose::drawPicture(const Matrix &view, const NamedCell *picture, float a
 }
 
 bool CellPose::widenBox(int level, double box[4]) const {
+  Point2D corners[4];
+  if (!getQuad(level, corners))
+    return false;
+  for (const Point2D &p : corners) {
+    box[0] = std::min(box[0], p.x);
+    box[1] = std::min(box[1], p.y);
+    box[2] = std::max(box[2], p.x);
+    box[3] = std::max(box[3], p.y);
+  }
+  return true;
+}
+
+bool CellPose::getQuad(int level, Point2D corners[4]) const {
   MipSet *picture = m_cell->picture;
   if (!picture)
     return false;
@@ -125,14 +138,10 @@ bool CellPose::widenBox(int level, double box[4]) const {
   const double top = (c.cropOffsetY - c.origHeight * 0.5) / c.scaleFromRaw;
   const double right = left + (c.x2 - c.x1) / c.scaleFromRaw;
   const double bottom = top + (c.y2 - c.y1) / c.scaleFromRaw;
+  int i = 0;
   for (double x : {left, right})
-    for (double y : {top, bottom}) {
-      const Point2D p = m.transformPoint(Point2D(x, y));
-      box[0] = std::min(box[0], p.x);
-      box[1] = std::min(box[1], p.y);
-      box[2] = std::max(box[2], p.x);
-      box[3] = std::max(box[3], p.y);
-    }
+    for (double y : {top, bottom})
+      corners[i++] = m.transformPoint(Point2D(x, y));
   return true;
 }
 

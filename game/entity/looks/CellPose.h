@@ -10,6 +10,7 @@ class BonePose;
 class IndexedCellColours;
 class Matrix;
 class NamedCell;
+class Point2D;
 
 // One cell's placement and colouring in an entity's pose, owned by the
 // BonePose of the cell's bone.
@@ -44,6 +45,9 @@ public:
   // Widens box (left, top, right, bottom in the bone's skeleton space) by
   // the quad the picture at that level is drawn on; false without one.
   bool widenBox(int level, double box[4]) const;
+  // That quad's corners: top left, bottom left, top right, bottom right of
+  // the picture; false without one.
+  bool getQuad(int level, Point2D corners[4]) const;
 
   int32_t sizeFrame = -1;
   FloatMatrix matrix; // relative to the bone's base frame

@@ -1,7 +1,9 @@
 #include "entity/looks/Skeleton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
 
 #include "atlas/MipSet.h"
 #include "data/DebugLog.h"
@@ -147,45 +149,113 @@ bool Skeleton::hasKeys(int index) const {
   return false;
 }
 
-// One picture holds every sample: covered pixels only add up, so it covers
-// what a picture per sample would. The size the doubling of a square
-// picture round the origin would reach is worked out from the box: the
-// doubling stops at the first side whose picture the drawing stays clear of
-// the edge in.
+namespace {
+
+// A cell of a posed sample, with the box of its quad; an upright one may be
+// blitted as a picture by the renderer and is drawn whole.
+struct MeasuredCell {
+  const CellPose *cell;
+  int frame;
+  double box[4];
+  bool upright;
+};
+
+struct MeasuredSample {
+  std::unique_ptr<SkeletonPose> pose;
+  std::vector<MeasuredCell> cells;
+  double box[4];
+};
+
+// Whether the quad (top left, bottom left, top right, bottom right) has
+// level sides; nearly level ones may become level placed on the picture.
+bool isUpright(const Point2D corners[4]) {
+  const double tolerance = 1e-3;
+  const auto level = [&](const Point2D &a, const Point2D &b, bool across) {
+    return std::fabs(across ? a.y - b.y : a.x - b.x) <= tolerance;
+  };
+  return (level(corners[0], corners[2], true) && level(corners[0], corners[1], false)) ||
+         (level(corners[0], corners[2], false) && level(corners[0], corners[1], true));
+}
+
+} // namespace
+
+// Covered pixels only add up, so one measurement of every sample covers
+// what one per sample would; it draws only in bands along the edges, each
+// sample posed once and each cell left out where it cannot reach the band.
+// The size the doubling of a square picture round the origin would reach
+// is worked out from the box: the doubling stops at the first side whose
+// picture the drawing stays clear of the edge in.
 void Skeleton::measureExtent(IndexedCellColours *colours, SkeletonPose *pose, int &size, int &minX, int &minY,
                              int &maxX, int &maxY) const {
   if (!pose || !pose->getRoot())
     return;
-  std::vector<int> animations;
-  for (int index = 0; index < kAnimationCount; ++index)
-    if (hasKeys(index))
-      animations.push_back(index);
   const float step = 1.0f / static_cast<float>(m_extentSamples > 0 ? m_extentSamples : 5);
   const FloatMatrix identity;
 
   const double far = std::numeric_limits<double>::max();
   double box[4] = {far, far, -far, -far};
-  bool any = false;
-  for (int index : animations)
+  std::vector<MeasuredSample> samples;
+  for (int index = 0; index < kAnimationCount; ++index) {
+    if (!hasKeys(index))
+      continue;
     for (int s = 0; static_cast<float>(s) * step < 1.0f; ++s) {
       const float t = static_cast<float>(s) * step;
       pose->animate(colours, identity, index, t, t, nullptr);
-      any = pose->widenByCells(m_minMipLevel, box) || any;
+      MeasuredSample sample;
+      sample.pose.reset(new SkeletonPose(*pose));
+      sample.box[0] = sample.box[1] = far;
+      sample.box[2] = sample.box[3] = -far;
+      std::vector<CellPose *> cells;
+      sample.pose->getRoot()->collectCells(cells);
+      for (const CellPose *cell : cells) {
+        MeasuredCell measured{cell, cell->frameFor(m_minMipLevel), {far, far, -far, -far}, false};
+        Point2D corners[4];
+        if (!cell->getQuad(measured.frame, corners))
+          continue;
+        for (const Point2D &p : corners) {
+          measured.box[0] = std::min(measured.box[0], p.x);
+          measured.box[1] = std::min(measured.box[1], p.y);
+          measured.box[2] = std::max(measured.box[2], p.x);
+          measured.box[3] = std::max(measured.box[3], p.y);
+        }
+        measured.upright = isUpright(corners);
+        for (int k = 0; k < 2; ++k) {
+          sample.box[k] = std::min(sample.box[k], measured.box[k]);
+          sample.box[k + 2] = std::max(sample.box[k + 2], measured.box[k + 2]);
+        }
+        sample.cells.push_back(measured);
+      }
+      if (sample.cells.empty())
+        continue;
+      for (int k = 0; k < 2; ++k) {
+        box[k] = std::min(box[k], sample.box[k]);
+        box[k + 2] = std::max(box[k + 2], sample.box[k + 2]);
+      }
+      samples.push_back(std::move(sample));
     }
-  if (!any)
+  }
+  if (samples.empty())
     return;
 
   ExtentCanvas canvas("Skeleton " + m_name, box[0], box[1], box[2], box[3]);
-  if (!canvas.begin())
-    return;
-  for (int index : animations)
-    for (int s = 0; static_cast<float>(s) * step < 1.0f; ++s) {
-      const float t = static_cast<float>(s) * step;
-      pose->animate(colours, identity, index, t, t, nullptr);
-      pose->drawCells(m_minMipLevel, canvas.getPlacement());
-    }
   int covered[4] = {1000000, 1000000, -1000000, -1000000};
-  if (!canvas.finish(covered[0], covered[1], covered[2], covered[3]))
+  const bool drew = canvas.measure(
+      [&]() {
+        const bool whole = canvas.isWholePass();
+        for (const MeasuredSample &sample : samples) {
+          if (!whole && !canvas.mayCover(sample.box[0], sample.box[1], sample.box[2], sample.box[3]))
+            continue;
+          for (const MeasuredCell &measured : sample.cells) {
+            if (measured.upright != whole)
+              continue;
+            if (!whole && !canvas.mayCover(measured.box[0], measured.box[1], measured.box[2], measured.box[3]))
+              continue;
+            measured.cell->draw(measured.frame, canvas.getPlacement(), whiteColour, 1.0f);
+          }
+        }
+      },
+      covered[0], covered[1], covered[2], covered[3]);
+  if (!drew)
     return;
 
   // A picture of side d reaches from -d / 2 to d - d / 2 - 1 round the origin.

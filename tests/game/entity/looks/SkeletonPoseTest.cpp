@@ -613,6 +613,49 @@ TEST_F(ExtentTest, ADrawingApartFromTheOriginIsFound) {
     EXPECT_EQ(box[k], big.box[k]) << "side " << k;
 }
 
+// The measurement draws near each edge only what may reach it, and upright
+// cells whole: cells reaching one edge only, turned or upright, must be
+// found where they reach.
+TEST_F(ExtentTest, EachEdgeFindsTheCellsThatReachIt) {
+  struct Placed {
+    float x, y, angle, scale;
+  };
+  struct Case {
+    const char *what;
+    std::vector<Placed> cells;
+  } cases[] = {
+      {"a turned cell far out on the right only", {{0, 0, 30, 1}, {150, 5, 20, 1}}},
+      {"a turned cell far out below only", {{0, 0, 30, 1}, {3, 120, 45, 1}}},
+      {"a turned cell far out on the left and above", {{0, 0, 10, 1}, {-90, -70, 60, 2}}},
+      {"one turned cell", {{0, 0, 33, 3}}},
+      {"an upright cell past a turned one", {{0, 0, 40, 1}, {-30, -20, 0, 2.5f}}},
+      {"upright cells only, one far out", {{0, 0, 0, 1}, {0, 140, 0, 1.5f}}},
+      // Scaled so much that a blit cut by a band's edge comes out narrower.
+      {"a large upright cell off the origin", {{-7.25f, 3.75f, 0, 11.3f}}},
+      {"a large upright cell", {{0, 0, 0, 13.1f}}},
+  };
+  for (const Case &c : cases) {
+    std::unique_ptr<Skeleton> skeleton(new Skeleton());
+    skeleton->getRoot()->getTrack(kIdle).getKeys() = {angleKey(0, 0)};
+    finishTracks(*skeleton->getRoot());
+    for (const Placed &p : c.cells) {
+      std::unique_ptr<BoneCell> cell = squareCell(p.x, p.y);
+      cell->angle = p.angle;
+      cell->scaleX = cell->scaleY = p.scale;
+      skeleton->getRoot()->addCell(std::move(cell));
+    }
+    skeleton->deriveLevels();
+    const Reference big = measureInSquares(*skeleton, nullptr, 1024);
+    ASSERT_TRUE(big.drew) << c.what;
+    SkeletonPose pose(skeleton.get());
+    int size = 32;
+    int box[4] = {1000000, 1000000, -1000000, -1000000};
+    skeleton->measureExtent(nullptr, &pose, size, box[0], box[1], box[2], box[3]);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(box[k], big.box[k]) << c.what << " side " << k;
+  }
+}
+
 TEST_F(ExtentTest, OnePassPerSampleOrADoubling) {
   struct Case {
     const char *what;
