@@ -160,6 +160,19 @@ struct MeasuredCell {
   bool upright;
 };
 
+// Where one cell of one sample lands; the same placement again covers the
+// same pixels.
+struct CellPlacement {
+  int frame;
+  Point2D corners[4];
+  bool operator==(const CellPlacement &o) const {
+    for (int i = 0; i < 4; ++i)
+      if (corners[i].x != o.corners[i].x || corners[i].y != o.corners[i].y)
+        return false;
+    return frame == o.frame;
+  }
+};
+
 struct MeasuredSample {
   std::unique_ptr<SkeletonPose> pose;
   std::vector<MeasuredCell> cells;
@@ -195,6 +208,9 @@ void Skeleton::measureExtent(IndexedCellColours *colours, SkeletonPose *pose, in
   const double far = std::numeric_limits<double>::max();
   double box[4] = {far, far, -far, -far};
   std::vector<MeasuredSample> samples;
+  // Per cell (in tree order), the placements some sample already draws:
+  // still cells would otherwise be drawn once per sample.
+  std::vector<std::vector<CellPlacement>> placed;
   for (int index = 0; index < kAnimationCount; ++index) {
     if (!hasKeys(index))
       continue;
@@ -207,12 +223,20 @@ void Skeleton::measureExtent(IndexedCellColours *colours, SkeletonPose *pose, in
       sample.box[2] = sample.box[3] = -far;
       std::vector<CellPose *> cells;
       sample.pose->getRoot()->collectCells(cells);
-      for (const CellPose *cell : cells) {
+      if (placed.size() < cells.size())
+        placed.resize(cells.size());
+      for (size_t c = 0; c < cells.size(); ++c) {
+        const CellPose *cell = cells[c];
         MeasuredCell measured{cell, cell->frameFor(m_minMipLevel), {far, far, -far, -far}, false};
-        Point2D corners[4];
+        CellPlacement placement;
+        placement.frame = measured.frame;
+        Point2D *corners = placement.corners;
         if (!cell->getQuad(measured.frame, corners))
           continue;
-        for (const Point2D &p : corners) {
+        if (std::find(placed[c].begin(), placed[c].end(), placement) != placed[c].end())
+          continue;
+        placed[c].push_back(placement);
+        for (const Point2D &p : placement.corners) {
           measured.box[0] = std::min(measured.box[0], p.x);
           measured.box[1] = std::min(measured.box[1], p.y);
           measured.box[2] = std::max(measured.box[2], p.x);
