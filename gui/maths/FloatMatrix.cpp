@@ -21,22 +21,12 @@ FloatMatrix &FloatMatrix::fromMatrix(const Matrix &m) {
 
 Matrix FloatMatrix::toMatrix() const { return Matrix(a, b, tx, c, d, ty); }
 
-FloatMatrix FloatMatrix::multiply(const FloatMatrix &n) const {
-  return FloatMatrix(a * n.a + b * n.c, a * n.b + b * n.d, a * n.tx + b * n.ty + tx, c * n.a + d * n.c,
-                     c * n.b + d * n.d, c * n.tx + d * n.ty + ty);
-}
-
 Point2D FloatMatrix::transformPoint(const Point2D &p) const {
   float x = (float)p.x;
   float y = (float)p.y;
   float ox, oy;
   transformPointF(x, y, ox, oy);
   return Point2D(ox, oy);
-}
-
-void FloatMatrix::transformPointF(float x, float y, float &outX, float &outY) const {
-  outX = a * x + b * y + tx;
-  outY = c * x + d * y + ty;
 }
 
 float FloatMatrix::getRotation() const { return atan2DegreesF(c, a); }

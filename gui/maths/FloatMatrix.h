@@ -18,9 +18,16 @@ public:
   FloatMatrix &fromMatrix(const Matrix &m);
   Matrix toMatrix() const;
 
-  FloatMatrix multiply(const FloatMatrix &other) const;
+  // Inline: skeletons chain these for every bone and cell each frame.
+  FloatMatrix multiply(const FloatMatrix &n) const {
+    return FloatMatrix(a * n.a + b * n.c, a * n.b + b * n.d, a * n.tx + b * n.ty + tx, c * n.a + d * n.c,
+                       c * n.b + d * n.d, c * n.tx + d * n.ty + ty);
+  }
   Point2D transformPoint(const Point2D &p) const;
-  void transformPointF(float x, float y, float &outX, float &outY) const;
+  void transformPointF(float x, float y, float &outX, float &outY) const {
+    outX = a * x + b * y + tx;
+    outY = c * x + d * y + ty;
+  }
   float getRotation() const;
   FloatMatrix inverse() const;
   void getTranslation(float &outX, float &outY) const;

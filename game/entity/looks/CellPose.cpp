@@ -19,16 +19,20 @@ void drawCurrent(ImageMap *map, const Matrix &m, const Colour corners[4], float 
 
 } // namespace
 
-CellPose::CellPose(const BoneCell *cell, BonePose *bone) : m_cell(cell), m_bone(bone) {}
+CellPose::CellPose(const BoneCell *cell, BonePose *bone) : m_cell(cell), m_bone(bone) {
+  FloatMatrix move, turn;
+  move.setTranslation(cell->x, cell->y);
+  turn.setRotation(cell->angle);
+  m_placedTurn = move.multiply(turn);
+}
 
 int CellPose::frameFor(int level) const { return m_cell->sizeFrames ? sizeFrame : level; }
 
 void CellPose::updateMatrix() {
-  FloatMatrix scale, move, turn;
-  scale.setScale(m_cell->scaleX * scaleFactorX, m_cell->scaleY * scaleFactorY);
-  move.setTranslation(m_cell->x, m_cell->y);
-  turn.setRotation(m_cell->angle);
-  matrix = scale.multiply(move).multiply(turn);
+  // S x (T x R): the same floats as (S x T) x R, without a sine per frame.
+  const float sx = m_cell->scaleX * scaleFactorX, sy = m_cell->scaleY * scaleFactorY;
+  const FloatMatrix &m = m_placedTurn;
+  matrix = FloatMatrix(sx * m.a, sx * m.b, sx * m.tx, sy * m.c, sy * m.d, sy * m.ty);
 }
 
 void CellPose::setRest() {

@@ -66,4 +66,7 @@ private:
 
   const BoneCell *m_cell;
   BonePose *m_bone;
+  // The cell's own turn and offset, T x R, which never change: posing only
+  // scales them.
+  FloatMatrix m_placedTurn;
 };
