@@ -54,6 +54,15 @@ public:
   BenchWindow(const BenchWindow &) = delete;
   BenchWindow &operator=(const BenchWindow &) = delete;
 
+  // The scratch tree's atlas folder, made on the way (with its trailing
+  // slash); empty when it cannot be made.
+  std::string makeGraphicsFolder() const {
+    const std::string graphics = m_folder + "/assets/built/graphics/";
+    std::error_code error;
+    std::filesystem::create_directories(graphics, error);
+    return error ? std::string() : graphics;
+  }
+
   // Opens the engine window, windowed, at width x height. A benchmark of the
   // application manager skips this: the manager opens it from its settings.
   bool open(int width, int height) {

@@ -268,10 +268,8 @@ struct MeasureScene {
   MeasureScene() {
     if (!bench.ready())
       return;
-    const std::string graphics = bench.folder() + "/assets/built/graphics/";
-    std::error_code error;
-    std::filesystem::create_directories(graphics, error);
-    if (error || !writeAtlas(graphics + "creature.png") || !writeXml(graphics + "imagemaps.xml") ||
+    const std::string graphics = bench.makeGraphicsFolder();
+    if (graphics.empty() || !writeAtlas(graphics + "creature.png") || !writeXml(graphics + "imagemaps.xml") ||
         !bench.open(640, 480))
       return;
     g_cellPicture = ImageMaps::getInstance()->getMipSet("blob");

@@ -35,10 +35,8 @@ struct Scene {
   Scene() {
     if (!bench.ready())
       return;
-    std::string graphics = bench.folder() + "/assets/built/graphics/";
-    std::error_code error;
-    std::filesystem::create_directories(graphics, error);
-    if (error || !writeAtlas(graphics + "jellies.png") || !writeXml(graphics + "imagemaps.xml"))
+    const std::string graphics = bench.makeGraphicsFolder();
+    if (graphics.empty() || !writeAtlas(graphics + "jellies.png") || !writeXml(graphics + "imagemaps.xml"))
       return;
     if (!bench.open(640, 480))
       return;
