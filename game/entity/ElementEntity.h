@@ -71,7 +71,13 @@ class b2Body;
 // world points), ElementEntityParts.cpp (owned parts), ElementEntityFiles.cpp
 // (instance records), ElementEntityControl.cpp (controllers and their
 // choice), ElementEntityUpdate.cpp (the per-frame update),
-// ElementEntityFace.cpp (mouth, eyes, bite and flip).
+// ElementEntityFace.cpp (mouth, eyes, bite and flip), ElementEntityEating.cpp
+// (eating, damage, removal), ElementEntitySounds.cpp (sounds, volume and
+// pan), ElementEntityBursts.cpp (event particles), ElementEntityAnimation.cpp
+// (movement modes and animation), ElementEntityDraw.cpp and
+// ElementEntityShadows.cpp (drawing), ElementEntityCarryOver.cpp (part state
+// carried into the next sub-level) and ElementEntityImages.cpp (pictures an
+// entity needs).
 class ElementEntity : public Element {
 public:
   // ---- Construction and identity (ElementEntity.cpp) ----
@@ -567,6 +573,8 @@ public:
   VisualRep *hasVisualRepOfKindA() const { return nullptr; }
   VisualRep *getUfoSideRep() const;
   VisualRep *getUfoTopDownRep() const;
+  // In movement mode 1, the first paperclip-ball representation.
+  VisualRep *getPaperclipBallRep() const;
   void selectVisualRep();
   void setColour(const Colour &colour) { m_looks.tint = colour; }
   Colour getColour() const { return m_looks.tint; }
@@ -941,6 +949,11 @@ protected:
     bool keepSize = false;
     Point2D eatenStartPosition;
     Point2D eatenOffset;
+    // Start point against the eater's stomach in the frame of its swallow
+    // axis, and the angle to that axis, both fixed when swallowing begins.
+    Point2D swallowOffset;
+    double swallowAngleOffset = 0.0;
+    bool eatenOrientation = false;
     double eatenStartArea = 10.0;
     double eatRatio = 8.0;
     ElementEntity *linkedEntity = nullptr;

@@ -80,6 +80,15 @@ VisualRep *ElementEntity::getUfoSideRep() const {
   return nullptr;
 }
 
+VisualRep *ElementEntity::getPaperclipBallRep() const {
+  if (m_looks.moveMode != 1)
+    return nullptr;
+  for (const Cloned<VisualRep> &rep : m_visualReps)
+    if (rep->isPaperclipBall())
+      return rep.get();
+  return nullptr;
+}
+
 VisualRep *ElementEntity::getUfoTopDownRep() const {
   if (m_looks.moveMode != 3)
     return nullptr;

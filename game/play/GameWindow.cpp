@@ -1,10 +1,13 @@
 #include "play/GameWindow.h"
 
+#include <cmath>
+
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "play/Difficulty.h"
 #include "play/PointsRecord.h"
+#include "world/Level.h"
 #include "world/MultiLevel.h"
 
 GameWindow *GameWindow::s_instance = nullptr;
@@ -71,4 +74,65 @@ void GameWindow::addCanGetStuckArea(double left, double top, double right, doubl
   area.bottom = bottom;
   area.seconds = seconds;
   m_canGetStuckAreas.push_back(area);
+}
+
+void GameWindow::applyPendingGrowth(const ElementEntity &attacker) {
+  m_pendingGrowth -= attacker.growTowardsCurve(m_pendingGrowth);
+}
+
+double GameWindow::getGrowthRate() const {
+  return m_currentLevel ? m_currentLevel->getGrowthRate() : 1.0;
+}
+
+// Two players share their growth with the balancing of the two-player rules;
+// until those join, both grow at the level's rate.
+double GameWindow::getGrowthRateForPlayers(double, double &plainRate) const {
+  plainRate = getGrowthRate();
+  return plainRate;
+}
+
+int GameWindow::getPlayerIndex(const ElementEntity *entity) const {
+  if (!entity)
+    return -1;
+  for (size_t i = 0; i < m_players.size(); ++i)
+    if (m_players[i].get() == entity)
+      return (int)i;
+  return -1;
+}
+
+Point2D GameWindow::getNearestPlayerPos(const Point2D &point) const {
+  Point2D best;
+  double bestDistance = -1.0;
+  for (const boost::shared_ptr<ElementEntity> &player : m_players) {
+    if (!player || player->isOutOfPlay())
+      continue;
+    const Point2D p = player->getPosition();
+    const double d = std::hypot(p.x - point.x, p.y - point.y);
+    if (bestDistance < 0.0 || d < bestDistance) {
+      bestDistance = d;
+      best = player->getPosition();
+    }
+  }
+  return best;
+}
+
+void GameWindow::addPoints(int, const Point2D &, bool) {}
+
+void GameWindow::removePoints(int, const Point2D &, bool) {}
+
+void GameWindow::addPointsForEating(int, ElementEntity *, double) {}
+
+void GameWindow::deductDamagePoints(int, ElementEntity *) {}
+
+void GameWindow::flashPlayerInjury(double, ElementEntity *) {}
+
+void GameWindow::recordEaten(int, ElementEntity *) {}
+
+void GameWindow::addSpecialEaten() {
+  ++m_specialEaten;
+  ++m_subLevelSpecialEaten;
+}
+
+DeadlyWarning *GameWindow::getDeadlyWarning(int index) {
+  return &m_deadlyWarnings[index == 1 ? 1 : 0];
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "maths/Point2D.h"
 #include "play/CanGetStuckArea.h"
+#include "play/DeadlyWarning.h"
 #include "play/TutorialArrow.h"
 
 #include <boost/shared_ptr.hpp>
@@ -51,6 +53,40 @@ public:
   void setPendingGrowth(double area) { m_pendingGrowth = area; }
   void addPendingGrowth(double amount) { m_pendingGrowth += amount; }
   double getPendingGrowth() const { return m_pendingGrowth; }
+  // A hit shrinks the tracked total by the attacker's share of it.
+  void applyPendingGrowth(const ElementEntity &attacker);
+
+  // ---- What entities hand over when they eat, hurt and die ----
+  // The current sub-level's growth rate; 1 between levels.
+  double getGrowthRate() const;
+  // The rate a player's meals grow it by; plainRate gets the level's own.
+  double getGrowthRateForPlayers(double area, double &plainRate) const;
+  // Index in the player list; -1 for any other entity.
+  int getPlayerIndex(const ElementEntity *entity) const;
+  // The nearest living player's position, else (0, 0).
+  Point2D getNearestPlayerPos(const Point2D &point) const;
+  // Scripts may take eating away from the players for a while.
+  virtual bool isPlayerEatingOverridden() const { return m_playerEatingOverridden; }
+  void setPlayerEatingOverridden(bool value) { m_playerEatingOverridden = value; }
+  // A water level whose story has moved into space makes no splashes.
+  virtual bool isWaterButNowInSpace() const { return m_waterButNowInSpace; }
+  void setWaterButNowInSpace(bool value) { m_waterButNowInSpace = value; }
+  // The score, pop-ups, injury flash and eaten display join with the HUD;
+  // until then these hand-overs are only counted where a count is kept.
+  virtual void addPoints(int points, const Point2D &position, bool forced);
+  virtual void removePoints(int points, const Point2D &position, bool forced);
+  virtual void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount);
+  virtual void deductDamagePoints(int playerIndex, ElementEntity *attacker);
+  virtual void flashPlayerInjury(double strength, ElementEntity *player);
+  virtual void recordEaten(int playerIndex, ElementEntity *eaten);
+  // One more special entity eaten in the level and in the sub-level.
+  virtual void addSpecialEaten();
+  int getSpecialEaten() const { return m_specialEaten; }
+  int getSubLevelSpecialEaten() const { return m_subLevelSpecialEaten; }
+  // One camera per player view: 1, or 2 in split screen.
+  int getCameraCount() const { return m_cameraCount; }
+  // That player's warning; the first for an index out of range.
+  DeadlyWarning *getDeadlyWarning(int index);
 
   // The player entities, player 1 first.
   int getPlayerEntityCount() const { return (int)m_players.size(); }
@@ -92,6 +128,12 @@ protected:
   ParticleEngine *m_secondParticlePool; // owned
   GroundPrints *m_groundPrints;         // owned
   TutorialArrowMap m_tutorialArrows;
+  bool m_playerEatingOverridden = false;
+  bool m_waterButNowInSpace = false;
+  int m_specialEaten = 0;
+  int m_subLevelSpecialEaten = 0;
+  int m_cameraCount = 1;
+  DeadlyWarning m_deadlyWarnings[2];
 
 private:
   static GameWindow *s_instance;
