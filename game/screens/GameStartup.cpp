@@ -1,5 +1,7 @@
 #include "screens/GameStartup.h"
 
+#include "screens/PowerHats.h"
+
 #include <string>
 
 #include "text/AndroidFontOffsets.h"
@@ -19,12 +21,14 @@
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/audio/MusicSystem.h"
+#include "core/audio/SoundEffectSystem.h"
 #include "core/Options.h"
 #include "core/OptionsSettings.h"
 #include "core/Profiles.h"
 #include "core/script/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
 #include "core/script/ScriptableEntities.h"
+#include "screens/PowerHats.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
@@ -166,6 +170,7 @@ void destroyGameWindows() {
   log("Delete IntroLoop Instance");
   IntroLoop::deleteInstance();
   log("Delete SoundEffectSystem Instance");
+  SoundEffectSystem::deleteInstance();
   log("Delete DifficultyCurveManager");
   DifficultyCurveManager::deleteInstance();
   log("Delete GrowthCurveManager");
@@ -173,6 +178,7 @@ void destroyGameWindows() {
   log("Delete SpecialZoom");
   SpecialZoom::deleteInstance();
   log("Delete PowerHats");
+  PowerHats::deleteInstance();
   log("Delete BitmapNumberManager");
   log("Delete Random");
   Random::deleteInstance();

@@ -9,6 +9,8 @@ public:
   // A copy belongs to the entity it is attached to.
   void attach(ElementEntity *owner) { m_owner = owner; }
   ElementEntity *getOwner() const { return m_owner; }
+  // The frame's particles; they join with the player's parts.
+  void update() {}
 
 private:
   ElementEntity *m_owner = nullptr;

@@ -2,9 +2,13 @@
 
 // The trail an entity leaves. It can also stand in for the entity's size
 // when the body is built.
+class ElementEntity;
+
 class EntityTrail {
 public:
   EntityTrail();
+  // The frame's step; the trail itself joins with the player's parts.
+  void update(ElementEntity &) {}
   bool hasSizeOverride() const { return m_sizeOverride; }
   double getArea() const { return m_area; }
   void setSizeOverride(bool on, double area) {

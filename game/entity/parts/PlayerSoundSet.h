@@ -4,4 +4,8 @@
 class PlayerSoundSet {
 public:
   PlayerSoundSet();
+  // The player's own samples; they join with the player's sounds.
+  virtual ~PlayerSoundSet() = default;
+  virtual void playDamage() {}
+  virtual void playEaten() {}
 };

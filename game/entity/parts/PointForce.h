@@ -15,6 +15,10 @@ public:
   // Whether the point lies under the water surface. Without water areas
   // nothing is under it; the water join fills this in.
   bool isUnderSurface(const ElementEntity &entity) const;
+  // The water push with the ramp factor, and the push in air; they join
+  // with the water.
+  void apply(ElementEntity &, double) const {}
+  void debugDraw(ElementEntity &) const {}
 
   bool centred = true;
   Point2D offset;

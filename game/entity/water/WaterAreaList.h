@@ -6,6 +6,8 @@
 
 #include "maths/Point2D.h"
 
+class AirBubbleParticles;
+class ElementEntity;
 class ElementWater;
 class Level;
 class ViewTransform;
@@ -45,6 +47,14 @@ public:
   double getSurfaceDepth(const Point2D &point) const;
   // The depth is strictly positive.
   bool isBelowSurface(const Point2D &point) const;
+
+  // The air-bubble engine of the area for a point; the engines join with the
+  // water looks, until then there is none.
+  AirBubbleParticles *bubbleEngineAt(const Point2D &) const { return nullptr; }
+  // An entity entering or leaving the water, and its wake every frame; the
+  // surfaces that answer them join with the water looks.
+  void makeSplash(const Point2D &, float, const Point2D &, ElementEntity *, bool, bool) {}
+  void updateEntity(ElementEntity *, bool, bool) {}
 
   // The engine's water draw passes, each over every area in list order.
   void drawSkyPass(const ViewTransform &view, float visibility, const ViewParams &params);
