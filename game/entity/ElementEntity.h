@@ -526,6 +526,24 @@ public:
   const boost::shared_ptr<EntityLink> &getLinkGroup() const { return m_linkGroup; }
   void setLinkGroup(const boost::shared_ptr<EntityLink> &group) { m_linkGroup = group; }
 
+  // ---- Sounds (ElementEntitySounds.cpp) ----
+  void playEatSound();
+  // Volume and pan of the loop for the nearest player.
+  void calcLoopSoundVolumeAndPan(float &volume, float &pan) const;
+  void stopLoopSound();
+  void stopLoopSound2();
+  void stopLoopSounds();
+
+  // ---- Event particles (ElementEntityBursts.cpp) ----
+  // The bursts of being eaten; the flags tell whether the eater is the
+  // player and whether its movement mode is 1, 2, or 3 or 4.
+  void emitSplashParticles(bool eaterIsPlayer, bool mode1, bool mode2, bool mode34,
+                           bool altImages);
+  void emitBurstParticles(bool eaterIsPlayer, bool mode1, bool mode2, bool mode34,
+                          bool altImages);
+  void emitSpreadParticles(bool eaterIsPlayer, bool mode1, bool mode2, bool mode34,
+                           bool altImages);
+
   // ---- Contacts (eating comes with the entity in play) ----
   virtual void eat(const boost::shared_ptr<ElementEntity> &prey,
                    const boost::shared_ptr<ElementEntity> &self);
@@ -681,6 +699,18 @@ public:
   void updateBiteAnimation(double mouthFillArea);
   // Both flip records, the turn first.
   void updateAnimationRecords();
+
+  // ---- Movement modes and animation (ElementEntityAnimation.cpp) ----
+  // How much a meal swells the displayed size: 0.5 in movement modes 0 and
+  // 5, 0 in the others.
+  double getMoveModeFactor() const;
+
+  // ---- Shape perimeters (ElementEntityDraw.cpp) ----
+  // The perimeter of every polygon of the set, each closed.
+  static double drawShapeSet(const ShapeDefs &shapes);
+  // The perimeters of the helper-arrow shapes and outline; 0 without them.
+  double drawHelperArrowShapes() const;
+  double drawHelperArrowOutline() const;
 
   // ---- Owned parts (ElementEntityParts.cpp) ----
   EntityParticleEmit *createParticleEmit();
