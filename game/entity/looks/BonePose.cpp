@@ -14,6 +14,14 @@ FloatMatrix rotation(float degrees) {
   return m;
 }
 
+// Into (-180, 180], where an arc tangent of the turned matrix would land.
+float wrapHalfTurn(float degrees) {
+  if (degrees > -180.0f && degrees <= 180.0f)
+    return degrees;
+  const float wrapped = degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f);
+  return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
+}
+
 FloatMatrix translation(float x, float y) {
   FloatMatrix m;
   m.setTranslation(x, y);
@@ -46,7 +54,7 @@ BonePose::BonePose(const Bone *bone, BonePose *parent) : m_bone(bone), m_parent(
 BonePose::BonePose(const BonePose &other, BonePose *parent)
     : m_bone(other.m_bone), m_parent(parent), m_localMatrix(other.m_localMatrix), m_tipMatrix(other.m_tipMatrix),
       m_baseMatrix(other.m_baseMatrix), m_baseX(other.m_baseX), m_baseY(other.m_baseY), m_tipX(other.m_tipX),
-      m_tipY(other.m_tipY) {
+      m_tipY(other.m_tipY), m_angle(other.m_angle) {
   for (const std::unique_ptr<CellPose> &cell : other.m_cells) {
     m_cells.emplace_back(new CellPose(cell->getCell(), this));
     m_cells.back()->copyValuesFrom(*cell);
@@ -64,6 +72,7 @@ float BonePose::quantiseTime(float t) const {
 
 void BonePose::placeRotating(const FloatMatrix &parentTip, float a) {
   parentTip.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
+  m_angle = wrapHalfTurn(a);
   const FloatMatrix r = rotation(a);
   m_baseMatrix = parentTip.multiply(r);
   m_localMatrix = r.multiply(translation(m_bone->length, 0.0f));
@@ -128,7 +137,7 @@ void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot,
     placeOffset(parentTip, sx * (1.0f - fraction) + (m_bone->offsetX + x) * fraction,
                 sy * (1.0f - fraction) + (m_bone->offsetY + y) * fraction);
   } else {
-    const float s = snapshot.m_localMatrix.getRotation();
+    const float s = snapshot.m_angle;
     const float target = track.evaluateAngle(time) + m_bone->angle;
     placeRotating(parentTip, s + fraction * wrapAngleDifferenceF(target, s));
   }
@@ -147,9 +156,10 @@ void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const Bone
     m_baseMatrix = parentTip;
     m_localMatrix = translation(ax * (1.0f - w) + bx * w, ay * (1.0f - w) + by * w);
   } else {
-    const float ra = a.m_localMatrix.getRotation();
-    const float rb = b.m_localMatrix.getRotation();
+    const float ra = a.m_angle;
+    const float rb = b.m_angle;
     const float angle = ra + w * wrapAngleDifferenceF(rb, ra);
+    m_angle = wrapHalfTurn(angle);
     const FloatMatrix r = rotation(angle);
     m_baseMatrix = parentTip.multiply(r);
     m_localMatrix = r.multiply(translation(m_bone->length, 0.0f));
@@ -169,6 +179,7 @@ void BonePose::copyValuesFrom(const BonePose &other) {
   m_baseY = other.m_baseY;
   m_tipX = other.m_tipX;
   m_tipY = other.m_tipY;
+  m_angle = other.m_angle;
   for (size_t i = 0; i < m_children.size() && i < other.m_children.size(); ++i)
     m_children[i]->copyValuesFrom(*other.m_children[i]);
 }

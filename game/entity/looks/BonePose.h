@@ -78,4 +78,7 @@ private:
   FloatMatrix m_baseMatrix;
   float m_baseX = 0.0f, m_baseY = 0.0f;
   float m_tipX = 0.0f, m_tipY = 0.0f;
+  // The turn of a rotating bone's local matrix, kept so blending needs no
+  // arc tangent; in (-180, 180] as the matrix would give it.
+  float m_angle = 0.0f;
 };

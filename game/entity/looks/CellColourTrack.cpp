@@ -46,28 +46,40 @@ void CellColourTrack::findRepeatedKeys(float t, const CellColourKey *&prev, cons
   }
 }
 
-void CellColourTrack::evaluateColours(float t, const IndexedCellColours *colours, const BoneCell &cell,
-                                      Colour corners[4]) const {
+void CellColourTrack::evaluate(float t, const IndexedCellColours *colours, const BoneCell &cell, Colour corners[4],
+                               float &scaleX, float &scaleY) const {
   const Colour base = cell.getBaseColour(colours);
+  scaleX = scaleY = 1.0f;
   if (m_keys.empty()) {
     for (int i = 0; i < 4; ++i)
       corners[i] = base;
     return;
   }
+  // One key search serves the colours and the scales.
   const CellColourKey *prev, *next;
   float f;
   findRepeatedKeys(t, prev, next, f);
   Colour mix = prev->keyColour;
   for (int i = 0; i < 4; ++i)
     corners[i] = prev->corners[i];
+  scaleX = prev->scaleX;
+  scaleY = prev->scaleY;
   if (next) {
     mix = prev->keyColour.multiplyByScalar(1.0f - f).add(next->keyColour.multiplyByScalar(f));
     for (int i = 0; i < 4; ++i)
       corners[i] = prev->corners[i].multiplyByScalar(1.0f - f).add(next->corners[i].multiplyByScalar(f));
+    scaleX = prev->scaleX * (1.0f - f) + next->scaleX * f;
+    scaleY = prev->scaleY * (1.0f - f) + next->scaleY * f;
   }
   mix = mix.multiply(base);
   for (int i = 0; i < 4; ++i)
     corners[i] = corners[i].multiply(mix);
+}
+
+void CellColourTrack::evaluateColours(float t, const IndexedCellColours *colours, const BoneCell &cell,
+                                      Colour corners[4]) const {
+  float scaleX, scaleY;
+  evaluate(t, colours, cell, corners, scaleX, scaleY);
 }
 
 void CellColourTrack::evaluateScales(float t, float &scaleX, float &scaleY) const {

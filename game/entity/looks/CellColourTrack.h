@@ -19,6 +19,9 @@ public:
   // The four corner colours at t, each times the key colour and the cell's
   // base colour; colours may be none.
   void evaluateColours(float t, const IndexedCellColours *colours, const BoneCell &cell, Colour corners[4]) const;
+  // Both at once, with one search for the keys around t.
+  void evaluate(float t, const IndexedCellColours *colours, const BoneCell &cell, Colour corners[4], float &scaleX,
+                float &scaleY) const;
   // The two scale factors at t; (1, 1) without keys.
   void evaluateScales(float t, float &scaleX, float &scaleY) const;
   // Has keys and the first one holds its values instead of mixing.

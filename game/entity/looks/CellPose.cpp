@@ -51,8 +51,7 @@ bool CellPose::evaluate(const IndexedCellColours *colours, int index, float time
     return false;
   }
   const CellColourTrack &track = m_cell->colourTracks[index];
-  track.evaluateColours(time, colours, *m_cell, corners);
-  track.evaluateScales(time, scaleX, scaleY);
+  track.evaluate(time, colours, *m_cell, corners, scaleX, scaleY);
   return track.isStepped();
 }
 
