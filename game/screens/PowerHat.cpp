@@ -1,0 +1,11 @@
+#include "screens/PowerHat.h"
+
+#include "atlas/MipSet.h"
+#include "atlas/NamedCell.h"
+
+void PowerHat::markImagesNeeded() const {
+  if (picture)
+    picture->markNeeded();
+  if (mipPicture)
+    mipPicture->markNeeded();
+}
