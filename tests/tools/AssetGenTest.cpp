@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -58,6 +60,14 @@
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonManager.h"
+#include "HatArt.h"
+#include "KSound.h"
+#include "SoundArt.h"
+#include "screens/CharWorldGUIDraw.h"
+#include "screens/PowerHat.h"
+#include "screens/PowerHats.h"
+#include "core/WorldNames.h"
+#include <SDL_mixer.h>
 
 namespace {
 
@@ -632,6 +642,121 @@ TEST_F(AssetGenTest, EntityGeometryCompletesTheCatalogue) {
   ElementEntityRefVarsManager::deleteInstance();
   ImageMaps::deleteInstance();
   delete window;
+}
+
+// The hats find their pictures in the tool's atlas and their placements in
+// its file: the clay worlds' plain cells, the others' mip levels drawn at
+// one size, and every value of the file read (a value left at its start
+// would show the file was not).
+TEST_F(AssetGenTest, HatsReadThroughTheGamesHats) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  PowerHats *hats = PowerHats::getInstance();
+  for (const char *player : {"player1", "player2"}) {
+    for (int world = 0; world < PowerHats::WORLD_COUNT; ++world) {
+      const std::string key = PowerHats::hatKey(world, player);
+      SCOPED_TRACE(key);
+      PowerHat *hat = hats->findHat(key);
+      ASSERT_NE(hat, nullptr);
+      if (hats->getHatStyle(world) == PowerHats::STYLE_CLAY) {
+        ASSERT_NE(hat->picture, nullptr);
+        EXPECT_TRUE(hat->picture->map->isLoaded());
+      } else {
+        ASSERT_NE(hat->mipPicture, nullptr);
+        const MipSet *set = hat->mipPicture;
+        EXPECT_EQ(set->minLevel, kCreatureFirstLevel);
+        EXPECT_EQ(set->maxLevel, kCreatureLastLevel);
+        for (int level = set->minLevel; level <= set->maxLevel; ++level) {
+          ASSERT_NE(set->getLevel(level), nullptr) << level;
+          EXPECT_DOUBLE_EQ(drawnWidth(set->getLevel(level)), drawnWidth(set->getLevel(set->minLevel))) << level;
+        }
+      }
+      EXPECT_LT(hat->posY, 0.0f) << "above the bone's end";
+      EXPECT_GT(hat->scale, 0.5f);
+    }
+  }
+  for (int world = 0; world < PowerHats::WORLD_COUNT; ++world) {
+    EXPECT_EQ(hats->getWorldItem(world)->worldScale, 1.0) << world;
+    EXPECT_EQ(hats->getWorldItem(world)->charAngle, 0.0) << world;
+  }
+  // The tool's names are the ones the hats ask for.
+  for (const std::string &name : hatMipSetNames())
+    EXPECT_NE(maps->getMipSet(name), nullptr) << name;
+  for (const std::string &name : hatCellNames())
+    EXPECT_NE(maps->getNamedCell(name), nullptr) << name;
+  std::string log = readFile(Paths::getInstance()->getUserFolder() + "debugfile.txt");
+  EXPECT_EQ(log.find("hatsposdata"), std::string::npos) << log;
+  PowerHats::deleteInstance();
+  ImageMaps::deleteInstance();
+  delete window;
+}
+
+TEST_F(AssetGenTest, SmallEntityMarkerIsTheRegistrysMarker) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  NamedCell *marker = maps->getSmallObjectHighlight();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker, maps->getNamedCell(markerCellName()));
+  EXPECT_TRUE(marker->map->isLoaded());
+  EXPECT_GT(marker->map->getCell(marker->index).width, 0);
+  ImageMaps::deleteInstance();
+  delete window;
+}
+
+// The sounds table in the format the effect system reads, each sample a
+// file the engine's sound loader takes: short, and not silent.
+TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
+  const std::string folder = Paths::getInstance()->getSoundsFolder();
+  EXPECT_EQ(folder, m_dir + "/game/assets/built/sounds/");
+  XmlDocument doc;
+  doc.loadFile(folder + "soundeffects.xml");
+  ASSERT_TRUE(doc.isLoaded());
+  XmlElement root = doc.getRoot();
+  std::map<std::string, std::vector<std::string>> table;
+  for (XmlElement sound = root.nextChild("sound"); sound.isValid(); sound = root.nextChild("sound")) {
+    std::string name;
+    ASSERT_EQ(sound.getString("name", name), 0);
+    double apart = -1;
+    EXPECT_EQ(sound.getDouble("mintimeapart", apart), 0) << name;
+    EXPECT_GT(apart, 0.0) << name;
+    for (XmlElement sample = sound.nextChild("sample"); sample.isValid(); sample = sound.nextChild("sample")) {
+      std::string file;
+      double volume = -1;
+      ASSERT_EQ(sample.getString("filename", file), 0) << name;
+      EXPECT_EQ(sample.getDouble("volume", volume), 0) << name;
+      EXPECT_GT(volume, 0.0) << name;
+      EXPECT_LE(volume, 1.0) << name;
+      table[name].push_back(file);
+    }
+  }
+  const std::vector<std::string> gulps = {"puff", "shortunderwaterpuff", "shortwaterpuff"};
+  std::vector<std::string> names;
+  for (const auto &entry : table)
+    names.push_back(entry.first);
+  EXPECT_EQ(names, gulps);
+
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048), 0) << Mix_GetError();
+  for (const auto &entry : table) {
+    ASSERT_FALSE(entry.second.empty()) << entry.first;
+    for (const std::string &file : entry.second) {
+      SCOPED_TRACE(file);
+      KSound sound;
+      ASSERT_TRUE(sound.loadSample((folder + file + ".wav").c_str()));
+      EXPECT_GT(sound.getDuration(), 0.1);
+      EXPECT_LT(sound.getDuration(), 0.3);
+    }
+  }
+  Mix_CloseAudio();
+  // Heard, and fading out rather than cut off.
+  for (const SoundArt &art : makeGulpSounds()) {
+    float peak = 0;
+    for (float v : art.wave)
+      peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.2f) << art.name;
+    EXPECT_LT(std::fabs(art.wave.back()), 0.01f) << art.name;
+  }
 }
 
 } // namespace

@@ -14,11 +14,15 @@
 #include "EffectArt.h"
 #include "FontMetrics.h"
 #include "GuiArt.h"
+#include "HatArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
+#include "SoundArt.h"
+#include "WavWriter.h"
+#include "core/WorldNames.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 
@@ -125,6 +129,8 @@ bool AssetTreeWriter::writeAll() {
   ok = writeGrowthCurves() && ok;
   ok = writeEntityGeometry() && ok;
   ok = writeSkeletons() && ok;
+  ok = writeHatPositions() && ok;
+  ok = writeSounds() && ok;
   return ok;
 }
 
@@ -139,6 +145,10 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawEffectArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawCreatureArt())
+    cells.push_back(cell);
+  for (ArtCell &cell : drawHatArt())
+    cells.push_back(cell);
+  for (ArtCell &cell : drawMarkerArt())
     cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
@@ -347,4 +357,85 @@ bool AssetTreeWriter::writeSkeletons() {
     return false;
   }
   return true;
+}
+
+bool AssetTreeWriter::writeHatPositions() {
+  // Each hat sits on its creature's "hat" bone, a little above the bone's
+  // end; the top views lie flatter and the clay hats are chunkier.
+  struct Place {
+    float posY, scale;
+  };
+  const Place kPlaces[] = {{-30, 1.0f}, {-40, 0.9f}, {-30, 1.0f}, {-40, 0.9f}, {-40, 1.0f}, {-45, 1.1f}, {-45, 1.1f}};
+  XmlElement root("hatspositions");
+  XmlElement hats("hats");
+  for (const char *player : {"player1", "player2"}) {
+    for (int world = 0; world < 7; ++world) {
+      XmlElement hat("hat");
+      hat.setString("thatname", worldPlayerEntityName(world) + "_" + player);
+      hat.setFloat("posx", 0.0f);
+      hat.setFloat("posy", kPlaces[world].posY);
+      hat.setFloat("angle", 0.0f);
+      hat.setFloat("scale", kPlaces[world].scale);
+      hat.setFloat("guiposx", 0.0f);
+      hat.setFloat("guiposy", 0.0f);
+      hat.setFloat("guiangle", 0.0f);
+      hat.setFloat("guiscale", 1.0f);
+      hat.setFloat("charguiposx", 0.0f);
+      hat.setFloat("charguiposy", 0.0f);
+      hat.setFloat("charguiangle", 0.0f);
+      hat.setFloat("charguiscale", 1.0f);
+      hats.addChild(hat);
+    }
+  }
+  root.addChild(hats);
+  XmlElement worlds("charworlds");
+  for (int world = 0; world < 7; ++world) {
+    XmlElement item("charworld");
+    item.setDouble("worldposx", 0.0);
+    item.setDouble("worldposy", 0.0);
+    item.setDouble("worldangle", 0.0);
+    item.setDouble("worldscale", 1.0);
+    item.setDouble("charposx", 0.0);
+    item.setDouble("charposy", 0.0);
+    item.setDouble("charangle", 0.0);
+    item.setDouble("charscale", 1.0);
+    worlds.addChild(item);
+  }
+  root.addChild(worlds);
+  XmlDocument doc;
+  doc.setRoot(root);
+  std::string path = folder("assets/editabledirect/") + "hatsposdata.xml";
+  if (!doc.saveFile(path)) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+bool AssetTreeWriter::writeSounds() {
+  std::string sounds = folder("assets/built/sounds/");
+  bool ok = true;
+  XmlElement root("soundeffects");
+  for (const SoundArt &sound : makeGulpSounds()) {
+    std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
+    ok = writeBytes(sounds + sound.name + ".wav", bytes.data(), bytes.size()) && ok;
+    XmlElement effect("sound");
+    effect.setString("name", sound.name);
+    effect.setDouble("mintimeapart", 0.1);
+    // Two voices, so two meals swallowed together are both heard.
+    for (int voice = 0; voice < 2; ++voice) {
+      XmlElement sample("sample");
+      sample.setString("filename", sound.name);
+      sample.setDouble("volume", sound.volume);
+      effect.addChild(sample);
+    }
+    root.addChild(effect);
+  }
+  XmlDocument doc;
+  doc.setRoot(root);
+  if (!doc.saveFile(sounds + "soundeffects.xml")) {
+    error("cannot write " + sounds + "soundeffects.xml");
+    ok = false;
+  }
+  return ok;
 }

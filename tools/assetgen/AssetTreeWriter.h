@@ -8,7 +8,9 @@
 // English string table, the two fonts, the font-offset table, the first
 // keyframe animations, the demo levels' scenery pictures, the particle and
 // ground-print pictures, the player creatures' pictures and skeletons, a
-// growth curve per demo sub-level and the entity geometry.
+// growth curve per demo sub-level, the entity geometry, the players' hats
+// with their placements, the small-entity marker and the gulp sounds with
+// their table.
 class AssetTreeWriter {
 public:
   explicit AssetTreeWriter(std::string baseFolder);
@@ -24,6 +26,9 @@ public:
   bool writeGrowthCurves();
   bool writeEntityGeometry();
   bool writeSkeletons();
+  bool writeHatPositions();
+  // The gulp samples as .wav files and "soundeffects.xml" naming them.
+  bool writeSounds();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }
 

@@ -303,6 +303,9 @@ void buildCreatures(RoomContent &room) {
   car.setAngle(-3.5);
   ElementEntity &tack = room.creature("thumb_tack_still", "tack_1", -400, kShelfTop, 100);
   tack.setAngle(12.25);
+  // On the floor beside the starts, a tack too big for a new player to eat:
+  // it pricks the player instead.
+  room.creature("thumb_tack_still", "tack_floor", -600, kFloorTop, 400);
   ElementEntity &gold = room.creature("paperclip_gold", "gold_1", -520, kShelfTop, 150);
   gold.setInitialAngularVelocity(45.5);
   gold.setColour(Colour(1.0f, 0.85f, 0.3f, 0.9f));

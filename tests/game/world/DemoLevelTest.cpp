@@ -1,6 +1,7 @@
 #include "generic/KGraphicTestFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -373,7 +374,8 @@ TEST_F(DemoLevelTest, CreaturesStandOnWallsWithTheirInstanceRecords) {
         {"worker_1", "office_worker_base"}, {"boss_1", "office_worker_boss"},
         {"car_1", "pc_car_base"},           {"tack_1", "thumb_tack_still"},
         {"gold_1", "paperclip_gold"},       {"clip_spawner", "paperclip_base"},
-        {"clip_a", "paperclip_base"},       {"clip_b", "paperclip_base"}};
+        {"clip_a", "paperclip_base"},       {"clip_b", "paperclip_base"},
+        {"tack_floor", "thumb_tack_still"}};
     ASSERT_EQ(byName.size(), definitions.size());
     for (const auto &entry : definitions) {
       ASSERT_EQ(byName.count(entry.first), 1u) << entry.first;
@@ -408,6 +410,12 @@ TEST_F(DemoLevelTest, CreaturesStandOnWallsWithTheirInstanceRecords) {
     EXPECT_DOUBLE_EQ(byName["car_1"]->getInitialVelocityX(), -1.5);
     EXPECT_DOUBLE_EQ(byName["car_1"]->getAngle(), -3.5);
     EXPECT_DOUBLE_EQ(byName["gold_1"]->getInitialAngularVelocity(), 45.5);
+    // Beside the starts, a tack too big for a new player to eat pricks it.
+    ElementEntity *floorTack = byName["tack_floor"];
+    EXPECT_TRUE(floorTack->doesDamage());
+    ASSERT_FALSE(level->getGooStarts().empty());
+    EXPECT_GT(floorTack->getArea(), level->getGooStarts()[0]->getArea());
+    EXPECT_LT(std::fabs(floorTack->getX() - level->getGooStarts()[0]->getX()), 200.0);
     ASSERT_TRUE(byName["gold_1"]->getRandomAreaVars());
     EXPECT_FALSE(byName["gold_1"]->getMoveDirectionVars());
 
