@@ -755,7 +755,7 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
     for (float v : art.wave)
       peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.2f) << art.name;
-    EXPECT_LT(std::fabs(art.wave.back()), 0.01f) << art.name;
+    EXPECT_LT(std::fabs(art.wave.back()), 0.001f) << art.name;
   }
 }
 
