@@ -1,4 +1,4 @@
-#include "generic/KGraphicTestFixture.h"
+#include "game/world/DemoTreeSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,30 +57,12 @@
 
 using namespace graphictest;
 
+using DemoLevelTest = DemoTreeFixture;
+
 namespace {
 
 const double kFar = 100000.0;
 const int kPlayLayer = 7;
-
-// The asset tool's tree, written once for the suite: the writers are
-// deterministic, so every test sees the same files.
-const std::string &demoTree() {
-  static std::string dir;
-  if (dir.empty()) {
-    char pattern[] = "/tmp/demolevels_XXXXXX";
-    if (!mkdtemp(pattern))
-      return dir;
-    dir = pattern;
-    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    AssetTreeWriter tree(dir + "/game/");
-    DemoLevelWriter levels(dir + "/game/");
-    if (!tree.writeAll() || !levels.writeAll())
-      ADD_FAILURE() << "the demo tree was not written";
-  }
-  static const std::string base = dir + "/game/";
-  return base;
-}
 
 std::string readBytes(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
@@ -116,48 +98,6 @@ ElementWall *wallUnder(const std::vector<ElementWall *> &walls, double x, double
       return wall;
   return nullptr;
 }
-
-// The demo tree as the game's data root, over a headless window so that
-// the atlas loads and the levels can be drawn.
-class DemoLevelTest : public PictureFixture {
-protected:
-  void SetUp() override {
-    PictureFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    const std::string &tree = demoTree();
-    ASSERT_FALSE(tree.empty());
-    setenv("XDG_DATA_HOME", (tree + "../user").c_str(), 1);
-    KMiscTools::initialize();
-    KMiscTools::setBasePath(tree.c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    ImageMaps::getInstance();
-  }
-  void TearDown() override {
-    ScriptableEntities::deleteInstance();
-    ElementEntityDefs::deleteInstance();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    GrowthCurveManager::deleteInstance();
-    SpecialZoom::deleteInstance();
-    AnimationDefs::deleteInstance();
-    Fonts::deleteInstance();
-    Shapes::deleteInstance();
-    ImageMaps::deleteInstance();
-    Cheats::deleteInstance();
-    CombineEffects::deleteInstance();
-    Options::deleteInstance();
-    DebugLog::deleteInstance();
-    Paths::deleteInstance();
-    PictureFixture::TearDown();
-  }
-
-  std::string levelFile(const std::string &name) const {
-    return Paths::getInstance()->getLevelsFolder() + name;
-  }
-};
 
 TEST_F(DemoLevelTest, TheMultiLevelNestsTheFirstRoomInTheSecond) {
   MultiLevel multi(nullptr);

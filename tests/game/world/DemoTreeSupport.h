@@ -1,0 +1,94 @@
+#pragma once
+
+// The asset tool's demo tree as the game's data root, for tests that load
+// the demo levels.
+
+#include "generic/KGraphicTestFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "AssetTreeWriter.h"
+#include "DemoLevelWriter.h"
+#include "KMiscTools.h"
+#include "animation/AnimationDefs.h"
+#include "atlas/ImageMaps.h"
+#include "core/Options.h"
+#include "core/script/ScriptableEntities.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
+#include "entity/GrowthCurveManager.h"
+#include "graphics/Shapes.h"
+#include "play/SpecialZoom.h"
+#include "screens/Cheats.h"
+#include "text/Fonts.h"
+#include "world/CombineEffects.h"
+
+// The asset tool's tree, written once for the suite: the writers are
+// deterministic, so every test sees the same files.
+inline const std::string &demoTree() {
+  static std::string dir;
+  if (dir.empty()) {
+    char pattern[] = "/tmp/demolevels_XXXXXX";
+    if (!mkdtemp(pattern))
+      return dir;
+    dir = pattern;
+    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
+    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
+    AssetTreeWriter tree(dir + "/game/");
+    DemoLevelWriter levels(dir + "/game/");
+    if (!tree.writeAll() || !levels.writeAll())
+      ADD_FAILURE() << "the demo tree was not written";
+  }
+  static const std::string base = dir + "/game/";
+  return base;
+}
+
+// The demo tree as the game's data root, over a headless window so that
+// the atlas loads and the levels can be drawn.
+class DemoTreeFixture : public graphictest::PictureFixture {
+protected:
+  void SetUp() override {
+    PictureFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    const std::string &tree = demoTree();
+    ASSERT_FALSE(tree.empty());
+    setenv("XDG_DATA_HOME", (tree + "../user").c_str(), 1);
+    KMiscTools::initialize();
+    KMiscTools::setBasePath(tree.c_str());
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
+    ImageMaps::getInstance();
+  }
+  void TearDown() override {
+    ScriptableEntities::deleteInstance();
+    ElementEntityDefs::deleteInstance();
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    GrowthCurveManager::deleteInstance();
+    SpecialZoom::deleteInstance();
+    AnimationDefs::deleteInstance();
+    Fonts::deleteInstance();
+    Shapes::deleteInstance();
+    ImageMaps::deleteInstance();
+    Cheats::deleteInstance();
+    CombineEffects::deleteInstance();
+    Options::deleteInstance();
+    DebugLog::deleteInstance();
+    Paths::deleteInstance();
+    PictureFixture::TearDown();
+  }
+
+  std::string levelFile(const std::string &name) const {
+    return Paths::getInstance()->getLevelsFolder() + name;
+  }
+};
+
