@@ -211,7 +211,16 @@ float ElementEntity::getAnimationRate() const {
   return highDetail ? 0.1f : 0.2f;
 }
 
-bool ElementEntity::isInsideView() const { return false; }
+// Against the views the engine published this frame; all edges strict.
+bool ElementEntity::isInsideView() const {
+  for (int i = 0; i < ElementEngine::getNumFrameViews(); ++i) {
+    const ElementEngine::FrameView &view = ElementEngine::getFrameView(i);
+    if (getRight() > view.left && getLeft() < view.right && getBottom() > view.top &&
+        getTop() < view.bottom)
+      return true;
+  }
+  return false;
+}
 
 void ElementEntity::eat(const boost::shared_ptr<ElementEntity> &,
                         const boost::shared_ptr<ElementEntity> &) {}

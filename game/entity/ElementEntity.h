@@ -222,6 +222,32 @@ public:
   // Inside it starts again from 0.
   void updateOutsideTime();
   double getOutsideTime() const { return m_control.outsideTime; }
+  // True from startInLevel to the end of the first update.
+  bool isStarted() const { return m_control.started; }
+  // Point forces are neither applied nor drawn.
+  void setSkipWaterTest(bool value) { m_motion.noPointForces = value; }
+  // The splash strength of entering or leaving the water.
+  double calcViewDistanceFactor() const;
+  // A random start time in [0, animation rate].
+  float getSpeedForAnimation() const;
+  // Chooses the visual representation by speed, then pushes the state.
+  void updateVisualRep();
+  // Feeds the current representation the entity's place and scale; ratio
+  // is the speed ratio that maps its scale.
+  void pushStateToVisualRep(double ratio);
+  // An auto-facing entity turned more than 110 degrees from its facing flips.
+  void updateFacing();
+  // Steps of the update: the body read-back and the parts that follow it,
+  // the meals being swallowed, the displayed area, being swallowed, water
+  // and air, the loop sounds, the picture and the deadly warning.
+  void updateBodySteps();
+  void updateEatenList();
+  void updateDisplayArea();
+  void updateBeingEaten();
+  void updateMedium();
+  void updateLoopSound();
+  void updatePictureSprite();
+  void reportDeadlyEntity();
 
   // ---- Definition parameter block (ElementEntityBlock.cpp) ----
   ElementEntityRefVars *getRefVars() const { return m_refVars; }
@@ -704,6 +730,90 @@ public:
   // How much a meal swells the displayed size: 0.5 in movement modes 0 and
   // 5, 0 in the others.
   double getMoveModeFactor() const;
+  // The mouth-entry point of the saucers (modes 2 and 4), else the position.
+  Point2D getMouthPointOrPosition() const;
+  void setMoveModePaperclipBall() { m_looks.moveMode = 1; }
+  void setMoveModeUfoPlayer() { m_looks.moveMode = 2; }
+  bool isMoveModeUfoPlayer() const { return m_looks.moveMode == 2; }
+  void setMoveModeUfoTopDown() { m_looks.moveMode = 3; }
+  bool isMoveModeUfoTopDown() const { return m_looks.moveMode == 3; }
+  void setMoveModeUfo() { m_looks.moveMode = 4; }
+  bool isMoveModeUfo() const { return m_looks.moveMode == 4; }
+  void setMoveModeClayGoo() { m_looks.moveMode = 5; }
+  bool isMoveModeClayGoo() const { return m_looks.moveMode == 5; }
+  // Which style picks the animation from the speed each frame; the update
+  // runs the first set of swim, fly, walk, run and float.
+  void setWalkStyle(bool value) { m_motion.walkStyle = value; }
+  bool getWalkStyle() const { return m_motion.walkStyle; }
+  void setRunStyle(bool value) { m_motion.runStyle = value; }
+  bool getRunStyle() const { return m_motion.runStyle; }
+  // With the walk style: the swim animation at rate 1 while under water.
+  void setWalkInWater(bool value) { m_motion.walkInWater = value; }
+  // Moving rate = clamp(speed ratio x multiplier, minimum, maximum).
+  void setAnimationRateRange(double multiplier, double minimum, double maximum) {
+    m_motion.rateMultiplier = multiplier;
+    m_motion.rateMinimum = minimum;
+    m_motion.rateMaximum = maximum;
+  }
+  // The same for the run stage of the run style.
+  void setFastRateRange(double multiplier, double minimum, double maximum) {
+    m_motion.fastMultiplier = multiplier;
+    m_motion.fastMinimum = minimum;
+    m_motion.fastMaximum = maximum;
+  }
+  void setRunThresholds(double first, double second) {
+    m_motion.firstThreshold = first;
+    m_motion.secondThreshold = second;
+  }
+  void setIdleRate(double rate) { m_motion.idleRate = rate; }
+  double getIdleRate() const { return m_motion.idleRate; }
+  // The swim hold the player's controller sets: a swimmer idles in water.
+  void setSwimInWaterFlag(bool value) { m_motion.swimHold = value; }
+  // Forwarding to the animation player; nothing (or -1, or false) without
+  // one. playAnimation answers the first track's stored index,
+  // hasNoAnimationPlayer stops it and hasAnimationPlayer advances it a frame.
+  int playAnimation() const;
+  void hasNoAnimationPlayer();
+  void hasAnimationPlayer();
+  void setAnimationSpeed(int index, double rate, bool loop);
+  void setAnimationBlend(int index, double rate, bool loop, double blendTime);
+  void playAnimationBlended(int index, double rate, double startTime, bool loop);
+  // True once the animation has finished.
+  bool isAnimationPlaying() const;
+  bool isAnimationDone() const { return isAnimationPlaying(); }
+  int getCurrentAnimation() const;
+  int getQueuedAnimation() const;
+  // The current animation, else the queued one, else -1.
+  int isAnimationChanging() const;
+  // Poses the skeleton from the player with the entity's cell colours.
+  void updateCellColours();
+  // Advances the wavy image by the simulation step.
+  void updateWavyImage();
+  // The countdown and the period of the animation clock.
+  void setAnimTime(float period);
+  // The tracks advance every frame; the skeleton is posed when the
+  // countdown runs out (or at once with force).
+  void updateAnimation(bool force);
+  void updatePose();
+  // Speed ratio (widths per second) of the body; for behaviour class 0 the
+  // forward ratio also counts the steering's commanded ratio.
+  double getSpeedRatio() const;
+  double getForwardRatio() const;
+  double getMovingRate(double ratio) const;
+  void updateSwimStyle();
+  void updateFlyStyle();
+  void updateWalkStyle();
+  void updateRunStyle();
+  void updateFloatStyle();
+  // The move-and-bite step of a MoveBiteAnim.
+  void updateSwimAnimation();
+  // The mouth-fill area: the biggest tracked meal, or meal less than half
+  // swallowed (its start area); 0 when none.
+  double updateWalkAnimation() const;
+  void updateAttackAnim();
+  void updateParticleEmit();
+  // The start animation of an entity shown outside play, by world and name.
+  void chooseAnimations(bool useIdleRate);
 
   // ---- Shape perimeters (ElementEntityDraw.cpp) ----
   // The perimeter of every polygon of the set, each closed.
@@ -965,6 +1075,21 @@ protected:
     bool swimStyle = false;
     bool flyStyle = false;
     bool floatStyle = false;
+    bool walkStyle = false;
+    bool runStyle = false;
+    bool walkInWater = false;
+    double rateMultiplier = 2.0;
+    double rateMinimum = 0.25;
+    double rateMaximum = 4.0;
+    double fastMultiplier = 2.0;
+    double fastMinimum = 0.25;
+    double fastMaximum = 4.0;
+    double firstThreshold = 0.1;
+    double secondThreshold = 1.0;
+    double idleRate = 1.0;
+    bool swimHold = false;
+    bool wasUnderWater = false;
+    bool noPointForces = false;
   };
   // Eating and being eaten.
   struct Eating {
@@ -1118,6 +1243,7 @@ protected:
     bool spawned = false;
     // Seconds spent without a break outside the level's edges.
     double outsideTime = 0.0;
+    bool started = false;
   };
   ControlState m_control;
   boost::shared_ptr<EntityLink> m_linkGroup;

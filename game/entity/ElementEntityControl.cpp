@@ -2,7 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include "data/RandomNumbers.h"
 #include "entity/control/EntityController.h"
+#include "entity/looks/AnimationBlendPlayer.h"
 
 namespace {
 
@@ -100,6 +102,7 @@ void ElementEntity::setLevel(Level *level) {
 }
 
 void ElementEntity::startInLevel(bool flag) {
+  randomizeColours(m_looks.colourizeKind, flag);
   for (const boost::shared_ptr<EntityController> &controller : m_controllers)
     controller->initialise(flag);
   // The stored velocity is in widths per second, so a shot or a placed
@@ -109,4 +112,9 @@ void ElementEntity::startInLevel(bool flag) {
     setLinearVelocity(Point2D(m_instance.initialVelocity.x * m_size.width,
                               m_instance.initialVelocity.y * m_size.width));
   }
+  // Kinds placed together should not move in step.
+  if (m_animationPlayer && m_animationPlayer->isDone())
+    playAnimationBlended(0, m_motion.idleRate, randomRange(0.0, 1.0), true);
+  updateCellColours();
+  m_control.started = true;
 }

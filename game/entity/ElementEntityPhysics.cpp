@@ -12,10 +12,12 @@
 #include "entity/parts/ContactTimer.h"
 #include "entity/parts/EntityTrail.h"
 #include "entity/parts/StuckMassBooster.h"
+#include "entity/water/WaterAreaList.h"
 #include "maths/Geometry.h"
 #include "play/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
+#include "world/Level.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
@@ -457,9 +459,11 @@ void ElementEntity::updateFloating() {
     return;
   const bool old = m_motion.underWater;
   m_motion.underWater = false;
-  // Without point forces the level's water areas would answer; they come
-  // with the level files, and until then nothing lies under water.
-  if (!m_eat.outOfPlay) {
+  // Without point forces the level's water areas answer for the position.
+  if (!m_eat.outOfPlay && m_pointForces.empty()) {
+    const WaterAreaList *water = m_live.level ? m_live.level->getWaterManager() : nullptr;
+    m_motion.underWater = water && water->isBelowSurface(m_place.position);
+  } else if (!m_eat.outOfPlay) {
     for (const PointForce &force : m_pointForces) {
       if (force.isUnderSurface(*this)) {
         m_motion.underWater = true;

@@ -425,10 +425,8 @@ TEST_F(EntityBodyTest, StuckMassBoosterRampsUpWhilePressedAndFallsBackAfter) {
   const float inertia = e->getBody()->GetInertia();
   ASSERT_NEAR(booster->baseMass, base, 1e-9);
 
-  auto frame = [&] {
-    step();
-    e->updateStuckMassBooster();
-  };
+  // The entity's update runs the booster once a frame.
+  auto frame = [&] { step(); };
   // Pressed for 0.2 s: still the own mass.
   for (int i = 0; i < 12; ++i)
     frame();
@@ -480,8 +478,7 @@ TEST_F(EntityBodyTest, StayingInACanGetStuckAreaRaisesTheMassWithoutAnyContact) 
     add(e);
     int firstRise = 0;
     for (int frame = 1; frame <= 40 && !firstRise; ++frame) {
-      step();
-      e->updateStuckMassBooster();
+      step(); // the entity's update runs the booster
       if (e->getStuckMassBooster()->multiplier > 1.0)
         firstRise = frame;
     }

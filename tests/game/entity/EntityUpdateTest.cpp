@@ -1,0 +1,231 @@
+#include "game/entity/EntityWorldTestSupport.h"
+
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "core/audio/LoopSound.h"
+#include "entity/ElementEntity.h"
+#include "entity/looks/VisualRep.h"
+#include "entity/parts/EntityEyeball.h"
+#include "entity/water/WaterAreaList.h"
+#include "game/entity/control/TestController.h"
+#include "play/SubLevelGlobals.h"
+#include "shell/Timer.h"
+#include "world/BodyOwner.h"
+#include "world/ElementWater.h"
+#include "world/Level.h"
+
+namespace {
+
+// A level whose water fills the rectangle from (-1000, 0) to (1000, 1000).
+class WaterLevel : public Level {
+public:
+  WaterLevel() {
+    boost::shared_ptr<ElementWater> w = boost::make_shared<ElementWater>();
+    w->setPosition(Point2D(0, 500));
+    w->setCorner1At(Point2D(-1000, 0));
+    w->setCorner2At(Point2D(1000, 1000));
+    m_waterAreas = new WaterAreaList();
+    m_waterAreas->addArea(w, this);
+  }
+};
+
+class RecordingLoop : public LoopSound {
+public:
+  explicit RecordingLoop(int voice) : voice(voice) {}
+  int play(float, float, int voiceIndex, ElementEntity *) override {
+    ++plays;
+    lastVoiceGiven = voiceIndex;
+    return voice;
+  }
+  int voice;
+  int plays = 0;
+  int lastVoiceGiven = -2;
+};
+
+class RecordingRep : public VisualRep {
+public:
+  VisualRep *clone() const override { return new RecordingRep(*this); }
+  void setPosition(const Point2D &p) override { position = p; }
+  void update(ElementEntity &) override { ++updates; }
+  Point2D position;
+  int updates = 0;
+};
+
+// An entity whose test can stage a meal the way the eating code leaves it.
+class Diner : public ElementEntity {
+public:
+  void justAte(double newArea) {
+    setArea(newArea);
+    m_size.displayHold = 0.0;
+  }
+};
+
+class EntityUpdateTest : public EntityWorldFixture {};
+
+// After a meal the displayed size waits 1.15 s, then grows at 2 x target a
+// second; once past the target it follows the area without a hold.
+TEST_F(EntityUpdateTest, TheDisplayedAreaHoldsAfterAMealThenFollows) {
+  g_stepTime = 0.125;
+  Diner e;
+  e.setNatWidth(100);
+  e.setArea(100);
+  e.setDisplayArea(100);
+  e.update(); // settles the target on the area
+  e.justAte(350);
+  for (int i = 0; i < 9; ++i) {
+    e.update(); // hold 1.125
+    EXPECT_EQ(e.getDisplayArea(), 100.0);
+  }
+  const double expected[] = {187.5, 275.0, 350.0};
+  for (double value : expected) {
+    e.update();
+    EXPECT_DOUBLE_EQ(e.getDisplayArea(), value);
+  }
+  EXPECT_GE(e.getDisplayHold(), 1000.0);
+  // No hold now: a new area shows from the next update on.
+  e.setArea(400);
+  e.update();
+  EXPECT_DOUBLE_EQ(e.getDisplayArea(), 400.0);
+  // Shrinking goes down by (2(d - t) + 2d) dt, never below the target.
+  e.setArea(300);
+  e.update();
+  EXPECT_DOUBLE_EQ(e.getDisplayArea(), 300.0);
+}
+
+// The refresh of the first update finds it under water: it was placed
+// there, so it keeps its speed. A later dive halves it.
+TEST_F(EntityUpdateTest, EnteringTheWaterHalvesTheSpeedExceptOnTheFirstUpdate) {
+  SubLevelGlobals::set(1, 0, -1);
+  WaterLevel level;
+  struct Case {
+    double startY;
+    double vx; // after the update in the water
+  } cases[] = {{100.0, 100.0}, {-100.0, 50.0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.startY);
+    boost::shared_ptr<ElementEntity> e = placed(0, c.startY, 40);
+    e->setLevel(&level);
+    e->startInLevel(false);
+    EXPECT_TRUE(e->isStarted());
+    if (c.startY < 0) {
+      e->update();
+      EXPECT_FALSE(e->isInWater());
+      e->getBody()->SetTransform(b2Vec2(0.0f, 3.0f), 0.0f);
+      e->setPosition(Point2D(0, 100));
+    }
+    e->getBody()->SetLinearVelocity(b2Vec2(3.0f, 0.0f));
+    e->update();
+    EXPECT_FALSE(e->isStarted());
+    EXPECT_TRUE(e->isInWater());
+    EXPECT_NEAR(e->getBodyVelocity().x, c.vx, 1e-3);
+    // The water holds it from then on without slowing it again.
+    e->update();
+    EXPECT_NEAR(e->getBodyVelocity().x, c.vx, 1e-3);
+  }
+}
+
+TEST_F(EntityUpdateTest, TheMediumAgeCountsFromTheLastChange) {
+  g_stepTime = 0.125;
+  SubLevelGlobals::set(1, 0, -1);
+  WaterLevel level;
+  boost::shared_ptr<ElementEntity> e = placed(0, -100, 40);
+  e->setLevel(&level);
+  e->update();
+  e->update();
+  EXPECT_EQ(e->getWaterTime(), 0.25);
+  e->getBody()->SetTransform(b2Vec2(0.0f, 3.0f), 0.0f);
+  e->setPosition(Point2D(0, 100));
+  e->update();
+  EXPECT_TRUE(e->isInWater());
+  EXPECT_EQ(e->getWaterTime(), 0.125);
+}
+
+// Box2D 2.4 keeps a force until the step; the update takes back what the
+// game put on the body since the last one.
+TEST_F(EntityUpdateTest, TheUpdateClearsTheForceGatheredBeforeIt) {
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+  BodyOwner::applyForceToCenter(e->getBody(), b2Vec2(500.0f, 0.0f), true);
+  e->update();
+  engine->getWorld()->Step(0.016f, 8, 3);
+  EXPECT_NEAR(e->getBody()->GetLinearVelocity().x, 0.0f, 1e-6);
+}
+
+// With a second loop the attack controller's loop plays instead of the
+// first; the voices are kept apart.
+TEST_F(EntityUpdateTest, AnAttackingDriverSwapsTheLoopSound) {
+  RecordingLoop first(7), second(9);
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+  e->setLoopSound(&first);
+  e->setLoopSound2(&second);
+  boost::shared_ptr<TestController> wander = TestController::make(2.0);
+  boost::shared_ptr<TestController> attack =
+      boost::make_shared<TestController>(1.0, EntityController::TYPE_ATTACK);
+  e->addController(wander);
+  e->addController(attack);
+  e->update();
+  e->update();
+  EXPECT_EQ(first.plays, 2);
+  EXPECT_EQ(second.plays, 0);
+  EXPECT_EQ(first.lastVoiceGiven, 7);
+  EXPECT_EQ(e->getLoopChannel(0), 7);
+
+  attack->fix(3.0);
+  e->update();
+  EXPECT_EQ(e->getDrivingController(), attack);
+  EXPECT_EQ(first.plays, 2);
+  EXPECT_EQ(second.plays, 1);
+  EXPECT_EQ(e->getLoopChannel(1), 9);
+
+  // Alone, the first loop plays whatever drives; out of play nothing does.
+  e->setLoopSound2(nullptr);
+  e->update();
+  EXPECT_EQ(first.plays, 3);
+  e->markOutOfPlay();
+  e->update();
+  EXPECT_EQ(first.plays, 3);
+}
+
+TEST_F(EntityUpdateTest, EveryEyeBlinksWithTheFirst) {
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+  for (int i = 0; i < 3; ++i)
+    e->addEyeball(new EntityEyeball());
+  e->getEyeball(0)->setBlinking(true);
+  e->getEyeball(0)->setLidHalfClosed(true);
+  e->getEyeball(2)->setLidClosed(true);
+  e->update();
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(e->getEyeball(i)->isBlinking());
+    EXPECT_FALSE(e->getEyeball(i)->isLidClosed());
+    EXPECT_TRUE(e->getEyeball(i)->isLidHalfClosed());
+  }
+}
+
+// The representation is chosen by speed ratio (widths a second); one that
+// still fits stays, and the chosen one is fed the entity's place.
+TEST_F(EntityUpdateTest, TheVisualRepresentationFollowsTheSpeedRatio) {
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 100);
+  RecordingRep *slow = new RecordingRep();
+  slow->setActiveSpeedRange(0.0, 0.5);
+  RecordingRep *fast = new RecordingRep();
+  fast->setActiveSpeedRange(0.4, 100.0);
+  e->addVisualRep(slow);
+  e->addVisualRep(fast);
+  struct Step {
+    float vx; // Box2D units: 3 is a ratio of 1
+    int current;
+  } steps[] = {{0.0f, 0}, {1.35f, 0}, {3.0f, 1}, {1.35f, 1}, {0.6f, 0}};
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.vx);
+    e->getBody()->SetLinearVelocity(b2Vec2(s.vx, 0.0f));
+    e->update();
+    EXPECT_EQ(e->getCurrentVisualRep(), s.current);
+  }
+  EXPECT_EQ(slow->updates + fast->updates, 5);
+  EXPECT_EQ(slow->position.x, e->getPosition().x);
+}
+
+} // namespace
