@@ -11,6 +11,11 @@
 #include "entity/parts/EntityEyeball.h"
 #include "entity/water/WaterAreaList.h"
 #include "game/entity/control/TestController.h"
+#include "entity/looks/AnimationBlendPlayer.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/parts/EntityEmitter.h"
+#include "play/DeadlyWarning.h"
+#include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
@@ -61,6 +66,12 @@ public:
     setArea(newArea);
     m_size.displayHold = 0.0;
   }
+};
+
+// A play screen with as many cameras as the test asks for.
+class CameraWindow : public GameWindow {
+public:
+  explicit CameraWindow(int cameras) { m_cameraCount = cameras; }
 };
 
 class EntityUpdateTest : public EntityWorldFixture {};
@@ -217,7 +228,7 @@ TEST_F(EntityUpdateTest, TheVisualRepresentationFollowsTheSpeedRatio) {
   struct Step {
     float vx; // Box2D units: 3 is a ratio of 1
     int current;
-  } steps[] = {{0.0f, 0}, {1.35f, 0}, {3.0f, 1}, {1.35f, 1}, {0.6f, 0}};
+  } steps[] = {{1.35f, 0}, {3.0f, 1}, {1.35f, 1}, {0.6f, 0}, {0.0f, 0}};
   for (const Step &s : steps) {
     SCOPED_TRACE(s.vx);
     e->getBody()->SetLinearVelocity(b2Vec2(s.vx, 0.0f));
@@ -226,6 +237,68 @@ TEST_F(EntityUpdateTest, TheVisualRepresentationFollowsTheSpeedRatio) {
   }
   EXPECT_EQ(slow->updates + fast->updates, 5);
   EXPECT_EQ(slow->position.x, e->getPosition().x);
+}
+
+// Each camera's player hears of an entity that could eat it; with one
+// camera the question is asked for any player.
+TEST_F(EntityUpdateTest, ADeadlyEntityIsReportedToEachCamerasWarning) {
+  struct Case {
+    int cameras;
+    bool deadly;
+    size_t noted0, noted1;
+  } cases[] = {{1, true, 1, 0}, {2, true, 1, 1}, {1, false, 0, 0}, {2, false, 0, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cameras << " " << c.deadly);
+    CameraWindow window(c.cameras);
+    boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+    if (c.deadly)
+      e->setAlwaysEatableByPlayer();
+    e->update();
+    EXPECT_EQ(window.getDeadlyWarning(0)->getNoted().size(), c.noted0);
+    EXPECT_EQ(window.getDeadlyWarning(1)->getNoted().size(), c.noted1);
+  }
+}
+
+// A spawner neither animates nor sounds nor moves.
+TEST_F(EntityUpdateTest, ASpawnerLeavesItsLooksAndSoundsAlone) {
+  Skeleton skeleton;
+  RecordingLoop loop(3);
+  boost::shared_ptr<ElementEntity> e = makeRoundEntity(0, 0, 40);
+  e->setSkeleton(&skeleton, false);
+  e->createSkeletonPose();
+  e->setWalkStyle(true);
+  e->setLoopSound(&loop);
+  e->setEmitter(boost::make_shared<EntityEmitter>(e.get()));
+  e->update();
+  EXPECT_EQ(loop.plays, 0);
+  EXPECT_EQ(e->isAnimationChanging(), -1);
+  EXPECT_EQ(e->getAnimationPlayer()->getFirst().getTime(), 0.0f);
+  e->clearEmitter();
+  e->update();
+  EXPECT_EQ(loop.plays, 1);
+  EXPECT_EQ(e->isAnimationChanging(), 0);
+}
+
+// Kinds placed together start their idle at a random point of it, once the
+// player has nothing to play; a playing animation is left alone.
+TEST_F(EntityUpdateTest, StartingInALevelStartsTheIdleAnimationAtARandomTime) {
+  Skeleton skeleton;
+  boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+  e->setSkeleton(&skeleton, false);
+  e->createSkeletonPose();
+  e->setIdleRate(0.75);
+  ASSERT_TRUE(e->isAnimationPlaying()); // nothing plays: done
+  e->startInLevel(false);
+  EXPECT_EQ(e->playAnimation(), 0);
+  EXPECT_FLOAT_EQ(e->getAnimationPlayer()->getFirst().getSpeed(), 0.75f);
+  EXPECT_TRUE(e->getAnimationPlayer()->getFirst().isLooping());
+  const float start = e->getAnimationPlayer()->getFirst().getTime();
+  EXPECT_GE(start, 0.0f);
+  EXPECT_LE(start, 1.0f);
+
+  e->setAnimationSpeed(4, 2.0, true);
+  e->startInLevel(false);
+  EXPECT_EQ(e->playAnimation(), 4);
 }
 
 } // namespace
