@@ -328,4 +328,28 @@ TEST_F(EntityAnimationTest, TheTracksAdvanceEveryFrameAndTheClockRestartsOnItsPe
   EXPECT_FLOAT_EQ(e.getAnimationTimer(1), period);
 }
 
+TEST_F(EntityAnimationTest, TheMovementModesAnswerTheirTesters) {
+  ElementEntity e;
+  struct Case {
+    void (ElementEntity::*set)();
+    int mode;
+    double factor;
+  } cases[] = {
+      {&ElementEntity::setMoveModePaperclipBall, 1, 0.0}, {&ElementEntity::setMoveModeUfoPlayer, 2, 0.0},
+      {&ElementEntity::setMoveModeUfoTopDown, 3, 0.0},    {&ElementEntity::setMoveModeUfo, 4, 0.0},
+      {&ElementEntity::setMoveModeClayGoo, 5, 0.5},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mode);
+    (e.*c.set)();
+    EXPECT_EQ(e.getMoveMode(), c.mode);
+    EXPECT_EQ(e.isMoveModePaperclipBall(), c.mode == 1);
+    EXPECT_EQ(e.isMoveModeUfoPlayer(), c.mode == 2);
+    EXPECT_EQ(e.isMoveModeUfoTopDown(), c.mode == 3);
+    EXPECT_EQ(e.isMoveModeUfo(), c.mode == 4);
+    EXPECT_EQ(e.isMoveModeClayGoo(), c.mode == 5);
+    EXPECT_EQ(e.getMoveModeFactor(), c.factor);
+  }
+}
+
 } // namespace
