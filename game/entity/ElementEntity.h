@@ -769,6 +769,8 @@ public:
   double getIdleRate() const { return m_motion.idleRate; }
   // The swim hold the player's controller sets: a swimmer idles in water.
   void setSwimInWaterFlag(bool value) { m_motion.swimHold = value; }
+  // Takes the pose (owned) and hands it to the animation player.
+  void setSkeletonPose(SkeletonPose *pose);
   // Forwarding to the animation player; nothing (or -1, or false) without
   // one. playAnimation answers the first track's stored index,
   // hasNoAnimationPlayer stops it and hasAnimationPlayer advances it a frame.

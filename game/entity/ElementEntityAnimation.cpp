@@ -6,6 +6,7 @@
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/AttackAnim.h"
 #include "entity/looks/IndexedCellColours.h"
+#include "entity/looks/SkeletonPose.h"
 #include "entity/looks/TalkingAnim.h"
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityParticleEmit.h"
@@ -49,6 +50,12 @@ Point2D ElementEntity::getMouthPointOrPosition() const {
 }
 
 // ---- Forwarding to the animation player ----
+
+void ElementEntity::setSkeletonPose(SkeletonPose *pose) {
+  m_pose.reset(pose);
+  if (m_animationPlayer)
+    m_animationPlayer->attachSkeleton(m_pose.get());
+}
 
 int ElementEntity::playAnimation() const {
   return m_animationPlayer ? m_animationPlayer->getAnimIndex() : -1;

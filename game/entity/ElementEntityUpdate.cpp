@@ -412,8 +412,10 @@ void ElementEntity::updateFacing() {
   setFlipY(!getFlipY());
   recalcSize();
   for (int i = 0; i < getNumVisualReps(); ++i)
-    if (m_visualReps[i]->getState() == 2)
+    if (m_visualReps[i]->getState() == 2) {
       m_looks.currentVisualRep = i;
+      m_visualReps[i]->hook31();
+    }
 }
 
 void ElementEntity::updateLoopSound() {

@@ -301,4 +301,83 @@ TEST_F(EntityUpdateTest, StartingInALevelStartsTheIdleAnimationAtARandomTime) {
   EXPECT_EQ(e->playAnimation(), 4);
 }
 
+// 50 x clamp(|vy|, 0, 1000) / 1000 x clamp(area, 10000, 30000) / 30000.
+TEST_F(EntityUpdateTest, TheSplashStrengthGrowsWithTheFallAndTheSize) {
+  struct Case {
+    float vy; // Box2D units: 3 is 100 level units a second
+    double area, strength;
+  } cases[] = {
+      {15.0f, 20000.0, 25.0 * 2.0 / 3.0}, {-15.0f, 20000.0, 25.0 * 2.0 / 3.0},
+      {60.0f, 30000.0, 50.0},             {60.0f, 90000.0, 50.0},
+      {15.0f, 100.0, 25.0 / 3.0},         {0.0f, 20000.0, 0.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vy << " " << c.area);
+    boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
+    e->setArea(c.area);
+    e->getBody()->SetLinearVelocity(b2Vec2(0.0f, c.vy));
+    EXPECT_NEAR(e->calcViewDistanceFactor(), c.strength, 1e-3);
+  }
+}
+
+// The body takes the damping of the medium it is in; a top-down level
+// leaves it as built.
+TEST_F(EntityUpdateTest, TheBodyTakesTheDampingOfItsMedium) {
+  WaterLevel level;
+  struct Case {
+    int view;
+    double y;
+    float linear, angular;
+  } cases[] = {{0, 100, 0.5f, 0.25f}, {1, -100, 0.5f, 0.25f}, {1, 100, 2.0f, 3.0f}, {2, -100, 7.0f, 7.0f}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.view << " " << c.y);
+    SubLevelGlobals::set(c.view, 0, -1);
+    boost::shared_ptr<ElementEntity> e = makeRoundEntity(0, c.y, 40);
+    e->setAirLinearDamping(0.5f);
+    e->setAirAngularDamping(0.25f);
+    add(e);
+    e->setLevel(&level);
+    e->setWaterLinearDamping(2.0f);
+    e->setWaterAngularDamping(3.0f);
+    e->getBody()->SetLinearDamping(7.0f);
+    e->getBody()->SetAngularDamping(7.0f);
+    e->update();
+    EXPECT_FLOAT_EQ(e->getBody()->GetLinearDamping(), c.linear);
+    EXPECT_FLOAT_EQ(e->getBody()->GetAngularDamping(), c.angular);
+  }
+}
+
+// An auto-facing entity turned more than 110 degrees from the way it faces
+// flips, and its turning representation takes over; a busy one stops it.
+TEST_F(EntityUpdateTest, AnAutoFacingEntityFlipsWhenTurnedPast110Degrees) {
+  struct Case {
+    double angle;
+    bool flipped, busy, flips;
+  } cases[] = {
+      {110.0, false, false, false}, {111.0, false, false, true},  {249.0, false, false, true},
+      {250.0, false, false, false}, {200.0, true, false, false}, {30.0, true, false, true},
+      {180.0, false, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angle << " " << c.flipped << " " << c.busy);
+    boost::shared_ptr<ElementEntity> e = makeRoundEntity(0, 0, 40);
+    e->setAutoFacing(true);
+    e->setAngle(c.angle);
+    e->setFlipY(c.flipped);
+    RecordingRep *plain = new RecordingRep();
+    RecordingRep *turning = new RecordingRep();
+    turning->setState(2);
+    e->addVisualRep(plain);
+    e->addVisualRep(turning);
+    if (c.busy) {
+      plain->setState(1);
+      e->selectVisualRep();
+    }
+    const int before = e->getCurrentVisualRep();
+    e->updateFacing();
+    EXPECT_EQ(e->getFlipY(), c.flipped != c.flips);
+    EXPECT_EQ(e->getCurrentVisualRep(), c.flips ? 1 : before);
+  }
+}
+
 } // namespace
