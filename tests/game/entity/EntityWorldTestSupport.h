@@ -26,6 +26,8 @@ inline boost::shared_ptr<ElementEntity> makeRoundEntity(double x, double y, doub
   e->getCollisionShapes()->addShape(circle);
   e->setWaterLinearDamping(0.0f);
   e->setWaterAngularDamping(0.0f);
+  e->setAirLinearDamping(0.0f);
+  e->setAirAngularDamping(0.0f);
   return e;
 }
 

@@ -194,6 +194,8 @@ protected:
     e->getCollisionShapes()->addShape(shape);
     e->setWaterLinearDamping(0.0f);
     e->setWaterAngularDamping(0.0f);
+    e->setAirLinearDamping(0.0f);
+    e->setAirAngularDamping(0.0f);
     e->setFixedRotation(true);
     return e;
   }
