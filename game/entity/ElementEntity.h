@@ -825,7 +825,8 @@ public:
   double drawHelperArrowOutline() const;
 
   // ---- Owned parts (ElementEntityParts.cpp) ----
-  EntityParticleEmit *createParticleEmit();
+  // Each create replaces the part made before.
+  EntityParticleEmit *createParticleEmit(int kind);
   EntityParticleEmit *getParticleEmit() const { return m_particleEmit.get(); }
   EntityRepulsor *createRepulsor();
   EntityRepulsor *getRepulsor() const { return m_repulsor.get(); }
@@ -856,10 +857,21 @@ public:
   StuckMassBooster *createStuckMassBooster();
   StuckMassBooster *getStuckMassBooster() const { return m_massBooster.get(); }
   void addEyeball(EntityEyeball *eye);
+  // Appends one eye of the player creatures' eye table (kinds 18 to 26);
+  // another kind appends an eye left as it was made.
+  void setupEyes(int kind);
   EntityEyeball *getEyeball(int index) const;
   int getNumEyeballs() const { return static_cast<int>(m_eyes.size()); }
   EntityTentacle *getTentacle(int index) const;
   int getNumTentacles() const { return static_cast<int>(m_tentacles.size()); }
+  // The meals the player's controller sees ahead; the mouth opens for them.
+  void addTracked(const boost::shared_ptr<ElementEntity> &meal);
+  void clearTrackedList();
+  const std::vector<boost::weak_ptr<ElementEntity>> &getTrackedList() const {
+    return m_live.trackedMeals;
+  }
+  // Hands the width to the paperclip-ball look when there is one.
+  void applySkeletonWidth();
   // ---- Tentacles (ElementEntityTentacles.cpp) ----
   // A tentacle on the bone, kept in the list by layer, lowest first.
   EntityTentacle *addTentacle(const std::string &boneName, const std::string &imageName, int layer,

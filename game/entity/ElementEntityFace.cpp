@@ -77,7 +77,8 @@ BoneLinkBlink *ElementEntity::createBlinkOne(const std::string &name) {
 
 BoneLinkBlink *ElementEntity::createBlinkTwo(const std::string &name1, const std::string &name2) {
   const std::string names[] = {name1, name2};
-  setBlink(linkBlink(new BoneLinkBlinkTwo(), m_skeleton, names, 2));
+  // An empty second name must not link every cell without a picture name.
+  setBlink(linkBlink(new BoneLinkBlinkTwo(), m_skeleton, names, name2.empty() ? 1 : 2));
   return m_blink.get();
 }
 

@@ -37,6 +37,12 @@ public:
   // A cell of the pose whose scale sizes the eye.
   void setScaleCellName(const std::string &name);
   bool hasScaleCell() const { return m_hasScaleCell; }
+  // Kept with the eye for the looks that place it: a second bone and a
+  // drawing layer.
+  void setLidBoneName(const std::string &name) { m_lidBoneName = name; }
+  const std::string &getLidBoneName() const { return m_lidBoneName; }
+  void setLayer(int layer) { m_layer = layer; }
+  int getLayer() const { return m_layer; }
   const std::string &getScaleCellName() const { return m_scaleCellName; }
 
   // The outline the pupil keeps within; finishing it turns y up and
@@ -92,6 +98,8 @@ private:
   std::string m_boneName;
   bool m_hasScaleCell = false;
   std::string m_scaleCellName;
+  std::string m_lidBoneName;
+  int m_layer = 0;
   bool m_blinking = false;
   bool m_lidClosed = false;
   bool m_lidHalfClosed = false;

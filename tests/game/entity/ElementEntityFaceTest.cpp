@@ -51,7 +51,10 @@ TEST(ElementEntityFaceTest, BlinkLinksAreTheCellsShowingTheNamedPictures) {
   };
   const Row rows[] = {{"One", {"closed"}, {0, -1, -1, 0, -1, -1}},
                       {"Two", {"closed", "half"}, {0, 1, -1, 0, 1, -1}},
-                      {"Two", {"half", ""}, {-1, 0, -1, -1, 0, 1}},
+                      // An empty second name links no cell.
+                      {"Two", {"half", ""}, {-1, 0, -1, -1, 0, -1}},
+                      // For the other kinds it is a name like any other.
+                      {"TwoH", {"nose", "", "x", "y"}, {-1, -1, 0, -1, -1, 1}},
                       // The first equal name decides.
                       {"TwoH", {"half", "half", "nose", "blink"}, {-1, 0, 2, -1, 0, -1}},
                       {"FourH", {"a", "b", "c", "d", "e", "f", "closed", "half"}, {6, 7, -1, 6, 7, -1}}};
