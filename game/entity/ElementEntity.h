@@ -665,7 +665,8 @@ public:
   // Advances the wavy image by the animation step, or by the simulation
   // step when that is not positive.
   void updateWavyImage(double animationStep);
-  // The pictures counted so far: the wavy image's.
+  // How often each picture is used: the skeleton's cells, the block, shadow
+  // and wavy images, the picture and the controllers'.
   void collectImageUseCounts(std::map<NamedCell *, int> &cellUses,
                              std::map<MipSet *, int> &mipSetUses) override;
 
@@ -914,6 +915,41 @@ public:
   int getLoopChannel(int index) const { return m_sounds.loopChannel[index == 1 ? 1 : 0]; }
   float getAnimationTimer(int index) const { return m_flags.animationTimer[index == 1 ? 1 : 0]; }
 
+  // ---- Carry-over (ElementEntityCarryOver.cpp) ----
+  // The player's new entity takes over what the source, its entity of the
+  // sub-level left behind, was doing; s is the ratio of the two sub-levels'
+  // scales. Each does nothing for a part either entity lacks.
+  void copyAnimationStateFrom(const ElementEntity &source);
+  void copyMoveBiteFrom(const ElementEntity &source);
+  // The source first digests the meals it is still swallowing, so their
+  // blood comes along; returns the first eaten-amount accumulator.
+  double copyBloodyMouthFrom(ElementEntity &source, double s);
+  // Chewing goes on for what the source was still swallowing.
+  void copyPoseFrom(const ElementEntity &source, double s);
+  bool isChewingCarriedOver() const { return m_looks.chewCarryOver; }
+  double getChewCarryOverTime() const { return m_looks.chewCarryOverTime; }
+  double getChewCarryOverScale() const { return m_looks.chewCarryOverScale; }
+  // The paperclip-ball state; the ball joins with the player looks.
+  void copySkeletonState(const ElementEntity &source, double s);
+  void copySkeletonValueA(const ElementEntity &source, double s);
+  void copySkeletonValueB(const ElementEntity &source);
+  void copySkeletonValueC(const ElementEntity &source);
+  void copySkeletonValueD(const ElementEntity &source);
+  void copySkeletonValueE(const ElementEntity &source, double s);
+
+  // ---- Pictures an entity needs (ElementEntityImages.cpp) ----
+  // The detail level in use: the wavy image's, else the pose's, else the
+  // picture's when block image A is set; -1 otherwise.
+  int getImageFrame() const;
+  // The next size change picks the levels again.
+  void resetFrameIndices();
+  // Marks every picture the entity may draw as needed; with includeEatenKind
+  // also those of its eatable kind's entity (not that one's kind).
+  virtual void markPartImagesNeeded(bool includeEatenKind);
+  void markImagesUsed() override { markPartImagesNeeded(true); }
+  void collectImageSizes(std::map<NamedCell *, double> &cellSizes,
+                         std::map<MipSet *, double> &mipSetSizes) override;
+
   // ---- Instance files (ElementEntityFiles.cpp) ----
   // The XML form of the instance settings; nothing for an invalid element.
   void readXml(XmlElement &element) override;
@@ -1020,6 +1056,10 @@ protected:
     Colour secondColour = Colour();
     int cellColourIndex = -1;
     int colourizeKind = 0;
+    // Chewing carried over from the last sub-level.
+    bool chewCarryOver = false;
+    double chewCarryOverTime = 0.0;
+    double chewCarryOverScale = 0.0;
   };
   // Size, area, coverage and growth.
   struct Size {

@@ -6,8 +6,11 @@
 #include "atlas/ImageMaps.h"
 #include "atlas/NamedCell.h"
 #include "data/DebugLog.h"
+#include "entity/control/EntityController.h"
 #include "entity/looks/AttackAnim.h"
 #include "entity/looks/IndexedCellColours.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonPose.h"
 #include "entity/looks/VisualRep.h"
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityColourModifier.h"
@@ -196,8 +199,20 @@ void ElementEntity::updateWavyImage(double animationStep) {
     m_wavyImage->tick(animationStep > 0.0 ? animationStep : g_stepTime);
 }
 
-void ElementEntity::collectImageUseCounts(std::map<NamedCell *, int> &,
+void ElementEntity::collectImageUseCounts(std::map<NamedCell *, int> &cellUses,
                                           std::map<MipSet *, int> &mipSetUses) {
-  if (m_wavyImage)
+  Skeleton *skeleton = m_pose ? m_pose->getSkeleton() : m_skeleton;
+  if (skeleton)
+    skeleton->collectImageUseCounts(mipSetUses);
+  for (MipSet *block : {getBlockImageA(), getBlockImageB(), getBlockImageC()})
+    if (block)
+      ++mipSetUses[block];
+  if (NamedCell *shadow = getShadowImage())
+    ++cellUses[shadow];
+  if (m_picture)
+    m_picture->countUse(cellUses);
+  if (m_wavyImage && m_wavyImage->getMipSet())
     m_wavyImage->countImageUse(mipSetUses);
+  for (const boost::shared_ptr<EntityController> &controller : m_controllers)
+    controller->collectImageUseCounts(cellUses, mipSetUses);
 }

@@ -50,6 +50,8 @@ public:
   virtual void update(ElementEntity &) {}
   virtual void prepareStill(ElementEntity &) {}
   virtual void draw(ElementEntity &, const ViewTransform &) {}
+  // Marks the pictures it draws as needed.
+  virtual void markImagesUsed() {}
 
 protected:
   VisualRep(const VisualRep &) = default;
