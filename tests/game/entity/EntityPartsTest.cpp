@@ -14,6 +14,7 @@
 #include "entity/looks/AirBubbleEmitter.h"
 #include "entity/looks/AttackAnim.h"
 #include "entity/looks/BloodyMouth.h"
+#include "entity/looks/BoneLinkBlink.h"
 #include "entity/looks/TalkingAnim.h"
 #include "entity/parts/ContactTimer.h"
 #include "entity/parts/EntityColourModifier.h"
@@ -111,6 +112,21 @@ TEST(EntityPartsTest, NewPartsStartAsTheirEntityNeedsThem) {
   std::unique_ptr<ElementEntity> copy2(new ElementEntity(entity));
   EXPECT_EQ(copy2->getParticleEmit()->getOwner(), copy2.get());
   EXPECT_EQ(copy2->getParticleEmit()->getDisabled(), 2);
+}
+
+// A placed copy draws its own blink time, so copies do not blink together.
+TEST(EntityPartsTest, RestartingTheBlinkDrawsANewDuration) {
+  ElementEntity bare;
+  bare.restartBlink(); // no blink: nothing to restart
+  ElementEntity entity;
+  BoneLinkBlink *blink = entity.createBlinkOne("lid");
+  const float first = blink->getDuration();
+  bool changed = false;
+  for (int i = 0; i < 10 && !changed; ++i) {
+    entity.restartBlink();
+    changed = blink->getDuration() != first;
+  }
+  EXPECT_TRUE(changed);
 }
 
 TEST(EntityPartsTest, TheTrackedMealsAreWeakAndEmptiedAtOnce) {
