@@ -36,6 +36,7 @@ class EntityRepulsor;
 class EntityTentacle;
 class EntityTrail;
 class IndexedCellColours;
+class KVertexList;
 class Level;
 class MultiLevel;
 class LoopSound;
@@ -160,7 +161,6 @@ public:
   int getUpdateClass() const override;
   // The per-frame step (ElementEntityUpdate.cpp).
   void update() override;
-  void draw(const ViewTransform *) override {}
   // What the quadtree calls when it sweeps the entity out: drops the
   // emitter, the eaten list and the controllers and leaves the link group.
   // The body itself goes with destroyPhysicsBody.
@@ -518,9 +518,6 @@ public:
   float getAnimationRate() const;
   // Whether a camera of the play screen sees the entity.
   bool isInsideView() const;
-  // The world matrix of the entity: position, scale, rotation by -angle and
-  // a mirror when flipped.
-  Matrix getWorldMatrix() const;
 
   // ---- Eat rules and link groups (ElementEntityRules.cpp) ----
   void addEatRule(const std::string &typeName, int condition, int code, bool deadlyOnVeryHard,
@@ -692,6 +689,65 @@ public:
   // fills them.
   void drawEyesAmongCells(const Matrix &matrix, float alpha);
   void drawSwallowedAmongCells(const Matrix &view, float alpha);
+
+  // ---- Drawing (ElementEntityDraw.cpp, ElementEntityShadows.cpp) ----
+  // A spawner draws nothing. The others draw their shadow when they cast
+  // one, then their appearance; the sorted passes draw the marker and the
+  // appearance (drawBody) and the shadow alone (drawShadow).
+  void draw(const ViewTransform *view) override;
+  void drawAlternate(const ViewTransform *view) override;
+  void drawBody(const ViewTransform *view) override;
+  void drawShadow(const ViewTransform *view) override;
+  // Large enough (or high detail) in a level with shadows, or forced.
+  virtual bool castsShadow() const;
+  // A point in entity widths in the entity's own frame, in level units.
+  Point2D drawAt(const Point2D &widths) const;
+  // The world matrix: position, scale, the turn's squash, rotation by
+  // -angle, the flip's squash and a mirror when flipped.
+  Matrix getWorldMatrix() const;
+  // Level units to the view's pixels, centred on its viewport.
+  Matrix getViewMatrix(const ViewTransform &view) const;
+  Matrix getScreenMatrix(const ViewTransform &view) const;
+  // The stretched, silhouette or image shadow, then block image C.
+  void drawShadowByType(const ViewTransform &view);
+  // Where the silhouette and image shadows sit against the position.
+  Point2D calcShadowOffset() const;
+  void drawShadowPass(const ViewTransform &view);
+  void drawBouncingShadow(const ViewTransform &view);
+  void drawOverlayShapes(const ViewTransform &view);
+  // The stretched shadow's outline in level units: the first ground shape
+  // and its copy moved by the stretch vector. Empty when there is none.
+  void calcStretchedShadow(std::vector<Point2D> &points) const;
+  // Fills list with the outline as a strip; the number of points used.
+  int drawSkeleton(KVertexList *list);
+  void drawShadowImage(const ViewTransform &view, KVertexList *list, int count);
+  void drawVisualReps(const ViewTransform &view);
+  void drawSmallEntityMarker(const ViewTransform &view);
+  virtual void drawBloodyMouth(const ViewTransform &view);
+  void drawTentaclesPass(const ViewTransform &view);
+  void drawHat(float alpha, const Matrix &matrix);
+  void drawAppearance(const ViewTransform &view);
+  virtual void drawEyeballs(const Matrix &matrix, float alpha);
+  // Screen corners of the retained rectangle: top-left, top-right,
+  // bottom-right, bottom-left; the edge setters move them to a screen point.
+  Point2D drawDebugRectA(const ViewTransform &view) const;
+  Point2D drawDebugRectB(const ViewTransform &view) const;
+  Point2D drawDebugRectC(const ViewTransform &view) const;
+  Point2D drawDebugRectD(const ViewTransform &view) const;
+  void drawRetainedEdgeA(const ViewTransform &view, const Point2D &screen);
+  void drawRetainedEdgeB(const ViewTransform &view, const Point2D &screen);
+  void drawRetainedEdgeC(const ViewTransform &view, const Point2D &screen);
+  void drawRetainedEdgeD(const ViewTransform &view, const Point2D &screen);
+  void drawEmitter(const ViewTransform &view, float alpha);
+  // Outlines of the collision shapes.
+  void drawGrowthBar(const ViewTransform &view);
+  // The entity fitted into a square box of that side around the screen
+  // point; it keeps the fitted width.
+  void drawEatenList(const Point2D &screen, double angle, double boxSize, double zoom,
+                     bool shadowOnly);
+  // The largest and the smallest drawn size of the pictures of the wavy
+  // image, the skeleton and block image A at the entity's scale.
+  void drawMouth(std::map<MipSet *, double> &largest, std::map<MipSet *, double> &smallest);
 
   // ---- Face parts: mouth, eyes, bite and flip (ElementEntityFace.cpp) ----
   MoveBiteAnim *createMoveBiteAnim();
@@ -1301,4 +1357,7 @@ protected:
   };
   ControlState m_control;
   boost::shared_ptr<EntityLink> m_linkGroup;
+  // The view of the drawing under way, for the swallowed entities drawn
+  // among the cells; null outside drawAppearance.
+  const ViewTransform *m_drawingView = nullptr;
 };

@@ -644,20 +644,6 @@ void ElementEntity::transformHelperArrowOutline(int count, std::vector<Point2D> 
   transformShapeSet(*m_shapes.helperArrowOutline, count, points, normals);
 }
 
-Matrix ElementEntity::getWorldMatrix() const {
-  Matrix m;
-  m.translate(m_place.position.x, m_place.position.y);
-  m.scale(m_size.scale);
-  if (m_flipAnims[0].running)
-    m_flipAnims[0].drawScale(m);
-  m.rotate(-m_place.angle);
-  if (m_flipAnims[1].running)
-    m_flipAnims[1].drawScale(m);
-  if (m_place.flipY)
-    m.scaleY(-1.0);
-  return m;
-}
-
 // ---- The body-related questions and per-frame forces of the record ----
 
 double ElementEntity::getDepthBelowWater() const {

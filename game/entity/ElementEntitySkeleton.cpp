@@ -65,8 +65,13 @@ void ElementEntity::drawSkeletonCells(const Matrix &view, const Matrix &matrix, 
     drawEyesAmongCells(matrix, alpha);
 }
 
-// Hooks: the entity's eyes and the entities it is swallowing are drawn by
-// its full drawing, which slots them in here.
-void ElementEntity::drawEyesAmongCells(const Matrix &, float) {}
+void ElementEntity::drawEyesAmongCells(const Matrix &matrix, float alpha) {
+  drawEyeballs(matrix, alpha);
+}
 
-void ElementEntity::drawSwallowedAmongCells(const Matrix &, float) {}
+void ElementEntity::drawSwallowedAmongCells(const Matrix &, float) {
+  // Only a full drawing knows the view the swallowed entities draw through;
+  // the cells drawn on their own leave them out.
+  if (m_drawingView)
+    drawBloodyMouth(*m_drawingView);
+}

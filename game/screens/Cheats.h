@@ -36,6 +36,8 @@ public:
   bool debugDrawPaths = false;
   bool debugDrawSnow = false;
   bool debugDrawQuadTrees = false;
+  // Entities draw their rolling circles.
+  bool debugDrawRoll = false;
   // 0 off; 1..8 preview 800 x 600, 1024 x 768, 1136 x 640 and 960 x 640,
   // odd values with translucent bars.
   int screenPreview = 0;

@@ -1,5 +1,8 @@
 #include "entity/water/WaterTileImages.h"
 
+#include "KEngine.h"
+#include "KVertexList.h"
+
 WaterTileImages *WaterTileImages::s_instance = nullptr;
 
 WaterTileImages *WaterTileImages::getInstance() {
@@ -11,4 +14,13 @@ WaterTileImages *WaterTileImages::getInstance() {
 void WaterTileImages::deleteInstance() {
   delete s_instance;
   s_instance = nullptr;
+}
+
+WaterTileImages::~WaterTileImages() { delete m_vertexList; }
+
+KVertexList *WaterTileImages::getVertexList() {
+  // Null before the engine window exists; asked again on the next use.
+  if (!m_vertexList)
+    m_vertexList = createKVertexList();
+  return m_vertexList;
 }

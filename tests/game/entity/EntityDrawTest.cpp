@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <boost/make_shared.hpp>
+
+#include "KGraphicSDL.h"
+#include "atlas/MipSet.h"
+#include "atlas/NamedCell.h"
+#include "core/Options.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/looks/Bone.h"
+#include "entity/looks/BoneCell.h"
+#include "entity/looks/QuickTweak.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonPose.h"
+#include "entity/parts/EntityEmitter.h"
+#include "entity/water/WaterTileImages.h"
+#include "graphics/Shapes.h"
+#include "graphics/ViewTransform.h"
+#include "gui/atlas/AtlasTestFixture.h"
+#include "screens/Cheats.h"
+#include "world/shapes/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefs.h"
+
+using namespace atlastest;
+
+namespace {
+
+// An entity whose eyes and swallowed entities paint the whole picture
+// green, so what the cells draw after them shows over it; and whose meals
+// can be handed in.
+class DrawnEntity : public ElementEntity {
+public:
+  void drawEyeballs(const Matrix &, float) override {
+    ++eyeDraws;
+    if (paintEyes)
+      paintGreen();
+  }
+  void drawBloodyMouth(const ViewTransform &view) override {
+    ++mouthDraws;
+    if (paintMeals)
+      paintGreen();
+    else
+      ElementEntity::drawBloodyMouth(view);
+  }
+  void addMeal(const boost::shared_ptr<ElementEntity> &meal) { m_live.eatenList.push_back(meal); }
+
+  int eyeDraws = 0;
+  int mouthDraws = 0;
+  bool paintEyes = false;
+  bool paintMeals = false;
+
+private:
+  static void paintGreen() { ::Shapes::getInstance()->drawFilledRect(nullptr, 0, 0, 64, 64, 0, 1, 0, 1); }
+};
+
+// A headless window, an 8 x 8 white square picture, and entities of
+// natural width 8 drawn at scale 1 into a 64 x 64 picture that shows level
+// units -32..32.
+class EntityDrawTest : public AtlasFixture {
+protected:
+  void SetUp() override {
+    AtlasFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    writeAtlas("cells.png", 16, 16, [](int x, int y) { return x < 8 && y < 8 ? WHITE : CLEAR; });
+    atlas = map("cells");
+    atlas->addCell(0, 0, 8, 8, 0, 0, 0, 0, 1.0);
+    atlas->load();
+    ASSERT_TRUE(atlas->isLoaded());
+    atlas->getGraphic()->setTextureQuality(false);
+    level0.map = atlas;
+    square.setLevel(0, &level0);
+    square.finish();
+    view.set(-32, -32, 32, 32, 0, 0, 64, 64);
+  }
+
+  void TearDown() override {
+    entity.reset();
+    skeletons.clear();
+    WaterTileImages::deleteInstance();
+    Options::deleteInstance();
+    Cheats::deleteInstance();
+    Shapes::deleteInstance();
+    QuickTweak::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    AtlasFixture::TearDown();
+  }
+
+  struct CellSpec {
+    float x;
+    int drawOrder;
+    bool eye;
+  };
+
+  // An entity at the origin, red, with a cell of the square per spec.
+  boost::shared_ptr<DrawnEntity> makeEntity(const std::vector<CellSpec> &cells) {
+    skeletons.emplace_back(new Skeleton());
+    Skeleton *skeleton = skeletons.back().get();
+    for (const CellSpec &c : cells) {
+      std::unique_ptr<BoneCell> cell(new BoneCell());
+      cell->pictureName = "square";
+      cell->picture = &square;
+      cell->x = c.x;
+      cell->drawOrder = c.drawOrder;
+      cell->blinkLink = c.eye;
+      skeleton->getRoot()->addCell(std::move(cell));
+    }
+    skeleton->deriveLevels();
+    boost::shared_ptr<DrawnEntity> e = boost::make_shared<DrawnEntity>();
+    e->setNatWidth(8);
+    e->setNatHeight(8);
+    e->setWidth(8);
+    e->recalcSize();
+    e->setSkeleton(skeleton, false);
+    e->createSkeletonPose();
+    e->setColour(Colour(1, 0, 0, 1));
+    e->poseSkeleton(0.0);
+    return e;
+  }
+
+  Pixels drawn(const std::function<void()> &draw) {
+    KGraphicSDL *t = target(64, 64);
+    draw();
+    t->endRenderToTarget();
+    return read(t);
+  }
+
+  ImageMap *atlas = nullptr;
+  NamedCell level0{nullptr, 0};
+  MipSet square;
+  ViewTransform view;
+  std::vector<std::unique_ptr<Skeleton>> skeletons;
+  boost::shared_ptr<DrawnEntity> entity;
+};
+
+TEST_F(EntityDrawTest, SpawnerDrawsNothingInAnyPass) {
+  // The white picture of the stretched shadow, so the shadow pass draws too.
+  writeAtlas("white.png", 8, 8, [](int, int) { return WHITE; });
+  ImageMap *white = map("white");
+  white->addFullImageCell();
+  white->load();
+  WaterTileImages::getInstance()->setWhitePicture(white);
+
+  struct Case {
+    const char *what;
+    std::function<void(ElementEntity &, const ViewTransform &)> pass;
+  } passes[] = {
+      {"draw", [](ElementEntity &e, const ViewTransform &v) { e.draw(&v); }},
+      {"drawAlternate", [](ElementEntity &e, const ViewTransform &v) { e.drawAlternate(&v); }},
+      {"drawBody", [](ElementEntity &e, const ViewTransform &v) { e.drawBody(&v); }},
+      {"drawShadow", [](ElementEntity &e, const ViewTransform &v) { e.drawShadow(&v); }},
+  };
+  for (const Case &c : passes) {
+    for (bool spawner : {false, true}) {
+      entity = makeEntity({{0, 0, false}});
+      boost::shared_ptr<ShapeDefConPoly> ground = boost::make_shared<ShapeDefConPoly>();
+      for (const Point2D &p : {Point2D(-0.5, -0.5), Point2D(0.5, -0.5), Point2D(0.5, 0.5)})
+        ground->addPoint(p, true);
+      entity->getGroundShapes()->addShape(ground);
+      entity->setShadowStretch(true);
+      entity->setShadowStretchOffset(Point2D(1, 1));
+      entity->setShadowOpacity(1.0);
+      entity->setHalfSizeWidth(-1.0);
+      entity->setShadowFallback(true);
+      if (spawner)
+        entity->setEmitter(boost::make_shared<EntityEmitter>(entity.get()));
+      const Box box = opaqueBox(drawn([&] { c.pass(*entity, view); }));
+      EXPECT_EQ(box.empty(), spawner) << c.what << (spawner ? " of a spawner" : "");
+    }
+  }
+}
+
+TEST_F(EntityDrawTest, EyesDrawOnceJustBeforeTheFirstEyeCell) {
+  // A plain cell on the left (order 0) and two more (orders 1 and 2) on
+  // the right; the eyes paint everything drawn before them green.
+  struct Case {
+    const char *what;
+    bool eyeA, eyeB;
+    uint32_t left, middle, right;
+  } cases[] = {
+      {"no eye cells: after every cell", false, false, GREEN, GREEN, GREEN},
+      {"one eye cell", false, true, GREEN, GREEN, RED},
+      {"two eye cells: at the first", true, true, GREEN, RED, RED},
+  };
+  for (const Case &c : cases) {
+    entity = makeEntity({{-12, 0, false}, {0, 1, c.eyeA}, {12, 2, c.eyeB}});
+    entity->paintEyes = true;
+    const Pixels px = drawn([&] { entity->drawAppearance(view); });
+    EXPECT_EQ(entity->eyeDraws, 1) << c.what;
+    EXPECT_EQ(px.at(20, 32), c.left) << c.what;
+    EXPECT_EQ(px.at(32, 32), c.middle) << c.what;
+    EXPECT_EQ(px.at(44, 32), c.right) << c.what;
+  }
+}
+
+TEST_F(EntityDrawTest, SwallowedEntitiesDrawBeforeTheFirstCellAboveTheMouthLayer) {
+  // The skeleton's mouth layer is 0: the meals go before the first cell
+  // of a higher draw order, or after the last when there is none.
+  struct Case {
+    const char *what;
+    int leftOrder, rightOrder;
+    uint32_t left, right;
+  } cases[] = {
+      {"no cell above the mouth layer: after the last", -1, 0, GREEN, GREEN},
+      {"between the cells", 0, 1, GREEN, RED},
+      {"every cell above: before the first", 1, 2, RED, RED},
+  };
+  for (const Case &c : cases) {
+    entity = makeEntity({{-8, c.leftOrder, false}, {8, c.rightOrder, false}});
+    entity->paintMeals = true;
+    const Pixels px = drawn([&] { entity->drawAppearance(view); });
+    EXPECT_EQ(entity->mouthDraws, 1) << c.what;
+    EXPECT_EQ(px.at(24, 32), c.left) << c.what;
+    EXPECT_EQ(px.at(40, 32), c.right) << c.what;
+  }
+}
+
+TEST_F(EntityDrawTest, SwallowedEntitiesDrawInListOrderThroughTheEatersView) {
+  // Two meals over the same spot: the later one is on top.
+  entity = makeEntity({});
+  boost::shared_ptr<DrawnEntity> first = makeEntity({{0, 0, false}});
+  boost::shared_ptr<DrawnEntity> second = makeEntity({{4, 0, false}});
+  first->setColour(Colour(0, 0, 1, 1));
+  entity->addMeal(first);
+  entity->addMeal(second);
+  const Pixels px = drawn([&] { entity->drawAppearance(view); });
+  EXPECT_EQ(px.at(29, 29), BLUE);
+  EXPECT_EQ(px.at(34, 29), RED) << "the second meal over the first";
+  EXPECT_EQ(px.at(38, 29), RED);
+}
+
+TEST_F(EntityDrawTest, FittingIntoABoxKeepsTheWidthAndRestoresPlaceAndAngle) {
+  Options::getInstance()->setActiveWidth(64);
+  Options::getInstance()->setActiveHeight(64);
+  entity = makeEntity({{0, 0, false}});
+  entity->setPosition(Point2D(100, 200));
+  entity->setAngle(30);
+  // A box of 16 pixels around the picture's centre.
+  const Pixels px = drawn([&] { entity->drawEatenList(Point2D(32, 32), 0, 16, 1.0, false); });
+  EXPECT_DOUBLE_EQ(entity->getWidth(), 16.0);
+  EXPECT_DOUBLE_EQ(entity->getScale(), 2.0);
+  EXPECT_EQ(entity->getPosition().x, 100.0);
+  EXPECT_EQ(entity->getPosition().y, 200.0);
+  EXPECT_EQ(entity->getAngle(), 30.0);
+  Box want;
+  want.x1 = 24;
+  want.y1 = 24;
+  want.x2 = 39;
+  want.y2 = 39;
+  expectBox(opaqueBox(px), want);
+}
+
+} // namespace
