@@ -142,7 +142,7 @@ TEST_F(EntityDrawTest, SpawnerDrawsNothingInAnyPass) {
   // The white picture of the stretched shadow, so the shadow pass draws too.
   writeAtlas("white.png", 8, 8, [](int, int) { return WHITE; });
   ImageMap *white = map("white");
-  white->addFullImageCell();
+  white->addCell(0, 0, 8, 8, 0, 0, 0, 0, 1.0);
   white->load();
   WaterTileImages::getInstance()->setWhitePicture(white);
 

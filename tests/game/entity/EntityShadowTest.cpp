@@ -10,6 +10,9 @@
 
 #include "KGraphicSDL.h"
 #include "atlas/ImageMap.h"
+#include "atlas/MipSet.h"
+#include "atlas/NamedCell.h"
+#include "entity/ElementEntityRefVars.h"
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityRefVarsManager.h"
@@ -283,7 +286,7 @@ protected:
       return;
     writeAtlas("white.png", 8, 8, [](int, int) { return WHITE; });
     white = map("white");
-    white->addFullImageCell();
+    white->addCell(0, 0, 8, 8, 0, 0, 0, 0, 1.0);
     white->load();
     ASSERT_TRUE(white->isLoaded());
     WaterTileImages::getInstance()->setWhitePicture(white);
@@ -335,6 +338,47 @@ TEST_F(ShadowDrawTest, StretchNeedsAWidthAboveItsLimitElseTheShadowTypeDraws) {
     want.x2 = 51;
     want.y2 = 41;
     expectBox(box, want);
+  }
+}
+
+TEST_F(ShadowDrawTest, SilhouetteAndImageShadowsSitAtTheOffsetScaledByTheShadowSize) {
+  // Width 16 at (0, 0), offset half a width to the right, 1.5 times as
+  // wide: a 24 x 16 shadow centred 8 units right of the entity.
+  NamedCell whole(white, 0);
+  MipSet silhouette;
+  silhouette.setLevel(0, &whole);
+  silhouette.finish();
+  struct Case {
+    const char *what;
+    int type;
+    uint32_t colour; // the silhouette is black, the picture keeps its own
+  } cases[] = {{"silhouette", 2, BLACK}, {"image", 1, WHITE}};
+  for (const Case &c : cases) {
+    entity = boost::make_shared<ElementEntity>();
+    entity->setNatWidth(8);
+    entity->setNatHeight(8);
+    entity->setWidth(16);
+    entity->recalcSize();
+    entity->setShadowType(c.type);
+    entity->setShadowOffset(Point2D(0.5, 0));
+    entity->setShadowWidth(1.5);
+    entity->setShadowOpacity(1.0);
+    if (c.type == 2)
+      entity->getRefVars()->blockImageA = &silhouette;
+    else
+      entity->getRefVars()->shadowImage = &whole;
+    KGraphicSDL *t = target(64, 64);
+    entity->drawShadowByType(view);
+    t->endRenderToTarget();
+    const Pixels px = read(t);
+    SCOPED_TRACE(c.what);
+    Box want;
+    want.x1 = 28;
+    want.y1 = 24;
+    want.x2 = 51;
+    want.y2 = 39;
+    expectBox(opaqueBox(px), want);
+    EXPECT_EQ(px.at(40, 32), c.colour);
   }
 }
 
