@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "entity/looks/VisualRep.h"
+#include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityTentacle.h"
 
 EntityTentacle *ElementEntity::addTentacle(const std::string &boneName,
@@ -31,8 +33,19 @@ void ElementEntity::updateTentacles() {
   }
 }
 
-// Of the parts brought to the pose here, only the tentacles have been built.
+// Drawing outside play runs no update: the parts are brought to the
+// entity's place here, without advancing their time.
 void ElementEntity::drawPreview() {
+  const int current = m_looks.currentVisualRep;
+  if (current >= 0 && current < static_cast<int>(m_visualReps.size()) && m_visualReps[current]) {
+    VisualRep *rep = m_visualReps[current].get();
+    rep->setPosition(m_place.position);
+    rep->setScale(m_size.scale);
+    rep->setFlip(false, m_place.flipY);
+    rep->prepareStill(*this);
+  }
+  if (m_wavyImage)
+    m_wavyImage->ensureMesh();
   for (DeepCopied<EntityTentacle> &tentacle : m_tentacles)
     tentacle->createSprite(this);
 }

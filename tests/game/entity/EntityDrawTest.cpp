@@ -17,6 +17,7 @@
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonPose.h"
+#include "entity/looks/VisualRep.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/water/WaterTileImages.h"
 #include "graphics/Shapes.h"
@@ -56,6 +57,25 @@ public:
 
 private:
   static void paintGreen() { ::Shapes::getInstance()->drawFilledRect(nullptr, 0, 0, 64, 64, 0, 1, 0, 1); }
+};
+
+// A representation that writes down what it is told.
+class RecordingRep : public VisualRep {
+public:
+  VisualRep *clone() const override { return new RecordingRep(*this); }
+  void setPosition(const Point2D &p) override { position = p; }
+  void setScale(double s) override { scale = s; }
+  void setFlip(bool x, bool y) override {
+    flipX = x;
+    flipY = y;
+  }
+  void update(ElementEntity &) override { ++updates; }
+  void prepareStill(ElementEntity &) override { ++prepared; }
+
+  Point2D position{-1, -1};
+  double scale = -1;
+  bool flipX = true, flipY = false;
+  int updates = 0, prepared = 0;
 };
 
 // A headless window, an 8 x 8 white square picture, and entities of
@@ -253,6 +273,25 @@ TEST_F(EntityDrawTest, FittingIntoABoxKeepsTheWidthAndRestoresPlaceAndAngle) {
   want.x2 = 39;
   want.y2 = 39;
   expectBox(opaqueBox(px), want);
+}
+
+TEST_F(EntityDrawTest, PreviewBringsTheRepresentationToTheEntityWithoutAdvancingIt) {
+  entity = makeEntity({});
+  entity->addVisualRep(new RecordingRep());
+  entity->setWidth(12);
+  entity->recalcSize();
+  ASSERT_EQ(entity->getCurrentVisualRep(), 0);
+  entity->setPosition(Point2D(3, 4));
+  entity->setFlipY(true);
+  entity->drawPreview();
+  const RecordingRep *rep = static_cast<RecordingRep *>(entity->getVisualRep(0));
+  EXPECT_EQ(rep->position.x, 3.0);
+  EXPECT_EQ(rep->position.y, 4.0);
+  EXPECT_DOUBLE_EQ(rep->scale, 1.5);
+  EXPECT_FALSE(rep->flipX);
+  EXPECT_TRUE(rep->flipY);
+  EXPECT_EQ(rep->prepared, 1);
+  EXPECT_EQ(rep->updates, 0);
 }
 
 } // namespace
