@@ -11,6 +11,7 @@
 #include "atlas/NamedCell.h"
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
+#include "entity/ElementEntityRefVars.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/looks/Bone.h"
 #include "entity/looks/BoneCell.h"
@@ -292,6 +293,95 @@ TEST_F(EntityDrawTest, PreviewBringsTheRepresentationToTheEntityWithoutAdvancing
   EXPECT_TRUE(rep->flipY);
   EXPECT_EQ(rep->prepared, 1);
   EXPECT_EQ(rep->updates, 0);
+}
+
+TEST_F(EntityDrawTest, BlockImagesDrawOverTheAppearanceAndImageCWithTheShadow) {
+  // A is tinted with the entity's colour, B is white and drawn after it;
+  // C goes with the shadow, white.
+  struct Case {
+    const char *what;
+    bool a, b, c, shadowPass;
+    uint32_t centre;
+  } cases[] = {
+      {"A alone", true, false, false, false, RED},
+      {"B over A", true, true, false, false, WHITE},
+      {"C not with the appearance", false, false, true, false, CLEAR},
+      {"C with the shadow", false, false, true, true, WHITE},
+      {"A not with the shadow", true, false, false, true, CLEAR},
+  };
+  for (const Case &c : cases) {
+    boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
+    e->setNatWidth(8);
+    e->setWidth(8);
+    e->recalcSize();
+    e->setColour(Colour(1, 0, 0, 1));
+    e->setShadowType(0);
+    ElementEntityRefVars *vars = e->getRefVars();
+    vars->blockImageA = c.a ? &square : nullptr;
+    vars->blockImageB = c.b ? &square : nullptr;
+    vars->blockImageC = c.c ? &square : nullptr;
+    const Pixels px = drawn([&] {
+      if (c.shadowPass)
+        e->drawShadowByType(view);
+      else
+        e->drawAppearance(view);
+    });
+    EXPECT_EQ(px.at(32, 32), c.centre) << c.what;
+    EXPECT_EQ(px.at(40, 32), CLEAR) << c.what;
+  }
+}
+
+TEST(EntityRetainedRectEditTest, CornersFollowTheScreenPointAndStayOrdered) {
+  // Level units 0..200 on 400 pixels: 2 pixels a unit. The entity at
+  // (100, 50), 40 wide; its retained rectangle is kept in widths about it.
+  ViewTransform view;
+  view.set(0, 0, 200, 100, 0, 0, 400, 200);
+  boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
+  e->setNatWidth(40);
+  e->setWidth(40);
+  e->recalcSize();
+  e->setPosition(Point2D(100, 50));
+  e->setOverrideRetained(true);
+  e->setRetainedRect(-0.5, -0.5, 0.5, 0.5);
+
+  const Point2D a = e->drawDebugRectA(view), b = e->drawDebugRectB(view),
+                c = e->drawDebugRectC(view), d = e->drawDebugRectD(view);
+  EXPECT_EQ(a.x, 160.0);
+  EXPECT_EQ(a.y, 60.0);
+  EXPECT_EQ(b.x, 240.0);
+  EXPECT_EQ(b.y, 60.0);
+  EXPECT_EQ(c.x, 240.0);
+  EXPECT_EQ(c.y, 140.0);
+  EXPECT_EQ(d.x, 160.0);
+  EXPECT_EQ(d.y, 140.0);
+
+  struct Case {
+    const char *what;
+    int corner;
+    Point2D screen;
+    double left, top, right, bottom;
+  } cases[] = {
+      {"A to the top left", 0, {120, 40}, -1, -0.75, 0.5, 0.5},
+      {"B to the right", 1, {280, 60}, -0.5, -0.5, 1, 0.5},
+      {"C up", 2, {240, 120}, -0.5, -0.5, 0.5, 0.25},
+      {"D past B: the sides swap", 3, {320, 40}, 0.5, -0.75, 1.5, -0.5},
+  };
+  for (const Case &k : cases) {
+    e->setRetainedRect(-0.5, -0.5, 0.5, 0.5);
+    switch (k.corner) {
+    case 0: e->drawRetainedEdgeA(view, k.screen); break;
+    case 1: e->drawRetainedEdgeB(view, k.screen); break;
+    case 2: e->drawRetainedEdgeC(view, k.screen); break;
+    default: e->drawRetainedEdgeD(view, k.screen); break;
+    }
+    double l, t, r, bt;
+    e->getRetainedRect(l, t, r, bt);
+    EXPECT_DOUBLE_EQ(l, k.left) << k.what;
+    EXPECT_DOUBLE_EQ(t, k.top) << k.what;
+    EXPECT_DOUBLE_EQ(r, k.right) << k.what;
+    EXPECT_DOUBLE_EQ(bt, k.bottom) << k.what;
+  }
+  ElementEntityRefVarsManager::deleteInstance();
 }
 
 } // namespace
