@@ -14,6 +14,7 @@
 #include "atlas/NamedCell.h"
 #include "entity/ElementEntityRefVars.h"
 #include "core/Options.h"
+#include "data/Paths.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/water/WaterTileImages.h"
@@ -62,6 +63,8 @@ protected:
     entity.reset();
     ElementEntityRefVarsManager::deleteInstance();
     EngineFixture::TearDown();
+    // The atlas tests of this program find their own folders.
+    Paths::deleteInstance();
   }
   boost::shared_ptr<ElementEntity> entity = makeEntity();
 };
