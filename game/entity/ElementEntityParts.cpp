@@ -49,6 +49,8 @@ void ElementEntity::setSkeleton(Skeleton *skeleton, bool ownsSkeleton) {
     delete m_skeleton;
   m_skeleton = skeleton;
   m_ownsSkeleton = ownsSkeleton && skeleton;
+  if (!m_animationPlayer)
+    m_animationPlayer.reset(new AnimationBlendPlayer());
 }
 
 void ElementEntity::createSkeletonPose() {
