@@ -5,7 +5,9 @@
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
+#include "play/Camera.h"
 #include "play/Difficulty.h"
+#include "play/InjuryOverlay.h"
 #include "play/PointsRecord.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
@@ -32,6 +34,8 @@ GameWindow::~GameWindow() {
   // not hide the screen that replaced it.
   if (s_instance == this)
     s_instance = nullptr;
+  for (Camera *camera : m_cameras)
+    delete camera;
   delete m_multiLevel;
   delete m_pointsRecord;
   clearTutorialArrows(m_tutorialArrows);
@@ -124,7 +128,28 @@ void GameWindow::addPointsForEating(int, ElementEntity *, double) {}
 
 void GameWindow::deductDamagePoints(int, ElementEntity *) {}
 
-void GameWindow::flashPlayerInjury(double, ElementEntity *) {}
+void GameWindow::flashPlayerInjury(double strength, ElementEntity *player) {
+  if (InjuryOverlay *overlay = getInjuryOverlayForPlayer(player))
+    overlay->flash(strength);
+}
+
+Camera *GameWindow::getCamera(int index) const {
+  if (m_cameras.empty())
+    return nullptr;
+  if (index < 0 || index >= (int)m_cameras.size())
+    index = 0;
+  return m_cameras[index];
+}
+
+InjuryOverlay *GameWindow::getInjuryOverlayForPlayer(const ElementEntity *player) const {
+  if (!player)
+    return nullptr;
+  const int index = getPlayerIndex(player);
+  if (index < 0)
+    return nullptr;
+  Camera *camera = getCamera(index);
+  return camera ? camera->getInjuryOverlay() : nullptr;
+}
 
 void GameWindow::recordEaten(int, ElementEntity *) {}
 

@@ -9,8 +9,10 @@
 
 #include <vector>
 
+class Camera;
 class ElementEntity;
 class GroundPrints;
+class InjuryOverlay;
 class Level;
 class MultiLevel;
 class ParticleEngine;
@@ -83,8 +85,14 @@ public:
   virtual void addSpecialEaten();
   int getSpecialEaten() const { return m_specialEaten; }
   int getSubLevelSpecialEaten() const { return m_subLevelSpecialEaten; }
-  // One camera per player view: 1, or 2 in split screen.
-  int getCameraCount() const { return m_cameraCount; }
+  // One camera per player view: 1, or 2 in split screen (none between
+  // levels). Owned; the level start makes them.
+  int getCameraCount() const { return (int)m_cameras.size(); }
+  // The first camera for an index out of range; null when there is none.
+  Camera *getCamera(int index) const;
+  // Null unless the entity is a player; else its camera's overlay (the
+  // first camera's when its index has no camera).
+  InjuryOverlay *getInjuryOverlayForPlayer(const ElementEntity *player) const;
   // That player's warning; the first for an index out of range.
   DeadlyWarning *getDeadlyWarning(int index);
 
@@ -132,7 +140,7 @@ protected:
   bool m_waterButNowInSpace = false;
   int m_specialEaten = 0;
   int m_subLevelSpecialEaten = 0;
-  int m_cameraCount = 1;
+  std::vector<Camera *> m_cameras; // owned
   DeadlyWarning m_deadlyWarnings[2];
 
 private:

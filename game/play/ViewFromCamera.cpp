@@ -2,12 +2,14 @@
 
 #include "graphics/ViewTransform.h"
 #include "play/Camera.h"
+#include "entity/water/WaterAreaList.h"
 #include "play/ViewParams.h"
 #include "world/Layer.h"
+#include "world/Level.h"
 
 void setFromCamera(ViewTransform &view, const Camera &camera, double parallaxX, double parallaxY,
                    int viewportX, int viewportY, int viewportWidth, int viewportHeight,
-                   bool /*horizonLock*/, const ViewParams & /*params*/) {
+                   bool horizonLock, const ViewParams &params) {
   const double halfWidth = camera.getScale() * viewportWidth * 0.5;
   const double halfHeight = camera.getScale() * viewportHeight * 0.5;
   const Point2D position = camera.getPosition();
@@ -16,10 +18,18 @@ void setFromCamera(ViewTransform &view, const Camera &camera, double parallaxX, 
   view.visibility = camera.getVisibility();
   view.visibilityF = static_cast<float>(camera.getVisibility());
   view.setEditorView(camera.isEditorView());
-  // The horizon shift needs the level's water areas, which come with the
-  // water; until then a horizon-locked layer scrolls like any other.
   view.set(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight, viewportX,
            viewportY, viewportWidth, viewportHeight);
+  if (!horizonLock)
+    return;
+  Level *level = camera.getLevel();
+  WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  if (!water)
+    return;
+  // A horizon-locked layer keeps its horizon on the water's surface line.
+  const double horizonY = cy - water->getViewSurfaceLine(view.getMatrix(), params);
+  view.set(cx - halfWidth, horizonY - halfHeight, cx + halfWidth, horizonY + halfHeight,
+           viewportX, viewportY, viewportWidth, viewportHeight);
 }
 
 void setFromCameraWithParallax(ViewTransform &view, const Camera &camera, const Layer &layer,

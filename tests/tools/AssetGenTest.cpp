@@ -51,6 +51,7 @@
 #include "world/shapes/ShapeDefs.h"
 #include "EntityGeometry.h"
 #include "EffectArt.h"
+#include "HudArt.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "CreatureArt.h"
@@ -440,6 +441,22 @@ TEST_F(AssetGenTest, EffectPicturesReadThroughTheGamesLookup) {
       EXPECT_NE(prints.getPicture(index)->picture, nullptr) << index;
       EXPECT_FLOAT_EQ(prints.getPicture(index)->referenceWidth, 32.0f) << index;
     }
+  }
+  ImageMaps::deleteInstance();
+  delete window;
+}
+
+// The injury overlay and the water find their plain white pictures.
+TEST_F(AssetGenTest, HudPicturesReadThroughTheGamesLookup) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  const std::vector<std::string> names = hudCellNames();
+  for (const char *needed : {"injureclear", "white"})
+    EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
+  for (const std::string &name : names) {
+    NamedCell *cell = maps->getNamedCell(name);
+    ASSERT_NE(cell, nullptr) << name;
+    EXPECT_GT(cell->map->getCell(cell->index).width, 0) << name;
   }
   ImageMaps::deleteInstance();
   delete window;

@@ -12,6 +12,7 @@
 #include "data/BinaryFile.h"
 #include "DemoLevels.h"
 #include "EffectArt.h"
+#include "HudArt.h"
 #include "FontMetrics.h"
 #include "GuiArt.h"
 #include "HatArt.h"
@@ -150,6 +151,7 @@ bool AssetTreeWriter::writeAtlas() {
     cells.push_back(cell);
   for (ArtCell &cell : drawMarkerArt())
     cells.push_back(cell);
+  for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());

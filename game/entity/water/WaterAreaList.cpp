@@ -51,6 +51,8 @@ bool WaterAreaList::isBelowSurface(const Point2D &point) const {
   return getSurfaceDepth(point) > 0.0;
 }
 
+double WaterAreaList::getViewSurfaceLine(const Matrix &, const ViewParams &) const { return 0.0; }
+
 void WaterAreaList::drawSkyPass(const ViewTransform &, float, const ViewParams &) {}
 void WaterAreaList::drawBackPass(const ViewTransform &, float, const ViewParams &) {}
 void WaterAreaList::drawFrontFadePass(const ViewTransform &, float, const ViewParams &) {}

@@ -4,6 +4,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "maths/Matrix.h"
 #include "maths/Point2D.h"
 
 class AirBubbleParticles;
@@ -55,6 +56,10 @@ public:
   // surfaces that answer them join with the water looks.
   void makeSplash(const Point2D &, float, const Point2D &, ElementEntity *, bool, bool) {}
   void updateEntity(ElementEntity *, bool, bool) {}
+
+  // How far a horizon-locked layer of this view moves up to keep its
+  // horizon on the surface line; 0 until the live surfaces come.
+  double getViewSurfaceLine(const Matrix &view, const ViewParams &params) const;
 
   // The engine's water draw passes, each over every area in list order.
   void drawSkyPass(const ViewTransform &view, float visibility, const ViewParams &params);

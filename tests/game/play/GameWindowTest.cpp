@@ -5,6 +5,8 @@
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
+#include "play/Camera.h"
+#include "play/InjuryOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,63 @@ TEST_F(GameWindowEffectsTest, GroundPrintGoesOnTheCurrentSubLevel) {
   screen.addGroundPrint(Point2D(0, 0), Point2D(0, 10), *walker);
   EXPECT_EQ(screen.getGroundPrints()->getActiveCount(), 1);
   screen.play(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A screen with n cameras, as the level start would make them.
+class CameraScreen : public GameWindow {
+public:
+  explicit CameraScreen(int count) {
+    for (int i = 0; i < count; ++i)
+      m_cameras.push_back(new Camera());
+  }
+};
+
+TEST(GameWindow, CamerasByIndexFallBackToTheFirst) {
+  GameWindow none;
+  EXPECT_EQ(none.getCameraCount(), 0);
+  EXPECT_EQ(none.getCamera(0), nullptr);
+  CameraScreen one(1), two(2);
+  EXPECT_EQ(one.getCameraCount(), 1);
+  EXPECT_EQ(two.getCameraCount(), 2);
+  EXPECT_NE(two.getCamera(1), two.getCamera(0));
+  for (int bad : {-1, 1, 2, 1000})
+    EXPECT_EQ(one.getCamera(bad), one.getCamera(0)) << bad;
+  EXPECT_EQ(two.getCamera(2), two.getCamera(0));
+}
+
+TEST(GameWindow, InjuryReachesThePlayersOwnCamera) {
+  struct Case {
+    int cameras;
+    int hurtPlayer; // -1: an entity that is no player
+    int flashedCamera; // -1: none
+  } cases[] = {{2, 0, 0}, {2, 1, 1}, {1, 1, 0}, {2, -1, -1}, {0, 0, -1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cameras << " " << c.hurtPlayer);
+    CameraScreen screen(c.cameras);
+    boost::shared_ptr<ElementEntity> one(new ElementEntity()), two(new ElementEntity());
+    ElementEntity other;
+    screen.addPlayer(one);
+    screen.addPlayer(two);
+    ElementEntity *hurt = c.hurtPlayer < 0 ? &other : screen.getPlayer(c.hurtPlayer).get();
+    InjuryOverlay *overlay = screen.getInjuryOverlayForPlayer(hurt);
+    EXPECT_EQ(overlay, c.flashedCamera < 0 ? nullptr
+                                            : screen.getCamera(c.flashedCamera)->getInjuryOverlay());
+    screen.flashPlayerInjury(0.1, hurt);
+    for (int i = 0; i < c.cameras; ++i) {
+      InjuryOverlay *o = screen.getCamera(i)->getInjuryOverlay();
+      // A fresh flash starts its rise at 0; an untouched overlay's old flash
+      // has long faded, and the next update shows the difference.
+      o->update();
+      EXPECT_EQ(o->getFlashAlpha() > 0.0, i == c.flashedCamera) << i;
+    }
+  }
+  GameWindow screen;
+  EXPECT_EQ(screen.getInjuryOverlayForPlayer(nullptr), nullptr);
+  screen.flashPlayerInjury(1.0, nullptr);
 }
 
 } // namespace
