@@ -25,9 +25,24 @@ public:
   static SpecialZoom *getInstance();
   static void deleteInstance();
 
-  // Empties both tables of the record, then fills them for that level name.
-  // No level lists special tables yet, so every record stays empty.
+  // Empties both tables of the record, then fills them for that level name,
+  // compared whole and case-sensitively; other names leave them empty.
   void getLevelCurves(const std::string &levelName, ZoomCurves &curves);
+
+  // Append one point; a null record is ignored.
+  void addFirstTablePoint(ZoomCurves *curves, double size, double factor, bool active);
+  void addSecondTablePoint(ZoomCurves *curves, double size, double factor, bool active);
+
+  // The table's factor at that player area: linear between the points
+  // around it, the end points' values beyond them; 1.0 and inactive for an
+  // empty table.
+  void interpolate(const std::vector<ZoomPoint> &table, double size, double &factor,
+                   bool &active) const;
+  // From the second table; a null record gives 1.0, inactive.
+  void getFactor(const ZoomCurves *curves, double size, double &factor, bool &active) const;
+  // Always 1.0 and inactive: the first table is built but nothing reads it.
+  void defaultFactor(const ZoomCurves *curves, bool twoPlayerSplit, double size, double &factor,
+                     bool &active) const;
 
 private:
   SpecialZoom() = default;
