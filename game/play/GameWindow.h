@@ -73,12 +73,13 @@ public:
   // A water level whose story has moved into space makes no splashes.
   virtual bool isWaterButNowInSpace() const { return m_waterButNowInSpace; }
   void setWaterButNowInSpace(bool value) { m_waterButNowInSpace = value; }
-  // The score, pop-ups, injury flash and eaten display join with the HUD;
+  // The score, pop-ups and eaten display join with the HUD;
   // until then these hand-overs are only counted where a count is kept.
   virtual void addPoints(int points, const Point2D &position, bool forced);
   virtual void removePoints(int points, const Point2D &position, bool forced);
   virtual void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount);
   virtual void deductDamagePoints(int playerIndex, ElementEntity *attacker);
+  // Flashes the overlay of the player's camera; other entities are ignored.
   virtual void flashPlayerInjury(double strength, ElementEntity *player);
   virtual void recordEaten(int playerIndex, ElementEntity *eaten);
   // One more special entity eaten in the level and in the sub-level.

@@ -1,8 +1,8 @@
 #include "play/ViewFromCamera.h"
 
+#include "entity/water/WaterAreaList.h"
 #include "graphics/ViewTransform.h"
 #include "play/Camera.h"
-#include "entity/water/WaterAreaList.h"
 #include "play/ViewParams.h"
 #include "world/Layer.h"
 #include "world/Level.h"
