@@ -14,6 +14,7 @@
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/parts/EntityEmitter.h"
+#include "play/Camera.h"
 #include "play/DeadlyWarning.h"
 #include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
@@ -71,7 +72,10 @@ public:
 // A play screen with as many cameras as the test asks for.
 class CameraWindow : public GameWindow {
 public:
-  explicit CameraWindow(int cameras) { m_cameraCount = cameras; }
+  explicit CameraWindow(int cameras) {
+    for (int i = 0; i < cameras; ++i)
+      m_cameras.push_back(new Camera());
+  }
 };
 
 class EntityUpdateTest : public EntityWorldFixture {};
