@@ -93,13 +93,15 @@ XmlElement entryFor(const std::string &name, int i) {
   entry.setDouble("shadstretchoffy", 0.1);
   entry.setBool("rotshadwithent", i % 2 == 1);
 
+  // Shapes are in units of the entity's width: the body scales them by it.
+  const double a = h / w;
   ShapeDefs collision, mouth, ground, helperArrow;
-  collision.addShape(ellipse(0, 0, 0.45 * w, 0.45 * h, 8));
-  collision.setSmallShape(circle(0, 0, 0.4 * std::min(w, h)));
-  mouth.addShape(circle(0.4 * w, -0.05 * h, 0.12 * w));
-  mouth.setSmallShape(circle(0.4 * w, -0.05 * h, 0.08 * w));
-  ground.addShape(box(-0.4 * w, 0.4 * h, 0.4 * w, 0.5 * h));
-  helperArrow.addShape(ellipse(0, 0, 0.55 * w, 0.55 * h, 12));
+  collision.addShape(ellipse(0, 0, 0.45, 0.45 * a, 8));
+  collision.setSmallShape(circle(0, 0, 0.4 * std::min(1.0, a)));
+  mouth.addShape(circle(0.4, -0.05 * a, 0.12));
+  mouth.setSmallShape(circle(0.4, -0.05 * a, 0.08));
+  ground.addShape(box(-0.4, 0.4 * a, 0.4, 0.5 * a));
+  helperArrow.addShape(ellipse(0, 0, 0.55, 0.55 * a, 12));
   addList(entry, "collisionshapes", collision);
   addList(entry, "mouthshapes", mouth);
   addList(entry, "groundshapes", ground);
