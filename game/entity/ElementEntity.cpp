@@ -39,7 +39,6 @@
 #include "entity/parts/StuckMassBooster.h"
 #include "entity/parts/YumYumCounter.h"
 #include "animation/Sprite.h"
-#include "input/Input.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/QuadTreeNode.h"
@@ -220,32 +219,4 @@ bool ElementEntity::isInsideView() const {
       return true;
   }
   return false;
-}
-
-void ElementEntity::eat(const boost::shared_ptr<ElementEntity> &,
-                        const boost::shared_ptr<ElementEntity> &) {}
-
-void ElementEntity::forwardEaten(ElementEntity *other) {
-  if (other)
-    other->applyDamage(this);
-}
-
-void ElementEntity::applyDamage(ElementEntity *) {}
-
-void ElementEntity::onEaten() {}
-
-void ElementEntity::markOutOfPlay() {
-  if (m_eat.outOfPlay)
-    return;
-  m_eat.outOfPlay = true;
-  if (m_id.player)
-    PGUI::Input::getInstance()->rumble(0, 1.0f, 0.33f);
-}
-
-void ElementEntity::removeFromLevel() {
-  if (m_eat.beingEaten || m_eat.outOfPlay)
-    return;
-  setRemoved(true);
-  destroyPhysicsBody();
-  markOutOfPlay();
 }

@@ -550,14 +550,61 @@ public:
   void setLinkGroup(const boost::shared_ptr<EntityLink> &group) { m_linkGroup = group; }
 
   // ---- Sounds (ElementEntitySounds.cpp) ----
-  void playEatSound();
-  // Volume and pan of the loop for the nearest player.
+  // One-shot sounds by name from the sound-effect table; an unknown name
+  // leaves none.
+  void setEatSound(const std::string &name);
+  void setEatSound2(const std::string &name);
+  void setEatenSound(const std::string &name);
+  void setEatenSound2(const std::string &name);
+  void setSpecialSound(const std::string &name);
+  void setHurtSound(const std::string &name);
+  void setEatSoundVolume(float volume) { m_sounds.volumes[Sounds::EAT] = volume; }
+  void setEatSound2Volume(float volume) { m_sounds.volumes[Sounds::EAT2] = volume; }
+  void setEatenSoundVolume(float volume) { m_sounds.volumes[Sounds::EATEN] = volume; }
+  void setEatenSound2Volume(float volume) { m_sounds.volumes[Sounds::EATEN2] = volume; }
+  // Loops by name from the loop table; an empty or unknown name leaves none.
+  void setLoopSound(const std::string &name);
+  void setLoopSound2(const std::string &name);
+  void setLoopSoundVolume(float volume) { m_sounds.volumes[Sounds::LOOP_VOLUME] = volume; }
+  SoundEffect *getEatSound() const { return m_sounds.effects[Sounds::EAT]; }
+  SoundEffect *getEatSound2() const { return m_sounds.effects[Sounds::EAT2]; }
+  SoundEffect *getEatenSound() const { return m_sounds.effects[Sounds::EATEN]; }
+  SoundEffect *getEatenSound2() const { return m_sounds.effects[Sounds::EATEN2]; }
+  SoundEffect *getEatenSoundSpecial() const { return m_sounds.effects[Sounds::SPECIAL]; }
+  SoundEffect *getHurtSound() const { return m_sounds.effects[Sounds::HURT]; }
+  LoopSound *getLoopSound() const { return m_sounds.loop; }
+  LoopSound *getLoopSound2() const { return m_sounds.loop2; }
+  // The voice each loop plays on (index 1 the second loop); -1 for none.
+  int getLoopChannel(int index) const { return m_sounds.loopChannel[index == 1 ? 1 : 0]; }
+  void setLoopChannel(int index, int voice) { m_sounds.loopChannel[index == 1 ? 1 : 0] = voice; }
+  // Volumes in [0, 1] from the square root of the area.
+  float calcSoundVolumeNear() const;
+  float calcSoundVolumeMid() const;
+  float calcLoopSoundVolume() const;
+  // Volume x scaled by the distance to the nearest living player and the
+  // pan from the offset to it; the three differ in reach and pan width.
+  // Without a play screen the volume is x and the pan stays as given.
+  void calcPanFromScreenRight(float x, float &volume, float &pan) const;
+  void calcPanFromScreen(float x, float &volume, float &pan) const;
+  void calcPanFromScreenMid(float x, float &volume, float &pan) const;
+  void calcSoundVolumeAndPan(float &volume, float &pan) const;
+  void calcSoundVolumeAndPanMid(float &volume, float &pan) const;
   void calcLoopSoundVolumeAndPan(float &volume, float &pan) const;
+  void playHurtSound(ElementEntity *attacker);
+  void playEatSound();
+  void playEatSounds(float volume, float pan);
   void stopLoopSound();
   void stopLoopSound2();
   void stopLoopSounds();
+  // The loop system's report that a voice of that loop stopped.
+  void clearLoopChannels(LoopSound *loop);
+  // Marks every sound the entity names as needed; true when a mark changed.
+  bool markSoundsUsed() override;
 
   // ---- Event particles (ElementEntityBursts.cpp) ----
+  void emitEatParticles();
+  // Sparks on the side facing the attacker, more for a bigger outline.
+  void emitHurtParticles(ElementEntity *attacker, double amount);
   // The bursts of being eaten; the flags tell whether the eater is the
   // player and whether its movement mode is 1, 2, or 3 or 4.
   void emitSplashParticles(bool eaterIsPlayer, bool mode1, bool mode2, bool mode34,
@@ -566,17 +613,47 @@ public:
                           bool altImages);
   void emitSpreadParticles(bool eaterIsPlayer, bool mode1, bool mode2, bool mode34,
                            bool altImages);
+  // The bursts of destruction by contact: clay, plain and cell art.
+  void emitEatenParticlesA();
+  void emitEatenParticlesB();
+  void emitEatenParticlesC();
 
-  // ---- Contacts (eating comes with the entity in play) ----
+  // ---- Eating and being eaten (ElementEntityEating.cpp) ----
+  // This entity swallows prey (self is this entity's own pointer).
   virtual void eat(const boost::shared_ptr<ElementEntity> &prey,
                    const boost::shared_ptr<ElementEntity> &self);
+  // Called on the prey as eater begins to swallow it.
+  void beginBeingEaten(const boost::shared_ptr<ElementEntity> &eater);
   // Other takes damage from this entity.
   virtual void forwardEaten(ElementEntity *other);
   virtual void applyDamage(ElementEntity *attacker);
   // Destruction by contact or by an eaten group owner.
   virtual void onEaten();
   virtual bool isBeingEaten() const { return m_eat.beingEaten; }
+  boost::shared_ptr<ElementEntity> getEater() const { return m_live.eater.lock(); }
+  const std::vector<boost::shared_ptr<ElementEntity>> &getEatenList() const {
+    return m_live.eatenList;
+  }
+  bool isEatenByMuchBigger() const { return m_eat.keepSize; }
+  Point2D getEatenOffset() const { return m_eat.eatenOffset; }
   double getEatenStartArea() const { return m_eat.eatenStartArea; }
+  double getEatenRate() const { return m_eat.eatenRate; }
+  Point2D getSwallowOffset() const { return m_eat.swallowOffset; }
+  double getSwallowAngleOffset() const { return m_eat.swallowAngleOffset; }
+  bool getEatenOrientation() const { return m_eat.eatenOrientation; }
+  void setCountsAsSpecial(bool value) { m_eat.countsAsSpecial = value; }
+  bool getCountsAsSpecial() const { return m_eat.countsAsSpecial; }
+  void setEatenEffectMode0() { m_eat.eatenEffectMode = 0; }
+  void setEatenEffectMode1() { m_eat.eatenEffectMode = 1; }
+  void setEatenEffectMode2() { m_eat.eatenEffectMode = 2; }
+  int getEatenEffectMode() const { return m_eat.eatenEffectMode; }
+  double getTimeSinceDamage() const { return m_eat.timeSinceDamage; }
+  void setTimeSinceDamage(double seconds) { m_eat.timeSinceDamage = seconds; }
+  // The gulp a player hears for an eater of that behaviour class and a
+  // meal of that radius at that depth below the water, with its volume
+  // factor.
+  static const char *chooseGulpSound(int behaviourClass, double radius, double depth,
+                                     bool waterButNowInSpace, float &factor);
   void setFeedFactor(double value) { m_eat.feedFactor = value; }
   double getFeedFactor() const { return m_eat.feedFactor; }
   void setDamage(double value) {
@@ -962,13 +1039,6 @@ public:
   void setEmitter(const boost::shared_ptr<EntityEmitter> &emitter) { m_emitter = emitter; }
   const boost::shared_ptr<EntityEmitter> &getEmitter() const { return m_emitter; }
   void clearEmitter() { m_emitter.reset(); }
-  void setSound(int slot, SoundEffect *sound);
-  SoundEffect *getSound(int slot) const;
-  void setLoopSound(LoopSound *sound) { m_sounds.loop = sound; }
-  void setLoopSound2(LoopSound *sound) { m_sounds.loop2 = sound; }
-  LoopSound *getLoopSound() const { return m_sounds.loop; }
-  LoopSound *getLoopSound2() const { return m_sounds.loop2; }
-  int getLoopChannel(int index) const { return m_sounds.loopChannel[index == 1 ? 1 : 0]; }
   float getAnimationTimer(int index) const { return m_flags.animationTimer[index == 1 ? 1 : 0]; }
 
   // ---- Carry-over (ElementEntityCarryOver.cpp) ----
@@ -1232,6 +1302,8 @@ protected:
     double timeSinceDamage = 1000.0;
     double damage = 1.0;
     bool doesDamage = false;
+    bool countsAsSpecial = false;
+    int eatenEffectMode = 1;
   };
   // What a level's entity record gives a placed copy.
   struct Instance {
@@ -1262,6 +1334,8 @@ protected:
     LoopSound *loop2 = nullptr;
     float volumes[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     int loopChannel[2] = {-1, -1};
+    // The loop's entry of volumes; the others follow EAT..EATEN2.
+    static const int LOOP_VOLUME = 4;
   };
   // The five shape lists, shared with the prototype.
   struct Shapes {

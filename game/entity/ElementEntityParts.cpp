@@ -269,12 +269,3 @@ void ElementEntity::setPathFollowVars(ContVarPathFollow *vars) { m_contVars.path
 void ElementEntity::setPointListVars(ContVarPointList *vars) { m_contVars.pointList.reset(vars); }
 
 void ElementEntity::setRandomAreaVars(ContVarRandomArea *vars) { m_contVars.randomArea.reset(vars); }
-
-void ElementEntity::setSound(int slot, SoundEffect *sound) {
-  if (slot >= 0 && slot < Sounds::COUNT)
-    m_sounds.effects[slot] = sound;
-}
-
-SoundEffect *ElementEntity::getSound(int slot) const {
-  return (slot >= 0 && slot < Sounds::COUNT) ? m_sounds.effects[slot] : nullptr;
-}

@@ -12,6 +12,9 @@ bool steamUtilsAvailable() { return false; }
 
 } // namespace
 
+int PellamSteamworks::s_beaverBiteRequests = 0;
+bool PellamSteamworks::s_beaverBiteUnlocked = false;
+
 PellamSteamworks::PellamSteamworks() {}
 
 PellamSteamworks::~PellamSteamworks() {}
@@ -31,6 +34,21 @@ void PellamSteamworks::showFloatingKeyboard(int, int, int, int) {
     return;
   }
   m_floatingKeyboardShown = true;
+}
+
+void PellamSteamworks::unlockBeaverBite() {
+  ++s_beaverBiteRequests;
+  if (s_beaverBiteUnlocked)
+    return;
+  s_beaverBiteUnlocked = true;
+  // A store client would be told here; this platform has none.
+  if (!steamUserStatsAvailable())
+    return;
+}
+
+void PellamSteamworks::resetBeaverBite() {
+  s_beaverBiteRequests = 0;
+  s_beaverBiteUnlocked = false;
 }
 
 } // namespace PGUI

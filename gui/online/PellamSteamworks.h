@@ -24,12 +24,24 @@ public:
   // pixels); logs "FAILED!!!" when it cannot.
   void showFloatingKeyboard(int x, int y, int width, int height);
 
+  // The "beaverbite" achievement, unlocked at most once per run. Without a
+  // Steam client nothing is sent; the calls are only counted.
+  static void unlockBeaverBite();
+  // How often it was asked for and whether the one unlock happened.
+  static int getBeaverBiteRequests() { return s_beaverBiteRequests; }
+  static bool isBeaverBiteUnlocked() { return s_beaverBiteUnlocked; }
+  // A fresh run, for tests.
+  static void resetBeaverBite();
+
 private:
   PellamSteamworks(const PellamSteamworks &) = delete;
   PellamSteamworks &operator=(const PellamSteamworks &) = delete;
 
   bool m_overlayActive = false;
   bool m_floatingKeyboardShown = false;
+
+  static int s_beaverBiteRequests;
+  static bool s_beaverBiteUnlocked;
 };
 
 } // namespace PGUI
