@@ -153,12 +153,17 @@ TEST_F(EntitySoundsTest, EatSoundsPlayClampedAndNotWhileSwitchedOff) {
 
 TEST_F(EntitySoundsTest, PlayerSoundSetReplacesTheOwnHurtAndEatSounds) {
   boost::shared_ptr<SoundedEntity> e = boost::make_shared<SoundedEntity>();
+  e->setPosition(Point2D(840.0, 0.0));
   e->setEatSound("chomp");
   e->setHurtSound("ouch");
   e->playHurtSound(player.get());
   e->playEatSound();
   ASSERT_EQ(plays.size(), 2u);
+  // Area 10 sounds at half volume; 840 units right of the player, half
+  // as loud again and panned fully right.
   EXPECT_EQ(plays[0].name, "ouch");
+  EXPECT_FLOAT_EQ(plays[0].volume, 0.25f);
+  EXPECT_FLOAT_EQ(plays[0].pan, 1.0f);
   EXPECT_EQ(plays[1].name, "chomp");
 
   plays.clear();
