@@ -622,8 +622,11 @@ public:
   // This entity swallows prey (self is this entity's own pointer).
   virtual void eat(const boost::shared_ptr<ElementEntity> &prey,
                    const boost::shared_ptr<ElementEntity> &self);
-  // Called on the prey as eater begins to swallow it.
+  // Called on the prey as eater begins to swallow it; without an eater the
+  // meal still leaves play, from where it lies.
   void beginBeingEaten(const boost::shared_ptr<ElementEntity> &eater);
+  // The start of the swallow against the eater's stomach and mouth.
+  void placeAgainstEater(const ElementEntity &eater);
   // Other takes damage from this entity.
   virtual void forwardEaten(ElementEntity *other);
   virtual void applyDamage(ElementEntity *attacker);

@@ -143,31 +143,35 @@ void ElementEntity::eat(const boost::shared_ptr<ElementEntity> &prey,
 void ElementEntity::beginBeingEaten(const boost::shared_ptr<ElementEntity> &eater) {
   m_eat.beingEaten = true;
   m_live.eater = eater;
-  if (!eater)
-    return;
-
-  if (eater->getPaperclipBallRep() && m_id.definitionName == "paperclip_base") {
-    const double ratio = eater->getArea() / m_size.area;
-    DebugLog::getInstance()->write("eaterBiggerRatio: " + doubleToString(ratio) + "(Eater: " +
-                                   doubleToString(eater->getArea()) + ", eatee: " +
-                                   doubleToString(m_size.area) + ")");
-    m_eat.keepSize = ratio > KEEP_SIZE_RATIO;
-  }
-
   m_eat.eatenProgress = 0.0;
   m_eat.eatenStartPosition = getBodyCentre();
   m_eat.particlesEmitted = false;
   m_eat.eatenStartArea = getDisplayArea();
+  if (eater)
+    placeAgainstEater(*eater);
+  m_eat.outOfPlay = true;
+  playEatSound();
+  stopLoopSounds();
+}
 
-  const Point2D stomach = eater->getStomachWorldPoint();
-  const Point2D mouth = eater->getMouthEntryWorldPoint();
+void ElementEntity::placeAgainstEater(const ElementEntity &eater) {
+  if (eater.getPaperclipBallRep() && m_id.definitionName == "paperclip_base") {
+    const double ratio = eater.getArea() / m_size.area;
+    DebugLog::getInstance()->write("eaterBiggerRatio: " + doubleToString(ratio) + "(Eater: " +
+                                   doubleToString(eater.getArea()) + ", eatee: " +
+                                   doubleToString(m_size.area) + ")");
+    m_eat.keepSize = ratio > KEEP_SIZE_RATIO;
+  }
+
+  const Point2D stomach = eater.getStomachWorldPoint();
+  const Point2D mouth = eater.getMouthEntryWorldPoint();
   const Point2D start = m_eat.eatenStartPosition;
   m_eat.eatenOffset = Point2D(start.x - stomach.x, start.y - stomach.y);
 
   Point2D toMouth(mouth.x - m_place.position.x, mouth.y - m_place.position.y);
   toMouth.rotate(-m_place.angle);
   Point2D fromStomach(m_place.position.x - stomach.x, m_place.position.y - stomach.y);
-  fromStomach.rotate(-eater->getAngle());
+  fromStomach.rotate(-eater.getAngle());
   if (getRetainedAspect() > 1.0) {
     m_eat.eatenOrientation = toMouth.y <= 0.0;
   } else {
@@ -176,23 +180,19 @@ void ElementEntity::beginBeingEaten(const boost::shared_ptr<ElementEntity> &eate
       m_eat.eatenOrientation = !m_eat.eatenOrientation;
   }
 
-  Point2D axis(eater->getMouthEntry().x - eater->getStomach().x,
-               eater->getMouthEntry().y - eater->getStomach().y);
-  if (eater->getFlipY())
+  Point2D axis(eater.getMouthEntry().x - eater.getStomach().x,
+               eater.getMouthEntry().y - eater.getStomach().y);
+  if (eater.getFlipY())
     axis.y = -axis.y;
-  const double axisAngle = atan2Degrees(-axis.y, axis.x) + eater->getAngle();
+  const double axisAngle = atan2Degrees(-axis.y, axis.x) + eater.getAngle();
   m_eat.swallowOffset = m_eat.eatenOffset;
   m_eat.swallowOffset.rotate(-axisAngle);
   double angleOffset = m_place.angle - axisAngle;
   normalizeAngle(angleOffset);
   m_eat.swallowAngleOffset = angleOffset;
 
-  if (isTurningForMeals(*eater))
+  if (isTurningForMeals(eater))
     m_eat.eatenRate = 2.0;
-
-  m_eat.outOfPlay = true;
-  playEatSound();
-  stopLoopSounds();
 }
 
 void ElementEntity::onEaten() {

@@ -127,6 +127,18 @@ TEST_F(EatingTest, SwallowedMealLeavesTheWorldForTheEatersList) {
   EXPECT_EQ(meal->getEater(), player);
 }
 
+TEST_F(EatingTest, MealOfAnEaterOutsideTheWorldStillLeavesPlayWithItsGulp) {
+  addRecordingSound("chomp", &sounds);
+  meal->setEatSound("chomp");
+  const boost::shared_ptr<ElementEntity> loose = makeRoundEntity(0.0, 0.0, 40.0);
+  loose->eat(meal, boost::shared_ptr<ElementEntity>());
+  EXPECT_TRUE(meal->isBeingEaten());
+  EXPECT_TRUE(meal->isOutOfPlay());
+  EXPECT_EQ(meal->getEater(), nullptr);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].name, "chomp");
+}
+
 TEST_F(EatingTest, NothingIsEatenByOrFromEntitiesOutOfPlayOrWhileScriptsForbidIt) {
   struct Case {
     const char *name;
