@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "core/audio/LoopSound.h"
+#include "core/audio/SoundEffectSystem.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/VisualRep.h"
 #include "entity/parts/EntityEyeball.h"
@@ -171,10 +172,13 @@ TEST_F(EntityUpdateTest, TheUpdateClearsTheForceGatheredBeforeIt) {
 // With a second loop the attack controller's loop plays instead of the
 // first; the voices are kept apart.
 TEST_F(EntityUpdateTest, AnAttackingDriverSwapsTheLoopSound) {
-  RecordingLoop first(7), second(9);
+  // The sound table owns the loops; entities name them.
+  RecordingLoop &first = *new RecordingLoop(7), &second = *new RecordingLoop(9);
+  SoundEffectSystem::getInstance()->addLoopSound("first", &first);
+  SoundEffectSystem::getInstance()->addLoopSound("second", &second);
   boost::shared_ptr<ElementEntity> e = placed(0, 0, 40);
-  e->setLoopSound(&first);
-  e->setLoopSound2(&second);
+  e->setLoopSound("first");
+  e->setLoopSound2("second");
   boost::shared_ptr<TestController> wander = TestController::make(2.0);
   boost::shared_ptr<TestController> attack =
       boost::make_shared<TestController>(1.0, EntityController::TYPE_ATTACK);
@@ -195,12 +199,13 @@ TEST_F(EntityUpdateTest, AnAttackingDriverSwapsTheLoopSound) {
   EXPECT_EQ(e->getLoopChannel(1), 9);
 
   // Alone, the first loop plays whatever drives; out of play nothing does.
-  e->setLoopSound2(nullptr);
+  e->setLoopSound2("");
   e->update();
   EXPECT_EQ(first.plays, 3);
   e->markOutOfPlay();
   e->update();
   EXPECT_EQ(first.plays, 3);
+  SoundEffectSystem::deleteInstance();
 }
 
 TEST_F(EntityUpdateTest, EveryEyeBlinksWithTheFirst) {
@@ -266,12 +271,13 @@ TEST_F(EntityUpdateTest, ADeadlyEntityIsReportedToEachCamerasWarning) {
 // A spawner neither animates nor sounds nor moves.
 TEST_F(EntityUpdateTest, ASpawnerLeavesItsLooksAndSoundsAlone) {
   Skeleton skeleton;
-  RecordingLoop loop(3);
+  RecordingLoop &loop = *new RecordingLoop(3);
+  SoundEffectSystem::getInstance()->addLoopSound("hum", &loop);
   boost::shared_ptr<ElementEntity> e = makeRoundEntity(0, 0, 40);
   e->setSkeleton(&skeleton, false);
   e->createSkeletonPose();
   e->setWalkStyle(true);
-  e->setLoopSound(&loop);
+  e->setLoopSound("hum");
   e->setEmitter(boost::make_shared<EntityEmitter>(e.get()));
   e->update();
   EXPECT_EQ(loop.plays, 0);
@@ -281,6 +287,7 @@ TEST_F(EntityUpdateTest, ASpawnerLeavesItsLooksAndSoundsAlone) {
   e->update();
   EXPECT_EQ(loop.plays, 1);
   EXPECT_EQ(e->isAnimationChanging(), 0);
+  SoundEffectSystem::deleteInstance();
 }
 
 // Kinds placed together start their idle at a random point of it, once the
