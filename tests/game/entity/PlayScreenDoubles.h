@@ -12,6 +12,7 @@
 #include "core/audio/SoundEffect.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "maths/Point2D.h"
+#include "play/Camera.h"
 #include "play/GameWindow.h"
 
 class ElementEntity;
@@ -31,7 +32,11 @@ struct HandOver {
 class RecordingGameWindow : public GameWindow {
 public:
   void setCurrentLevel(Level *level) { m_currentLevel = level; }
-  void setCameraCount(int count) { m_cameraCount = count; }
+  // Cameras at the origin until there are count of them.
+  void setCameraCount(int count) {
+    while ((int)m_cameras.size() < count)
+      m_cameras.push_back(new Camera());
+  }
   void setNumPlayers(int count) { m_numPlayers = count; }
 
   void addPoints(int points, const Point2D &position, bool forced) override {

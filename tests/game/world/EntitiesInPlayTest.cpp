@@ -1,0 +1,188 @@
+#include "game/world/DemoTreeSupport.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "DemoLevels.h"
+#include "catalogue/CatalogueSupport.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "game/entity/control/TestController.h"
+#include "play/Camera.h"
+#include "play/GameWindow.h"
+#include "shell/Timer.h"
+#include "world/ElementEngine.h"
+#include "world/ElementGooStart.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefs.h"
+
+namespace {
+
+const int kPlayLayer = 7;
+const double kFrame = 0.016;
+
+// The play screen as far as the level's entities need it: the current
+// sub-level (its growth rate) and the player list.
+class PlayScreen : public GameWindow {
+public:
+  void play(Level *level) { m_currentLevel = level; }
+};
+
+// The demo level's first room started as the level start starts it, with a
+// player made at its start and steered by a test controller, played frame
+// by frame through the element engine: bodies step, contacts are applied and
+// every entity in view updates.
+class EntitiesInPlayTest : public DemoTreeFixture {
+protected:
+  void SetUp() override {
+    DemoTreeFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    m_savedStep = g_stepTime;
+    g_stepTime = kFrame;
+    m_multi.reset(new MultiLevel(nullptr));
+    m_multi->load(DemoLevels::kMultiLevelName);
+    ASSERT_GE(m_multi->getNumLevels(), 1);
+    m_level = m_multi->getLevel(0);
+    m_engine = m_level->getElementEngine();
+    m_screen.reset(new PlayScreen());
+    m_screen->play(m_level);
+    m_engine->finishLoad(false);
+    m_engine->finishLoadLayers(false);
+    // The whole room in one view.
+    m_camera.setPosition(Point2D(0.0, 0.0));
+    m_camera.setScale(1.0);
+  }
+  void TearDown() override {
+    m_player.reset();
+    m_screen.reset();
+    m_multi.reset();
+    g_stepTime = m_savedStep;
+    DemoTreeFixture::TearDown();
+  }
+
+  boost::shared_ptr<ElementEntity> placed(const std::string &name) const {
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    m_engine->collectEntities(all);
+    for (const boost::shared_ptr<ElementEntity> &entity : all)
+      if (entity->getScriptName() == name)
+        return entity;
+    return boost::shared_ptr<ElementEntity>();
+  }
+
+  // A round test player of the player category at the one-player start's
+  // area and height, at x: its mouth eats what is smaller, and a test
+  // controller steers it.
+  void addPlayer(double x) {
+    boost::shared_ptr<ElementGooStart> start;
+    for (const boost::shared_ptr<ElementGooStart> &s : m_level->getGooStarts())
+      if (s->isSinglePlayer())
+        start = s;
+    ASSERT_TRUE(start);
+    m_player = boost::make_shared<ElementEntity>();
+    m_player->setNameAndCategory("test_player", "player");
+    m_player->setPlayerFlag(true);
+    m_player->setGrowsByEating(true);
+    m_player->setAlwaysUpdated(true);
+    m_player->addEatRuleSimple(catalogue::SMALLER, catalogue::EAT, catalogue::MOUTH);
+    m_player->setNatWidth(100);
+    m_player->setNatDiameter(100);
+    m_player->setCoverage(0.785);
+    for (ShapeDefs *shapes : {m_player->getCollisionShapes().get(), m_player->getMouthShapes().get()}) {
+      boost::shared_ptr<ShapeDefCircle> circle = boost::make_shared<ShapeDefCircle>();
+      circle->setRadius(0.5);
+      shapes->addShape(circle);
+    }
+    m_player->setArea(start->getArea());
+    m_player->setInitialArea(start->getArea());
+    m_player->setDisplayArea(start->getArea());
+    m_player->setWidth(m_player->calcWidthFromArea(start->getArea()));
+    m_player->recalcSize();
+    m_player->setPosition(Point2D(x, start->getY() - m_player->getHeight()));
+    m_steer = TestController::make(1.0);
+    m_steer->setSpeed(3.0);
+    m_steer->setAccel(3.0);
+    m_player->addController(m_steer);
+    m_player->setLevel(m_level);
+    ASSERT_TRUE(m_engine->addElement(m_player, kPlayLayer, true));
+    m_screen->addPlayer(m_player);
+  }
+
+  void steerAt(const ElementEntity &target) {
+    m_steer->steer = true;
+    m_steer->aim = target.getPosition();
+    m_steer->target = &target;
+  }
+
+  void frame() {
+    Camera *cameras[] = {&m_camera};
+    if (m_steer && m_steer->target && !m_steer->target->isOutOfPlay())
+      m_steer->aim = m_steer->target->getPosition();
+    m_engine->update(cameras, 1);
+  }
+  // Frames until done answers true, at most seconds of play; whether it did.
+  template <class Done> bool playUntil(double seconds, Done done) {
+    for (int i = 0; i * kFrame < seconds; ++i) {
+      frame();
+      if (done())
+        return true;
+    }
+    return false;
+  }
+
+  double m_savedStep = 0.0;
+  std::unique_ptr<MultiLevel> m_multi;
+  Level *m_level = nullptr;
+  ElementEngine *m_engine = nullptr;
+  std::unique_ptr<PlayScreen> m_screen;
+  Camera m_camera;
+  boost::shared_ptr<ElementEntity> m_player;
+  boost::shared_ptr<TestController> m_steer;
+};
+
+TEST_F(EntitiesInPlayTest, CreaturesDrivenByTheirLevelRecordsMove) {
+  std::map<std::string, Point2D> before;
+  for (const char *name : {"worker_1", "gold_1", "clip_a", "clip_b"}) {
+    boost::shared_ptr<ElementEntity> entity = placed(name);
+    ASSERT_TRUE(entity) << name;
+    EXPECT_GT(entity->getNumControllers(), 0) << name;
+    before[name] = entity->getPosition();
+  }
+  playUntil(4.0, [] { return false; });
+  for (const auto &start : before) {
+    boost::shared_ptr<ElementEntity> entity = placed(start.first);
+    ASSERT_TRUE(entity) << start.first;
+    const Point2D now = entity->getPosition();
+    EXPECT_GT(std::hypot(now.x - start.second.x, now.y - start.second.y), 5.0) << start.first;
+    EXPECT_TRUE(entity->getDrivingController()) << start.first;
+  }
+}
+
+TEST_F(EntitiesInPlayTest, ThePlayerSteeredAtASmallerCreatureEatsItAndGrows) {
+  // Beside the paperclips on the right floor, away from the office workers
+  // that would eat it.
+  addPlayer(430.0);
+  ASSERT_FALSE(HasFatalFailure());
+  const double startArea = m_player->getArea();
+
+  // A paperclip half its size: swallowed, then digested into growth.
+  boost::shared_ptr<ElementEntity> clip = placed("clip_a");
+  ASSERT_TRUE(clip);
+  ASSERT_LT(clip->getArea(), startArea);
+  steerAt(*clip);
+  ASSERT_TRUE(playUntil(30.0, [&] { return clip->isBeingEaten(); }))
+      << "the player at " << m_player->getX() << ", " << m_player->getY() << " never reached the clip";
+  EXPECT_TRUE(clip->isOutOfPlay());
+  EXPECT_FALSE(clip->getBody());
+  playUntil(1.0, [] { return false; });
+  EXPECT_GT(m_player->getArea(), startArea);
+  EXPECT_GT(m_player->getDigestTotal(), 0.0);
+}
+
+} // namespace
