@@ -39,6 +39,8 @@ void ElementEntityDefs::buildPaperclipBases(ElementEntityDefs &registry) {
     e.setFriction(0.8f);
     e.setRestitution(0.1f);
     e.addEatRule("player", SMALLER, DAMAGE, true, BODY);
+    // Without a strength its hits would hurt without shrinking.
+    e.setDamage(0.1);
   });
   addSubKind(registry, "paperclip_gold", "paperclip_base", world, [](ElementEntity &e) {
     e.setCoverage(0.3);

@@ -164,7 +164,7 @@ TEST_F(EntitiesInPlayTest, CreaturesDrivenByTheirLevelRecordsMove) {
   }
 }
 
-TEST_F(EntitiesInPlayTest, ThePlayerSteeredAtASmallerCreatureEatsItAndGrows) {
+TEST_F(EntitiesInPlayTest, ThePlayerEatsASmallerCreatureGrowsAndIsHurtNoSmallerThanItStarted) {
   // Beside the paperclips on the right floor, away from the office workers
   // that would eat it.
   addPlayer(430.0);
@@ -183,6 +183,26 @@ TEST_F(EntitiesInPlayTest, ThePlayerSteeredAtASmallerCreatureEatsItAndGrows) {
   playUntil(1.0, [] { return false; });
   EXPECT_GT(m_player->getArea(), startArea);
   EXPECT_GT(m_player->getDigestTotal(), 0.0);
+  const double grown = m_player->getArea();
+
+  // The car is far bigger and hurts what it runs into: chased, it shrinks
+  // the player, but never below the area it started with.
+  boost::shared_ptr<ElementEntity> car = placed("car_1");
+  ASSERT_TRUE(car);
+  ASSERT_GT(car->getArea(), grown);
+  ASSERT_TRUE(car->doesDamage());
+  m_steer->setSpeed(8.0);
+  m_steer->setAccel(8.0);
+  steerAt(*car);
+  double smallest = grown;
+  playUntil(20.0, [&] {
+    smallest = std::min(smallest, m_player->getArea());
+    return false;
+  });
+  EXPECT_LT(smallest, grown);
+  EXPECT_GE(smallest, startArea);
+  EXPECT_FALSE(car->isOutOfPlay());
+  EXPECT_FALSE(m_player->isOutOfPlay());
 }
 
 } // namespace
