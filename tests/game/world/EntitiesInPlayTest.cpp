@@ -1,7 +1,9 @@
 #include "game/world/DemoTreeSupport.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -12,7 +14,9 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "game/entity/control/TestController.h"
+#include "KGraphicSDL.h"
 #include "play/Camera.h"
+#include "play/ViewParams.h"
 #include "play/GameWindow.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
@@ -203,6 +207,43 @@ TEST_F(EntitiesInPlayTest, ThePlayerEatsASmallerCreatureGrowsAndIsHurtNoSmallerT
   EXPECT_GE(smallest, startArea);
   EXPECT_FALSE(car->isOutOfPlay());
   EXPECT_FALSE(m_player->isOutOfPlay());
+}
+
+// The room after a second of play, drawn through a player's camera with
+// every pass of the engine; MUNCH_ROOM_PNG names a file to keep it in.
+TEST_F(EntitiesInPlayTest, TheRoomInPlayDrawsThroughAPlayersCamera) {
+  const int width = 640, height = 360;
+  Options::getInstance()->setActiveWidth(width);
+  Options::getInstance()->setActiveHeight(height);
+  addPlayer(430.0);
+  ASSERT_FALSE(HasFatalFailure());
+  playUntil(1.0, [] { return false; });
+
+  KGraphicSDL *canvas = target(width, height);
+  Camera camera;
+  camera.setPosition(Point2D(0.0, 0.0));
+  camera.setScale(2.6);
+  const ViewParams params;
+  ElementEngine &engine = *m_engine;
+  engine.drawBackdrop(&camera, 0, 0, width, height, params);
+  engine.drawFarBackLayer0(&camera, 0, 0, width, height, params);
+  engine.drawFarBackLayer1(&camera, 0, 0, width, height, params);
+  engine.drawFarBackLayer2(&camera, 0, 0, width, height, params);
+  engine.drawFarBackLayersRest(&camera, 0, 0, width, height, params);
+  engine.drawFarBackWaterPass(&camera, 0, 0, width, height, params);
+  engine.drawLayersBeforeBackWater(&camera, 0, 0, width, height, params);
+  engine.drawBackWater(&camera, 0, 0, width, height, params);
+  engine.drawLayerAfterBackWater1(&camera, 0, 0, width, height, params);
+  engine.drawLayerAfterBackWater2(&camera, 0, 0, width, height, params);
+  engine.drawLayersBeforeFrontWaterFade(&camera, 0, 0, width, height, params);
+  engine.drawLayersBeforeFrontWater(&camera, 0, 0, width, height, params);
+  engine.drawFrontWaterPass(&camera, 0, 0, width, height, params);
+  engine.drawLayersAfterFrontWater(&camera, 0, 0, width, height, params);
+  const Pixels drawn = read(canvas);
+  std::set<uint32_t> colours(drawn.data.begin(), drawn.data.end());
+  EXPECT_GT(colours.size(), 20u);
+  if (const char *png = getenv("MUNCH_ROOM_PNG"))
+    EXPECT_TRUE(canvas->savePicture(png, 3)) << png;
 }
 
 } // namespace
