@@ -957,6 +957,10 @@ public:
   // ---- Shape perimeters (ElementEntityDraw.cpp) ----
   // The perimeter of every polygon of the set, each closed.
   static double drawShapeSet(const ShapeDefs &shapes);
+  // The cell of a block picture set at a level, through the matrix, in one
+  // colour.
+  static void drawBlockImageCell(MipSet *set, int level, const Matrix &matrix, const Colour &colour,
+                                 float alpha);
   // The perimeters of the helper-arrow shapes and outline; 0 without them.
   double drawHelperArrowShapes() const;
   double drawHelperArrowOutline() const;

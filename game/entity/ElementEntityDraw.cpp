@@ -31,17 +31,6 @@
 
 namespace {
 
-// The cell of a picture set at a level, through the matrix, in one colour.
-void drawMipSetCell(MipSet *set, int level, const Matrix &matrix, const Colour &colour,
-                    float alpha) {
-  set->clampLevel(level);
-  set->selectLevel(level);
-  ImageMap *map = set->currentMap;
-  if (!map)
-    return;
-  map->setCell(set->currentCell);
-  map->drawWithMatrixFourColours(matrix, colour, colour, colour, colour, alpha);
-}
 
 } // namespace
 
@@ -174,9 +163,9 @@ void ElementEntity::drawAppearance(const ViewTransform &view) {
   }
 
   if (MipSet *a = getBlockImageA())
-    drawMipSetCell(a, m_size.pictureDetailLevel, M, tint, opacity);
+    drawBlockImageCell(a, m_size.pictureDetailLevel, M, tint, opacity);
   if (MipSet *b = getBlockImageB())
-    drawMipSetCell(b, m_size.pictureDetailLevel, M, whiteColour, opacity);
+    drawBlockImageCell(b, m_size.pictureDetailLevel, M, whiteColour, opacity);
 
   const Cheats *cheats = Cheats::getInstance();
   if (cheats->debugDraw)
@@ -420,4 +409,16 @@ void ElementEntity::drawMouth(std::map<MipSet *, double> &largest,
     if (little == smallest.end() || little->second > d.second)
       smallest[d.first] = d.second;
   }
+}
+
+// The cell of a picture set at a level, through the matrix, in one colour.
+void ElementEntity::drawBlockImageCell(MipSet *set, int level, const Matrix &matrix,
+                                       const Colour &colour, float alpha) {
+  set->clampLevel(level);
+  set->selectLevel(level);
+  ImageMap *map = set->currentMap;
+  if (!map)
+    return;
+  map->setCell(set->currentCell);
+  map->drawWithMatrixFourColours(matrix, colour, colour, colour, colour, alpha);
 }

@@ -26,18 +26,6 @@ namespace {
 
 const double DEG_PER_RAD = 57.29577951308232;
 
-// The cell of a picture set at a level, through the matrix, in one colour.
-void drawMipSetCell(MipSet *set, int level, const Matrix &matrix, const Colour &colour,
-                    float alpha) {
-  set->clampLevel(level);
-  set->selectLevel(level);
-  ImageMap *map = set->currentMap;
-  if (!map)
-    return;
-  map->setCell(set->currentCell);
-  map->drawWithMatrixFourColours(matrix, colour, colour, colour, colour, alpha);
-}
-
 // The outline points, shared by every entity's stretched shadow.
 std::vector<Point2D> s_stretchPoints;
 
@@ -64,7 +52,7 @@ void ElementEntity::drawShadowByType(const ViewTransform &view) {
       drawBouncingShadow(view);
   }
   if (b.blockImageC)
-    drawMipSetCell(b.blockImageC, m_size.pictureDetailLevel, getScreenMatrix(view), whiteColour,
+    drawBlockImageCell(b.blockImageC, m_size.pictureDetailLevel, getScreenMatrix(view), whiteColour,
                    view.getVisibility());
 }
 
@@ -113,7 +101,7 @@ void ElementEntity::drawShadowPass(const ViewTransform &view) {
     m_flipAnims[1].drawScale(m);
   if (m_place.flipY)
     m.scaleY(-1.0);
-  drawMipSetCell(b.blockImageA, m_size.pictureDetailLevel, getViewMatrix(view).multiply(m),
+  drawBlockImageCell(b.blockImageA, m_size.pictureDetailLevel, getViewMatrix(view).multiply(m),
                  Colour(0.0f, 0.0f, 0.0f, 1.0f),
                  static_cast<float>(view.getVisibility() * b.shadowOpacity));
 }

@@ -242,8 +242,9 @@ TEST_F(EntitiesInPlayTest, TheRoomInPlayDrawsThroughAPlayersCamera) {
   const Pixels drawn = read(canvas);
   std::set<uint32_t> colours(drawn.data.begin(), drawn.data.end());
   EXPECT_GT(colours.size(), 20u);
-  if (const char *png = getenv("MUNCH_ROOM_PNG"))
+  if (const char *png = getenv("MUNCH_ROOM_PNG")) {
     EXPECT_TRUE(canvas->savePicture(png, 3)) << png;
+  }
 }
 
 } // namespace
