@@ -98,6 +98,11 @@ Point2D ElementEntity::drawAt(const Point2D &widths) const {
 Matrix ElementEntity::getWorldMatrix() const {
   Matrix m;
   m.translate(m_place.position.x, m_place.position.y);
+  appendScaleTurnAndFlip(m);
+  return m;
+}
+
+void ElementEntity::appendScaleTurnAndFlip(Matrix &m) const {
   m.scale(m_size.scale);
   if (m_flipAnims[0].running)
     m_flipAnims[0].drawScale(m);
@@ -106,7 +111,6 @@ Matrix ElementEntity::getWorldMatrix() const {
     m_flipAnims[1].drawScale(m);
   if (m_place.flipY)
     m.scaleY(-1.0);
-  return m;
 }
 
 Matrix ElementEntity::getViewMatrix(const ViewTransform &view) const {

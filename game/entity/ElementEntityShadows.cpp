@@ -93,14 +93,7 @@ void ElementEntity::drawShadowPass(const ViewTransform &view) {
   m.translate(offset.x, offset.y);
   m.scaleX(b.shadowWidth);
   m.scaleY(b.shadowHeight);
-  m.scale(m_size.scale);
-  if (m_flipAnims[0].running)
-    m_flipAnims[0].drawScale(m);
-  m.rotate(-m_place.angle);
-  if (m_flipAnims[1].running)
-    m_flipAnims[1].drawScale(m);
-  if (m_place.flipY)
-    m.scaleY(-1.0);
+  appendScaleTurnAndFlip(m);
   drawBlockImageCell(b.blockImageA, m_size.pictureDetailLevel, getViewMatrix(view).multiply(m),
                  Colour(0.0f, 0.0f, 0.0f, 1.0f),
                  static_cast<float>(view.getVisibility() * b.shadowOpacity));

@@ -118,7 +118,7 @@ protected:
     bool eye;
   };
 
-  // An entity at the origin, red, with a cell of the square per spec.
+  // An entity at the origin, red, with one cell of the square for each cell description.
   boost::shared_ptr<DrawnEntity> makeEntity(const std::vector<CellSpec> &cells) {
     skeletons.emplace_back(new Skeleton());
     Skeleton *skeleton = skeletons.back().get();
