@@ -7,6 +7,7 @@
 #include "entity/looks/ParticleEngine.h"
 #include "play/Camera.h"
 #include "play/Difficulty.h"
+#include "play/HelperArrows.h"
 #include "play/InjuryOverlay.h"
 #include "play/PointsRecord.h"
 #include "world/Level.h"
@@ -36,6 +37,7 @@ GameWindow::~GameWindow() {
     s_instance = nullptr;
   for (Camera *camera : m_cameras)
     delete camera;
+  clearHelperArrows();
   delete m_multiLevel;
   delete m_pointsRecord;
   clearTutorialArrows(m_tutorialArrows);
@@ -160,4 +162,25 @@ void GameWindow::addSpecialEaten() {
 
 DeadlyWarning *GameWindow::getDeadlyWarning(int index) {
   return &m_deadlyWarnings[index == 1 ? 1 : 0];
+}
+
+void GameWindow::setHudWidgets(LevelStatus *status, TimerDisplay *timer) {
+  m_levelStatus = status;
+  m_timerDisplay = timer;
+}
+
+HelperArrows *GameWindow::getHelperArrows(int index) const {
+  if (index < 0 || index >= (int)m_helperArrows.size())
+    return nullptr;
+  return m_helperArrows[(size_t)index];
+}
+
+void GameWindow::clearHelperArrows() {
+  for (HelperArrows *arrows : m_helperArrows)
+    delete arrows;
+  m_helperArrows.clear();
+}
+
+HelperArrows *GameWindow::getHelperArrowsForPlayer(const ElementEntity *player) const {
+  return getHelperArrows(getPlayerIndex(player));
 }

@@ -12,11 +12,14 @@
 class Camera;
 class ElementEntity;
 class GroundPrints;
+class HelperArrows;
 class InjuryOverlay;
 class Level;
+class LevelStatus;
 class MultiLevel;
 class ParticleEngine;
 class PointsRecord;
+class TimerDisplay;
 
 // The play screen. So far the state of the run that an interrupted
 // multi-level records and the plain state the entities ask of it are here;
@@ -50,6 +53,11 @@ public:
   // victory. The AI's waits are measured in it.
   double getPlayTime() const { return m_playTime; }
   bool getCheated() const { return m_cheated; }
+  // The level is won, or lost; set by the level-end tests.
+  bool isWon() const { return m_won; }
+  bool isFailed() const { return m_failed; }
+  void setWon(bool value) { m_won = value; }
+  void setFailed(bool value) { m_failed = value; }
 
   // The players' tracked growth total.
   void setPendingGrowth(double area) { m_pendingGrowth = area; }
@@ -97,6 +105,20 @@ public:
   // That player's warning; the first for an index out of range.
   DeadlyWarning *getDeadlyWarning(int index);
 
+  // ---- Head-up display ----
+  // The HUD widgets; the HUD root window owns them, so these are null until
+  // a HUD is built.
+  LevelStatus *getLevelStatus() const { return m_levelStatus; }
+  TimerDisplay *getTimerDisplay() const { return m_timerDisplay; }
+  void setHudWidgets(LevelStatus *status, TimerDisplay *timer);
+  // One record per player, in player order; owned.
+  int getHelperArrowsCount() const { return (int)m_helperArrows.size(); }
+  HelperArrows *getHelperArrows(int index) const;
+  void addHelperArrows(HelperArrows *arrows) { m_helperArrows.push_back(arrows); }
+  void clearHelperArrows();
+  // The record of that player; null for other entities or when none exists.
+  HelperArrows *getHelperArrowsForPlayer(const ElementEntity *player) const;
+
   // The player entities, player 1 first.
   int getPlayerEntityCount() const { return (int)m_players.size(); }
   // A copy of that entry; empty for an index outside the list.
@@ -143,6 +165,11 @@ protected:
   int m_subLevelSpecialEaten = 0;
   std::vector<Camera *> m_cameras; // owned
   DeadlyWarning m_deadlyWarnings[2];
+  bool m_won = false;
+  bool m_failed = false;
+  LevelStatus *m_levelStatus = nullptr;   // not owned
+  TimerDisplay *m_timerDisplay = nullptr; // not owned
+  std::vector<HelperArrows *> m_helperArrows; // owned
 
 private:
   static GameWindow *s_instance;

@@ -1,0 +1,5 @@
+#include "play/HelperArrows.h"
+
+HelperArrows::HelperArrows(GameWindow *owner) : m_owner(owner) {}
+
+HelperArrows::~HelperArrows() = default;
