@@ -5,6 +5,7 @@
 #include "shell/ScriptAccess.h"
 #include "core/script/BoundFunction.h"
 
+class ScriptableEntities;
 struct lua_State;
 
 // The one Lua 5.3 state of the whole run with the script sandbox's libraries
@@ -47,6 +48,9 @@ public:
   void registerPlainFunction(const char *name, PlainFunction function);
   // A global bound to an object through a BoundFunction record.
   void registerBoundFunction(const char *name, void *object, BoundFunction::Function function);
+
+  // The entity globals, bound to the registry of named entities.
+  void registerEntityFunctions(ScriptableEntities *entities);
 
   // Whether the thread has an entry in the anchor table.
   bool isThreadAnchored(lua_State *thread);

@@ -1,0 +1,5 @@
+#include "core/script/ScriptManager.h"
+
+#include "core/script/ScriptableEntities.h"
+
+void ScriptManager::registerEntityFunctions(ScriptableEntities *) {}
