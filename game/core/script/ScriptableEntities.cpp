@@ -15,13 +15,56 @@ void ScriptableEntities::deleteInstance() {
   s_instance = nullptr;
 }
 
-void ScriptableEntities::addEntity(const boost::shared_ptr<ElementEntity> &entity) {
+void ScriptableEntities::addEntity(boost::shared_ptr<ElementEntity> entity) {
   if (!entity || entity->getScriptName().empty())
+    return;
+  insert(entity);
+}
+
+void ScriptableEntities::insert(boost::shared_ptr<ElementEntity> entity) {
+  if (!entity)
     return;
   m_entities[entity->getScriptName()] = entity;
 }
 
-boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(const std::string &name) const {
+boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string name) const {
   auto found = m_entities.find(name);
   return found != m_entities.end() ? found->second.lock() : boost::shared_ptr<ElementEntity>();
+}
+
+void ScriptableEntities::removeEntitiesOfLevel(Level *level) {
+  if (!level)
+    return;
+  for (auto it = m_entities.begin(); it != m_entities.end();) {
+    boost::shared_ptr<ElementEntity> entity = it->second.lock();
+    if (entity && entity->getLevel() == level)
+      it = m_entities.erase(it);
+    else
+      ++it;
+  }
+}
+
+void ScriptableEntities::clear() {
+  m_entities.clear();
+  m_lastPositions.clear();
+  m_createdCount = 0;
+  m_trackPositions = 0;
+}
+
+void ScriptableEntities::update() {
+  if (!m_trackPositions)
+    return;
+  for (const auto &entry : m_entities) {
+    boost::shared_ptr<ElementEntity> entity = entry.second.lock();
+    if (entity)
+      m_lastPositions[entry.first] = entity->getPosition();
+  }
+}
+
+bool ScriptableEntities::getLastPosition(const std::string &name, Point2D &position) const {
+  auto found = m_lastPositions.find(name);
+  if (found == m_lastPositions.end())
+    return false;
+  position = found->second;
+  return true;
 }

@@ -6,9 +6,14 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
-class ElementEntity;
+#include "maths/Point2D.h"
 
-// The entities scripts know by name. Entries do not keep an entity alive.
+class ElementEntity;
+class Level;
+
+// The entities scripts know by name. Entries do not keep an entity alive,
+// and a lookup never drops an entry, so a name whose entity is gone keeps
+// its last tracked position for the scripts that still ask for it.
 class ScriptableEntities {
 public:
   static ScriptableEntities *getInstance();
@@ -16,10 +21,32 @@ public:
 
   // Registers the entity under its script name; an empty name is ignored.
   // A later entity of the same name takes the name over.
-  void addEntity(const boost::shared_ptr<ElementEntity> &entity);
+  void addEntity(boost::shared_ptr<ElementEntity> entity);
+  // Sets the entry of the entity's script name, whatever the name.
+  void insert(boost::shared_ptr<ElementEntity> entity);
   // Empty when no entity has the name or it is gone.
-  boost::shared_ptr<ElementEntity> findEntity(const std::string &name) const;
-  void clear() { m_entities.clear(); }
+  boost::shared_ptr<ElementEntity> findEntity(std::string name) const;
+  // Drops the names of the living entities placed in that level; names of
+  // gone entities and the stored positions stay.
+  void removeEntitiesOfLevel(Level *level);
+  // A level start: no names, no positions, naming from cse0 again and no
+  // tracking.
+  void clear();
+  // Stores the position of every living named entity while tracking is on.
+  void update();
+
+  // Script-made entities are named the prefix and the count, then the
+  // count goes up.
+  const std::string &getNamePrefix() const { return m_namePrefix; }
+  int getCreatedCount() const { return m_createdCount; }
+  void incrementCreatedCount() { m_createdCount++; }
+
+  bool isTrackingPositions() const { return m_trackPositions != 0; }
+  void setTrackPositions(bool track) { m_trackPositions = track ? 1 : 0; }
+  // The position last stored for the name; false when none was.
+  bool getLastPosition(const std::string &name, Point2D &position) const;
+
+  int getEntryCount() const { return (int)m_entities.size(); }
 
 private:
   ScriptableEntities() = default;
@@ -28,4 +55,8 @@ private:
 
   static ScriptableEntities *s_instance;
   std::map<std::string, boost::weak_ptr<ElementEntity>> m_entities;
+  std::map<std::string, Point2D> m_lastPositions;
+  std::string m_namePrefix = "cse";
+  int m_createdCount = 0;
+  int m_trackPositions = 0;
 };
