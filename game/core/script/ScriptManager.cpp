@@ -13,7 +13,9 @@
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/Profiles.h"
+#include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptSandbox.h"
+#include "core/script/ScriptableEntities.h"
 #include "core/TotalEntitiesEaten.h"
 
 ScriptManager *ScriptManager::s_instance = nullptr;
@@ -77,6 +79,7 @@ void ScriptManager::create() {
   }
   openScriptSandbox(m_state);
   registerHostFunctions();
+  registerEntityFunctions(ScriptableEntities::getInstance());
   runStartupScripts();
 
   lua_pushlightuserdata(m_state, (void *)kAnchorKey);
@@ -132,6 +135,59 @@ void ScriptManager::registerBoundFunction(const char *name, void *object, BoundF
   lua_setglobal(m_state, name);
 }
 
+void ScriptManager::registerMemberRecord(const char *name, void *object, BoundMemberFunction::Code code) {
+  if (!m_state)
+    return;
+  BoundMemberFunction *record =
+      static_cast<BoundMemberFunction *>(lua_newuserdata(m_state, sizeof(BoundMemberFunction)));
+  record->object = object;
+  record->code = code;
+  record->adjustment = 0;
+  lua_pushcclosure(m_state, callBoundMemberFunction, 1);
+  lua_setglobal(m_state, name);
+}
+
+void ScriptManager::registerGameWindowScriptFunctions(ScriptCoroutines *runner) {
+  registerBoundFunction("activateScript", runner, ScriptCoroutines::luaActivateScript);
+  registerBoundFunction("activateScriptMessage", runner, ScriptCoroutines::luaActivateScriptMessage);
+  registerBoundFunction("setScriptVariable", runner, ScriptCoroutines::luaSetScriptVariable);
+  registerBoundFunction("getScriptVariable", runner, ScriptCoroutines::luaGetScriptVariable);
+}
+
+void ScriptManager::registerComicFunctions(Comic *) {}
+
+void ScriptManager::registerGameWindowFunctions(GameWindow *) {}
+
+void ScriptManager::registerLevelSelectFunctions(LevelSelect *) {}
+
+int ScriptManager::callGlobalFunction(const std::string &name) {
+  if (!m_state)
+    return LUA_ERRRUN;
+  const int top = lua_gettop(m_state);
+  lua_getglobal(m_state, name.c_str());
+  const int status = protectedCall(m_state, 0, 0);
+  // Left on the stack, the error object of a tip function that fails on
+  // every call would pile up on the main stack for the whole run.
+  if (status != LUA_OK)
+    DebugLog::getInstance()->write("Lua error in " + name + ": " + errorText(m_state, -1));
+  lua_settop(m_state, top);
+  return status;
+}
+
+std::string ScriptManager::textArgument(lua_State *state, int index) {
+  size_t length = 0;
+  const char *text = lua_type(state, index) == LUA_TSTRING || lua_type(state, index) == LUA_TNUMBER
+                         ? lua_tolstring(state, index, &length)
+                         : nullptr;
+  return text ? std::string(text, length) : std::string();
+}
+
+std::string ScriptManager::errorText(lua_State *state, int index) {
+  if (lua_type(state, index) == LUA_TSTRING || lua_type(state, index) == LUA_TNUMBER)
+    return textArgument(state, index);
+  return std::string("(error object is a ") + luaL_typename(state, index) + " value)";
+}
+
 bool ScriptManager::runFile(std::string path) {
   if (!m_state || path.empty() || !fileExists(path))
     return false;
@@ -139,12 +195,12 @@ bool ScriptManager::runFile(std::string path) {
   // Script files are source text: a damaged precompiled chunk could bring
   // the interpreter down.
   int status = luaL_loadfilex(m_state, path.c_str(), "t");
-  if (status != LUA_OK) {
-    const char *message = lua_tostring(m_state, -1);
-    DebugLog::getInstance()->write(message ? message : "");
-  } else {
+  if (status == LUA_OK)
     status = protectedCall(m_state, 0, 1);
-  }
+  // A start-up script that fails half-way leaves the game without the
+  // functions it had yet to define; the line says why.
+  if (status != LUA_OK)
+    DebugLog::getInstance()->write(errorText(m_state, -1));
   lua_settop(m_state, top);
   return status == LUA_OK;
 }

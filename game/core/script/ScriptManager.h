@@ -4,14 +4,20 @@
 
 #include "shell/ScriptAccess.h"
 #include "core/script/BoundFunction.h"
+#include "core/script/BoundMemberFunction.h"
 
+class Comic;
+class GameWindow;
+class LevelSelect;
+class ScriptCoroutines;
 class ScriptableEntities;
 struct lua_State;
 
 // The one Lua 5.3 state of the whole run with the script sandbox's libraries
 // and the game's functions as Lua globals. Every bound global is a closure of
-// callBoundFunction whose one upvalue is a BoundFunction record; functions
-// that need no object are plain closures. The host also keeps the Lua
+// callBoundFunction (or callBoundMemberFunction) whose one upvalue is a
+// BoundFunction (or BoundMemberFunction) record; functions that need no
+// object are plain closures. The host also keeps the Lua
 // threads of running scripts alive in an anchor table of the registry.
 class ScriptManager : public PGUI::ScriptAccess {
 public:
@@ -28,7 +34,8 @@ public:
   lua_State *getState() const { return m_state; }
 
   // Runs one script file on the main state; true when it loaded and ran
-  // without error. A load error is logged; the main stack is left as it was.
+  // without error. A load or run-time error is logged as one line; the main
+  // stack is left as it was.
   bool runFile(std::string path);
 
   // A new thread of the main state, anchored until released; the main stack
@@ -52,6 +59,32 @@ public:
   // The entity globals, bound to the registry of named entities.
   void registerEntityFunctions(ScriptableEntities *entities);
 
+  // ---- Binding form, registrations and calls by name ----
+  // A global bound to a member function of an object, through a
+  // BoundMemberFunction record with the adjustment 0.
+  template <class T, int (T::*Member)(lua_State *)> void registerBoundMemberFunction(const char *name, T *object) {
+    registerMemberRecord(name, object, boundMemberThunk<T, Member>);
+  }
+  // The level-script runner's four globals.
+  void registerGameWindowScriptFunctions(ScriptCoroutines *runner);
+  // The comic's, the play screen's and the level selection's globals; their
+  // bodies join with those screens.
+  void registerComicFunctions(Comic *comic);
+  void registerGameWindowFunctions(GameWindow *gameWindow);
+  void registerLevelSelectFunctions(LevelSelect *levelSelect);
+
+  // Calls the global of that name on the main state with no arguments and
+  // no results. A failure (also a name that is no function) is logged as
+  // one line and its error object popped, so the main stack stays as it
+  // was; returns the status.
+  int callGlobalFunction(const std::string &name);
+
+  // A text argument; empty when it is missing or neither text nor a number.
+  static std::string textArgument(lua_State *state, int index);
+  // The text of an error object: strings and numbers as text, anything else
+  // named by its type.
+  static std::string errorText(lua_State *state, int index);
+
   // Whether the thread has an entry in the anchor table.
   bool isThreadAnchored(lua_State *thread);
 
@@ -66,6 +99,7 @@ private:
   void runStartupScripts();
   // Pushes the anchor table on the main stack.
   void pushAnchorTable();
+  void registerMemberRecord(const char *name, void *object, BoundMemberFunction::Code code);
 
   static ScriptManager *s_instance;
 

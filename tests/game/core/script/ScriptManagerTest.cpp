@@ -1,4 +1,5 @@
 #include "gui/input/ShellInputSupport.h"
+#include "game/core/script/ScriptHostTestSupport.h"
 
 #include <lua.hpp>
 
@@ -24,53 +25,8 @@ using namespace shelltest;
 
 namespace {
 
-// A program folder and a user folder in a temporary folder; the host is
-// deleted again after each test.
-class ScriptManagerTest : public ::testing::Test {
+class ScriptManagerTest : public ScriptHostFixture {
 protected:
-  std::string dir;
-
-  void SetUp() override {
-    char pattern[] = "/tmp/scripthost_testXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((dir + "/").c_str());
-  }
-
-  void TearDown() override {
-    ScriptManager::deleteInstance();
-    Timer::deleteInstance();
-    StringTable::deleteInstance();
-    DebugLog::deleteInstance();
-    Paths::deleteInstance();
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (std::system(cmd.c_str()) != 0)
-      ADD_FAILURE() << "could not remove " << dir;
-  }
-
-  lua_State *L() { return ScriptManager::getInstance()->getState(); }
-
-  // Runs a chunk on the main state and returns its one result as text.
-  std::string eval(const std::string &chunk) {
-    lua_State *s = L();
-    int top = lua_gettop(s);
-    EXPECT_EQ(luaL_loadstring(s, ("return " + chunk).c_str()), LUA_OK) << chunk;
-    EXPECT_EQ(lua_pcall(s, 0, 1, 0), LUA_OK) << lua_tostring(s, -1);
-    size_t length = 0;
-    const char *text = luaL_tolstring(s, -1, &length);
-    std::string result(text ? text : "", length);
-    lua_settop(s, top);
-    return result;
-  }
-
-  void writeScript(const std::string &name, const std::string &text) {
-    std::string folder = Paths::getInstance()->getScriptsFolder();
-    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
-    std::ofstream(folder + name, std::ios::binary) << text;
-  }
-
   // A precompiled chunk, made by a state of its own: the host's has no
   // string.dump.
   static std::string bytecodeOf(const char *source) {
@@ -86,17 +42,6 @@ protected:
         &bytes, 0);
     lua_close(other);
     return bytes;
-  }
-
-  std::vector<std::string> logLines() {
-    std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt");
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-      size_t blank = line.find(' ');
-      lines.push_back(blank == std::string::npos ? std::string() : line.substr(blank + 1));
-    }
-    return lines;
   }
 
   int anchorCount() {
@@ -227,26 +172,41 @@ TEST_F(ScriptManagerTest, AnchoredThreadsSurviveCollectionUntilReleased) {
   EXPECT_EQ(lua_gettop(s), top);
 }
 
-TEST_F(ScriptManagerTest, RunFileReportsLoadErrorsOnlyAndKeepsTheStack) {
+TEST_F(ScriptManagerTest, RunFileLogsEachFailureOnceAndKeepsTheStack) {
   ScriptManager *host = ScriptManager::getInstance();
   lua_State *s = L();
   int top = lua_gettop(s);
   std::string folder = Paths::getInstance()->getScriptsFolder();
   writeScript("good.lua", "ran = (ran or 0) + 1\nreturn 'result'");
   writeScript("broken.lua", "x = = 1");
-  writeScript("fails.lua", "error('at run time')");
-  EXPECT_TRUE(host->runFile(folder + "good.lua"));
+  writeScript("fails.lua", "local t = nil\nreturn t.field");
+  writeScript("throws.lua", "error({})");
+  struct Case {
+    std::string path;
+    bool result;
+    const char *logged; // nullptr: no line
+  } cases[] = {
+      {folder + "good.lua", true, nullptr},
+      {folder + "missing.lua", false, nullptr},
+      {"", false, nullptr},
+      {folder + "broken.lua", false, "broken.lua:1:"},
+      {folder + "fails.lua", false, "fails.lua:2: attempt to index"},
+      {folder + "throws.lua", false, "(error object is a table value)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.path);
+    size_t before = logLines().size();
+    EXPECT_EQ(host->runFile(c.path), c.result);
+    std::vector<std::string> lines = logLinesSince(before);
+    if (!c.logged) {
+      EXPECT_TRUE(lines.empty());
+    } else {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(lua_gettop(s), top);
+  }
   EXPECT_EQ(eval("ran"), "1");
-  EXPECT_FALSE(host->runFile(folder + "missing.lua"));
-  EXPECT_FALSE(host->runFile(""));
-  size_t before = logLines().size();
-  EXPECT_FALSE(host->runFile(folder + "fails.lua"));
-  EXPECT_EQ(logLines().size(), before);
-  EXPECT_FALSE(host->runFile(folder + "broken.lua"));
-  std::vector<std::string> lines = logLines();
-  ASSERT_EQ(lines.size(), before + 1);
-  EXPECT_NE(lines.back().find("broken.lua:1:"), std::string::npos) << lines.back();
-  EXPECT_EQ(lua_gettop(s), top);
 
   // A precompiled chunk is not run.
   writeScript("compiled.lua", bytecodeOf("pwned = 1"));
@@ -333,6 +293,9 @@ TEST_F(ScriptManagerTest, StartupScriptsRunInOrderPastFailures) {
   EXPECT_EQ(lua_gettop(s), 0);
   EXPECT_EQ(eval("order"), "tips comics levels");
   EXPECT_EQ(anchorCount(), 0);
+  std::vector<std::string> lines = logLines();
+  ASSERT_EQ(lines.size(), 1u) << "the failing script, once";
+  EXPECT_NE(lines[0].find("comics.lua:1: stop"), std::string::npos) << lines[0];
 }
 
 // The host bound to the manager's console, reached as the game installs it.
