@@ -22,6 +22,7 @@
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
 #include "SoundArt.h"
+#include "StartupScriptWriter.h"
 #include "WavWriter.h"
 #include "core/WorldNames.h"
 #include "data/XmlDocument.h"
@@ -132,6 +133,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeSkeletons() && ok;
   ok = writeHatPositions() && ok;
   ok = writeSounds() && ok;
+  ok = writeStartupScripts(m_base, m_errors) && ok;
   return ok;
 }
 

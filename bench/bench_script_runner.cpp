@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <lua.hpp>
+
+#include <box2d/box2d.h>
+#include <boost/make_shared.hpp>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "KMiscTools.h"
+#include "core/script/ScriptCoroutines.h"
+#include "core/script/ScriptManager.h"
+#include "core/script/ScriptValue.h"
+#include "core/script/ScriptableEntities.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "entity/ElementEntity.h"
+
+// One frame of the level-script runner over 100 coroutines that each ask
+// for five entity positions, against a bare b2World::Step of 1,000 moving
+// bodies: a frame's scripts should cost a small share of its physics.
+
+namespace {
+
+const int COROUTINES = 100;
+const int BODIES = 1000;
+const double AREA = 3000.0;
+
+// Until the entity globals are registered, a stand-in does what a position
+// query does: find the entity by name and push two numbers.
+int standInEntityPos(void *registry, lua_State *state) {
+  boost::shared_ptr<ElementEntity> entity =
+      static_cast<ScriptableEntities *>(registry)->findEntity(ScriptManager::textArgument(state, 1));
+  const Point2D position = entity ? entity->getPosition() : Point2D();
+  lua_pushnumber(state, position.x);
+  lua_pushnumber(state, position.y);
+  return 2;
+}
+
+void useScratchFolder() {
+  static std::string dir;
+  if (!dir.empty())
+    return;
+  char pattern[] = "/tmp/bench_scripts_XXXXXX";
+  if (!mkdtemp(pattern))
+    return;
+  dir = pattern;
+  setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
+  KMiscTools::initialize();
+  KMiscTools::setBasePath((dir + "/").c_str());
+  std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
+}
+
+} // namespace
+
+static void BM_ResumeAllEntityQueries(benchmark::State &state) {
+  useScratchFolder();
+  ScriptManager *host = ScriptManager::getInstance();
+  ScriptableEntities *registry = ScriptableEntities::getInstance();
+  lua_State *L = host->getState();
+  lua_getglobal(L, "getEntityPos");
+  if (!lua_isfunction(L, -1)) {
+    host->registerBoundFunction("getEntityPos", registry, standInEntityPos);
+    state.SetLabel("stand-in query");
+  }
+  lua_pop(L, 1);
+
+  std::vector<boost::shared_ptr<ElementEntity>> entities;
+  for (int i = 0; i < COROUTINES; ++i) {
+    auto entity = boost::make_shared<ElementEntity>();
+    entity->setInstanceName("bench" + std::to_string(i));
+    entity->setPosition(Point2D(i * 10.0, i * 5.0));
+    registry->addEntity(entity);
+    entities.push_back(entity);
+  }
+  luaL_dostring(L, "function benchQueries(name)\n"
+                   "  while true do\n"
+                   "    local x1, y1 = getEntityPos(name)\n"
+                   "    local x2, y2 = getEntityPos(name)\n"
+                   "    local x3, y3 = getEntityPos(name)\n"
+                   "    local x4, y4 = getEntityPos(name)\n"
+                   "    local x5, y5 = getEntityPos(name)\n"
+                   "    coroutine.yield()\n"
+                   "  end\n"
+                   "end");
+  ScriptCoroutines runner;
+  for (int i = 0; i < COROUTINES; ++i) {
+    ScriptMessage message;
+    message.name = "benchQueries";
+    ScriptValue name;
+    name.text = "bench" + std::to_string(i);
+    message.args.push_back(name);
+    runner.queueMessage(message);
+  }
+  runner.runMessages();
+
+  for (auto _ : state)
+    runner.resumeAll();
+
+  runner.clear();
+  ScriptableEntities::deleteInstance();
+  ScriptManager::deleteInstance();
+  DebugLog::deleteInstance();
+  Paths::deleteInstance();
+}
+BENCHMARK(BM_ResumeAllEntityQueries)->Unit(benchmark::kMicrosecond);
+
+static void BM_BareWorldStep(benchmark::State &state) {
+  b2World world(b2Vec2(0.0f, 0.0f));
+  srand(7);
+  b2CircleShape circle;
+  circle.m_radius = 0.3f;
+  for (int i = 0; i < BODIES; ++i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set((float)(rand() % (int)AREA) * 0.03f, (float)(rand() % (int)AREA) * 0.03f);
+    def.linearVelocity.Set((float)(rand() % 200 - 100) * 0.01f, (float)(rand() % 200 - 100) * 0.01f);
+    world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
+  }
+  for (auto _ : state)
+    world.Step(0.016f, 8, 3);
+}
+BENCHMARK(BM_BareWorldStep)->Unit(benchmark::kMicrosecond);
