@@ -26,6 +26,8 @@ namespace {
 
 const int COROUTINES = 100;
 const int BODIES = 1000;
+const int WALLS = 200;
+const int FRAMES = 600;
 const double AREA = 3000.0;
 
 // Until the entity globals are registered, a stand-in does what a position
@@ -105,21 +107,45 @@ static void BM_ResumeAllEntityQueries(benchmark::State &state) {
   DebugLog::deleteInstance();
   Paths::deleteInstance();
 }
-BENCHMARK(BM_ResumeAllEntityQueries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResumeAllEntityQueries)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
 
+// The bodies of the element engine's benchmark: 1,000 circles of radius 10
+// level units scattered over a square of 3,000 at up to 6 m/s, inside a ring
+// of 160 static boxes with 40 more scattered, stepped from the same start
+// for the same number of frames.
 static void BM_BareWorldStep(benchmark::State &state) {
   b2World world(b2Vec2(0.0f, 0.0f));
-  srand(7);
+  world.SetAllowSleeping(true);
+  std::srand(7);
+  auto unit = [] { return std::rand() / double(RAND_MAX); };
   b2CircleShape circle;
   circle.m_radius = 0.3f;
   for (int i = 0; i < BODIES; ++i) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position.Set((float)(rand() % (int)AREA) * 0.03f, (float)(rand() % (int)AREA) * 0.03f);
-    def.linearVelocity.Set((float)(rand() % 200 - 100) * 0.01f, (float)(rand() % 200 - 100) * 0.01f);
+    def.position.Set(float(unit() * AREA * 0.03), float(unit() * AREA * 0.03));
+    def.linearVelocity.Set(float((unit() - 0.5) * 12.0), float((unit() - 0.5) * 12.0));
     world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
+  }
+  b2PolygonShape box;
+  box.SetAsBox(1.8f, 1.8f);
+  for (int i = 0; i < WALLS; ++i) {
+    const double t = (i % 40) / 40.0 * AREA;
+    const int side = i / 40;
+    b2BodyDef def;
+    if (side == 0)
+      def.position.Set(float(t * 0.03), float(-60 * 0.03));
+    else if (side == 1)
+      def.position.Set(float((AREA + 60) * 0.03), float(t * 0.03));
+    else if (side == 2)
+      def.position.Set(float(t * 0.03), float((AREA + 60) * 0.03));
+    else if (side == 3)
+      def.position.Set(float(-60 * 0.03), float(t * 0.03));
+    else
+      def.position.Set(float(unit() * AREA * 0.03), float(unit() * AREA * 0.03));
+    world.CreateBody(&def)->CreateFixture(&box, 0.0f);
   }
   for (auto _ : state)
     world.Step(0.016f, 8, 3);
 }
-BENCHMARK(BM_BareWorldStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareWorldStep)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
