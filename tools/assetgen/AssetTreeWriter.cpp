@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "AnimationArt.h"
+#include "ArrowArt.h"
 #include "AtlasPacker.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
@@ -139,6 +140,7 @@ bool AssetTreeWriter::writeAll() {
 
 bool AssetTreeWriter::writeAtlas() {
   std::vector<ArtCell> cells = drawGuiArt();
+  for (ArtCell &cell : drawArrowArt()) cells.push_back(cell);
   for (ArtCell &cell : drawAnimationArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawShadowArt())
