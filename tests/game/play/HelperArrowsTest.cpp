@@ -375,6 +375,35 @@ TEST_F(HelperArrowsTest, TheBiggestWantedTargetGivesTheLookPointTheFirstOnEqualA
   }
 }
 
+// The eyes of each player read the look point of that player's record,
+// which the play screen keeps in player order.
+TEST_F(HelperArrowsTest, EachPlayersEyesFindTheirOwnRecordsLookPoint) {
+  Entity first = addPlayer(Point2D(-300, -300));
+  Entity firstMeal = addMeal("first meal", Point2D(100, 0), 10);
+  Entity second = addPlayer(Point2D(300, -300));
+  Entity secondMeal = addMeal("second meal", Point2D(0, 100), 10);
+  for (const Entity &player : {first, second}) {
+    HelperArrows *record = new HelperArrows(m_screen.get());
+    record->setFourArrows(false);
+    record->setPlayer(player);
+    m_screen->addHelperArrows(record);
+    m_screen->addPlayer(player);
+  }
+  for (int i = 0; i < m_screen->getHelperArrowsCount(); ++i)
+    m_screen->getHelperArrows(i)->update();
+  const struct {
+    Entity player, meal;
+  } cases[] = {{first, firstMeal}, {second, secondMeal}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.player->getX());
+    HelperArrows *record = m_screen->getHelperArrowsForPlayer(c.player.get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getLookPoint().x, c.meal->getX());
+    EXPECT_EQ(record->getLookPoint().y, c.meal->getY());
+  }
+  EXPECT_EQ(m_screen->getHelperArrowsForPlayer(firstMeal.get()), nullptr);
+}
+
 // Renewals of the random look point, frame by frame: where it went and
 // how many seconds after the previous one.
 struct Renewal {
