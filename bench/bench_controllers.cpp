@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 #include <boost/make_shared.hpp>
 
+#include "BenchSettings.h"
 #include "animation/Path.h"
 #include "core/Options.h"
 #include "data/XmlElement.h"
@@ -59,19 +60,6 @@ class BenchClock : public GameWindow {
 public:
   void advance(double seconds) { m_playTime += seconds; }
 };
-
-void setUpSettings() {
-  static bool done = false;
-  if (done)
-    return;
-  done = true;
-  char pattern[] = "/tmp/benchcontrollers_XXXXXX";
-  if (mkdtemp(pattern))
-    setenv("XDG_DATA_HOME", pattern, 1);
-  Options::getInstance()->setActiveWidth(1920);
-  Options::getInstance()->setActiveHeight(1080);
-  g_stepTime = 0.016;
-}
 
 boost::shared_ptr<ShapeDefConPoly> unitSquare() {
   auto square = boost::make_shared<ShapeDefConPoly>();
@@ -223,7 +211,7 @@ double threadSeconds() {
 } // namespace
 
 static void BM_ControllersAgainstWorldStep(benchmark::State &state) {
-  setUpSettings();
+  useBenchSettings("benchcontrollers");
   Scene scene(static_cast<int>(state.range(0)));
   b2World &world = *scene.engine->getWorld();
   // A bare step: the engine's contact records would pile up unread here.

@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 #include <boost/make_shared.hpp>
 
+#include "BenchSettings.h"
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
 #include "entity/control/EntityController.h"
@@ -94,23 +95,10 @@ Placement placement() {
   return out;
 }
 
-void setUpSettings() {
-  static bool done = false;
-  if (done)
-    return;
-  done = true;
-  char pattern[] = "/tmp/benchharrows_XXXXXX";
-  if (mkdtemp(pattern))
-    setenv("XDG_DATA_HOME", pattern, 1);
-  Options::getInstance()->setActiveWidth(1920);
-  Options::getInstance()->setActiveHeight(1080);
-  g_stepTime = 0.016;
-}
-
 } // namespace
 
 static void BM_HelperArrowsUpdateTwoPlayers(benchmark::State &state) {
-  setUpSettings();
+  useBenchSettings("benchharrows");
   const bool four = state.range(0) != 0;
   auto shapes = circleShapes();
   Level level;
@@ -152,7 +140,7 @@ BENCHMARK(BM_HelperArrowsUpdateTwoPlayers)
     ->Unit(benchmark::kMicrosecond);
 
 static void BM_BareWorldStep(benchmark::State &state) {
-  setUpSettings();
+  useBenchSettings("benchharrows");
   auto shapes = circleShapes();
   auto world = boost::make_shared<b2World>(b2Vec2(0.0f, 0.0f));
   world->SetAllowSleeping(true);

@@ -6,7 +6,9 @@
 #include <boost/make_shared.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "KMiscTools.h"
@@ -52,7 +54,10 @@ void useScratchFolder() {
   setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
   KMiscTools::initialize();
   KMiscTools::setBasePath((dir + "/").c_str());
-  std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
+  std::atexit([] {
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+  });
 }
 
 } // namespace

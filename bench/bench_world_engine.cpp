@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 #include <boost/make_shared.hpp>
 
+#include "BenchSettings.h"
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
 #include "play/Camera.h"
@@ -102,23 +103,10 @@ Placement makePlacement() {
   return placement;
 }
 
-void setUpSettings() {
-  static bool done = false;
-  if (done)
-    return;
-  done = true;
-  char pattern[] = "/tmp/benchworld_XXXXXX";
-  if (mkdtemp(pattern))
-    setenv("XDG_DATA_HOME", pattern, 1);
-  Options::getInstance()->setActiveWidth(1920);
-  Options::getInstance()->setActiveHeight(1080);
-  g_stepTime = 0.016;
-}
-
 } // namespace
 
 static void BM_ElementEngineUpdate(benchmark::State &state) {
-  setUpSettings();
+  useBenchSettings("benchworld");
   const Placement placement = makePlacement();
   auto shapes = circleShapes();
   ElementEngine engine(nullptr);
@@ -145,7 +133,7 @@ static void BM_ElementEngineUpdate(benchmark::State &state) {
 BENCHMARK(BM_ElementEngineUpdate)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
 
 static void BM_BareWorldStep(benchmark::State &state) {
-  setUpSettings();
+  useBenchSettings("benchworld");
   const Placement placement = makePlacement();
   auto shapes = circleShapes();
   ShapeDefs wallShapes;
