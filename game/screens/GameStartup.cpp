@@ -36,6 +36,7 @@
 #include "entity/GrowthCurveManager.h"
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/SkeletonManager.h"
+#include "play/BitmapNumberManager.h"
 #include "play/SpecialZoom.h"
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
@@ -180,6 +181,7 @@ void destroyGameWindows() {
   log("Delete PowerHats");
   PowerHats::deleteInstance();
   log("Delete BitmapNumberManager");
+  BitmapNumberManager::deleteInstance();
   log("Delete Random");
   Random::deleteInstance();
   log("Delete SplashAds");

@@ -1,0 +1,174 @@
+#include "gui/atlas/AtlasTestFixture.h"
+
+#include "maths/Colour.h"
+#include "play/BitmapDigitFont.h"
+#include "play/BitmapNumberManager.h"
+
+#include <string>
+#include <vector>
+
+using namespace graphictest;
+
+namespace {
+
+TEST(BitmapDigitFont, CharactersPickTheirGlyphs) {
+  struct Case {
+    char character;
+    int glyph;
+  } cases[] = {{'0', 0}, {'5', 5}, {'9', 9}, {',', 10}, {'-', 11}, {'a', 11}, {' ', 11},
+               {'.', 11}, {'\0', 11}};
+  for (const Case &c : cases)
+    EXPECT_EQ(BitmapDigitFont::glyphIndex(c.character), c.glyph) << (int)c.character;
+}
+
+class BitmapNumberManagerTest : public ::testing::Test {
+protected:
+  void TearDown() override { BitmapNumberManager::deleteInstance(); }
+  BitmapDigitFont &font() { return *BitmapNumberManager::getInstance()->getFont(0); }
+};
+
+TEST_F(BitmapNumberManagerTest, HoldsOneFontOfTheTwelvePictures) {
+  BitmapNumberManager *manager = BitmapNumberManager::getInstance();
+  ASSERT_NE(manager->getFont(0), nullptr);
+  EXPECT_EQ(manager->getFont(1), nullptr);
+  EXPECT_EQ(manager->getFont(-1), nullptr);
+  EXPECT_EQ(font().getHeight(), 433.0);
+  EXPECT_EQ(font().getSpacing(), 10.0);
+  const double advances[12] = {358, 270, 363, 361, 378, 363, 360, 355, 358, 360, 171, 210};
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(font().getAdvance(i), advances[i]) << i;
+    const std::string want = i < 10   ? "pointstext" + std::to_string(i)
+                             : i == 10 ? std::string("pointstextcomma")
+                                       : std::string("pointstextdash");
+    EXPECT_EQ(font().getPictureName(i), want) << i;
+  }
+  EXPECT_EQ(font().getPictureName(12), "");
+  EXPECT_EQ(font().getAdvance(-1), 0.0);
+}
+
+TEST_F(BitmapNumberManagerTest, TextWidthsSumAdvancesAndGaps) {
+  struct Case {
+    const char *text;
+    double height;
+    double unscaled;
+    double scaled;
+  } cases[] = {
+      {"1,000", 433.0, 1555.0, 1555.0},
+      {"1,000", 43.3, 1555.0, 155.5},
+      {"", 43.3, 0.0, 0.0},
+      {"7", 433.0, 355.0, 355.0},
+      // The dash stands for the minus sign and for any letter.
+      {"-5", 433.0, 210 + 363 + 10, 583.0},
+      {"x5", 866.0, 210 + 363 + 10, 1166.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(font().getTextWidth(c.text), c.unscaled);
+    const std::pair<double, double> scaled = font().getScaledWidth(c.text, c.height);
+    EXPECT_NEAR(scaled.first, c.scaled, 1e-9);
+    EXPECT_EQ(scaled.second, 0.0);
+  }
+}
+
+TEST_F(BitmapNumberManagerTest, LayoutCentresTheTextOnItsMiddle) {
+  const std::vector<BitmapDigitFont::Placed> placed = font().layout("1,000");
+  ASSERT_EQ(placed.size(), 5u);
+  const int glyphs[5] = {1, 10, 0, 0, 0};
+  // The pen starts at -1555 / 2 and moves by advance + 10.
+  const double centres[5] = {-777.5 + 135, -777.5 + 280 + 85.5, -777.5 + 461 + 179,
+                             -777.5 + 829 + 179, -777.5 + 1197 + 179};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(placed[(size_t)i].glyph, glyphs[i]) << i;
+    EXPECT_NEAR(placed[(size_t)i].centre, centres[i], 1e-9) << i;
+  }
+  EXPECT_NEAR(placed.back().centre + 179, 777.5, 1e-9) << "ends at half the width";
+  EXPECT_TRUE(font().layout("").empty());
+}
+
+// A font of two small glyphs over a one-row atlas: the dash (4 x 10, red)
+// and the one (6 x 10, green), 10 units tall, 2 apart. At height 10 a unit
+// is a pixel.
+class DigitFontDrawTest : public atlastest::AtlasFixture {
+protected:
+  void SetUp() override {
+    AtlasFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    writeAtlas("digits.png", 10, 10, [](int x, int) { return x < 4 ? RED : GREEN; });
+    writeImageMapsXml("<imagemap name=\"digits\" alwaysneeded=\"true\" width=\"10\" height=\"10\">\n"
+                      " <cell name=\"pointstextdash\" x1=\"0\" y1=\"0\" x2=\"4\" y2=\"10\"/>\n"
+                      " <cell name=\"pointstext1\" x1=\"4\" y1=\"0\" x2=\"10\" y2=\"10\"/>\n"
+                      "</imagemap>\n");
+    ImageMaps::getInstance();
+    font.setHeight(10);
+    font.setSpacing(2);
+    font.setGlyph('-', "pointstextdash", 4);
+    font.setGlyph('1', "pointstext1", 6);
+    font.setGlyph('2', "pointstext2", 6); // no such picture
+  }
+
+  Box boxOf(const std::string &text, uint32_t colour, double height = 10) {
+    KGraphicSDL *t = target(64, 64);
+    font.draw(text, 20, 20, 0, height, Colour(1, 1, 1, 1), 1.0);
+    t->endRenderToTarget();
+    Pixels px = read(t);
+    Box b;
+    for (int y = 0; y < px.h; y++)
+      for (int x = 0; x < px.w; x++)
+        if (px.at(x, y) == colour) {
+          b.x1 = std::min(b.x1, x);
+          b.y1 = std::min(b.y1, y);
+          b.x2 = std::max(b.x2, x);
+          b.y2 = std::max(b.y2, y);
+        }
+    return b;
+  }
+
+  BitmapDigitFont font;
+};
+
+TEST_F(DigitFontDrawTest, GlyphsAreDrawnSideBySideCentredOnThePoint) {
+  struct Case {
+    const char *text;
+    double height;
+    Box red;
+    Box green;
+  } cases[] = {
+      // Width 4 + 2 + 6 = 12 from x 14: the dash over 14..17, the one over 20..25.
+      {"-1", 10, {14, 15, 17, 24}, {20, 15, 25, 24}},
+      // A letter draws the dash too.
+      {"a1", 10, {14, 15, 17, 24}, {20, 15, 25, 24}},
+      {"1", 10, {}, {17, 15, 22, 24}},
+      // Twice the height: everything doubles about the centre.
+      {"-1", 20, {8, 10, 15, 29}, {20, 10, 31, 29}},
+      // A missing picture keeps its place: "2" is skipped, "1" still right of it.
+      {"21", 10, {}, {21, 15, 26, 24}},
+      {"", 10, {}, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " at " << c.height);
+    expectBox(boxOf(c.text, RED, c.height), c.red);
+    expectBox(boxOf(c.text, GREEN, c.height), c.green);
+  }
+}
+
+TEST_F(DigitFontDrawTest, ATurnedTextLeansClockwise) {
+  // A quarter turn clockwise lays "-1" top to bottom: the dash above.
+  KGraphicSDL *t = target(64, 64);
+  font.draw("-1", 32, 32, 90, 10, Colour(1, 1, 1, 1), 1.0);
+  t->endRenderToTarget();
+  Pixels px = read(t);
+  int redY = -1, greenY = -1;
+  for (int y = 0; y < px.h; y++)
+    for (int x = 0; x < px.w; x++) {
+      if (px.at(x, y) == RED && redY < 0)
+        redY = y;
+      if (px.at(x, y) == GREEN && greenY < 0)
+        greenY = y;
+    }
+  ASSERT_GE(redY, 0);
+  ASSERT_GE(greenY, 0);
+  EXPECT_LT(redY, greenY);
+}
+
+} // namespace
