@@ -122,13 +122,33 @@ Point2D GameWindow::getNearestPlayerPos(const Point2D &point) const {
   return best;
 }
 
-void GameWindow::addPoints(int, const Point2D &, bool) {}
+void GameWindow::addPoints(int points, const Point2D &position, bool forced) {
+  const int amount = PointsRecord::roundAmount(points);
+  m_pointsRecord->add(amount, amount, position, forced);
+  for (Camera *camera : m_cameras)
+    camera->getInjuryOverlay()->addGainPulse(amount);
+}
 
-void GameWindow::removePoints(int, const Point2D &, bool) {}
+void GameWindow::removePoints(int points, const Point2D &position, bool forced) {
+  const int amount = PointsRecord::roundAmount(points);
+  m_pointsRecord->subtractFromEatingBalance(amount);
+  m_pointsRecord->remove(amount, amount, position, forced, false, nullptr);
+}
 
-void GameWindow::addPointsForEating(int, ElementEntity *, double) {}
+void GameWindow::addPointsForEating(int playerIndex, ElementEntity *eaten, double amount) {
+  if (!eaten)
+    return;
+  boost::shared_ptr<ElementEntity> meal = eaten->getSelf();
+  // An entity never put into a world has no shared owner; lend it one that
+  // owns nothing.
+  if (!meal)
+    meal = boost::shared_ptr<ElementEntity>(boost::shared_ptr<ElementEntity>(), eaten);
+  m_pointsRecord->addForEating(m_currentLevel, getPlayer(playerIndex), meal, amount);
+}
 
-void GameWindow::deductDamagePoints(int, ElementEntity *) {}
+void GameWindow::deductDamagePoints(int playerIndex, ElementEntity *attacker) {
+  m_pointsRecord->deductDamage(m_currentLevel, getPlayer(playerIndex), attacker);
+}
 
 void GameWindow::flashPlayerInjury(double strength, ElementEntity *player) {
   if (InjuryOverlay *overlay = getInjuryOverlayForPlayer(player))

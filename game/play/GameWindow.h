@@ -81,8 +81,10 @@ public:
   // A water level whose story has moved into space makes no splashes.
   virtual bool isWaterButNowInSpace() const { return m_waterButNowInSpace; }
   void setWaterButNowInSpace(bool value) { m_waterButNowInSpace = value; }
-  // The score, pop-ups and eaten display join with the HUD;
-  // until then these hand-overs are only counted where a count is kept.
+  // Script and contact points: the amount rounded, then added (every
+  // camera's view pulses) or taken from the eating balance and removed.
+  // Meals and damage go to the points record with the current sub-level and
+  // that player. The eaten display joins with the HUD.
   virtual void addPoints(int points, const Point2D &position, bool forced);
   virtual void removePoints(int points, const Point2D &position, bool forced);
   virtual void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount);
