@@ -1,10 +1,16 @@
 #include "core/LevelEntry.h"
 
 #include "core/LevelResult.h"
+#include "data/Utilities.h"
 
 #include <utility>
 
 LevelEntry::LevelEntry(std::string name) : m_name(std::move(name)) {}
+
+int LevelEntry::timeBonus(int levelTimeMs, float extra) const {
+  const int parMs = roundToInt(m_parTime * ((double)extra + 1.0) * 1000.0);
+  return roundToInt(m_timeBonusRate / 1000.0 * ((double)parMs - levelTimeMs));
+}
 
 int LevelEntry::difficultyIndex(int difficulty) {
   if (difficulty < 0)

@@ -24,6 +24,9 @@ public:
   void setHardAllowance(int allowance) { m_hardAllowance = allowance; }
   int getParTime() const { return m_parTime; }
   void setParTime(int seconds) { m_parTime = seconds; }
+  // Points for finishing in levelTimeMs: the bonus rate for every second
+  // under the par time stretched by (extra + 1); negative past it.
+  int timeBonus(int levelTimeMs, float extra) const;
   // Star total that opens a side level; -1 for main-list levels.
   int getStarsRequired() const { return m_starsRequired; }
   void setStarsRequired(int stars) { m_starsRequired = stars; }
