@@ -12,6 +12,7 @@
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
 #include "DemoLevels.h"
+#include "DigitArt.h"
 #include "EffectArt.h"
 #include "HudArt.h"
 #include "FontMetrics.h"
@@ -156,6 +157,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawMarkerArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
