@@ -91,6 +91,8 @@ TEST_F(BitmapNumberManagerTest, LayoutCentresTheTextOnItsMiddle) {
 class DigitFontDrawTest : public atlastest::AtlasFixture {
 protected:
   void SetUp() override {
+    // Folders an earlier test's play screen or settings found must not carry over.
+    Paths::deleteInstance();
     AtlasFixture::SetUp();
     if (HasFatalFailure())
       return;
