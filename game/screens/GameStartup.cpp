@@ -38,6 +38,7 @@
 #include "entity/looks/SkeletonManager.h"
 #include "play/BitmapNumberManager.h"
 #include "play/SpecialZoom.h"
+#include "play/UnitConverter.h"
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
 #include "screens/DisplayModes.h"
@@ -155,6 +156,7 @@ void destroyGameWindows() {
   log("Delete MidLevelProgress Instance");
   MidLevelProgress::deleteInstance();
   log("Delete UnitConverter Instance");
+  UnitConverter::deleteInstance();
   log("Delete CombineEffects Instance");
   CombineEffects::deleteInstance();
   log("Delete LoadingDisplay Instance");
