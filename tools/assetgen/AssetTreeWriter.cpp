@@ -15,6 +15,7 @@
 #include "DigitArt.h"
 #include "EffectArt.h"
 #include "HudArt.h"
+#include "HudBarArt.h"
 #include "FontMetrics.h"
 #include "GuiArt.h"
 #include "HatArt.h"
@@ -60,6 +61,51 @@ const std::pair<const char *, const char *> kEnglishStrings[] = {
     {"worldufo_hubname", "UFO Hub"},
     {"medieval_hubname", "Medieval Hub"},
     {"clay_hubname", "Clay Hub"},
+    {"numberoutofnumbereaten", "%1%/%2% eaten"},
+    {"yoctometers_full", "yoctometers"},
+    {"yoctometers_abr", "ym"},
+    {"zeptometers_full", "zeptometers"},
+    {"zeptometers_abr", "zm"},
+    {"attometers_full", "attometers"},
+    {"attometers_abr", "am"},
+    {"femtometers_full", "femtometers"},
+    {"femtometers_abr", "fm"},
+    {"picometers_full", "picometers"},
+    {"picometers_abr", "pm"},
+    {"nanometers_full", "nanometers"},
+    {"nanometers_abr", "nm"},
+    {"micrometers_full", "micrometers"},
+    {"micrometers_abr", "µm"},
+    {"millimeters_full", "millimeters"},
+    {"millimeters_abr", "mm"},
+    {"centimeters_full", "centimeters"},
+    {"centimeters_abr", "cm"},
+    {"meters_full", "meters"},
+    {"meters_abr", "m"},
+    {"kilometers_full", "kilometers"},
+    {"kilometers_abr", "km"},
+    {"megameters_full", "megameters"},
+    {"megameters_abr", "Mm"},
+    {"gigameters_full", "gigameters"},
+    {"gigameters_abr", "Gm"},
+    {"astronomicalunit_full", "astronomical units"},
+    {"astronomicalunit_abr", "AU"},
+    {"kiloastronomicalunit_full", "kiloastronomical units"},
+    {"kiloastronomicalunit_abr", "kAU"},
+    {"parsec_full", "parsecs"},
+    {"parsec_abr", "pc"},
+    {"kiloparsec_full", "kiloparsecs"},
+    {"kiloparsec_abr", "kpc"},
+    {"megaparsec_full", "megaparsecs"},
+    {"megaparsec_abr", "Mpc"},
+    {"gigaparsec_full", "gigaparsecs"},
+    {"gigaparsec_abr", "Gpc"},
+    {"teraparsec_full", "teraparsecs"},
+    {"teraparsec_abr", "Tpc"},
+    {"petaparsec_full", "petaparsecs"},
+    {"petaparsec_abr", "Ppc"},
+    {"exaparsec_full", "exaparsecs"},
+    {"exaparsec_abr", "Epc"},
 };
 
 std::string escapeXml(const std::string &text) {
@@ -158,6 +204,7 @@ bool AssetTreeWriter::writeAtlas() {
     cells.push_back(cell);
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
