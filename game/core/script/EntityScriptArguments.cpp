@@ -1,0 +1,36 @@
+#include "core/script/EntityScriptArguments.h"
+
+#include <lua.hpp>
+
+#include "core/script/ScriptableEntities.h"
+#include "data/Utilities.h"
+#include "entity/ElementEntity.h"
+
+std::string scriptText(lua_State *state, int index) {
+  const int type = lua_type(state, index);
+  if (type != LUA_TSTRING && type != LUA_TNUMBER)
+    return std::string();
+  size_t length = 0;
+  const char *text = lua_tolstring(state, index, &length);
+  return text ? std::string(text, length) : std::string();
+}
+
+double scriptNumber(lua_State *state, int index) { return lua_tonumberx(state, index, nullptr); }
+
+int scriptInteger(lua_State *state, int index) { return roundToInt(scriptNumber(state, index)); }
+
+bool scriptFlag(lua_State *state, int index) { return lua_toboolean(state, index) != 0; }
+
+bool scriptHasNumber(lua_State *state, int index) { return lua_isnumber(state, index) != 0; }
+
+boost::shared_ptr<ElementEntity> scriptEntity(void *registry, lua_State *state, int index) {
+  if (!registry)
+    return boost::shared_ptr<ElementEntity>();
+  return static_cast<ScriptableEntities *>(registry)->findEntity(scriptText(state, index));
+}
+
+int pushScriptPoint(lua_State *state, const Point2D &point) {
+  lua_pushnumber(state, point.x);
+  lua_pushnumber(state, point.y);
+  return 2;
+}
