@@ -1,6 +1,7 @@
 #include "core/script/ScriptManager.h"
 
 #include "core/script/EntityScriptQueries.h"
+#include "core/script/EntityScriptState.h"
 #include "core/script/ScriptableEntities.h"
 
 namespace {
@@ -13,8 +14,14 @@ struct EntityGlobal {
 // The entity globals in the order of their registration.
 const EntityGlobal kEntityGlobals[] = {
     {"trackLastEntityPositions", luaTrackLastEntityPositions},
+    {"createEntity", luaCreateEntity},
+    {"removeEntity", luaRemoveEntity},
+    {"eatEntity", luaEatEntity},
+    {"destroyEntity", luaDestroyEntity},
+    {"damageEntity", luaDamageEntity},
     {"entityIsAlive", luaEntityIsAlive},
     {"getEntityPos", luaGetEntityPos},
+    {"setEntityPos", luaSetEntityPos},
     {"getEntityBoneBaseAndAngle", luaGetEntityBoneBaseAndAngle},
     {"getShotPos", luaGetShotPos},
     {"getEntityArea", luaGetEntityArea},
@@ -22,16 +29,23 @@ const EntityGlobal kEntityGlobals[] = {
     {"isEntityCloseToAPlayer", luaIsEntityCloseToAPlayer},
     {"getEntityFlipY", luaGetEntityFlipY},
     {"getEntityAngle", luaGetEntityAngle},
+    {"setEntityAngle", luaSetEntityAngle},
     {"getEntityVel", luaGetEntityVel},
+    {"setEntityVel", luaSetEntityVel},
     {"getEntityLivedFor", luaGetEntityLivedFor},
+    {"setEntityPriority", luaSetEntityPriority},
+    {"setEntityPoints", luaSetEntityPoints},
     {"convertLevelPos", luaConvertLevelPos},
     {"convertLevelDist", luaConvertLevelDist},
     {"convertLevelArea", luaConvertLevelArea},
     {"getCurrentLevelName", luaGetCurrentLevelName},
     {"isEntityUnderwater", luaIsEntityUnderwater},
+    {"createStartingDynamicPaperclips", luaCreateStartingDynamicPaperclips},
+    {"setScriptableSpecial", luaSetScriptableSpecial},
+    {"setScriptableEntityAngular", luaSetScriptableEntityAngular},
 };
 
-static_assert(sizeof(kEntityGlobals) / sizeof(kEntityGlobals[0]) == 17, "the entity globals built so far");
+static_assert(sizeof(kEntityGlobals) / sizeof(kEntityGlobals[0]) == 30, "the entity globals built so far");
 
 } // namespace
 
