@@ -1,5 +1,6 @@
 #include "core/script/ScriptManager.h"
 
+#include "core/script/EntityScriptControllers.h"
 #include "core/script/EntityScriptQueries.h"
 #include "core/script/EntityScriptState.h"
 #include "core/script/ScriptableEntities.h"
@@ -16,6 +17,7 @@ const EntityGlobal kEntityGlobals[] = {
     {"trackLastEntityPositions", luaTrackLastEntityPositions},
     {"createEntity", luaCreateEntity},
     {"removeEntity", luaRemoveEntity},
+    {"entityAddRandomAreaController", luaEntityAddRandomAreaController},
     {"eatEntity", luaEatEntity},
     {"destroyEntity", luaDestroyEntity},
     {"damageEntity", luaDamageEntity},
@@ -41,11 +43,26 @@ const EntityGlobal kEntityGlobals[] = {
     {"getCurrentLevelName", luaGetCurrentLevelName},
     {"isEntityUnderwater", luaIsEntityUnderwater},
     {"createStartingDynamicPaperclips", luaCreateStartingDynamicPaperclips},
+    {"entityGoTo", luaEntityGoTo},
+    {"entContGoToFinished", luaEntContGoToFinished},
+    {"entContGoToSetFinishedController", luaEntContGoToSetFinishedController},
+    {"entContGoToSetFinishedAtDistance", luaEntContGoToSetFinishedAtDistance},
+    {"entContGoToSetPossiblyFinishedAtDistance", luaEntContGoToSetPossiblyFinishedAtDistance},
+    {"setAttackPriority", luaSetAttackPriority},
+    {"setEvadePriority", luaSetEvadePriority},
+    {"setAvoidPriority", luaSetAvoidPriority},
+    {"setContGoToPriority", luaSetContGoToPriority},
+    {"setRandomAreaPriority", luaSetRandomAreaPriority},
+    {"setPathFollowPriority", luaSetPathFollowPriority},
+    {"setPathFollowFirstPriority", luaSetPathFollowFirstPriority},
+    {"setPointListPriority", luaSetPointListPriority},
+    {"setPointListFirstPriority", luaSetPointListFirstPriority},
     {"setScriptableSpecial", luaSetScriptableSpecial},
     {"setScriptableEntityAngular", luaSetScriptableEntityAngular},
+    {"setScriptableScriptGoToSpeedAccel", luaSetScriptableScriptGoToSpeedAccel},
 };
 
-static_assert(sizeof(kEntityGlobals) / sizeof(kEntityGlobals[0]) == 30, "the entity globals built so far");
+static_assert(sizeof(kEntityGlobals) / sizeof(kEntityGlobals[0]) == 46, "the entity globals built so far");
 
 } // namespace
 
