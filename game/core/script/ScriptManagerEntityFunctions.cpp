@@ -1,6 +1,7 @@
 #include "core/script/ScriptManager.h"
 
 #include "core/script/EntityScriptControllers.h"
+#include "core/script/EntityScriptLooks.h"
 #include "core/script/EntityScriptQueries.h"
 #include "core/script/EntityScriptState.h"
 #include "core/script/ScriptableEntities.h"
@@ -12,9 +13,13 @@ struct EntityGlobal {
   BoundFunction::Function function;
 };
 
-// The entity globals in the order of their registration.
+// The 57 entity globals in the order of their registration.
 const EntityGlobal kEntityGlobals[] = {
     {"trackLastEntityPositions", luaTrackLastEntityPositions},
+    {"playAnim", luaPlayAnim},
+    {"playAnimBlend", luaPlayAnimBlend},
+    {"setAnim", luaSetAnim},
+    {"isAnimDone", luaIsAnimDone},
     {"createEntity", luaCreateEntity},
     {"removeEntity", luaRemoveEntity},
     {"entityAddRandomAreaController", luaEntityAddRandomAreaController},
@@ -36,12 +41,17 @@ const EntityGlobal kEntityGlobals[] = {
     {"setEntityVel", luaSetEntityVel},
     {"getEntityLivedFor", luaGetEntityLivedFor},
     {"setEntityPriority", luaSetEntityPriority},
+    {"addColourForColourizeIndex", luaAddColourForColourizeIndex},
+    {"setScriptableColour", luaSetScriptableColour},
     {"setEntityPoints", luaSetEntityPoints},
+    {"setEffectColour", luaSetEffectColour},
     {"convertLevelPos", luaConvertLevelPos},
     {"convertLevelDist", luaConvertLevelDist},
     {"convertLevelArea", luaConvertLevelArea},
     {"getCurrentLevelName", luaGetCurrentLevelName},
     {"isEntityUnderwater", luaIsEntityUnderwater},
+    {"setDisableEmitter", luaSetDisableEmitter},
+    {"getDisableEmitter", luaGetDisableEmitter},
     {"createStartingDynamicPaperclips", luaCreateStartingDynamicPaperclips},
     {"entityGoTo", luaEntityGoTo},
     {"entContGoToFinished", luaEntContGoToFinished},
@@ -58,11 +68,13 @@ const EntityGlobal kEntityGlobals[] = {
     {"setPointListPriority", luaSetPointListPriority},
     {"setPointListFirstPriority", luaSetPointListFirstPriority},
     {"setScriptableSpecial", luaSetScriptableSpecial},
+    {"entitySetWalking", luaEntitySetWalking},
+    {"entitySetWalkingRunningToggle", luaEntitySetWalkingRunningToggle},
     {"setScriptableEntityAngular", luaSetScriptableEntityAngular},
     {"setScriptableScriptGoToSpeedAccel", luaSetScriptableScriptGoToSpeedAccel},
 };
 
-static_assert(sizeof(kEntityGlobals) / sizeof(kEntityGlobals[0]) == 46, "the entity globals built so far");
+static_assert(sizeof(kEntityGlobals) / sizeof(kEntityGlobals[0]) == 57, "57 entity globals");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "entity/parts/EntityEmitter.h"
 
 #include "data/BinaryFile.h"
+#include "data/RandomNumbers.h"
 #include "data/XmlElement.h"
 
 EntityEmitter::EntityEmitter(ElementEntity *owner) : m_owner(owner) {}
@@ -115,6 +116,11 @@ void EntityEmitter::writeXML(XmlElement &element) const {
   element.setDouble("onlyemitunderplayerarea", s.onlyEmitUnderPlayerArea);
   element.setBool("hasminplayerareatoemit", s.hasMinPlayerAreaToEmit);
   element.setDouble("minplayerareatoemit", s.minPlayerAreaToEmit);
+}
+
+void EntityEmitter::setDisabled(bool disabled) {
+  m_disabled = disabled;
+  m_emitTimer = disabled ? 10000000.0 : randomRange(m_settings.emitMinPeriod, m_settings.emitMaxPeriod);
 }
 
 void EntityEmitter::adoptEntity(const boost::shared_ptr<ElementEntity> &entity) {

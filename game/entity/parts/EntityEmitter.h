@@ -74,6 +74,9 @@ public:
   void adoptEntity(const boost::shared_ptr<ElementEntity> &entity);
   const std::vector<boost::shared_ptr<ElementEntity>> &getEmitted() const { return m_emitted; }
 
+  // Off puts the next emission ten million seconds away; on draws a fresh
+  // wait between the periods, so switching back on does not emit at once.
+  void setDisabled(bool disabled);
   bool isDisabled() const { return m_disabled; }
   bool isStarted() const { return m_started; }
   double getEmitTimer() const { return m_emitTimer; }
