@@ -30,9 +30,7 @@ int pushTwoNumbers(lua_State *state) {
 
 struct ScriptWorld {
   ScriptWorld() {
-    ScriptManager *host = ScriptManager::getInstance();
-    host->registerEntityFunctions(ScriptableEntities::getInstance());
-    host->registerPlainFunction("twoNumbers", pushTwoNumbers);
+    ScriptManager::getInstance()->registerPlainFunction("twoNumbers", pushTwoNumbers);
     for (int i = 0; i < NAMED; ++i) {
       boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
       e->setInstanceName("entity" + std::to_string(i));

@@ -2,18 +2,12 @@
 
 #include <lua.hpp>
 
+#include "core/script/ScriptManager.h"
 #include "core/script/ScriptableEntities.h"
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 
-std::string scriptText(lua_State *state, int index) {
-  const int type = lua_type(state, index);
-  if (type != LUA_TSTRING && type != LUA_TNUMBER)
-    return std::string();
-  size_t length = 0;
-  const char *text = lua_tolstring(state, index, &length);
-  return text ? std::string(text, length) : std::string();
-}
+std::string scriptText(lua_State *state, int index) { return ScriptManager::textArgument(state, index); }
 
 double scriptNumber(lua_State *state, int index) { return lua_tonumberx(state, index, nullptr); }
 

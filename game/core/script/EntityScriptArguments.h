@@ -13,8 +13,8 @@ struct lua_State;
 // raising Lua errors: what is missing or of the wrong type reads as empty
 // text, 0 or false.
 
-// Text only from a string or a number: lua_tolstring of a table, a function
-// or nil gives no text at all.
+// Text only from a string or a number (the host's reading): lua_tolstring
+// of a table, a function or nil gives no text at all.
 std::string scriptText(lua_State *state, int index);
 // 0 when missing or not convertible.
 double scriptNumber(lua_State *state, int index);

@@ -87,7 +87,7 @@ protected:
   void SetUp() override {
     LevelFolderTest::SetUp();
     g_stepTime = 0.016;
-    ScriptManager::getInstance()->registerEntityFunctions(ScriptableEntities::getInstance());
+    ScriptManager::getInstance();
   }
   void TearDown() override {
     delete window;
