@@ -54,6 +54,27 @@ TEST_F(EntityScriptControllersTest, GoToWhereTheEntityIsArrivesOnceATenthOfASeco
   EXPECT_EQ(framesToArrival(100), 8);
 }
 
+TEST_F(EntityScriptControllersTest, ArrivalDistancesDecideWhenAFarTargetCounts) {
+  // 300 units away and closing in: only when both distances reach that far
+  // does the first test after 0.1 s count the target as reached.
+  struct Case {
+    const char *possiblyFinished;
+    const char *finished;
+    bool arrived;
+  } cases[] = {{"1000", "1000", true}, {"1000", "0", false}, {"0", "1000", false}, {"50", "5", false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.possiblyFinished) + " " + c.finished);
+    delete window;
+    window = nullptr;
+    startPlay();
+    addGoTo(*placed("runner", 0, 0));
+    run(std::string("entContGoToSetPossiblyFinishedAtDistance('runner', ") + c.possiblyFinished +
+        ") entContGoToSetFinishedAtDistance('runner', " + c.finished + ") entityGoTo('runner', 300, 0)");
+    step(8);
+    EXPECT_EQ(run("return entContGoToFinished('runner')"), c.arrived ? "true" : "false");
+  }
+}
+
 TEST_F(EntityScriptControllersTest, GoToSettingsReachEveryGoToController) {
   boost::shared_ptr<ElementEntity> e = roundEntity("runner", 20);
   e->setInstanceName("runner");
