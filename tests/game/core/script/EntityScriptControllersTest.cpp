@@ -75,6 +75,16 @@ TEST_F(EntityScriptControllersTest, ArrivalDistancesDecideWhenAFarTargetCounts) 
   }
 }
 
+TEST_F(EntityScriptControllersTest, ASwitchedOffGoToStillDrivesWhenItIsTheOnlyController) {
+  startPlay();
+  boost::shared_ptr<ElementEntity> runner = placed("runner", 0, 0);
+  addGoTo(*runner);
+  run("entContGoToSetFinishedController('runner', true) setScriptableScriptGoToSpeedAccel('runner', 10, 40) "
+      "entityGoTo('runner', 300, 0)");
+  step(30);
+  EXPECT_GT(runner->getPosition().x, 10.0);
+}
+
 TEST_F(EntityScriptControllersTest, GoToSettingsReachEveryGoToController) {
   boost::shared_ptr<ElementEntity> e = roundEntity("runner", 20);
   e->setInstanceName("runner");

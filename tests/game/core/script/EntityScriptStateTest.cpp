@@ -158,6 +158,9 @@ TEST_F(EntityScriptStateTest, RemovalDestructionAndEatingTakeEntitiesOut) {
   // removal scores nothing.
   EXPECT_EQ(window->count("removePoints"), 1);
   EXPECT_EQ(window->count("addPoints"), 0);
+  ASSERT_NE(window->find("removePoints"), nullptr);
+  EXPECT_EQ(window->find("removePoints")->amount, 5.0);
+  EXPECT_EQ(text(window->find("removePoints")->position), text(entity("b")->getPosition()));
   ASSERT_EQ(eater->getEatenList().size(), 1u);
   EXPECT_EQ(eater->getEatenList()[0], entity("c"));
   // Neither eats what has already gone.
