@@ -14,6 +14,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -27,8 +29,10 @@ protected:
     char pattern[] = "/tmp/profilesaves_XXXXXX";
     if (mkdtemp(pattern))
       m_dir = pattern;
-    // SDL's preference folder lies under XDG_DATA_HOME; set before Paths exists.
+    // SDL's preference folder lies under XDG_DATA_HOME; set before Paths
+    // exists, and an earlier test's folders must not carry over.
     setenv("XDG_DATA_HOME", (m_dir + "/userdata").c_str(), 1);
+    Paths::deleteInstance();
   }
   void SetUp() override {
     ASSERT_FALSE(m_dir.empty()) << "no scratch folder";
@@ -37,8 +41,10 @@ protected:
     ASSERT_EQ(m_userFolder.compare(0, m_dir.size(), m_dir), 0);
   }
   void TearDown() override {
+    Paths::deleteInstance();
+    std::error_code error;
     if (!m_dir.empty())
-      std::system(("rm -rf '" + m_dir + "'").c_str());
+      std::filesystem::remove_all(m_dir, error);
   }
 
   // Three kinds: two of world 0 and one of world 1, plus a variant of the first.
