@@ -459,12 +459,12 @@ void ElementEntity::reportDeadlyEntity() {
   const int cameras = window->getCameraCount();
   if (cameras <= 1) {
     if (canEatPlayer(-1))
-      window->getDeadlyWarning(0)->noteDeadlyEntity(this, 0);
+      window->getDeadlyWarning(0)->noteDeadlyEntity(*this, 0);
     return;
   }
   for (int i = 0; i < cameras; ++i)
     if (canEatPlayer(i))
-      window->getDeadlyWarning(i)->noteDeadlyEntity(this, i);
+      window->getDeadlyWarning(i)->noteDeadlyEntity(*this, i);
 }
 
 float ElementEntity::getSpeedForAnimation() const {

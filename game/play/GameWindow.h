@@ -166,7 +166,7 @@ protected:
   int m_specialEaten = 0;
   int m_subLevelSpecialEaten = 0;
   std::vector<Camera *> m_cameras; // owned
-  DeadlyWarning m_deadlyWarnings[2];
+  DeadlyWarning m_deadlyWarnings[2] = {DeadlyWarning(*this), DeadlyWarning(*this)};
   bool m_won = false;
   bool m_failed = false;
   LevelStatus *m_levelStatus = nullptr;   // not owned

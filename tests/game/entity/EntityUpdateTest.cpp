@@ -263,8 +263,8 @@ TEST_F(EntityUpdateTest, ADeadlyEntityIsReportedToEachCamerasWarning) {
     if (c.deadly)
       e->setAlwaysEatableByPlayer();
     e->update();
-    EXPECT_EQ(window.getDeadlyWarning(0)->getNoted().size(), c.noted0);
-    EXPECT_EQ(window.getDeadlyWarning(1)->getNoted().size(), c.noted1);
+    EXPECT_EQ(window.getDeadlyWarning(0)->getMarkers().size(), c.noted0);
+    EXPECT_EQ(window.getDeadlyWarning(1)->getMarkers().size(), c.noted1);
   }
 }
 
