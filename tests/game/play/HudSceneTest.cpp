@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "DemoLevels.h"
@@ -16,12 +18,16 @@
 #include "atlas/ImageMap.h"
 #include "atlas/NamedCell.h"
 #include "entity/ElementEntity.h"
+#include "entity/control/EntityController.h"
+#include "game/world/StandInEntity.h"
 #include "entity/water/WaterTileImages.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "play/Camera.h"
 #include "play/DeadlyWarning.h"
 #include "play/GameWindow.h"
+#include "play/HelperArrow.h"
+#include "play/HelperArrows.h"
 #include "play/InjuryOverlay.h"
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
@@ -33,6 +39,7 @@
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "world/NamedElementSearch.h"
+#include "world/shapes/ShapeDefConPoly.h"
 
 using namespace graphictest;
 
@@ -40,6 +47,19 @@ namespace {
 
 const int W = 1920, H = 1080;
 const double kFrame = 1.0 / 60.0;
+const int kPlayLayer = 7;
+
+// Steers towards nothing but makes the meals it is given the player's
+// helper-arrow targets, so the room's own creatures are left out.
+class ChosenMeals : public EntityController {
+public:
+  int getType() const override { return TYPE_ATTACK; }
+  boost::shared_ptr<EntityController> clone() const override {
+    return boost::shared_ptr<EntityController>(new ChosenMeals(*this));
+  }
+  bool canAffect(const ElementEntity &other) const override { return allowed.count(&other) > 0; }
+  std::set<const ElementEntity *> allowed;
+};
 
 // The play screen as far as the scene needs it: the sub-level played and
 // one camera per view.
@@ -80,6 +100,7 @@ protected:
     giveWhitePicture();
   }
   void TearDown() override {
+    m_controllers.clear();
     m_screen.reset();
     m_multi.reset();
     WaterTileImages::deleteInstance();
@@ -99,6 +120,38 @@ protected:
     m_white->load();
     ASSERT_TRUE(m_white->isLoaded());
     WaterTileImages::getInstance()->setWhitePicture(m_white);
+  }
+
+  // A player of radius 20 with a square rim held still in the air at x,
+  // above the floor path, its meal (of that colour) beside it, and its
+  // helper-arrow record.
+  HelperArrows *addPlayer(double x, double mealOffset, const Colour &mealColour) {
+    boost::shared_ptr<StandInEntity> player = boost::make_shared<StandInEntity>("player", 20.0, &m_log);
+    player->setPlayerFlag(true);
+    player->setArea(1000);
+    player->setPosition(Point2D(x, 150));
+    player->setStatic(true);
+    boost::shared_ptr<ShapeDefConPoly> rim = boost::make_shared<ShapeDefConPoly>();
+    for (const Point2D &p : {Point2D(-0.5, -0.5), Point2D(0.5, -0.5), Point2D(0.5, 0.5), Point2D(-0.5, 0.5)})
+      rim->addPoint(p, true);
+    player->getHelperArrowShapes()->addShape(rim);
+    boost::shared_ptr<ChosenMeals> chooser = boost::make_shared<ChosenMeals>();
+    player->addController(chooser);
+    EXPECT_TRUE(m_engine->addElement(player, kPlayLayer, false));
+    boost::shared_ptr<StandInEntity> meal = boost::make_shared<StandInEntity>("meal", 5.0, &m_log);
+    meal->setArea(10);
+    meal->setPosition(Point2D(x + mealOffset, 150));
+    meal->setStatic(true);
+    meal->setBodyColour(mealColour);
+    chooser->allowed.insert(meal.get());
+    EXPECT_TRUE(m_engine->addElement(meal, kPlayLayer, false));
+    m_screen->addPlayer(player);
+    HelperArrows *arrows = new HelperArrows(m_screen.get());
+    arrows->setFourArrows(false);
+    arrows->setPlayer(player);
+    m_screen->addHelperArrows(arrows);
+    m_controllers.push_back(chooser);
+    return arrows;
   }
 
   boost::shared_ptr<ElementEntity> placed(const std::string &name) const {
@@ -121,6 +174,8 @@ protected:
       m_screen->getDeadlyWarning(0)->clearMarkers();
       m_screen->getDeadlyWarning(1)->clearMarkers();
       m_engine->update(cameras.data(), (int)cameras.size());
+      for (int i = 0; i < m_screen->getHelperArrowsCount(); ++i)
+        m_screen->getHelperArrows(i)->update();
       updateTutorialArrows(m_screen->getTutorialArrows());
       for (Camera *camera : cameras)
         camera->getInjuryOverlay()->update();
@@ -159,6 +214,11 @@ protected:
     e.drawLayersAfterFrontWater(camera, 0, 0, w, h, params);
     if (!hud)
       return;
+    // One view shows every player's arrows, a split view its own player's.
+    const ViewTransform view = viewOf(index);
+    for (int i = 0; i < m_screen->getHelperArrowsCount(); ++i)
+      if (m_screen->getCameraCount() == 1 || i == index)
+        m_screen->getHelperArrows(i)->draw(view);
     camera->drawInjury(0, 0, w, h);
     m_screen->getDeadlyWarning(index)->draw(viewOf(index));
   }
@@ -213,6 +273,8 @@ protected:
   std::unique_ptr<ScenePlayScreen> m_screen;
   ImageMap *m_white = nullptr;
   KGraphicSDL *m_lastCanvas = nullptr;
+  std::vector<std::string> m_log;
+  std::vector<boost::shared_ptr<ChosenMeals>> m_controllers;
 };
 
 // Colour over a pixel at an alpha, per channel, as the renderer blends.
@@ -242,6 +304,18 @@ Point2D onArrow(const ElementPath &path, const TutorialArrow &arrow, double shar
   return Point2D(view.worldToScreenX(p.x), view.worldToScreenY(p.y));
 }
 
+// The screen pixel just inside a player's helper arrow, past its anchor
+// toward the target; false when the arrow is not placed.
+bool arrowPixel(const HelperArrows &arrows, const ViewTransform &view, int &x, int &y) {
+  HelperArrow::Placement at;
+  if (!arrows.getArrow(0)->place(view, at) || at.alpha < 0.99)
+    return false;
+  const double rad = at.angle * 3.14159265358979 / 180.0;
+  x = (int)(view.worldToScreenX(at.anchor.x) + 2 * std::cos(rad));
+  y = (int)(view.worldToScreenY(at.anchor.y) - 2 * std::sin(rad));
+  return true;
+}
+
 // In one view: the tutorial arrow along the floor path, the injury flash
 // over the whole view, and the warning toward the car just past the right
 // edge, level with where the line from the centre to the car leaves the view.
@@ -260,6 +334,7 @@ TEST_F(HudSceneTest, OneViewShowsTheArrowTheFlashAndTheWarning) {
   boost::shared_ptr<ElementPath> path = findNamedElement(m_level->getPaths(), "floor_path");
   ASSERT_TRUE(path);
   ASSERT_TRUE(createTutorialArrow(m_screen->getTutorialArrows(), "way", path));
+  HelperArrows *helper = addPlayer(-420, 90, Colour(0.0f, 0.0f, 1.0f, 1.0f));
   play(30);
   camera.getInjuryOverlay()->flash(0.1);
   play(6); // the flash at its peak, alpha 0.6
@@ -291,6 +366,11 @@ TEST_F(HudSceneTest, OneViewShowsTheArrowTheFlashAndTheWarning) {
     // 70 pixels off the path is off the band (at most 60 units wide).
     EXPECT_RGB_NEAR(hud.at(x, y - 70), over(kFlash, 0.6, rgbOf(base.at(x, y - 70))), 3);
   }
+
+  // The helper arrow in the blue of its meal, under the flash.
+  int ax = 0, ay = 0;
+  ASSERT_TRUE(arrowPixel(*helper, view, ax, ay));
+  EXPECT_RGB_NEAR(hud.at(ax, ay), over(kFlash, 0.6, Rgb{0, 0, 255}), 12);
 
   // The warning over everything: its white mark in the middle column, its
   // red beside it.
@@ -330,6 +410,8 @@ TEST_F(HudSceneTest, ASideBySideSplitShowsEachViewsOwnPieces) {
   boost::shared_ptr<ElementPath> path = findNamedElement(m_level->getPaths(), "floor_path");
   ASSERT_TRUE(path);
   ASSERT_TRUE(createTutorialArrow(m_screen->getTutorialArrows(), "way", path));
+  HelperArrows *helpers[] = {addPlayer(-420, 90, Colour(0.0f, 0.0f, 1.0f, 1.0f)),
+                             addPlayer(-520, -90, Colour(0.0f, 1.0f, 0.0f, 1.0f))};
   play(30);
   left.getInjuryOverlay()->flash(0.1);
   play(6);
@@ -356,7 +438,8 @@ TEST_F(HudSceneTest, ASideBySideSplitShowsEachViewsOwnPieces) {
   struct Half {
     int index, offset;
     double flash;
-  } halves[] = {{0, W / 2, 0.0}, {1, 0, 0.6}};
+    Rgb meal;
+  } halves[] = {{0, W / 2, 0.0, {0, 0, 255}}, {1, 0, 0.6, {0, 255, 0}}};
   for (const Half &half : halves) {
     SCOPED_TRACE(half.index);
     const ViewTransform view = viewOf(half.index);
@@ -377,6 +460,14 @@ TEST_F(HudSceneTest, ASideBySideSplitShowsEachViewsOwnPieces) {
     EXPECT_GT(greenOf(hud.at(midX, markY)), 200);
     EXPECT_GT(redOf(hud.at(midX - 8, markY)), 150);
     EXPECT_LT(greenOf(hud.at(midX - 8, markY)), 80);
+
+    // Its own player's helper arrow, not the other player's.
+    int ax = 0, ay = 0;
+    ASSERT_TRUE(arrowPixel(*helpers[half.index], view, ax, ay));
+    EXPECT_RGB_NEAR(hud.at(ax + half.offset, ay), over(kFlash, half.flash, half.meal), 12);
+    ASSERT_TRUE(arrowPixel(*helpers[1 - half.index], view, ax, ay));
+    ax += half.offset;
+    EXPECT_RGB_NEAR(hud.at(ax, ay), over(kFlash, half.flash, rgbOf(base.at(ax, ay))), 3);
   }
 }
 
