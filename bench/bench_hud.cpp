@@ -4,6 +4,8 @@
 // at most that) and an empty frame (the flip both of them pay).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,22 +28,66 @@
 #include "graphics/ViewTransform.h"
 #include "play/Camera.h"
 #include "play/DeadlyWarning.h"
+#include "entity/control/EntityController.h"
 #include "play/GameWindow.h"
+#include "play/HelperArrows.h"
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
 #include "play/ViewParams.h"
 #include "shell/Timer.h"
+#include "world/ElementEngine.h"
 #include "world/ElementPath.h"
+#include "world/Level.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefs.h"
 
 namespace {
 
 const int WIDTH = 1920;
 const int HEIGHT = 1080;
 const int WARNINGS = 10;
+const int MEALS = 200;
 
 class BenchPlayScreen : public GameWindow {
 public:
-  BenchPlayScreen() { m_cameras.push_back(new Camera()); }
+  explicit BenchPlayScreen(Level *level) {
+    m_currentLevel = level;
+    m_cameras.push_back(new Camera());
+  }
+};
+
+// A still circle of the given width that does nothing of its own.
+class BenchEntity : public ElementEntity {
+public:
+  explicit BenchEntity(double width) {
+    setNatWidth(1);
+    setNatDiameter(1.0);
+    setWidth(width);
+    recalcSize();
+    auto circle = boost::make_shared<ShapeDefCircle>();
+    circle->setRadius(0.5);
+    m_shapes.addShape(circle);
+  }
+  void createBody() override {
+    m_live.body = ShapeDefs::createBody(getPhysicsWorld(), getPosition(), 0.0, 0.0, 0.0,
+                                        getSelf(), true, true);
+    m_shapes.createFixtures(m_live.body, false, getWidth(), false, false, 1.0, 0.0f, 1.0f);
+  }
+  void update() override {}
+
+private:
+  ShapeDefs m_shapes;
+};
+
+// The player's controller would chase anything.
+class ChaseAll : public EntityController {
+public:
+  int getType() const override { return TYPE_ATTACK; }
+  boost::shared_ptr<EntityController> clone() const override {
+    return boost::shared_ptr<EntityController>(new ChaseAll(*this));
+  }
+  bool canAffect(const ElementEntity &) const override { return true; }
 };
 
 boost::shared_ptr<ElementPath> pathThrough(const std::vector<Point2D> &points) {
@@ -61,6 +107,8 @@ struct Scene {
   BenchWindow bench{"bench_hud"};
   KGraphicSDL *fullScreen = nullptr;
   std::vector<uint32_t> pixels;
+  Level level;
+  ElementEngine *engine = nullptr; // the level's
   std::unique_ptr<BenchPlayScreen> screen;
   std::vector<boost::shared_ptr<ElementEntity>> deadly;
   bool ok = false;
@@ -94,7 +142,41 @@ struct Scene {
     if (!fullScreen || !fullScreen->makePictureFromArray(pixels.data(), WIDTH, HEIGHT, false, false))
       return;
 
-    screen.reset(new BenchPlayScreen());
+    engine = new ElementEngine(nullptr);
+    engine->addLayer();
+    engine->setLevel(&level);
+    level.setElementEngine(engine);
+    screen.reset(new BenchPlayScreen(&level));
+    // A player with a square rim among small meals; four arrows.
+    std::srand(7);
+    for (int i = 0; i < MEALS; ++i) {
+      auto meal = boost::make_shared<BenchEntity>(20.0);
+      meal->setArea(300.0);
+      meal->setPosition(Point2D((std::rand() / double(RAND_MAX) - 0.5) * 1800.0,
+                                (std::rand() / double(RAND_MAX) - 0.5) * 1000.0));
+      engine->addElement(meal, 0, false);
+    }
+    auto player = boost::make_shared<BenchEntity>(80.0);
+    player->setArea(5000.0);
+    player->setPlayerFlag(true);
+    player->addController(boost::make_shared<ChaseAll>());
+    auto rim = boost::make_shared<ShapeDefConPoly>();
+    for (const Point2D &p : {Point2D(-0.5, -0.5), Point2D(0.5, -0.5), Point2D(0.5, 0.5), Point2D(-0.5, 0.5)})
+      rim->addPoint(p, true);
+    player->getHelperArrowShapes()->addShape(rim);
+    engine->addElement(player, 0, false);
+    screen->addPlayer(player);
+    HelperArrows *helper = new HelperArrows(screen.get());
+    helper->setFourArrows(true);
+    helper->setPlayer(player);
+    screen->addHelperArrows(helper);
+    NamedCell *arrowCells[] = {maps->getNamedCell("helperarrow"), maps->getNamedCell("helperarrowback"),
+                               maps->getNamedCell("reticle")};
+    for (NamedCell *cell : arrowCells)
+      if (cell)
+        cell->markNeeded();
+    maps->loadNeededMaps(false);
+
     // Ten deadly creatures round the view, each a little outside it.
     for (int i = 0; i < WARNINGS; ++i) {
       boost::shared_ptr<ElementEntity> e = boost::make_shared<ElementEntity>();
@@ -112,6 +194,8 @@ struct Scene {
 
   ~Scene() {
     screen.reset();
+    if (engine)
+      engine->setLevel(nullptr);
     delete fullScreen;
     WaterTileImages::deleteInstance();
     ImageMaps::deleteInstance();
@@ -138,9 +222,16 @@ struct Scene {
     warning.draw(view());
   }
 
+  void helperArrows() {
+    HelperArrows *helper = screen->getHelperArrows(0);
+    helper->update();
+    helper->draw(view());
+  }
+
   // What the frame of play does for the HUD, then its drawing in one view.
   void hudFrame() {
     tutorialArrows();
+    helperArrows();
     warnings();
   }
 };
@@ -215,5 +306,19 @@ void BM_HudWarnings(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_HudWarnings)->Unit(benchmark::kMicrosecond);
+
+void BM_HudHelperArrows(benchmark::State &state) {
+  Scene &s = scene();
+  if (!s.ok) {
+    state.SkipWithError("no window or pictures");
+    return;
+  }
+  for (auto _ : state) {
+    s.helperArrows();
+    s.bench.endFrame();
+  }
+  state.counters["arrows"] = (double)s.screen->getHelperArrows(0)->getArrowsInUse();
+}
+BENCHMARK(BM_HudHelperArrows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
