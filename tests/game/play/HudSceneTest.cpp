@@ -28,7 +28,10 @@
 #include "play/GameWindow.h"
 #include "play/HelperArrow.h"
 #include "play/HelperArrows.h"
+#include "play/BitmapDigitFont.h"
+#include "play/BitmapNumberManager.h"
 #include "play/InjuryOverlay.h"
+#include "play/PointsRecord.h"
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
 #include "play/ViewParams.h"
@@ -104,6 +107,7 @@ protected:
     m_screen.reset();
     m_multi.reset();
     WaterTileImages::deleteInstance();
+    BitmapNumberManager::deleteInstance();
     delete m_white;
     m_white = nullptr;
     DisplayModes::deleteInstance();
@@ -177,6 +181,7 @@ protected:
       for (int i = 0; i < m_screen->getHelperArrowsCount(); ++i)
         m_screen->getHelperArrows(i)->update();
       updateTutorialArrows(m_screen->getTutorialArrows());
+      m_screen->getPointsRecord()->update();
       for (Camera *camera : cameras)
         camera->getInjuryOverlay()->update();
     }
@@ -220,14 +225,52 @@ protected:
       if (m_screen->getCameraCount() == 1 || i == index)
         m_screen->getHelperArrows(i)->draw(view);
     camera->drawInjury(0, 0, w, h);
-    m_screen->getDeadlyWarning(index)->draw(viewOf(index));
+    m_screen->getDeadlyWarning(index)->draw(view);
+    // With "showpoints" on each view draws the pop-ups in its own place.
+    if (m_popups)
+      m_screen->getPointsRecord()->draw(index, view);
   }
 
-  // The whole display; without the HUD the tutorial arrows are held back.
-  Pixels render(bool hud) {
+  // Pop-ups of a meal worth 250 and one of 40, and a loss of 75 (no
+  // pulse), in the air left of the players.
+  void addPopups() {
+    PointsRecord &points = *m_screen->getPointsRecord();
+    points.add(250, 250, Point2D(-560, 0), false);
+    points.add(40, 40, Point2D(-380, -60), false);
+    points.remove(75, 75, Point2D(-470, 60), false, true, nullptr);
+  }
+
+  // Pixels inside each pop-up's text box, as this view places it, that
+  // show the pop-up's colour over the picture without pop-ups: greener for
+  // gains, redder for losses; one count per pop-up.
+  std::vector<int> popupPixels(const Pixels &hud, const Pixels &base, int index, int offset) {
+    const BitmapDigitFont *font = BitmapNumberManager::getInstance()->getFont(0);
+    std::vector<int> counts;
+    const ViewTransform view = viewOf(index);
+    for (const PointsPopup &live : m_screen->getPointsRecord()->getPopups()) {
+      PointsPopup copy = live;
+      const PopupPlacement at = m_screen->getPointsRecord()->placePopup(copy, index, view, *font);
+      const double halfW = font->getScaledWidth(at.text, at.height).first / 2;
+      int count = 0;
+      for (int y = (int)(at.y - at.height / 2); y < (int)(at.y + at.height / 2); ++y)
+        for (int x = (int)(at.x - halfW) + offset; x < (int)(at.x + halfW) + offset; ++x) {
+          const uint32_t h = hud.at(x, y), b = base.at(x, y);
+          const bool gain = live.amount > 0;
+          if (gain ? greenOf(h) > greenOf(b) + 20 : redOf(h) > redOf(b) + 8 && greenOf(h) + 8 < greenOf(b))
+            ++count;
+        }
+      counts.push_back(count);
+    }
+    return counts;
+  }
+
+  // The whole display; without the HUD the tutorial arrows are held back,
+  // without pop-ups only those.
+  Pixels render(bool hud, bool popups = true) {
     TutorialArrowMap heldBack;
     if (!hud)
       std::swap(heldBack, m_screen->getTutorialArrows());
+    m_popups = popups;
     KGraphicSDL *canvas = target(W, H, BLACK);
     if (m_screen->getCameraCount() == 1) {
       drawView(0, hud);
@@ -249,7 +292,7 @@ protected:
     }
     if (!hud)
       std::swap(heldBack, m_screen->getTutorialArrows());
-    else
+    else if (popups)
       m_lastCanvas = canvas;
     return read(canvas);
   }
@@ -273,6 +316,7 @@ protected:
   std::unique_ptr<ScenePlayScreen> m_screen;
   ImageMap *m_white = nullptr;
   KGraphicSDL *m_lastCanvas = nullptr;
+  bool m_popups = true;
   std::vector<std::string> m_log;
   std::vector<boost::shared_ptr<ChosenMeals>> m_controllers;
 };
@@ -335,7 +379,10 @@ TEST_F(HudSceneTest, OneViewShowsTheArrowTheFlashAndTheWarning) {
   ASSERT_TRUE(path);
   ASSERT_TRUE(createTutorialArrow(m_screen->getTutorialArrows(), "way", path));
   HelperArrows *helper = addPlayer(-420, 90, Colour(0.0f, 0.0f, 1.0f, 1.0f));
-  play(30);
+  Options::getInstance()->setShowPoints(true);
+  play(20);
+  addPopups();
+  play(10);
   camera.getInjuryOverlay()->flash(0.1);
   play(6); // the flash at its peak, alpha 0.6
   ASSERT_NEAR(camera.getInjuryOverlay()->getFlashAlpha(), 0.6, 1e-9);
@@ -347,6 +394,7 @@ TEST_F(HudSceneTest, OneViewShowsTheArrowTheFlashAndTheWarning) {
   ASSERT_EQ(arrow.getState(), TutorialArrow::SHOWN);
 
   const Pixels base = render(false);
+  const Pixels noPopups = render(true, false);
   const Pixels hud = render(true);
   keepPicture("-single");
   const ViewTransform view = viewOf(0);
@@ -366,6 +414,11 @@ TEST_F(HudSceneTest, OneViewShowsTheArrowTheFlashAndTheWarning) {
     // 70 pixels off the path is off the band (at most 60 units wide).
     EXPECT_RGB_NEAR(hud.at(x, y - 70), over(kFlash, 0.6, rgbOf(base.at(x, y - 70))), 3);
   }
+
+  // The pop-ups over the flash.
+  ASSERT_EQ(m_screen->getPointsRecord()->getPopups().size(), 3u);
+  for (int count : popupPixels(hud, noPopups, 0, 0))
+    EXPECT_GT(count, 20);
 
   // The helper arrow in the blue of its meal, under the flash.
   int ax = 0, ay = 0;
@@ -412,7 +465,10 @@ TEST_F(HudSceneTest, ASideBySideSplitShowsEachViewsOwnPieces) {
   ASSERT_TRUE(createTutorialArrow(m_screen->getTutorialArrows(), "way", path));
   HelperArrows *helpers[] = {addPlayer(-420, 90, Colour(0.0f, 0.0f, 1.0f, 1.0f)),
                              addPlayer(-520, -90, Colour(0.0f, 1.0f, 0.0f, 1.0f))};
-  play(30);
+  Options::getInstance()->setShowPoints(true);
+  play(20);
+  addPopups();
+  play(10);
   left.getInjuryOverlay()->flash(0.1);
   play(6);
   ASSERT_EQ(m_screen->getDeadlyWarning(0)->getMarkers().size(), 1u);
@@ -424,6 +480,7 @@ TEST_F(HudSceneTest, ASideBySideSplitShowsEachViewsOwnPieces) {
   const TutorialArrow &arrow = *m_screen->getTutorialArrows()["way"];
 
   const Pixels base = render(false);
+  const Pixels noPopups = render(true, false);
   const Pixels hud = render(true);
   keepPicture("-split");
 
@@ -460,6 +517,10 @@ TEST_F(HudSceneTest, ASideBySideSplitShowsEachViewsOwnPieces) {
     EXPECT_GT(greenOf(hud.at(midX, markY)), 200);
     EXPECT_GT(redOf(hud.at(midX - 8, markY)), 150);
     EXPECT_LT(greenOf(hud.at(midX - 8, markY)), 80);
+
+    // Every pop-up, placed in this view.
+    for (int count : popupPixels(hud, noPopups, half.index, half.offset))
+      EXPECT_GT(count, 20);
 
     // Its own player's helper arrow, not the other player's.
     int ax = 0, ay = 0;
