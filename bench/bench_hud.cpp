@@ -30,7 +30,9 @@
 #include "play/DeadlyWarning.h"
 #include "entity/control/EntityController.h"
 #include "play/GameWindow.h"
+#include "play/BitmapNumberManager.h"
 #include "play/HelperArrows.h"
+#include "play/PointsRecord.h"
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
 #include "play/ViewParams.h"
@@ -48,6 +50,7 @@ const int WIDTH = 1920;
 const int HEIGHT = 1080;
 const int WARNINGS = 10;
 const int MEALS = 200;
+const int POPUPS = 30;
 
 class BenchPlayScreen : public GameWindow {
 public:
@@ -132,6 +135,7 @@ struct Scene {
     warning->markNeeded();
     white->markNeeded();
     maps->loadNeededMaps(false);
+    Options::getInstance()->setShowPoints(true);
     // The band is flat red: any picture serves for its cost.
     WaterTileImages::getInstance()->setWhitePicture(white->map);
 
@@ -194,6 +198,7 @@ struct Scene {
 
   ~Scene() {
     screen.reset();
+    BitmapNumberManager::deleteInstance();
     if (engine)
       engine->setLevel(nullptr);
     delete fullScreen;
@@ -222,6 +227,24 @@ struct Scene {
     warning.draw(view());
   }
 
+  // Thirty pop-ups alive at once: each one that dies is replaced, gains
+  // and losses of a spread of amounts over the view.
+  void popups() {
+    PointsRecord &points = *screen->getPointsRecord();
+    points.update();
+    for (int i = (int)points.getPopups().size(); i < POPUPS; ++i) {
+      const Point2D at((m_next % 7 - 3) * 250.0, (m_next % 5 - 2) * 180.0);
+      const int amount = 5 + m_next * 37 % 400;
+      if (m_next % 4 == 3)
+        points.remove(amount, amount, at, false, true, nullptr);
+      else
+        points.add(amount, amount, at, false);
+      ++m_next;
+    }
+    points.draw(0, view());
+  }
+  int m_next = 0;
+
   void helperArrows() {
     HelperArrows *helper = screen->getHelperArrows(0);
     helper->update();
@@ -233,6 +256,7 @@ struct Scene {
     tutorialArrows();
     helperArrows();
     warnings();
+    popups();
   }
 };
 
@@ -276,6 +300,7 @@ void BM_HudFrame(benchmark::State &state) {
     s.bench.endFrame();
   }
   state.counters["warnings"] = (double)s.screen->getDeadlyWarning(0)->getMarkers().size();
+  state.counters["popups"] = (double)s.screen->getPointsRecord()->getPopups().size();
   state.counters["arrows"] = (double)s.screen->getTutorialArrows().size();
 }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
@@ -306,6 +331,20 @@ void BM_HudWarnings(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_HudWarnings)->Unit(benchmark::kMicrosecond);
+
+void BM_HudPopups(benchmark::State &state) {
+  Scene &s = scene();
+  if (!s.ok) {
+    state.SkipWithError("no window or pictures");
+    return;
+  }
+  for (auto _ : state) {
+    s.popups();
+    s.bench.endFrame();
+  }
+  state.counters["popups"] = (double)s.screen->getPointsRecord()->getPopups().size();
+}
+BENCHMARK(BM_HudPopups)->Unit(benchmark::kMicrosecond);
 
 void BM_HudHelperArrows(benchmark::State &state) {
   Scene &s = scene();
