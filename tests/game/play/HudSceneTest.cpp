@@ -31,6 +31,8 @@
 #include "play/BitmapDigitFont.h"
 #include "play/BitmapNumberManager.h"
 #include "play/InjuryOverlay.h"
+#include "play/LevelStatus.h"
+#include "play/TimerDisplay.h"
 #include "play/PointsRecord.h"
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
@@ -43,6 +45,7 @@
 #include "world/MultiLevel.h"
 #include "world/NamedElementSearch.h"
 #include "world/shapes/ShapeDefConPoly.h"
+#include "windows/Window.h"
 
 using namespace graphictest;
 
@@ -104,7 +107,14 @@ protected:
   }
   void TearDown() override {
     m_controllers.clear();
+    if (m_hud) {
+      m_hud->removeChild(m_status.get());
+      m_hud->removeChild(m_timer.get());
+    }
     m_screen.reset();
+    m_status.reset();
+    m_timer.reset();
+    m_hud.reset();
     m_multi.reset();
     WaterTileImages::deleteInstance();
     BitmapNumberManager::deleteInstance();
@@ -124,6 +134,41 @@ protected:
     m_white->load();
     ASSERT_TRUE(m_white->isLoaded());
     WaterTileImages::getInstance()->setWhitePicture(m_white);
+  }
+
+  // The HUD root over the whole display with the level status in growth
+  // mode and the timer display, placed for the cameras in use.
+  void addHudWidgets(double playerArea) {
+    m_hud.reset(new PGUI::Window());
+    m_hud->setPixelSize(W, H);
+    m_status.reset(new LevelStatus(nullptr));
+    m_timer.reset(new TimerDisplay(nullptr));
+    m_hud->addChild(m_status.get());
+    m_hud->addChild(m_timer.get());
+    m_screen->setHudWidgets(m_status.get(), m_timer.get());
+    m_status->reset();
+    m_status->setLevelScale(0.01);
+    m_status->setMultiLevel(m_multi.get());
+    m_status->showGrowthBar();
+    m_status->setStartArea(playerArea * 0.5);
+    m_status->updateGrowth(playerArea, 0);
+    m_status->placeForCameras();
+    m_timer->placeForCameras();
+    m_timer->setTime(83.4);
+    m_timer->setPoints(m_screen->getPointsRecord()->getPoints());
+    m_hud->update();
+  }
+
+  // Pixels of a widget's box that differ from the picture without the HUD.
+  static int changedIn(PGUI::Window &widget, const Pixels &hud, const Pixels &base, int &area) {
+    int changed = 0;
+    area = 0;
+    for (int y = widget.getPixelY(); y < widget.getPixelY() + widget.getPixelHeight(); ++y)
+      for (int x = widget.getPixelX(); x < widget.getPixelX() + widget.getPixelWidth(); ++x) {
+        ++area;
+        changed += hud.at(x, y) != base.at(x, y) ? 1 : 0;
+      }
+    return changed;
   }
 
   // A player of radius 20 with a square rim held still in the air at x,
@@ -225,8 +270,13 @@ protected:
       if (m_screen->getCameraCount() == 1 || i == index)
         m_screen->getHelperArrows(i)->draw(view);
     camera->drawInjury(0, 0, w, h);
+  }
+
+  // What goes over a view after it: its warnings and, with "showpoints"
+  // on, the pop-ups in their place in this view.
+  void drawViewOverlays(int index) {
+    const ViewTransform view = viewOf(index);
     m_screen->getDeadlyWarning(index)->draw(view);
-    // With "showpoints" on each view draws the pop-ups in its own place.
     if (m_popups)
       m_screen->getPointsRecord()->draw(index, view);
   }
@@ -274,6 +324,10 @@ protected:
     KGraphicSDL *canvas = target(W, H, BLACK);
     if (m_screen->getCameraCount() == 1) {
       drawView(0, hud);
+      if (hud) {
+        m_hud->draw();
+        drawViewOverlays(0);
+      }
     } else {
       // Side by side: player 1's view is the right half, moved by the
       // display in effect; player 2's the left half.
@@ -283,12 +337,18 @@ protected:
       window->setClipRect(true, (float)half, 0.0f, (float)W, (float)H);
       window->pushTransform(shift);
       drawView(0, hud);
+      if (hud)
+        drawViewOverlays(0);
       window->popTransform();
       window->setClipRect(true, 0.0f, 0.0f, (float)half, (float)H);
       drawView(1, hud);
+      if (hud)
+        drawViewOverlays(1);
       window->setClipRect(false, 0, 0, 0, 0);
       Shapes::getInstance()->drawFilledRect(nullptr, W / 2 - 1, 0, W / 2 + 1, H, 0.4, 0.463,
                                             0.545, 1.0);
+      if (hud)
+        m_hud->draw();
     }
     if (!hud)
       std::swap(heldBack, m_screen->getTutorialArrows());
@@ -317,6 +377,9 @@ protected:
   ImageMap *m_white = nullptr;
   KGraphicSDL *m_lastCanvas = nullptr;
   bool m_popups = true;
+  std::unique_ptr<PGUI::Window> m_hud; // made over the demo tree's fonts
+  std::unique_ptr<LevelStatus> m_status;
+  std::unique_ptr<TimerDisplay> m_timer;
   std::vector<std::string> m_log;
   std::vector<boost::shared_ptr<ChosenMeals>> m_controllers;
 };
@@ -392,6 +455,7 @@ TEST_F(HudSceneTest, OneViewShowsTheArrowTheFlashAndTheWarning) {
   camera.setPosition(Point2D(marker.x - 100 - W / 2 * 0.5, marker.y - 150));
   const TutorialArrow &arrow = *m_screen->getTutorialArrows()["way"];
   ASSERT_EQ(arrow.getState(), TutorialArrow::SHOWN);
+  addHudWidgets(1000);
 
   const Pixels base = render(false);
   const Pixels noPopups = render(true, false);
@@ -413,6 +477,18 @@ TEST_F(HudSceneTest, OneViewShowsTheArrowTheFlashAndTheWarning) {
                     over(kFlash, 0.6, over(kArrowRed, 0.5, rgbOf(base.at(x, y)))), 4);
     // 70 pixels off the path is off the band (at most 60 units wide).
     EXPECT_RGB_NEAR(hud.at(x, y - 70), over(kFlash, 0.6, rgbOf(base.at(x, y - 70))), 3);
+  }
+
+  // The growth bar top left, the timer top right, both drawn.
+  int area = 0;
+  EXPECT_LT(m_status->getPixelX(), 100);
+  EXPECT_LT(m_status->getPixelY(), 100);
+  EXPECT_GT(m_timer->getPixelX(), W - 400);
+  EXPECT_LT(m_timer->getPixelY(), 100);
+  for (PGUI::Window *widget : {(PGUI::Window *)m_status.get(), (PGUI::Window *)m_timer.get()}) {
+    const int changed = changedIn(*widget, hud, base, area);
+    EXPECT_GT(area, 1000);
+    EXPECT_GT(changed, area / 3);
   }
 
   // The pop-ups over the flash.
@@ -478,14 +554,27 @@ TEST_F(HudSceneTest, ASideBySideSplitShowsEachViewsOwnPieces) {
   right.setPosition(Point2D(marker.x - 100 - W / 4 * 0.5, marker.y - 150));
   left.setPosition(Point2D(marker.x - 150 - W / 4 * 0.5, marker.y - 150));
   const TutorialArrow &arrow = *m_screen->getTutorialArrows()["way"];
+  addHudWidgets(1000);
 
   const Pixels base = render(false);
   const Pixels noPopups = render(true, false);
   const Pixels hud = render(true);
   keepPicture("-split");
 
+  // The growth bar and the timer over the divider, top centre.
+  int area = 0;
+  for (PGUI::Window *widget : {(PGUI::Window *)m_status.get(), (PGUI::Window *)m_timer.get()}) {
+    EXPECT_LT(widget->getPixelX(), W / 2);
+    EXPECT_GT(widget->getPixelX() + widget->getPixelWidth(), W / 2);
+    EXPECT_LT(widget->getPixelY(), 200);
+    const int changed = changedIn(*widget, hud, base, area);
+    EXPECT_GT(area, 1000);
+    EXPECT_GT(changed, area / 3);
+  }
+  EXPECT_GE(m_timer->getPixelY(), m_status->getPixelY() + m_status->getPixelHeight());
+
   // Divider (0.4, 0.463, 0.545) over x 959 to 961.
-  EXPECT_RGB_NEAR(hud.at(960, 300), (Rgb{102, 118, 139}), 2);
+  EXPECT_RGB_NEAR(hud.at(960, 500), (Rgb{102, 118, 139}), 2);
 
   // The flash in the left half only.
   EXPECT_RGB_NEAR(hud.at(300, 120), over(kFlash, 0.6, rgbOf(base.at(300, 120))), 3);
