@@ -32,11 +32,14 @@
 #include "play/GameWindow.h"
 #include "play/BitmapNumberManager.h"
 #include "play/HelperArrows.h"
+#include "play/LevelStatus.h"
+#include "play/TimerDisplay.h"
 #include "play/PointsRecord.h"
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
 #include "play/ViewParams.h"
 #include "shell/Timer.h"
+#include "windows/Window.h"
 #include "world/ElementEngine.h"
 #include "world/ElementPath.h"
 #include "world/Level.h"
@@ -113,6 +116,9 @@ struct Scene {
   Level level;
   ElementEngine *engine = nullptr; // the level's
   std::unique_ptr<BenchPlayScreen> screen;
+  std::unique_ptr<PGUI::Window> hud;
+  std::unique_ptr<LevelStatus> status;
+  std::unique_ptr<TimerDisplay> timer;
   std::vector<boost::shared_ptr<ElementEntity>> deadly;
   bool ok = false;
 
@@ -123,7 +129,7 @@ struct Scene {
     Paths::deleteInstance();
     DebugLog::deleteInstance();
     AssetTreeWriter tree(bench.folder() + "/");
-    if (!tree.writeAtlas())
+    if (!tree.writeAtlas() || !tree.writeStrings() || !tree.copyFonts() || !tree.writeFontOffsets())
       return;
     Options::getInstance()->setActiveWidth(WIDTH);
     Options::getInstance()->setActiveHeight(HEIGHT);
@@ -188,6 +194,21 @@ struct Scene {
       e->setPosition(Point2D(std::cos(angle) * 1300.0, std::sin(angle) * 800.0));
       deadly.push_back(e);
     }
+    // The HUD root with the growth bar and the timer.
+    hud.reset(new PGUI::Window());
+    hud->setPixelSize(WIDTH, HEIGHT);
+    status.reset(new LevelStatus(nullptr));
+    timer.reset(new TimerDisplay(nullptr));
+    hud->addChild(status.get());
+    hud->addChild(timer.get());
+    screen->setHudWidgets(status.get(), timer.get());
+    status->setLevelScale(0.01);
+    status->showGrowthBar();
+    status->setStartArea(1000.0);
+    status->placeForCameras();
+    timer->placeForCameras();
+    hud->update();
+
     TutorialArrowMap &arrows = screen->getTutorialArrows();
     createTutorialArrow(arrows, "first",
                         pathThrough({Point2D(-800, 300), Point2D(-300, 100), Point2D(200, 250)}));
@@ -197,7 +218,14 @@ struct Scene {
   }
 
   ~Scene() {
+    if (hud) {
+      hud->removeChild(status.get());
+      hud->removeChild(timer.get());
+    }
     screen.reset();
+    status.reset();
+    timer.reset();
+    hud.reset();
     BitmapNumberManager::deleteInstance();
     if (engine)
       engine->setLevel(nullptr);
@@ -245,6 +273,16 @@ struct Scene {
   }
   int m_next = 0;
 
+  // The growth bar and the timer take this frame's size, score and time.
+  void widgets() {
+    m_time += 1.0 / 60.0;
+    status->updateGrowth(1500.0 + 100.0 * std::sin(m_time), 0);
+    timer->setTime(m_time);
+    timer->setPoints(screen->getPointsRecord()->getPoints());
+    hud->draw();
+  }
+  double m_time = 0.0;
+
   void helperArrows() {
     HelperArrows *helper = screen->getHelperArrows(0);
     helper->update();
@@ -255,6 +293,7 @@ struct Scene {
   void hudFrame() {
     tutorialArrows();
     helperArrows();
+    widgets();
     warnings();
     popups();
   }
@@ -345,6 +384,19 @@ void BM_HudPopups(benchmark::State &state) {
   state.counters["popups"] = (double)s.screen->getPointsRecord()->getPopups().size();
 }
 BENCHMARK(BM_HudPopups)->Unit(benchmark::kMicrosecond);
+
+void BM_HudWidgets(benchmark::State &state) {
+  Scene &s = scene();
+  if (!s.ok) {
+    state.SkipWithError("no window or pictures");
+    return;
+  }
+  for (auto _ : state) {
+    s.widgets();
+    s.bench.endFrame();
+  }
+}
+BENCHMARK(BM_HudWidgets)->Unit(benchmark::kMicrosecond);
 
 void BM_HudHelperArrows(benchmark::State &state) {
   Scene &s = scene();
