@@ -81,8 +81,10 @@ public:
 // The demo level's first room in play on a 1920 x 1080 display with the
 // head-up display over it, in one view and in a side-by-side split. The
 // play screen's own drawing joins later; the scene draws in its order:
-// each view's level passes (the tutorial arrows among them), its injury
-// overlay, then its deadly warnings, every view in its half of the display.
+// each view's level passes (the tutorial arrows among them), its player's
+// helper arrows and its injury overlay, then its deadly warnings and the
+// points pop-ups, every view in its half of the display; the growth bar and
+// the timer over everything (before the warnings with one view).
 class HudSceneTest : public DemoTreeFixture {
 protected:
   void SetUp() override {
