@@ -240,6 +240,7 @@ bool Options::readXML() {
   m_difficulty = difficultyFromName(difficulty);
 
   root.getBool("playedcredits", m_playedCredits);
+  root.getString("websiterequest", m_websiteRequestText);
 
   root.resetChildCursor();
   XmlElement sound = root.nextChild("sound");

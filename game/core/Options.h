@@ -166,6 +166,11 @@ public:
   // The string table's ASCII-safe title when it has one, else its title.
   std::string getWindowTitle() const;
 
+  // The access text the script host's website check posts; options.xml's
+  // "websiterequest" may replace it.
+  std::string getWebsiteRequestText() const { return m_websiteRequestText; }
+  static const char *defaultWebsiteRequestText() { return "munchoraclient@pellamgameshub"; }
+
   // Lua globals, registered by the script host with the settings as receiver.
   static int luaGetWidth(lua_State *L);
   static int luaGetHeight(lua_State *L);
@@ -226,6 +231,7 @@ private:
   int m_prefixDigits = 5;
   int m_prefixCompareLength = 5;
   std::string m_buildTag;
+  std::string m_websiteRequestText = defaultWebsiteRequestText();
   double m_sensitivity = 0.5;
   double m_musicVolume = 0.7;
   double m_effectVolume = 0.7;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/script/ScriptCoroutines.h"
+#include "core/script/ScriptManager.h"
+#include "core/script/ScriptableEntities.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
@@ -23,18 +26,28 @@ const int GROUND_PRINT_COUNT = 200;
 } // namespace
 
 GameWindow::GameWindow()
-    : m_pointsRecord(new PointsRecord()),
+    : m_scriptRunner(new ScriptCoroutines()), m_pointsRecord(new PointsRecord()),
       m_particlePool(new ParticleEngine(PARTICLE_POOL_SIZE)),
       m_secondParticlePool(new ParticleEngine(PARTICLE_POOL_SIZE)),
       m_groundPrints(new GroundPrints(this, GROUND_PRINT_COUNT)) {
   s_instance = this;
+  // Makes the script host on the first screen.
+  ScriptManager::getInstance()->registerGameWindowScriptFunctions(m_scriptRunner);
 }
 
 GameWindow::~GameWindow() {
   // Only the live screen clears the pointer; an older one going later must
   // not hide the screen that replaced it.
-  if (s_instance == this)
+  const bool live = s_instance == this;
+  if (live)
     s_instance = nullptr;
+  if (ScriptManager::exists()) {
+    m_scriptRunner->clear();
+    // The runner's globals would outlive it; scripts then find no runner.
+    if (live)
+      ScriptManager::getInstance()->registerGameWindowScriptFunctions(nullptr);
+  }
+  delete m_scriptRunner;
   for (Camera *camera : m_cameras)
     delete camera;
   clearHelperArrows();
@@ -203,4 +216,19 @@ void GameWindow::clearHelperArrows() {
 
 HelperArrows *GameWindow::getHelperArrowsForPlayer(const ElementEntity *player) const {
   return getHelperArrows(getPlayerIndex(player));
+}
+
+void GameWindow::clearLevelScripts() {
+  ScriptableEntities::getInstance()->clear();
+  m_scriptRunner->clear();
+}
+
+void GameWindow::startLevelScripts(const std::string &multiLevelName, const std::string &firstLevelName) {
+  m_scriptRunner->start(multiLevelName + "_multilevelscript");
+  m_scriptRunner->start(firstLevelName + "_levelscript");
+}
+
+void GameWindow::updateLevelScripts() {
+  m_scriptRunner->resumeAll();
+  m_scriptRunner->runMessages();
 }

@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <string>
 #include <vector>
 
 class Camera;
@@ -18,6 +19,7 @@ class Level;
 class LevelStatus;
 class MultiLevel;
 class ParticleEngine;
+class ScriptCoroutines;
 class PointsRecord;
 class TimerDisplay;
 
@@ -145,7 +147,25 @@ public:
   // frame) on the current sub-level's snow.
   void addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity);
 
+  // ---- Level scripts ----
+  // The run's cheated flag, stored with the level results.
+  void setCheated(bool value) { m_cheated = value; }
+  // The runner of this screen's level scripts, bound to the runner's globals
+  // while the screen lives; owned.
+  ScriptCoroutines *getScriptRunner() const { return m_scriptRunner; }
+  // Forgets the named entities and the scripts and messages of the level
+  // before; the script variables stay.
+  void clearLevelScripts();
+  // Starts the multi-level's "_multilevelscript" and the first sub-level's
+  // "_levelscript" coroutines; a name without such a function starts
+  // nothing.
+  void startLevelScripts(const std::string &multiLevelName, const std::string &firstLevelName);
+  // The frame's script step: the suspended scripts, then the queued
+  // messages.
+  void updateLevelScripts();
+
 protected:
+  ScriptCoroutines *m_scriptRunner; // owned
   bool m_cheated = false;
   MultiLevel *m_multiLevel = nullptr; // owned
   Level *m_currentLevel = nullptr;

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <string>
+
+// The song of an id of the song table; "none" for any other id.
+std::string songName(int id);
+// The id 0..7 whose name equals the text exactly, else -1.
+int songIdFromName(const std::string &name);
+
 // The level music. Levels and their songs join later; until then no song
 // is queued and the per-frame step has nothing to advance.
 class MusicSystem {
@@ -11,10 +18,24 @@ public:
   // song when auto-play is on.
   void update(double seconds);
 
+  // Starts a song of the table now; an id outside the table plays nothing,
+  // and the song already playing only goes on. The files join with the
+  // song table, so the song is only noted as started.
+  void playSong(int id, bool loop);
+  // The id of the song last started; -1 before the first.
+  int getCurrentSongId() const { return m_currentId; }
+  bool isCurrentSongLooping() const { return m_loop; }
+  void setVolume(double value) { m_musicVolume = value; }
+  double getVolume() const { return m_musicVolume; }
+
 private:
   MusicSystem() = default;
   MusicSystem(const MusicSystem &) = delete;
   MusicSystem &operator=(const MusicSystem &) = delete;
+
+  int m_currentId = -1;
+  bool m_loop = false;
+  double m_musicVolume = 1.0;
 
   static MusicSystem *s_instance;
 };

@@ -130,12 +130,18 @@ bool ScriptCoroutines::getVariable(const std::string &name, ScriptValue &value) 
   return true;
 }
 
+// Without a play screen the four globals are bound to no runner and do
+// nothing.
 int ScriptCoroutines::luaActivateScript(void *runner, lua_State *state) {
+  if (!runner)
+    return 0;
   static_cast<ScriptCoroutines *>(runner)->start(ScriptManager::textArgument(state, 1), state);
   return 0;
 }
 
 int ScriptCoroutines::luaActivateScriptMessage(void *runner, lua_State *state) {
+  if (!runner)
+    return 0;
   ScriptMessage message;
   message.name = ScriptManager::textArgument(state, 1);
   for (int index = 2;; ++index) {
@@ -151,6 +157,8 @@ int ScriptCoroutines::luaActivateScriptMessage(void *runner, lua_State *state) {
 int ScriptCoroutines::luaSetScriptVariable(void *runner, lua_State *state) {
   // Anything but a value is kept as the empty value rather than as half of
   // one.
+  if (!runner)
+    return 0;
   ScriptValue value;
   readValue(state, 2, value);
   static_cast<ScriptCoroutines *>(runner)->setVariable(ScriptManager::textArgument(state, 1), value);
@@ -159,7 +167,7 @@ int ScriptCoroutines::luaSetScriptVariable(void *runner, lua_State *state) {
 
 int ScriptCoroutines::luaGetScriptVariable(void *runner, lua_State *state) {
   ScriptValue value;
-  if (!static_cast<ScriptCoroutines *>(runner)->getVariable(ScriptManager::textArgument(state, 1), value))
+  if (!runner || !static_cast<ScriptCoroutines *>(runner)->getVariable(ScriptManager::textArgument(state, 1), value))
     return 0;
   pushValue(state, value);
   return 1;

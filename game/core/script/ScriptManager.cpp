@@ -25,25 +25,6 @@ namespace {
 // Only the address matters: it keys the thread anchor table in the registry.
 const char kAnchorKey[] = "k";
 
-// Bodies of the globals bound to the game clock and the string table; the
-// clock's and the table's own functions reach their singletons themselves.
-int timerGetDeltaT(void *, lua_State *state) { return Timer::luaGetDeltaT(state); }
-int timerGetSpeed(void *, lua_State *state) { return Timer::luaGetSpeed(state); }
-int timerSetSpeed(void *, lua_State *state) { return Timer::luaSetSpeed(state); }
-int stringTableGetString(void *, lua_State *state) { return StringTable::luaGetString(state); }
-int stringTablePrintUnusedStrings(void *, lua_State *state) { return StringTable::luaPrintUnusedStrings(state); }
-
-// The console's globals do nothing while no console was there to bind.
-int consoleCout(void *console, lua_State *state) {
-  return console ? static_cast<PGUI::ConsolePrompt *>(console)->luaCout(state) : 0;
-}
-int consoleReload(void *console, lua_State *state) {
-  return console ? static_cast<PGUI::ConsolePrompt *>(console)->luaReload(state) : 0;
-}
-int consoleLoad(void *console, lua_State *state) {
-  return console ? static_cast<PGUI::ConsolePrompt *>(console)->luaLoad(state) : 0;
-}
-
 } // namespace
 
 ScriptManager *ScriptManager::getInstance() {
@@ -80,36 +61,12 @@ void ScriptManager::create() {
   openScriptSandbox(m_state);
   registerHostFunctions();
   registerEntityFunctions(ScriptableEntities::getInstance());
+  registerSoundFunctions();
   runStartupScripts();
 
   lua_pushlightuserdata(m_state, (void *)kAnchorKey);
   lua_newtable(m_state);
   lua_rawset(m_state, LUA_REGISTRYINDEX);
-}
-
-void ScriptManager::registerHostFunctions() {
-  registerPlainFunction("rotatePoint", luaRotatePoint);
-  registerPlainFunction("randomInt", luaRandomInt);
-  registerPlainFunction("randomDouble", luaRandomDouble);
-  registerPlainFunction("distanceBetweenPoints", luaDistanceBetweenPoints);
-  registerPlainFunction("intToFrancs", luaIntToFrancs);
-  registerPlainFunction("intToCommaString", luaIntToCommaString);
-
-  Timer *timer = Timer::getInstance();
-  registerBoundFunction("getDeltaT", timer, timerGetDeltaT);
-  registerBoundFunction("getSpeed", timer, timerGetSpeed);
-  registerBoundFunction("setSpeed", timer, timerSetSpeed);
-  StringTable *strings = StringTable::getInstance();
-  registerBoundFunction("getString", strings, stringTableGetString);
-  registerBoundFunction("printUnusedStrings", strings, stringTablePrintUnusedStrings);
-
-  PGUI::ConsolePrompt *console = Manager::exists() ? Manager::getInstance()->getConsolePrompt() : nullptr;
-  registerBoundFunction("cout", console, consoleCout);
-  registerBoundFunction("reload", console, consoleReload);
-  // The console's load takes the place of Lua's own: a script's
-  // load('return 1') asks for a progress load, which finds no such files
-  // and does nothing.
-  registerBoundFunction("load", console, consoleLoad);
 }
 
 void ScriptManager::runStartupScripts() {

@@ -8,6 +8,7 @@
 
 class Comic;
 class GameWindow;
+class HttpRequest;
 class LevelSelect;
 class ScriptCoroutines;
 class ScriptableEntities;
@@ -85,6 +86,12 @@ public:
   // named by its type.
   static std::string errorText(lua_State *state, int index);
 
+  // ---- Host globals ----
+  // Makes the request that printWebsite posts through (owned by the
+  // caller); null brings back the real one.
+  typedef HttpRequest *(*HttpRequestMaker)();
+  static void setHttpRequestMaker(HttpRequestMaker maker);
+
   // Whether the thread has an entry in the anchor table.
   bool isThreadAnchored(lua_State *thread);
 
@@ -96,6 +103,8 @@ private:
 
   void create();
   void registerHostFunctions();
+  // Registered after the entity globals, in the table's order.
+  void registerSoundFunctions();
   void runStartupScripts();
   // Pushes the anchor table on the main stack.
   void pushAnchorTable();

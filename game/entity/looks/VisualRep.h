@@ -24,6 +24,9 @@ public:
   virtual bool isUfoSide() const { return false; }
   virtual bool isUfoTopDown() const { return false; }
   virtual bool isPaperclipBall() const { return false; }
+  // The paperclip ball lays out its starting loose paperclips afresh for the
+  // entity's width; other kinds have none.
+  virtual void placeStartingPaperclips(double) {}
   // The colour the paperclip ball gives its entity; other kinds leave the
   // values as they are.
   virtual void getColourValues(float &, float &, float &, float &) const {}
