@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,21 @@ public:
   void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
   void clearPlayers() { m_players.clear(); }
 
+  // ---- What emitters and the failure tests read ----
+  // The largest player area, from 0.0001, and the smallest, from 10000000;
+  // empty entries are skipped.
+  double getBiggestPlayerArea() const;
+  double getSmallestPlayerArea() const;
+  // The areas named scripted emitters will still produce; a name holds one
+  // area, the later one.
+  void addScriptedEntityEmitting(const std::string &name, double area) {
+    m_scriptedEmitting[name] = area;
+  }
+  void removeScriptedEntityEmitting(const std::string &name) { m_scriptedEmitting.erase(name); }
+  void clearScriptedEmitting() { m_scriptedEmitting.clear(); }
+  // The smallest of them; the largest double when there are none.
+  double getSmallestScriptedEmitting() const;
+
   // Index of the first can-get-stuck area that holds the point, -1 if none.
   int findCanGetStuckArea(const Point2D &point) const;
   // That area's seconds; 0 for an index outside the list.
@@ -192,6 +208,7 @@ protected:
   LevelStatus *m_levelStatus = nullptr;   // not owned
   TimerDisplay *m_timerDisplay = nullptr; // not owned
   std::vector<HelperArrows *> m_helperArrows; // owned
+  std::map<std::string, double> m_scriptedEmitting;
 
 private:
   static GameWindow *s_instance;
