@@ -129,6 +129,9 @@ public:
   boost::shared_ptr<ElementEntity> getPlayer(int index) const;
   void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
   void clearPlayers() { m_players.clear(); }
+  // Gives each player entity the voice of its creature kind, chosen by its
+  // definition name (the goo's for a name of no known kind).
+  void assignPlayerSoundSets();
 
   // Index of the first can-get-stuck area that holds the point, -1 if none.
   int findCanGetStuckArea(const Point2D &point) const;
