@@ -130,6 +130,9 @@ public:
   boost::shared_ptr<ElementEntity> getPlayer(int index) const;
   void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
   void clearPlayers() { m_players.clear(); }
+  // Gives each player entity the voice of its creature kind, chosen by its
+  // definition name (the goo's for a name of no known kind).
+  void assignPlayerSoundSets();
 
   // ---- What emitters and the failure tests read ----
   // The largest player area, from 0.0001, and the smallest, from 10000000;
