@@ -38,6 +38,7 @@
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
 #include "play/ViewParams.h"
+#include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "windows/Window.h"
 #include "world/ElementEngine.h"
@@ -123,6 +124,9 @@ struct Scene {
   bool ok = false;
 
   Scene() {
+    // The screen the game's start-up reports: the pop-ups take their
+    // desktop size from it, not the phone size an unknown screen gets.
+    Manager::setScreenMetrics(1920, 1080, 100);
     if (!bench.open(WIDTH, HEIGHT))
       return;
     g_stepTime = 1.0 / 60.0;
