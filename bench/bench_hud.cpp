@@ -11,12 +11,14 @@
 #include <vector>
 
 #include <boost/make_shared.hpp>
+#include <stb_image_write.h>
 
 #include "AssetTreeWriter.h"
 #include "BenchWindow.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
 #include "animation/Path.h"
+#include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
 #include "atlas/NamedCell.h"
 #include "core/Options.h"
@@ -121,6 +123,7 @@ struct Scene {
   std::unique_ptr<LevelStatus> status;
   std::unique_ptr<TimerDisplay> timer;
   std::vector<boost::shared_ptr<ElementEntity>> deadly;
+  std::unique_ptr<ImageMap> plainWhite;
   bool ok = false;
 
   Scene() {
@@ -139,15 +142,21 @@ struct Scene {
     Options::getInstance()->setActiveHeight(HEIGHT);
     ImageMaps *maps = ImageMaps::getInstance();
     NamedCell *warning = maps->getNamedCell("deadlywarning");
-    NamedCell *white = maps->getNamedCell("white");
-    if (!warning || !white)
+    if (!warning)
       return;
     warning->markNeeded();
-    white->markNeeded();
     maps->loadNeededMaps(false);
     Options::getInstance()->setShowPoints(true);
-    // The band is flat red: any picture serves for its cost.
-    WaterTileImages::getInstance()->setWhitePicture(white->map);
+    // The water's plain white picture, which the tutorial arrows draw with.
+    const std::vector<uint32_t> whitePixels(8 * 8, 0xffffffffu);
+    if (!stbi_write_png((bench.folder() + "/white.png").c_str(), 8, 8, 4, whitePixels.data(), 32))
+      return;
+    plainWhite.reset(new ImageMap(bench.folder() + "/", "white"));
+    plainWhite->addFullImageCell();
+    plainWhite->load();
+    if (!plainWhite->isLoaded())
+      return;
+    WaterTileImages::getInstance()->setWhitePicture(plainWhite.get());
 
     pixels.resize((size_t)WIDTH * HEIGHT);
     for (size_t i = 0; i < pixels.size(); ++i)
@@ -235,6 +244,7 @@ struct Scene {
       engine->setLevel(nullptr);
     delete fullScreen;
     WaterTileImages::deleteInstance();
+    plainWhite.reset();
     ImageMaps::deleteInstance();
     Options::deleteInstance();
   }
