@@ -50,6 +50,53 @@ void useBlendOf(SDL_Renderer *renderer, SDL_Texture *texture) {
   SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
+// Whether every vertex has the same colour.
+bool oneColour(const unsigned char *colours, int count) {
+  for (int i = 1; i < count; i++)
+    for (int k = 0; k < 4; k++)
+      if (colours[4 * i + k] != colours[k])
+        return false;
+  return true;
+}
+
+// The rows of pixels whose centres lie inside the triangles, as one-pixel
+// rectangles: SDL fills and blends a list of rectangles in one pass, where
+// it makes, fills and blends a scratch picture for every blended triangle.
+// Rows outside the viewport are left out.
+void triangleRows(const float *xy, const int *indices, int indexCount, int vertexCount,
+                  const SDL_Rect &viewport, std::vector<SDL_Rect> &rows) {
+  rows.clear();
+  for (int t = 0; t + 3 <= indexCount; t += 3) {
+    const float *p[3];
+    bool ok = true;
+    for (int k = 0; k < 3; k++) {
+      const int i = indices[t + k];
+      ok = ok && i >= 0 && i < vertexCount && std::isfinite(xy[2 * i]) && std::isfinite(xy[2 * i + 1]);
+      p[k] = ok ? &xy[2 * i] : nullptr;
+    }
+    if (!ok)
+      continue;
+    // Top to bottom, so every edge is walked the same way by both its triangles.
+    std::sort(p, p + 3, [](const float *a, const float *b) {
+      return a[1] < b[1] || (a[1] == b[1] && a[0] < b[0]);
+    });
+    const double top = std::max(0.0, std::ceil(p[0][1] - 0.5));
+    const double bottom = std::min((double)viewport.h, std::ceil(p[2][1] - 0.5));
+    const auto edgeX = [](const float *a, const float *b, double y) {
+      return a[0] + (b[0] - a[0]) * ((y - a[1]) / (b[1] - a[1]));
+    };
+    for (double y = top; y < bottom; y += 1.0) {
+      const double centre = y + 0.5;
+      const double x0 = edgeX(p[0], p[2], centre);
+      const double x1 = centre < p[1][1] ? edgeX(p[0], p[1], centre) : edgeX(p[1], p[2], centre);
+      const double from = std::max(0.0, std::ceil(std::min(x0, x1) - 0.5));
+      const double to = std::min((double)viewport.w, std::ceil(std::max(x0, x1) - 0.5));
+      if (to > from)
+        rows.push_back({(int)from, (int)y, (int)(to - from), 1});
+    }
+  }
+}
+
 } // namespace
 
 bool KGraphicSDL::drawsAsFill() const {
@@ -389,9 +436,20 @@ void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, 
         modulate(&tinted[4 * (size_t)i], m_uniformColour);
       colours = tinted.data();
     }
-    useBlendOf(window->getRenderer(), m_texture);
-    SDL_RenderGeometryRaw(window->getRenderer(), nullptr, screen, stride, (const SDL_Color *)colours,
-                          4, nullptr, 0, count, indices, vl->getIndexCount(), 4);
+    SDL_Renderer *renderer = window->getRenderer();
+    useBlendOf(renderer, m_texture);
+    if (oneColour(colours, count)) {
+      static std::vector<SDL_Rect> rows;
+      SDL_Rect viewport;
+      SDL_RenderGetViewport(renderer, &viewport);
+      triangleRows(screen, indices, vl->getIndexCount(), count, viewport, rows);
+      SDL_SetRenderDrawColor(renderer, colours[0], colours[1], colours[2], colours[3]);
+      if (!rows.empty())
+        SDL_RenderFillRects(renderer, rows.data(), (int)rows.size());
+      return;
+    }
+    SDL_RenderGeometryRaw(renderer, nullptr, screen, stride, (const SDL_Color *)colours, 4, nullptr,
+                          0, count, indices, vl->getIndexCount(), 4);
     return;
   }
   SDL_Texture *texture = m_texture;
