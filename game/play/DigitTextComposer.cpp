@@ -147,7 +147,7 @@ void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxL
   const double *m = p.toTexels;
   const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
   for (int y = p.box[1]; y < p.box[3]; y++) {
-    uint32_t *row = m_box.data() + (size_t)(y - boxTop) * boxWidth - boxLeft;
+    uint32_t *row = m_box.data() + (size_t)(y - boxTop) * boxWidth;
     // Pixel centres: u and v along the row, the row's span inside the cell.
     const double cy = y + 0.5;
     const double u0 = m[0] * 0.5 + m[1] * cy + m[2];
@@ -155,8 +155,8 @@ void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxL
     double from = p.box[0], to = p.box[2];
     keepWithin(u0, m[0], p.bounds[0], p.bounds[1], from, to);
     keepWithin(v0, m[3], p.bounds[2], p.bounds[3], from, to);
-    const int first = std::max(p.box[0], (int)std::ceil(from));
-    const int last = std::min(p.box[2], (int)std::ceil(to));
+    const int first = (int)std::ceil(std::max((double)p.box[0], std::min(from, (double)p.box[2])));
+    const int last = (int)std::ceil(std::min((double)p.box[2], std::max(to, (double)p.box[0])));
     for (int x = first; x < last; x++) {
       const double u = u0 + m[0] * x, v = v0 + m[3] * x;
       const int tx = (int)u - t.x0, ty = (int)v - t.y0;
@@ -170,7 +170,7 @@ void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxL
       if (!white)
         pixel = a << 24 | (((texel >> 16) & 255) * tint[0] / 255) << 16 |
                 (((texel >> 8) & 255) * tint[1] / 255) << 8 | (texel & 255) * tint[2] / 255;
-      uint32_t &under = row[x];
+      uint32_t &under = row[x - boxLeft];
       under = (under >> 24) == 0 ? pixel : over(pixel, under);
     }
   }
@@ -250,10 +250,12 @@ bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &tex
                 {0, 0, 0, 0},
                 {toTexels.a, toTexels.b, toTexels.tx, toTexels.c, toTexels.d, toTexels.ty},
                 {c.x1 * sx, c.x2 * sx, c.y1 * sy, c.y2 * sy}};
-    piece.box[0] = (int)std::max(0.0, std::floor(lo[0]));
-    piece.box[1] = (int)std::max(0.0, std::floor(lo[1]));
-    piece.box[2] = (int)std::min((double)viewport.w, std::ceil(hi[0]));
-    piece.box[3] = (int)std::min((double)viewport.h, std::ceil(hi[1]));
+    // Within the target before the conversion: a huge text must not overflow an int.
+    const auto within = [](double v, int high) { return (int)std::max(0.0, std::min((double)high, v)); };
+    piece.box[0] = within(std::floor(lo[0]), viewport.w);
+    piece.box[1] = within(std::floor(lo[1]), viewport.h);
+    piece.box[2] = within(std::ceil(hi[0]), viewport.w);
+    piece.box[3] = within(std::ceil(hi[1]), viewport.h);
     if (piece.box[0] >= piece.box[2] || piece.box[1] >= piece.box[3])
       continue;
     for (int k = 0; k < 2; k++) {
@@ -268,10 +270,34 @@ bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &tex
   m_box.assign((size_t)boxWidth * boxHeight, 0u);
   for (const Piece &p : m_pieces)
     compose(p, tint, box[0], box[1], boxWidth);
+  // Only the part with something to show is copied: glyph pictures keep a
+  // clear margin round their strokes.
+  int used[4] = {boxWidth, boxHeight, 0, 0};
+  for (int y = 0; y < boxHeight; y++) {
+    const uint32_t *row = &m_box[(size_t)y * boxWidth];
+    int x0 = 0, x1 = boxWidth;
+    while (x0 < x1 && (row[x0] >> 24) == 0)
+      ++x0;
+    while (x1 > x0 && (row[x1 - 1] >> 24) == 0)
+      --x1;
+    if (x0 == x1)
+      continue;
+    used[0] = std::min(used[0], x0);
+    used[2] = std::max(used[2], x1);
+    used[1] = std::min(used[1], y);
+    used[3] = y + 1;
+  }
+  if (used[0] >= used[2])
+    return true;
+  const int width = used[2] - used[0], rows = used[3] - used[1];
+  m_used.resize((size_t)width * rows);
+  for (int y = 0; y < rows; y++)
+    std::copy_n(&m_box[(size_t)(used[1] + y) * boxWidth + used[0]], width, &m_used[(size_t)y * width]);
   if (!m_picture)
     m_picture = static_cast<KGraphicSDL *>(createKGraphic());
-  if (!m_picture || !m_picture->writePixels(m_box.data(), boxWidth, boxHeight))
+  if (!m_picture || !m_picture->writePixels(m_used.data(), width, rows))
     return false;
-  m_picture->blitRect(0.0f, 0.0f, (float)boxWidth, (float)boxHeight, (short)box[0], (short)box[1]);
+  m_picture->blitRect(0.0f, 0.0f, (float)width, (float)rows, (short)(box[0] + used[0]),
+                      (short)(box[1] + used[1]));
   return true;
 }

@@ -66,9 +66,10 @@ private:
   void compose(const Piece &piece, const uint32_t tint[4], int boxLeft, int boxTop, int boxWidth);
 
   Glyph m_glyphs[12];
-  // Reused from draw to draw: the glyphs' pieces, the composed box and
-  // the picture it is copied through.
+  // Reused from draw to draw: the glyphs' pieces, the composed box, the
+  // part of it that shows and the picture that is copied through.
   std::vector<Piece> m_pieces;
   std::vector<uint32_t> m_box;
+  std::vector<uint32_t> m_used;
   KGraphicSDL *m_picture = nullptr;
 };
