@@ -34,7 +34,7 @@ public:
             double angle, double height, const Colour &colour, double alpha);
 
   // The mip levels composed from; above these the usual draw is used.
-  static const int MAX_LEVEL = 4;
+  static constexpr int MAX_LEVEL = 4;
 
 private:
   // One glyph's texels at one mip level, with the level's picture units.
