@@ -11,12 +11,14 @@
 #include <vector>
 
 #include <boost/make_shared.hpp>
+#include <stb_image_write.h>
 
 #include "AssetTreeWriter.h"
 #include "BenchWindow.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
 #include "animation/Path.h"
+#include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
 #include "atlas/NamedCell.h"
 #include "core/Options.h"
@@ -38,6 +40,7 @@
 #include "play/TutorialArrow.h"
 #include "play/ViewFromCamera.h"
 #include "play/ViewParams.h"
+#include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "windows/Window.h"
 #include "world/ElementEngine.h"
@@ -120,9 +123,13 @@ struct Scene {
   std::unique_ptr<LevelStatus> status;
   std::unique_ptr<TimerDisplay> timer;
   std::vector<boost::shared_ptr<ElementEntity>> deadly;
+  std::unique_ptr<ImageMap> plainWhite;
   bool ok = false;
 
   Scene() {
+    // The screen the game's start-up reports: the pop-ups take their
+    // desktop size from it, not the phone size an unknown screen gets.
+    Manager::setScreenMetrics(1920, 1080, 100);
     if (!bench.open(WIDTH, HEIGHT))
       return;
     g_stepTime = 1.0 / 60.0;
@@ -135,15 +142,21 @@ struct Scene {
     Options::getInstance()->setActiveHeight(HEIGHT);
     ImageMaps *maps = ImageMaps::getInstance();
     NamedCell *warning = maps->getNamedCell("deadlywarning");
-    NamedCell *white = maps->getNamedCell("white");
-    if (!warning || !white)
+    if (!warning)
       return;
     warning->markNeeded();
-    white->markNeeded();
     maps->loadNeededMaps(false);
     Options::getInstance()->setShowPoints(true);
-    // The band is flat red: any picture serves for its cost.
-    WaterTileImages::getInstance()->setWhitePicture(white->map);
+    // The water's plain white picture, which the tutorial arrows draw with.
+    const std::vector<uint32_t> whitePixels(8 * 8, 0xffffffffu);
+    if (!stbi_write_png((bench.folder() + "/white.png").c_str(), 8, 8, 4, whitePixels.data(), 32))
+      return;
+    plainWhite.reset(new ImageMap(bench.folder() + "/", "white"));
+    plainWhite->addFullImageCell();
+    plainWhite->load();
+    if (!plainWhite->isLoaded())
+      return;
+    WaterTileImages::getInstance()->setWhitePicture(plainWhite.get());
 
     pixels.resize((size_t)WIDTH * HEIGHT);
     for (size_t i = 0; i < pixels.size(); ++i)
@@ -231,6 +244,7 @@ struct Scene {
       engine->setLevel(nullptr);
     delete fullScreen;
     WaterTileImages::deleteInstance();
+    plainWhite.reset();
     ImageMaps::deleteInstance();
     Options::deleteInstance();
   }

@@ -125,6 +125,10 @@ public:
                                float angle, float zoom, float alpha, bool flipH = false,
                                bool flipV = false, float pivotX = 0, float pivotY = 0) override;
   bool readPixels(uint32_t **out) override;
+  // Pixels the caller rewrites every frame: the rows (0xAARRGGBB, width to
+  // a row) go to the picture's top-left corner. The picture is a streaming
+  // texture at least that big, grown when needed, blended, never filtered.
+  bool writePixels(const uint32_t *pixels, int width, int height);
   void noOp() override {}
 
   // The window calls this when it is created.
@@ -146,6 +150,10 @@ public:
   bool getColorKeyFlag() const { return m_colorKeyFlag; }
   uint32_t getColorKey() const { return m_colorKey; }
   int getMipLevelCount() const { return m_mips.getLevelCount(); }
+  // A picture of one colour (every pixel alike, as plain white is): on the
+  // software renderer its textured draws become colour fills, which SDL
+  // blends several times faster and to the same pixels.
+  bool isUniform() const { return m_uniform; }
 
 private:
   void destroyTexture();
@@ -163,6 +171,8 @@ private:
   // The drawing core. Vertices 0 top-left, 1 top-right, 2 bottom-left,
   // 3 bottom-right, positions already in target coordinates.
   void renderQuad(SDL_Vertex *v);
+  // True when this picture's draws go out as fills on the current renderer.
+  bool drawsAsFill() const;
   // colours: one per corner in vertex order, or null for the blit colour.
   void coreQuad(float x1, float y1, float x2, float y2, float ox, float oy, bool flipH, bool flipV,
                 const unsigned char (*colours)[4]);
@@ -197,4 +207,7 @@ private:
   unsigned char m_arrayFlagA = 0, m_arrayFlagB = 0;
   bool m_spareFlag = false;
   KMipChain m_mips;
+  bool m_streaming = false;
+  bool m_uniform = false;
+  unsigned char m_uniformColour[4] = {0, 0, 0, 0};
 };

@@ -5,6 +5,7 @@
 #include "atlas/NamedCell.h"
 #include "maths/Colour.h"
 #include "maths/Matrix.h"
+#include "play/DigitTextComposer.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ void BitmapDigitFont::draw(const std::string &text, double x, double y, double a
                            double height, const Colour &colour, double alpha) const {
   if (text.empty() || !(m_height > 0.0))
     return;
+  if (DigitTextComposer::applies()) {
+    if (!m_composer)
+      m_composer = std::make_shared<DigitTextComposer>();
+    if (m_composer->draw(*this, text, x, y, angle, height, colour, alpha))
+      return;
+  }
   Matrix base;
   base.setTranslation(x, y);
   base.scale(height / m_height);

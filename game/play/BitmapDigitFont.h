@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Colour;
+class DigitTextComposer;
 
 // The pop-up numbers' font: twelve atlas pictures, the digits 0 to 9, the
 // comma and a dash that stands for every other character. Sizes are in
@@ -54,6 +56,8 @@ private:
   };
 
   Glyph m_glyphs[GLYPH_COUNT];
+  // Made on the first draw in software; copies of the font share it.
+  mutable std::shared_ptr<DigitTextComposer> m_composer;
   double m_height = 433.0;
   double m_spacing = 10.0;
 };

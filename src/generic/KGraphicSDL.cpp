@@ -1,5 +1,7 @@
 #include "KGraphicSDL.h"
 
+#include <algorithm>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -14,6 +16,29 @@
 #include "KWindowSDL.h"
 
 namespace {
+
+// Whether every pixel of the surface is the same colour, and which.
+void noteUniformColour(SDL_Surface *surface, bool &uniform, unsigned char *colour) {
+  uniform = false;
+  if (!surface || surface->w <= 0 || surface->h <= 0 || surface->format->BytesPerPixel != 4 ||
+      SDL_LockSurface(surface) != 0)
+    return;
+  const Uint8 *row = (const Uint8 *)surface->pixels;
+  const Uint32 first = *(const Uint32 *)row;
+  bool same = true;
+  for (int y = 0; y < surface->h && same; y++, row += surface->pitch) {
+    const Uint32 *p = (const Uint32 *)row;
+    for (int x = 0; x < surface->w; x++)
+      if (p[x] != first) {
+        same = false;
+        break;
+      }
+  }
+  if (same)
+    SDL_GetRGBA(first, surface->format, &colour[0], &colour[1], &colour[2], &colour[3]);
+  SDL_UnlockSurface(surface);
+  uniform = same;
+}
 
 // Pictures rendering into a target, newest last; the oldest drops off when full.
 KGraphicSDL *g_targetStack[KGraphicSDL::RENDER_TARGET_STACK_SIZE];
@@ -78,6 +103,8 @@ void KGraphicSDL::destroyTexture() {
     SDL_DestroyTexture(m_texture);
   m_texture = nullptr;
   m_textureRenderer = 0;
+  m_uniform = false;
+  m_streaming = false;
 }
 
 void KGraphicSDL::takeTexture(SDL_Texture *texture) {
@@ -96,6 +123,7 @@ SDL_Texture *KGraphicSDL::createTextureFrom(SDL_Surface *surface) {
   if (!texture)
     return nullptr;
   destroyTexture();
+  noteUniformColour(surface, m_uniform, m_uniformColour);
   if (KMipChain::isHintOn() && SDL_LockSurface(surface) == 0) {
     m_mips.build(renderer, (const unsigned char *)surface->pixels, surface->w, surface->h,
                  surface->pitch, texture);
@@ -517,6 +545,36 @@ bool KGraphicSDL::readPixels(uint32_t **out) {
   if (previous)
     SDL_SetRenderTarget(renderer, previous);
   return result;
+}
+
+bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height) {
+  SDL_Renderer *renderer = currentRenderer();
+  if (!pixels || !renderer || width <= 0 || height <= 0)
+    return false;
+  if (!m_texture || !m_streaming || m_pixelWidth < width || m_pixelHeight < height ||
+      !KWindowSDL::isRendererAlive(m_textureRenderer)) {
+    // Grown to the largest size asked so far, so steady use makes no texture.
+    const int w = std::max(width, m_streaming ? (int)m_pixelWidth : 0);
+    const int h = std::max(height, m_streaming ? (int)m_pixelHeight : 0);
+    SDL_Texture *texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture) {
+      logMessage("Unable to create texture ! SDL Error: %s\n", SDL_GetError());
+      return false;
+    }
+    destroyTexture();
+    takeTexture(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    m_blendMode = SDL_BLENDMODE_BLEND;
+    m_streaming = true;
+    m_renderTarget = false;
+    m_pictureScale = 1.0f;
+    m_pixelWidth = m_width = (float)w;
+    m_pixelHeight = m_height = (float)h;
+  }
+  const SDL_Rect rect = {0, 0, width, height};
+  return SDL_UpdateTexture(m_texture, &rect, pixels, width * 4) == 0;
 }
 
 float KGraphicSDL::get3dUDivider() {

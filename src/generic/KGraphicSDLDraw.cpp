@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -34,7 +35,74 @@ void colourBytes(unsigned char *out, float r, float g, float b, float a) {
   out[3] = kColourToByte(a);
 }
 
+// A texel of the colour c under the vertex colour v, as SDL modulates it.
+void modulate(unsigned char *v, const unsigned char *c) {
+  for (int k = 0; k < 4; k++)
+    v[k] = (unsigned char)(v[k] * c[k] / 255);
+}
+
+bool isWhite(const unsigned char *c) { return c[0] == 255 && c[1] == 255 && c[2] == 255 && c[3] == 255; }
+
+// Untextured geometry blends with the renderer's mode: the picture's.
+void useBlendOf(SDL_Renderer *renderer, SDL_Texture *texture) {
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_SetRenderDrawBlendMode(renderer, mode);
+}
+
+// Whether every vertex has the same colour.
+bool oneColour(const unsigned char *colours, int count) {
+  for (int i = 1; i < count; i++)
+    for (int k = 0; k < 4; k++)
+      if (colours[4 * i + k] != colours[k])
+        return false;
+  return true;
+}
+
+// The rows of pixels whose centres lie inside the triangles, as one-pixel
+// rectangles: SDL fills and blends a list of rectangles in one pass, where
+// it makes, fills and blends a scratch picture for every blended triangle.
+// Rows outside the viewport are left out.
+void triangleRows(const float *xy, const int *indices, int indexCount, int vertexCount,
+                  const SDL_Rect &viewport, std::vector<SDL_Rect> &rows) {
+  rows.clear();
+  for (int t = 0; t + 3 <= indexCount; t += 3) {
+    const float *p[3];
+    bool ok = true;
+    for (int k = 0; k < 3; k++) {
+      const int i = indices[t + k];
+      ok = ok && i >= 0 && i < vertexCount && std::isfinite(xy[2 * i]) && std::isfinite(xy[2 * i + 1]);
+      p[k] = ok ? &xy[2 * i] : nullptr;
+    }
+    if (!ok)
+      continue;
+    // Top to bottom, so every edge is walked the same way by both its triangles.
+    std::sort(p, p + 3, [](const float *a, const float *b) {
+      return a[1] < b[1] || (a[1] == b[1] && a[0] < b[0]);
+    });
+    const double top = std::max(0.0, std::ceil(p[0][1] - 0.5));
+    const double bottom = std::min((double)viewport.h, std::ceil(p[2][1] - 0.5));
+    const auto edgeX = [](const float *a, const float *b, double y) {
+      return a[0] + (b[0] - a[0]) * ((y - a[1]) / (b[1] - a[1]));
+    };
+    for (double y = top; y < bottom; y += 1.0) {
+      const double centre = y + 0.5;
+      const double x0 = edgeX(p[0], p[2], centre);
+      const double x1 = centre < p[1][1] ? edgeX(p[0], p[1], centre) : edgeX(p[1], p[2], centre);
+      const double from = std::max(0.0, std::ceil(std::min(x0, x1) - 0.5));
+      const double to = std::min((double)viewport.w, std::ceil(std::max(x0, x1) - 0.5));
+      if (to > from)
+        rows.push_back({(int)from, (int)y, (int)(to - from), 1});
+    }
+  }
+}
+
 } // namespace
+
+bool KGraphicSDL::drawsAsFill() const {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  return m_uniform && m_texture && window && window->isSoftwareRenderer();
+}
 
 SDL_Texture *KGraphicSDL::pickTexture(const float *xy, int xyStride, const float *uv,
                                       int uvStride, int vertexCount, const int *indices,
@@ -55,6 +123,14 @@ SDL_Texture *KGraphicSDL::pickTexture(const float *xy, int xyStride, const float
 void KGraphicSDL::renderQuad(SDL_Vertex *v) {
   SDL_Renderer *renderer = KWindowSDL::getGraphicsWindow()->getRenderer();
   if (!m_texture) {
+    SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+    return;
+  }
+  if (drawsAsFill()) {
+    if (!isWhite(m_uniformColour))
+      for (int k = 0; k < 4; k++)
+        modulate(&v[k].color.r, m_uniformColour);
+    useBlendOf(renderer, m_texture);
     SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
     return;
   }
@@ -172,7 +248,14 @@ void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, flo
   setVertex(v[1], t, x1, y1, 1, 0, c[1]);
   setVertex(v[2], t, x3, y3, 0, 1, c[2]);
   setVertex(v[3], t, x2, y2, 1, 1, c[3]);
-  SDL_RenderGeometry(window->getRenderer(), KWindowSDL::getWhiteTexture(), v, 4, QUAD_INDICES, 6);
+  SDL_Texture *white = KWindowSDL::getWhiteTexture();
+  // White under the corner colours is the colours themselves: the software
+  // renderer fills them instead of texturing, several times faster.
+  if (window->isSoftwareRenderer()) {
+    useBlendOf(window->getRenderer(), white);
+    white = nullptr;
+  }
+  SDL_RenderGeometry(window->getRenderer(), white, v, 4, QUAD_INDICES, 6);
 }
 
 void KGraphicSDL::drawTriangleQuad(float x0, float y0, float x1, float y1, float x2, float y2,
@@ -343,6 +426,32 @@ void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, 
     g_blitMatrix.apply(pos[2 * i], pos[2 * i + 1], screen[2 * i], screen[2 * i + 1]);
   const int stride = 2 * (int)sizeof(float);
   const int *indices = vl->getIndices();
+  if (drawsAsFill()) {
+    const unsigned char *colours = vl->getColours();
+    if (!isWhite(m_uniformColour)) {
+      // Main thread only, like the wrap's scratch list.
+      static std::vector<unsigned char> tinted;
+      tinted.assign(colours, colours + 4 * (size_t)count);
+      for (int i = 0; i < count; i++)
+        modulate(&tinted[4 * (size_t)i], m_uniformColour);
+      colours = tinted.data();
+    }
+    SDL_Renderer *renderer = window->getRenderer();
+    useBlendOf(renderer, m_texture);
+    if (oneColour(colours, count)) {
+      static std::vector<SDL_Rect> rows;
+      SDL_Rect viewport;
+      SDL_RenderGetViewport(renderer, &viewport);
+      triangleRows(screen, indices, vl->getIndexCount(), count, viewport, rows);
+      SDL_SetRenderDrawColor(renderer, colours[0], colours[1], colours[2], colours[3]);
+      if (!rows.empty())
+        SDL_RenderFillRects(renderer, rows.data(), (int)rows.size());
+      return;
+    }
+    SDL_RenderGeometryRaw(renderer, nullptr, screen, stride, (const SDL_Color *)colours, 4, nullptr,
+                          0, count, indices, vl->getIndexCount(), 4);
+    return;
+  }
   SDL_Texture *texture = m_texture;
   if (texture)
     texture = pickTexture(screen, stride, vl->getTexCoords(), stride, count, indices,

@@ -458,3 +458,73 @@ TEST_F(DrawTest, SlicedStripBandsMeetWithoutSeams) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture of one colour is drawn as a fill in software: it must land on
+// the pixels, and in the colours, its textured draw gives. The second
+// picture differs in one texel the draws never reach, so it stays textured.
+TEST_F(DrawTest, APlainPictureDrawsAsItsTexturedTwin) {
+  const uint32_t tone = argb(255, 200, 120, 40);
+  KGraphicSDL *plain = solid(16, 16, tone);
+  KGraphicSDL *twin = pictureFrom(16, 16, [tone](int x, int y) {
+    return x == 15 && y == 15 ? BLUE : tone;
+  });
+  EXPECT_TRUE(plain->isUniform());
+  EXPECT_FALSE(twin->isUniform());
+  KVertexListSDL *list = static_cast<KVertexListSDL *>(createKVertexList());
+  list->resize(4);
+  const float xy[4][2] = {{3, 2}, {27, 6}, {1, 25}, {30, 29}};
+  for (int i = 0; i < 4; i++) {
+    list->setPosition(i, xy[i][0], xy[i][1]);
+    list->setColor(i, 1.0f, 0.5f, 0.25f, 0.6f);
+  }
+  const uint32_t ground = argb(255, 20, 90, 160);
+  Pixels drawn[2];
+  KGraphicSDL *pictures[2] = {plain, twin};
+  for (int k = 0; k < 2; k++) {
+    for (int i = 0; i < 4; i++)
+      list->setTexCoord(i, pictures[k], (float)(i & 1) * 8, (float)(i >> 1) * 8);
+    KGraphicSDL *t = target(40, 40, ground);
+    pictures[k]->drawVertexList(list, 1, 0, 0, 0, 1, 0);
+    pictures[k]->blitAlphaRectFx(0, 0, 8, 8, 24, 24, 30, 1.5f, 0.5f);
+    drawn[k] = read(t);
+  }
+  int covered = 0;
+  for (int y = 0; y < 40; y++)
+    for (int x = 0; x < 40; x++) {
+      const uint32_t a = drawn[0].at(x, y), b = drawn[1].at(x, y);
+      EXPECT_EQ(a == ground, b == ground) << x << ", " << y;
+      EXPECT_LE(std::abs(redOf(a) - redOf(b)), 2) << x << ", " << y;
+      EXPECT_LE(std::abs(greenOf(a) - greenOf(b)), 2) << x << ", " << y;
+      EXPECT_LE(std::abs(blueOf(a) - blueOf(b)), 2) << x << ", " << y;
+      covered += a != ground;
+    }
+  EXPECT_GT(covered, 400);
+  delete list;
+}
+
+TEST_F(DrawTest, WrittenPixelsDrawAndTheirPictureOnlyGrows) {
+  KGraphicSDL *p = picture();
+  const std::vector<uint32_t> red(6 * 4, RED), green(3 * 2, GREEN);
+  ASSERT_TRUE(p->writePixels(red.data(), 6, 4));
+  EXPECT_FALSE(p->writePixels(nullptr, 6, 4));
+  EXPECT_FALSE(p->writePixels(red.data(), 0, 4));
+  KGraphicSDL *t = target(16, 16);
+  p->blitRect(0, 0, 6, 4, 1, 1);
+  Pixels px = read(t);
+  EXPECT_EQ(px.at(1, 1), RED);
+  EXPECT_EQ(px.at(6, 4), RED);
+  EXPECT_EQ(px.at(7, 5), CLEAR);
+  // A smaller write reuses the picture and leaves the rest as it was.
+  ASSERT_TRUE(p->writePixels(green.data(), 3, 2));
+  EXPECT_FLOAT_EQ(p->getWidth(), 6.0f);
+  EXPECT_FLOAT_EQ(p->getHeight(), 4.0f);
+  t = target(16, 16);
+  p->blitRect(0, 0, 6, 4, 0, 0);
+  px = read(t);
+  EXPECT_EQ(px.at(2, 1), GREEN);
+  EXPECT_EQ(px.at(4, 3), RED);
+}
+
+} // namespace

@@ -3,6 +3,13 @@
 #include "maths/Colour.h"
 #include "play/BitmapDigitFont.h"
 #include "play/BitmapNumberManager.h"
+#include "play/DigitTextComposer.h"
+
+#include "atlas/ImageMap.h"
+#include "atlas/NamedCell.h"
+#include "maths/Matrix.h"
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -171,6 +178,71 @@ TEST_F(DigitFontDrawTest, ATurnedTextLeansClockwise) {
   ASSERT_GE(redY, 0);
   ASSERT_GE(greenY, 0);
   EXPECT_LT(redY, greenY);
+}
+
+// In software the text is composed into one picture: it must come out as
+// the glyphs drawn one by one would, turned, scaled, tinted and faded.
+TEST_F(DigitFontDrawTest, AComposedTextMatchesTheGlyphsDrawnOneByOne) {
+  ASSERT_TRUE(DigitTextComposer::applies()) << "the tests draw in software";
+  struct Case {
+    double angle, height, alpha;
+    Colour colour;
+  } cases[] = {{0, 10, 1.0, Colour(1, 1, 1, 1)},
+               {12.5, 37, 0.6, Colour(0.5f, 1, 0.5f, 1)},
+               {-7.5, 23, 0.35, Colour(1, 0, 0, 1)},
+               {90, 15, 1.0, Colour(1, 1, 1, 1)}};
+  const uint32_t grey = argb(255, 60, 60, 60);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angle << " degrees at " << c.height);
+    KGraphicSDL *t = target(96, 96, grey);
+    font.draw("-1-", 48, 48, c.angle, c.height, c.colour, c.alpha);
+    t->endRenderToTarget();
+    const Pixels composed = read(t);
+    // The glyphs one by one, as the font draws them elsewhere.
+    t = target(96, 96, grey);
+    Matrix base;
+    base.setTranslation(48, 48);
+    base.scale(c.height / font.getHeight());
+    base.rotate(c.angle);
+    for (const BitmapDigitFont::Placed &p : font.layout("-1-")) {
+      NamedCell *cell = ImageMaps::getInstance()->getNamedCell(font.getPictureName(p.glyph));
+      ASSERT_TRUE(cell && cell->map);
+      cell->select();
+      Matrix m = base;
+      m.translate(p.centre, 0.0);
+      cell->map->drawWithMatrixFourColours(m, c.colour, c.colour, c.colour, c.colour, (float)c.alpha);
+    }
+    t->endRenderToTarget();
+    const Pixels single = read(t);
+    // SDL's two triangles round the quad's edges each their own way, one
+    // pixel in or out: a pixel may differ only beside an edge of the glyph.
+    auto onEdge = [&single, grey](int x, int y) {
+      const bool inside = single.at(x, y) != grey;
+      for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++)
+          if ((single.at(x + dx, y + dy) != grey) != inside ||
+              redOf(single.at(x + dx, y + dy)) != redOf(single.at(x, y)))
+            return true;
+      return false;
+    };
+    int drawn = 0, apart = 0, worst = 0;
+    for (int y = 1; y < 95; y++)
+      for (int x = 1; x < 95; x++) {
+        const uint32_t a = composed.at(x, y), b = single.at(x, y);
+        if (a == grey && b == grey)
+          continue;
+        ++drawn;
+        const int d = std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)),
+                                std::abs(blueOf(a) - blueOf(b))});
+        if (d <= 3)
+          worst = std::max(worst, d);
+        else if (!onEdge(x, y))
+          ++apart;
+      }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(apart, 0) << "of " << drawn;
+    EXPECT_LE(worst, 3);
+  }
 }
 
 } // namespace

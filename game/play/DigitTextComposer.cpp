@@ -1,0 +1,303 @@
+#include "play/DigitTextComposer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KEngine.h"
+#include "KGraphicSDL.h"
+#include "KMipChain.h"
+#include "KWindowSDL.h"
+#include "atlas/ImageMap.h"
+#include "atlas/ImageMapCell.h"
+#include "atlas/ImageMaps.h"
+#include "atlas/NamedCell.h"
+#include "maths/Colour.h"
+#include "maths/Matrix.h"
+#include "play/BitmapDigitFont.h"
+
+namespace {
+
+// A level's size as the mip chain halves it.
+void levelSize(int width, int height, int level, int &w, int &h) {
+  w = width;
+  h = height;
+  for (int k = 0; k < level; k++) {
+    w = w > 1 ? w / 2 : 1;
+    h = h > 1 ? h / 2 : 1;
+  }
+}
+
+// The glyph's cell from the point where the font draws its centre: what
+// ImageMap::drawWithMatrixFourColours adds before the picture's corner.
+Matrix cellMatrix(Matrix m, const ImageMapCell &c) {
+  m.scale(1.0 / c.scaleFromRaw);
+  m.translate(c.cropOffsetX - c.origWidth * 0.5, c.cropOffsetY - c.origHeight * 0.5);
+  return m;
+}
+
+// Straight-alpha "over" of one pixel onto another.
+uint32_t over(uint32_t top, uint32_t under) {
+  const uint32_t ta = top >> 24, ua = under >> 24;
+  if (ta == 255 || ua == 0)
+    return top;
+  if (ta == 0)
+    return under;
+  const uint32_t rest = ua * (255 - ta) / 255;
+  const uint32_t a = ta + rest;
+  uint32_t out = a << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const uint32_t t = (top >> shift) & 255, u = (under >> shift) & 255;
+    out |= ((t * ta + u * rest + a / 2) / a) << shift;
+  }
+  return out;
+}
+
+} // namespace
+
+DigitTextComposer::DigitTextComposer() {}
+
+DigitTextComposer::~DigitTextComposer() { delete m_picture; }
+
+bool DigitTextComposer::applies() {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!window || !window->isSoftwareRenderer() || !window->getRenderer())
+    return false;
+  const KAffine2D &t = window->getCurrentTransform();
+  if (t.a != 1.0f || t.b != 0.0f || t.c != 0.0f || t.d != 1.0f || t.tx != 0.0f || t.ty != 0.0f)
+    return false;
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(window->getRenderer(), &sx, &sy);
+  return sx == 1.0f && sy == 1.0f;
+}
+
+void DigitTextComposer::prepare(const BitmapDigitFont &font, KGraphicSDL *graphic) {
+  ImageMaps *maps = ImageMaps::getInstance();
+  const ImageMapCell *cells[BitmapDigitFont::GLYPH_COUNT] = {};
+  for (int g = 0; g < BitmapDigitFont::GLYPH_COUNT; g++) {
+    NamedCell *cell = maps->getNamedCell(font.getPictureName(g));
+    if (!cell || !cell->map || cell->map->getGraphic() != graphic)
+      continue;
+    const ImageMapCell &c = cell->map->getCell(cell->index);
+    cells[g] = &c;
+    Glyph &glyph = m_glyphs[g];
+    glyph = Glyph();
+    glyph.graphic = graphic;
+    glyph.texture = graphic->getTexture();
+    glyph.cell[0] = c.x1;
+    glyph.cell[1] = c.y1;
+    glyph.cell[2] = c.x2;
+    glyph.cell[3] = c.y2;
+  }
+  uint32_t *read = nullptr;
+  if (!graphic->readPixels(&read))
+    return;
+  int w = (int)graphic->getPixelWidth(), h = (int)graphic->getPixelHeight();
+  std::vector<uint32_t> level(read, read + (size_t)w * h), next;
+  delete[] read;
+  // The chain is made from the picture the way the picture's own is.
+  const int levels = std::min(MAX_LEVEL, graphic->getMipLevelCount());
+  for (int k = 0; k <= levels; k++) {
+    if (k > 0) {
+      const int nw = w > 1 ? w / 2 : 1, nh = h > 1 ? h / 2 : 1;
+      next.resize((size_t)nw * nh);
+      KMipChain::downsample((const unsigned char *)level.data(), w, h, w * 4,
+                            (unsigned char *)next.data(), nw, nh);
+      level.swap(next);
+      w = nw;
+      h = nh;
+    }
+    const double sx = w / (double)graphic->getWidth(), sy = h / (double)graphic->getHeight();
+    for (int g = 0; g < BitmapDigitFont::GLYPH_COUNT; g++) {
+      if (!cells[g])
+        continue;
+      const ImageMapCell &c = *cells[g];
+      Texels &t = m_glyphs[g].levels[k];
+      t.built = true;
+      t.x0 = std::max(0, (int)std::floor(c.x1 * sx));
+      t.y0 = std::max(0, (int)std::floor(c.y1 * sy));
+      t.width = std::max(0, std::min(w, (int)std::ceil(c.x2 * sx)) - t.x0);
+      t.height = std::max(0, std::min(h, (int)std::ceil(c.y2 * sy)) - t.y0);
+      t.pixels.resize((size_t)t.width * t.height);
+      for (int y = 0; y < t.height; y++)
+        std::copy_n(&level[(size_t)(t.y0 + y) * w + t.x0], t.width, &t.pixels[(size_t)y * t.width]);
+    }
+  }
+}
+
+namespace {
+
+// Narrows [from, to) to the x where lo <= start + step * x < hi.
+void keepWithin(double start, double step, double lo, double hi, double &from, double &to) {
+  if (step > 0.0) {
+    from = std::max(from, (lo - start) / step);
+    to = std::min(to, (hi - start) / step);
+  } else if (step < 0.0) {
+    from = std::max(from, (hi - start) / step);
+    to = std::min(to, (lo - start) / step);
+  } else if (!(start >= lo && start < hi)) {
+    to = from;
+  }
+}
+
+} // namespace
+
+void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxLeft, int boxTop,
+                                int boxWidth) {
+  const Texels &t = *p.texels;
+  const double *m = p.toTexels;
+  const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
+  for (int y = p.box[1]; y < p.box[3]; y++) {
+    uint32_t *row = m_box.data() + (size_t)(y - boxTop) * boxWidth;
+    // Pixel centres: u and v along the row, the row's span inside the cell.
+    const double cy = y + 0.5;
+    const double u0 = m[0] * 0.5 + m[1] * cy + m[2];
+    const double v0 = m[3] * 0.5 + m[4] * cy + m[5];
+    double from = p.box[0], to = p.box[2];
+    keepWithin(u0, m[0], p.bounds[0], p.bounds[1], from, to);
+    keepWithin(v0, m[3], p.bounds[2], p.bounds[3], from, to);
+    const int first = (int)std::ceil(std::max((double)p.box[0], std::min(from, (double)p.box[2])));
+    const int last = (int)std::ceil(std::min((double)p.box[2], std::max(to, (double)p.box[0])));
+    for (int x = first; x < last; x++) {
+      const double u = u0 + m[0] * x, v = v0 + m[3] * x;
+      const int tx = (int)u - t.x0, ty = (int)v - t.y0;
+      if (tx < 0 || ty < 0 || tx >= t.width || ty >= t.height)
+        continue;
+      const uint32_t texel = t.pixels[(size_t)ty * t.width + tx];
+      const uint32_t a = (texel >> 24) * tint[3] / 255;
+      if (a == 0)
+        continue;
+      uint32_t pixel = a << 24 | (texel & 0xffffffu);
+      if (!white)
+        pixel = a << 24 | (((texel >> 16) & 255) * tint[0] / 255) << 16 |
+                (((texel >> 8) & 255) * tint[1] / 255) << 8 | (texel & 255) * tint[2] / 255;
+      uint32_t &under = row[x - boxLeft];
+      under = (under >> 24) == 0 ? pixel : over(pixel, under);
+    }
+  }
+}
+
+bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &text, double x,
+                             double y, double angle, double height, const Colour &colour,
+                             double alpha) {
+  SDL_Renderer *renderer = KWindowSDL::getGraphicsWindow()->getRenderer();
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer, &viewport);
+  Matrix base;
+  base.setTranslation(x, y);
+  base.scale(height / font.getHeight());
+  base.rotate(angle);
+  const uint32_t tint[4] = {kColourToByte(colour.r), kColourToByte(colour.g),
+                            kColourToByte(colour.b), kColourToByte((float)(colour.a * alpha))};
+
+  m_pieces.clear();
+  int box[4] = {viewport.w, viewport.h, 0, 0};
+  ImageMaps *maps = ImageMaps::getInstance();
+  for (const BitmapDigitFont::Placed &p : font.layout(text)) {
+    NamedCell *cell = maps->getNamedCell(font.getPictureName(p.glyph));
+    if (!cell || !cell->map)
+      continue;
+    cell->select();
+    ImageMap &map = *cell->map;
+    KGraphicSDL *graphic = map.getGraphic();
+    const int index = map.getCurrentCellIndex();
+    if (!map.isDrawable() || index < 0 || index >= map.getCellCount() || !graphic->getTexture())
+      continue;
+    if (graphic->getBlendMode() != SDL_BLENDMODE_BLEND || graphic->isRenderTarget() ||
+        graphic->getTextureWrap() == 1)
+      return false;
+    const ImageMapCell &c = map.getCell(index);
+    Matrix toTarget = base;
+    toTarget.translate(p.centre, 0.0);
+    toTarget = cellMatrix(toTarget, c);
+    const Matrix fromTarget = toTarget.inverse();
+    if (!std::isfinite(fromTarget.a) || !std::isfinite(fromTarget.b) ||
+        !std::isfinite(fromTarget.c) || !std::isfinite(fromTarget.d))
+      continue;
+    // The mip level the textured draw picks: texels per target pixel.
+    const double scale = graphic->getPixelWidth() / graphic->getWidth();
+    const double rho = scale * std::max(std::hypot(fromTarget.a, fromTarget.c),
+                                        std::hypot(fromTarget.b, fromTarget.d));
+    const int level = KMipChain::levelFor((float)rho, graphic->getMipLevelCount());
+    if (level > MAX_LEVEL)
+      return false;
+    Glyph &glyph = m_glyphs[p.glyph];
+    if (glyph.graphic != graphic || glyph.texture != graphic->getTexture() ||
+        glyph.cell[0] != c.x1 || glyph.cell[1] != c.y1 || glyph.cell[2] != c.x2 ||
+        glyph.cell[3] != c.y2)
+      prepare(font, graphic);
+    const Texels &t = glyph.levels[level];
+    if (glyph.graphic != graphic || !t.built || t.pixels.empty())
+      return false;
+    int lw = 0, lh = 0;
+    levelSize((int)graphic->getPixelWidth(), (int)graphic->getPixelHeight(), level, lw, lh);
+    // Target pixel to the level's texels: back to the cell, to its corner
+    // in the picture, then the picture's units to the level's.
+    Matrix toTexels(lw / (double)graphic->getWidth(), 0.0, 0.0, 0.0,
+                    lh / (double)graphic->getHeight(), 0.0);
+    toTexels.translate(c.x1, c.y1);
+    toTexels = toTexels.multiply(fromTarget);
+    const double cw = c.x2 - c.x1, ch = c.y2 - c.y1;
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (int k = 0; k < 4; k++) {
+      const Point2D q = toTarget.transformPoint(Point2D(k & 1 ? cw : 0.0, k & 2 ? ch : 0.0));
+      lo[0] = std::min(lo[0], q.x);
+      lo[1] = std::min(lo[1], q.y);
+      hi[0] = std::max(hi[0], q.x);
+      hi[1] = std::max(hi[1], q.y);
+    }
+    const double sx = lw / (double)graphic->getWidth(), sy = lh / (double)graphic->getHeight();
+    Piece piece{&t,
+                {0, 0, 0, 0},
+                {toTexels.a, toTexels.b, toTexels.tx, toTexels.c, toTexels.d, toTexels.ty},
+                {c.x1 * sx, c.x2 * sx, c.y1 * sy, c.y2 * sy}};
+    // Within the target before the conversion: a huge text must not overflow an int.
+    const auto within = [](double v, int high) { return (int)std::max(0.0, std::min((double)high, v)); };
+    piece.box[0] = within(std::floor(lo[0]), viewport.w);
+    piece.box[1] = within(std::floor(lo[1]), viewport.h);
+    piece.box[2] = within(std::ceil(hi[0]), viewport.w);
+    piece.box[3] = within(std::ceil(hi[1]), viewport.h);
+    if (piece.box[0] >= piece.box[2] || piece.box[1] >= piece.box[3])
+      continue;
+    for (int k = 0; k < 2; k++) {
+      box[k] = std::min(box[k], piece.box[k]);
+      box[k + 2] = std::max(box[k + 2], piece.box[k + 2]);
+    }
+    m_pieces.push_back(piece);
+  }
+  if (m_pieces.empty() || tint[3] == 0)
+    return true;
+  const int boxWidth = box[2] - box[0], boxHeight = box[3] - box[1];
+  m_box.assign((size_t)boxWidth * boxHeight, 0u);
+  for (const Piece &p : m_pieces)
+    compose(p, tint, box[0], box[1], boxWidth);
+  // Only the part with something to show is copied: glyph pictures keep a
+  // clear margin round their strokes.
+  int used[4] = {boxWidth, boxHeight, 0, 0};
+  for (int y = 0; y < boxHeight; y++) {
+    const uint32_t *row = &m_box[(size_t)y * boxWidth];
+    int x0 = 0, x1 = boxWidth;
+    while (x0 < x1 && (row[x0] >> 24) == 0)
+      ++x0;
+    while (x1 > x0 && (row[x1 - 1] >> 24) == 0)
+      --x1;
+    if (x0 == x1)
+      continue;
+    used[0] = std::min(used[0], x0);
+    used[2] = std::max(used[2], x1);
+    used[1] = std::min(used[1], y);
+    used[3] = y + 1;
+  }
+  if (used[0] >= used[2])
+    return true;
+  const int width = used[2] - used[0], rows = used[3] - used[1];
+  m_used.resize((size_t)width * rows);
+  for (int y = 0; y < rows; y++)
+    std::copy_n(&m_box[(size_t)(used[1] + y) * boxWidth + used[0]], width, &m_used[(size_t)y * width]);
+  if (!m_picture)
+    m_picture = static_cast<KGraphicSDL *>(createKGraphic());
+  if (!m_picture || !m_picture->writePixels(m_used.data(), width, rows))
+    return false;
+  m_picture->blitRect(0.0f, 0.0f, (float)width, (float)rows, (short)(box[0] + used[0]),
+                      (short)(box[1] + used[1]));
+  return true;
+}

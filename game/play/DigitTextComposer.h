@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class BitmapDigitFont;
+class Colour;
+class ImageMap;
+class KGraphicSDL;
+class Matrix;
+
+// The software renderer's way to draw a digit text. SDL blends a turned,
+// tinted or faded picture pixel by pixel through its slowest path, twenty
+// times the cost of a plain copy; here the glyphs are sampled once into one
+// picture of the text's box, which SDL then only copies.
+//
+// It samples what the textured draw would: the same mip level, the nearest
+// texel at each pixel's centre, the colour and alpha applied to it.
+class DigitTextComposer {
+public:
+  DigitTextComposer();
+  ~DigitTextComposer();
+  DigitTextComposer(const DigitTextComposer &) = delete;
+  DigitTextComposer &operator=(const DigitTextComposer &) = delete;
+
+  // Whether the current window draws in software and through a plain
+  // transform, where composing pays and stays in place.
+  static bool applies();
+
+  // The text as BitmapDigitFont::draw places it; false when some glyph
+  // cannot be composed here (its caller then draws the text as usual).
+  bool draw(const BitmapDigitFont &font, const std::string &text, double x, double y,
+            double angle, double height, const Colour &colour, double alpha);
+
+  // The mip levels composed from; above these the usual draw is used.
+  static constexpr int MAX_LEVEL = 4;
+
+private:
+  // One glyph's texels at one mip level, with the level's picture units.
+  struct Texels {
+    bool built = false;
+    int x0 = 0, y0 = 0; // the block's corner in the level's texels
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels; // 0xAARRGGBB
+  };
+  struct Glyph {
+    KGraphicSDL *graphic = nullptr;
+    const void *texture = nullptr;
+    int cell[4] = {0, 0, 0, 0};
+    Texels levels[MAX_LEVEL + 1];
+  };
+
+  struct Piece {
+    const Texels *texels;
+    int box[4];
+    double toTexels[6];
+    // The cell's texels, which the quad covers: u from, u to, v from, v to.
+    double bounds[4];
+  };
+
+  // Reads the atlas back once and keeps the texels of every glyph of the
+  // font it holds, at every level this composes from.
+  void prepare(const BitmapDigitFont &font, KGraphicSDL *graphic);
+  // Samples one glyph into the text's box.
+  void compose(const Piece &piece, const uint32_t tint[4], int boxLeft, int boxTop, int boxWidth);
+
+  Glyph m_glyphs[12];
+  // Reused from draw to draw: the glyphs' pieces, the composed box, the
+  // part of it that shows and the picture that is copied through.
+  std::vector<Piece> m_pieces;
+  std::vector<uint32_t> m_box;
+  std::vector<uint32_t> m_used;
+  KGraphicSDL *m_picture = nullptr;
+};
