@@ -50,7 +50,7 @@ int luaEntityIsAlive(void *registry, lua_State *state) {
 }
 
 int luaGetEntityPos(void *registry, lua_State *state) {
-  const std::string name = scriptText(state, 1);
+  const std::string_view name = scriptName(state, 1);
   ScriptableEntities *entities = registryOf(registry);
   boost::shared_ptr<ElementEntity> entity = entities ? entities->findEntity(name) : nullptr;
   Point2D position;

@@ -27,8 +27,16 @@ void ScriptableEntities::insert(boost::shared_ptr<ElementEntity> entity) {
   m_entities[entity->getScriptName()] = entity;
 }
 
-boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string name) const {
-  auto found = m_entities.find(name);
+std::size_t ScriptableEntities::NameHash::operator()(std::string_view name) const {
+  // FNV-1a: names are short, and the table mixes the bits further.
+  std::size_t hash = 14695981039346656037ull;
+  for (char c : name)
+    hash = (hash ^ (unsigned char)c) * 1099511628211ull;
+  return hash;
+}
+
+boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string_view name) const {
+  auto found = m_entities.find(name, NameHash(), NameEqual());
   return found != m_entities.end() ? found->second.lock() : boost::shared_ptr<ElementEntity>();
 }
 
@@ -61,8 +69,8 @@ void ScriptableEntities::update() {
   }
 }
 
-bool ScriptableEntities::getLastPosition(const std::string &name, Point2D &position) const {
-  auto found = m_lastPositions.find(name);
+bool ScriptableEntities::getLastPosition(std::string_view name, Point2D &position) const {
+  auto found = m_lastPositions.find(name, NameHash(), NameEqual());
   if (found == m_lastPositions.end())
     return false;
   position = found->second;

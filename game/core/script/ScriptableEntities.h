@@ -1,9 +1,11 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/unordered_map.hpp>
 #include <boost/weak_ptr.hpp>
 
 #include "maths/Point2D.h"
@@ -25,7 +27,7 @@ public:
   // Sets the entry of the entity's script name, whatever the name.
   void insert(boost::shared_ptr<ElementEntity> entity);
   // Empty when no entity has the name or it is gone.
-  boost::shared_ptr<ElementEntity> findEntity(std::string name) const;
+  boost::shared_ptr<ElementEntity> findEntity(std::string_view name) const;
   // Drops the names of the living entities placed in that level; names of
   // gone entities and the stored positions stay.
   void removeEntitiesOfLevel(Level *level);
@@ -44,7 +46,7 @@ public:
   bool isTrackingPositions() const { return m_trackPositions != 0; }
   void setTrackPositions(bool track) { m_trackPositions = track ? 1 : 0; }
   // The position last stored for the name; false when none was.
-  bool getLastPosition(const std::string &name, Point2D &position) const;
+  bool getLastPosition(std::string_view name, Point2D &position) const;
 
   int getEntryCount() const { return (int)m_entities.size(); }
 
@@ -53,9 +55,20 @@ private:
   ScriptableEntities(const ScriptableEntities &) = delete;
   ScriptableEntities &operator=(const ScriptableEntities &) = delete;
 
+  // Level scripts ask for entities by name many times a frame: names are
+  // hashed (nothing walks the entries in an order) and looked up as views
+  // of the script's own text, without a copy.
+  struct NameHash {
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+  };
+  template <class T> using NameMap = boost::unordered_map<std::string, T, NameHash, NameEqual>;
+
   static ScriptableEntities *s_instance;
-  std::map<std::string, boost::weak_ptr<ElementEntity>> m_entities;
-  std::map<std::string, Point2D> m_lastPositions;
+  NameMap<boost::weak_ptr<ElementEntity>> m_entities;
+  NameMap<Point2D> m_lastPositions;
   std::string m_namePrefix = "cse";
   int m_createdCount = 0;
   int m_trackPositions = 0;

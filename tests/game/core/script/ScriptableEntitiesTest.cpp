@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <boost/make_shared.hpp>
 
 #include "core/script/ScriptableEntities.h"
@@ -38,6 +41,21 @@ TEST_F(ScriptableEntitiesTest, NamedEntitiesAreFoundWhileTheyLive) {
   boss.reset();
   EXPECT_FALSE(registry->findEntity("boss"));
   EXPECT_EQ(registry->getEntryCount(), 1) << "a lookup keeps the entry of a gone entity";
+}
+
+TEST_F(ScriptableEntitiesTest, ManyNamesEachFindTheirOwnEntity) {
+  // Enough names to spread over many buckets and grow the table meanwhile.
+  std::vector<boost::shared_ptr<ElementEntity>> entities;
+  for (int i = 0; i < 300; ++i) {
+    entities.push_back(named("e" + std::to_string(i), i, -i));
+    registry->addEntity(entities.back());
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "e" + std::to_string(i);
+    ASSERT_EQ(registry->findEntity(name), entities[(size_t)i]) << name;
+  }
+  EXPECT_FALSE(registry->findEntity("e300"));
+  EXPECT_FALSE(registry->findEntity(std::string("e1\0", 3))) << "the whole text is the name";
 }
 
 TEST_F(ScriptableEntitiesTest, TheLastEntityOfANameWinsEvenWhenItGoesFirst) {
