@@ -25,6 +25,10 @@ boost::shared_ptr<ElementEntity> scriptEntity(void *registry, lua_State *state, 
   return static_cast<ScriptableEntities *>(registry)->findEntity(scriptName(state, index));
 }
 
+const ElementEntity *scriptEntityView(void *registry, lua_State *state, int index) {
+  return registry ? static_cast<ScriptableEntities *>(registry)->peekEntity(scriptName(state, index)) : nullptr;
+}
+
 int pushScriptPoint(lua_State *state, const Point2D &point) {
   lua_pushnumber(state, point.x);
   lua_pushnumber(state, point.y);

@@ -32,6 +32,9 @@ bool scriptHasNumber(lua_State *state, int index);
 // the call; empty for an unknown or gone entity. registry is the
 // ScriptableEntities the globals are bound to.
 boost::shared_ptr<ElementEntity> scriptEntity(void *registry, lua_State *state, int index);
+// The same entity, not held, for a query that only reads it: no name copy
+// and no count changes on the way.
+const ElementEntity *scriptEntityView(void *registry, lua_State *state, int index);
 
 // Pushes x and y; 2.
 int pushScriptPoint(lua_State *state, const Point2D &point);

@@ -24,7 +24,9 @@ void ScriptableEntities::addEntity(boost::shared_ptr<ElementEntity> entity) {
 void ScriptableEntities::insert(boost::shared_ptr<ElementEntity> entity) {
   if (!entity)
     return;
-  m_entities[entity->getScriptName()] = entity;
+  Entry &entry = m_entities[entity->getScriptName()];
+  entry.entity = entity;
+  entry.address = entity.get();
 }
 
 std::size_t ScriptableEntities::NameHash::operator()(std::string_view name) const {
@@ -35,16 +37,26 @@ std::size_t ScriptableEntities::NameHash::operator()(std::string_view name) cons
   return hash;
 }
 
-boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string_view name) const {
+const ScriptableEntities::Entry *ScriptableEntities::findEntry(std::string_view name) const {
   auto found = m_entities.find(name, NameHash(), NameEqual());
-  return found != m_entities.end() ? found->second.lock() : boost::shared_ptr<ElementEntity>();
+  return found != m_entities.end() ? &found->second : nullptr;
+}
+
+boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string_view name) const {
+  const Entry *entry = findEntry(name);
+  return entry ? entry->entity.lock() : boost::shared_ptr<ElementEntity>();
+}
+
+const ElementEntity *ScriptableEntities::peekEntity(std::string_view name) const {
+  const Entry *entry = findEntry(name);
+  return entry && !entry->entity.expired() ? entry->address : nullptr;
 }
 
 void ScriptableEntities::removeEntitiesOfLevel(Level *level) {
   if (!level)
     return;
   for (auto it = m_entities.begin(); it != m_entities.end();) {
-    boost::shared_ptr<ElementEntity> entity = it->second.lock();
+    boost::shared_ptr<ElementEntity> entity = it->second.entity.lock();
     if (entity && entity->getLevel() == level)
       it = m_entities.erase(it);
     else
@@ -63,7 +75,7 @@ void ScriptableEntities::update() {
   if (!m_trackPositions)
     return;
   for (const auto &entry : m_entities) {
-    boost::shared_ptr<ElementEntity> entity = entry.second.lock();
+    boost::shared_ptr<ElementEntity> entity = entry.second.entity.lock();
     if (entity)
       m_lastPositions[entry.first] = entity->getPosition();
   }

@@ -28,6 +28,9 @@ public:
   void insert(boost::shared_ptr<ElementEntity> entity);
   // Empty when no entity has the name or it is gone.
   boost::shared_ptr<ElementEntity> findEntity(std::string_view name) const;
+  // The same entity, not held: only for a caller that reads it and lets go
+  // before anything else runs. Null when unknown or gone.
+  const ElementEntity *peekEntity(std::string_view name) const;
   // Drops the names of the living entities placed in that level; names of
   // gone entities and the stored positions stay.
   void removeEntitiesOfLevel(Level *level);
@@ -67,7 +70,15 @@ private:
   template <class T> using NameMap = boost::unordered_map<std::string, T, NameHash, NameEqual>;
 
   static ScriptableEntities *s_instance;
-  NameMap<boost::weak_ptr<ElementEntity>> m_entities;
+  // The address beside the weak pointer spares a query the atomic count
+  // changes of holding the entity; it is read only while the entity lives.
+  struct Entry {
+    boost::weak_ptr<ElementEntity> entity;
+    const ElementEntity *address = nullptr;
+  };
+  const Entry *findEntry(std::string_view name) const;
+
+  NameMap<Entry> m_entities;
   NameMap<Point2D> m_lastPositions;
   std::string m_namePrefix = "cse";
   int m_createdCount = 0;
