@@ -29,17 +29,8 @@ void ScriptableEntities::insert(boost::shared_ptr<ElementEntity> entity) {
   entry.address = entity.get();
 }
 
-std::size_t ScriptableEntities::NameHash::operator()(std::string_view name) const {
-  // FNV-1a: names are short, and the table mixes the bits further.
-  std::size_t hash = 14695981039346656037ull;
-  for (char c : name)
-    hash = (hash ^ (unsigned char)c) * 1099511628211ull;
-  return hash;
-}
-
 const ScriptableEntities::Entry *ScriptableEntities::findEntry(std::string_view name) const {
-  auto found = m_entities.find(name, NameHash(), NameEqual());
-  return found != m_entities.end() ? &found->second : nullptr;
+  return m_entities.find(name);
 }
 
 boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string_view name) const {
@@ -55,13 +46,10 @@ const ElementEntity *ScriptableEntities::peekEntity(std::string_view name) const
 void ScriptableEntities::removeEntitiesOfLevel(Level *level) {
   if (!level)
     return;
-  for (auto it = m_entities.begin(); it != m_entities.end();) {
-    boost::shared_ptr<ElementEntity> entity = it->second.entity.lock();
-    if (entity && entity->getLevel() == level)
-      it = m_entities.erase(it);
-    else
-      ++it;
-  }
+  m_entities.keepIf([level](const std::string &, const Entry &entry) {
+    boost::shared_ptr<ElementEntity> entity = entry.entity.lock();
+    return !entity || entity->getLevel() != level;
+  });
 }
 
 void ScriptableEntities::clear() {
@@ -74,17 +62,17 @@ void ScriptableEntities::clear() {
 void ScriptableEntities::update() {
   if (!m_trackPositions)
     return;
-  for (const auto &entry : m_entities) {
-    boost::shared_ptr<ElementEntity> entity = entry.second.entity.lock();
+  m_entities.forEach([this](const std::string &name, const Entry &entry) {
+    boost::shared_ptr<ElementEntity> entity = entry.entity.lock();
     if (entity)
-      m_lastPositions[entry.first] = entity->getPosition();
-  }
+      m_lastPositions[name] = entity->getPosition();
+  });
 }
 
 bool ScriptableEntities::getLastPosition(std::string_view name, Point2D &position) const {
-  auto found = m_lastPositions.find(name, NameHash(), NameEqual());
-  if (found == m_lastPositions.end())
+  const Point2D *found = m_lastPositions.find(name);
+  if (!found)
     return false;
-  position = found->second;
+  position = *found;
   return true;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include <boost/shared_ptr.hpp>
-#include <boost/unordered_map.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include "core/script/NameTable.h"
 #include "maths/Point2D.h"
 
 class ElementEntity;
@@ -58,17 +57,6 @@ private:
   ScriptableEntities(const ScriptableEntities &) = delete;
   ScriptableEntities &operator=(const ScriptableEntities &) = delete;
 
-  // Level scripts ask for entities by name many times a frame: names are
-  // hashed (nothing walks the entries in an order) and looked up as views
-  // of the script's own text, without a copy.
-  struct NameHash {
-    std::size_t operator()(std::string_view name) const;
-  };
-  struct NameEqual {
-    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-  };
-  template <class T> using NameMap = boost::unordered_map<std::string, T, NameHash, NameEqual>;
-
   static ScriptableEntities *s_instance;
   // The address beside the weak pointer spares a query the atomic count
   // changes of holding the entity; it is read only while the entity lives.
@@ -78,8 +66,11 @@ private:
   };
   const Entry *findEntry(std::string_view name) const;
 
-  NameMap<Entry> m_entities;
-  NameMap<Point2D> m_lastPositions;
+  // Level scripts ask for entities by name many times a frame: the names
+  // are hashed (nothing walks the entries in an order) and looked up as
+  // views of the script's own text.
+  NameTable<Entry> m_entities;
+  NameTable<Point2D> m_lastPositions;
   std::string m_namePrefix = "cse";
   int m_createdCount = 0;
   int m_trackPositions = 0;
