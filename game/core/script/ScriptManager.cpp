@@ -134,9 +134,10 @@ int ScriptManager::callGlobalFunction(const std::string &name) {
 std::string ScriptManager::textArgument(lua_State *state, int index) { return std::string(textView(state, index)); }
 
 std::string_view ScriptManager::textView(lua_State *state, int index) {
-  const int type = lua_type(state, index);
+  // lua_tolstring answers null for anything but a string or a number (no
+  // metamethods either), so it needs no type test first.
   size_t length = 0;
-  const char *text = type == LUA_TSTRING || type == LUA_TNUMBER ? lua_tolstring(state, index, &length) : nullptr;
+  const char *text = lua_tolstring(state, index, &length);
   return text ? std::string_view(text, length) : std::string_view();
 }
 
