@@ -32,17 +32,6 @@ const int WALLS = 200;
 const int FRAMES = 600;
 const double AREA = 3000.0;
 
-// Until the entity globals are registered, a stand-in does what a position
-// query does: find the entity by name and push two numbers.
-int standInEntityPos(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity =
-      static_cast<ScriptableEntities *>(registry)->findEntity(ScriptManager::textArgument(state, 1));
-  const Point2D position = entity ? entity->getPosition() : Point2D();
-  lua_pushnumber(state, position.x);
-  lua_pushnumber(state, position.y);
-  return 2;
-}
-
 void useScratchFolder() {
   static std::string dir;
   if (!dir.empty())
@@ -67,12 +56,14 @@ static void BM_ResumeAllEntityQueries(benchmark::State &state) {
   ScriptManager *host = ScriptManager::getInstance();
   ScriptableEntities *registry = ScriptableEntities::getInstance();
   lua_State *L = host->getState();
+  // The host's own entity global, not a stand-in.
   lua_getglobal(L, "getEntityPos");
-  if (!lua_isfunction(L, -1)) {
-    host->registerBoundFunction("getEntityPos", registry, standInEntityPos);
-    state.SetLabel("stand-in query");
-  }
+  const bool bound = lua_iscfunction(L, -1);
   lua_pop(L, 1);
+  if (!bound) {
+    state.SkipWithError("getEntityPos is not registered");
+    return;
+  }
 
   std::vector<boost::shared_ptr<ElementEntity>> entities;
   for (int i = 0; i < COROUTINES; ++i) {
@@ -105,6 +96,16 @@ static void BM_ResumeAllEntityQueries(benchmark::State &state) {
 
   for (auto _ : state)
     runner.resumeAll();
+
+  // Every script must still be asking: one that failed would make the
+  // frame look cheap.
+  int suspended = 0;
+  for (int i = 0; i < runner.getSlotCount(); ++i)
+    if (runner.getSlot(i) && lua_status(runner.getSlot(i)) == LUA_YIELD)
+      ++suspended;
+  state.counters["scripts"] = suspended;
+  if (suspended != COROUTINES)
+    state.SkipWithError("a script stopped");
 
   runner.clear();
   ScriptableEntities::deleteInstance();
@@ -152,5 +153,12 @@ static void BM_BareWorldStep(benchmark::State &state) {
   }
   for (auto _ : state)
     world.Step(0.016f, 8, 3);
+
+  // Bodies at rest would make the step look cheap.
+  int awake = 0;
+  for (const b2Body *body = world.GetBodyList(); body; body = body->GetNext())
+    if (body->GetType() == b2_dynamicBody && body->IsAwake())
+      ++awake;
+  state.counters["awake"] = awake;
 }
 BENCHMARK(BM_BareWorldStep)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,8 @@
 
 std::string scriptText(lua_State *state, int index) { return ScriptManager::textArgument(state, index); }
 
+std::string_view scriptName(lua_State *state, int index) { return ScriptManager::textView(state, index); }
+
 double scriptNumber(lua_State *state, int index) { return lua_tonumberx(state, index, nullptr); }
 
 int scriptInteger(lua_State *state, int index) { return roundToInt(scriptNumber(state, index)); }
@@ -20,7 +22,11 @@ bool scriptHasNumber(lua_State *state, int index) { return lua_isnumber(state, i
 boost::shared_ptr<ElementEntity> scriptEntity(void *registry, lua_State *state, int index) {
   if (!registry)
     return boost::shared_ptr<ElementEntity>();
-  return static_cast<ScriptableEntities *>(registry)->findEntity(scriptText(state, index));
+  return static_cast<ScriptableEntities *>(registry)->findEntity(scriptName(state, index));
+}
+
+const ElementEntity *scriptEntityView(void *registry, lua_State *state, int index) {
+  return registry ? static_cast<ScriptableEntities *>(registry)->peekEntity(scriptName(state, index)) : nullptr;
 }
 
 int pushScriptPoint(lua_State *state, const Point2D &point) {

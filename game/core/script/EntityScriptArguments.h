@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <boost/shared_ptr.hpp>
 
@@ -16,6 +17,8 @@ struct lua_State;
 // Text only from a string or a number (the host's reading): lua_tolstring
 // of a table, a function or nil gives no text at all.
 std::string scriptText(lua_State *state, int index);
+// The same text as a view, valid while the argument stays on the stack.
+std::string_view scriptName(lua_State *state, int index);
 // 0 when missing or not convertible.
 double scriptNumber(lua_State *state, int index);
 // floor(x + 0.5) of scriptNumber.
@@ -29,6 +32,9 @@ bool scriptHasNumber(lua_State *state, int index);
 // the call; empty for an unknown or gone entity. registry is the
 // ScriptableEntities the globals are bound to.
 boost::shared_ptr<ElementEntity> scriptEntity(void *registry, lua_State *state, int index);
+// The same entity, not held, for a query that only reads it: no name copy
+// and no count changes on the way.
+const ElementEntity *scriptEntityView(void *registry, lua_State *state, int index);
 
 // Pushes x and y; 2.
 int pushScriptPoint(lua_State *state, const Point2D &point);

@@ -44,15 +44,15 @@ int luaTrackLastEntityPositions(void *registry, lua_State *) {
 }
 
 int luaEntityIsAlive(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   lua_pushboolean(state, entity && !entity->isRemoved());
   return 1;
 }
 
 int luaGetEntityPos(void *registry, lua_State *state) {
-  const std::string name = scriptText(state, 1);
+  const std::string_view name = scriptName(state, 1);
   ScriptableEntities *entities = registryOf(registry);
-  boost::shared_ptr<ElementEntity> entity = entities ? entities->findEntity(name) : nullptr;
+  const ElementEntity *entity = entities ? entities->peekEntity(name) : nullptr;
   Point2D position;
   if (entity)
     position = entity->getPosition();
@@ -84,19 +84,19 @@ int luaGetEntityBoneBaseAndAngle(void *registry, lua_State *state) {
 }
 
 int luaGetShotPos(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   const Point2D offset(scriptNumber(state, 2), scriptNumber(state, 3));
   return pushScriptPoint(state, entity ? entity->drawAt(offset) : Point2D());
 }
 
 int luaGetEntityArea(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   lua_pushnumber(state, entity ? entity->getArea() : 0.0);
   return 1;
 }
 
 int luaGetEntityWidth(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   lua_pushnumber(state, entity ? entity->getWidth() : 0.0);
   return 1;
 }
@@ -120,24 +120,24 @@ int luaIsEntityCloseToAPlayer(void *registry, lua_State *state) {
 }
 
 int luaGetEntityFlipY(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   lua_pushboolean(state, entity && entity->getFlipY());
   return 1;
 }
 
 int luaGetEntityAngle(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   lua_pushnumber(state, entity ? entity->getAngle() : 0.0);
   return 1;
 }
 
 int luaGetEntityVel(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   return pushScriptPoint(state, entity ? entity->getLinearVelocity() : Point2D());
 }
 
 int luaGetEntityLivedFor(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   lua_pushnumber(state, entity ? entity->getAge() : 0.0);
   return 1;
 }
@@ -178,7 +178,7 @@ int luaGetCurrentLevelName(void *, lua_State *state) {
 }
 
 int luaIsEntityUnderwater(void *registry, lua_State *state) {
-  boost::shared_ptr<ElementEntity> entity = scriptEntity(registry, state, 1);
+  const ElementEntity *entity = scriptEntityView(registry, state, 1);
   // An unknown name counts as under water, as scripts have always seen it.
   lua_pushboolean(state, entity ? entity->isInWater() : true);
   return 1;

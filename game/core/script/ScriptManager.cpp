@@ -131,12 +131,14 @@ int ScriptManager::callGlobalFunction(const std::string &name) {
   return status;
 }
 
-std::string ScriptManager::textArgument(lua_State *state, int index) {
+std::string ScriptManager::textArgument(lua_State *state, int index) { return std::string(textView(state, index)); }
+
+std::string_view ScriptManager::textView(lua_State *state, int index) {
+  // lua_tolstring answers null for anything but a string or a number (no
+  // metamethods either), so it needs no type test first.
   size_t length = 0;
-  const char *text = lua_type(state, index) == LUA_TSTRING || lua_type(state, index) == LUA_TNUMBER
-                         ? lua_tolstring(state, index, &length)
-                         : nullptr;
-  return text ? std::string(text, length) : std::string();
+  const char *text = lua_tolstring(state, index, &length);
+  return text ? std::string_view(text, length) : std::string_view();
 }
 
 std::string ScriptManager::errorText(lua_State *state, int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/ScriptAccess.h"
 #include "core/script/BoundFunction.h"
@@ -82,6 +83,9 @@ public:
 
   // A text argument; empty when it is missing or neither text nor a number.
   static std::string textArgument(lua_State *state, int index);
+  // The same text as a view into Lua's own string, valid while that value
+  // stays on the stack: for lookups that need no copy.
+  static std::string_view textView(lua_State *state, int index);
   // The text of an error object: strings and numbers as text, anything else
   // named by its type.
   static std::string errorText(lua_State *state, int index);

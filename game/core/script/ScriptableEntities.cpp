@@ -24,24 +24,32 @@ void ScriptableEntities::addEntity(boost::shared_ptr<ElementEntity> entity) {
 void ScriptableEntities::insert(boost::shared_ptr<ElementEntity> entity) {
   if (!entity)
     return;
-  m_entities[entity->getScriptName()] = entity;
+  Entry &entry = m_entities[entity->getScriptName()];
+  entry.entity = entity;
+  entry.address = entity.get();
 }
 
-boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string name) const {
-  auto found = m_entities.find(name);
-  return found != m_entities.end() ? found->second.lock() : boost::shared_ptr<ElementEntity>();
+const ScriptableEntities::Entry *ScriptableEntities::findEntry(std::string_view name) const {
+  return m_entities.find(name);
+}
+
+boost::shared_ptr<ElementEntity> ScriptableEntities::findEntity(std::string_view name) const {
+  const Entry *entry = findEntry(name);
+  return entry ? entry->entity.lock() : boost::shared_ptr<ElementEntity>();
+}
+
+const ElementEntity *ScriptableEntities::peekEntity(std::string_view name) const {
+  const Entry *entry = findEntry(name);
+  return entry && !entry->entity.expired() ? entry->address : nullptr;
 }
 
 void ScriptableEntities::removeEntitiesOfLevel(Level *level) {
   if (!level)
     return;
-  for (auto it = m_entities.begin(); it != m_entities.end();) {
-    boost::shared_ptr<ElementEntity> entity = it->second.lock();
-    if (entity && entity->getLevel() == level)
-      it = m_entities.erase(it);
-    else
-      ++it;
-  }
+  m_entities.keepIf([level](const std::string &, const Entry &entry) {
+    boost::shared_ptr<ElementEntity> entity = entry.entity.lock();
+    return !entity || entity->getLevel() != level;
+  });
 }
 
 void ScriptableEntities::clear() {
@@ -54,17 +62,17 @@ void ScriptableEntities::clear() {
 void ScriptableEntities::update() {
   if (!m_trackPositions)
     return;
-  for (const auto &entry : m_entities) {
-    boost::shared_ptr<ElementEntity> entity = entry.second.lock();
+  m_entities.forEach([this](const std::string &name, const Entry &entry) {
+    boost::shared_ptr<ElementEntity> entity = entry.entity.lock();
     if (entity)
-      m_lastPositions[entry.first] = entity->getPosition();
-  }
+      m_lastPositions[name] = entity->getPosition();
+  });
 }
 
-bool ScriptableEntities::getLastPosition(const std::string &name, Point2D &position) const {
-  auto found = m_lastPositions.find(name);
-  if (found == m_lastPositions.end())
+bool ScriptableEntities::getLastPosition(std::string_view name, Point2D &position) const {
+  const Point2D *found = m_lastPositions.find(name);
+  if (!found)
     return false;
-  position = found->second;
+  position = *found;
   return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include "core/script/NameTable.h"
 #include "maths/Point2D.h"
 
 class ElementEntity;
@@ -25,7 +26,10 @@ public:
   // Sets the entry of the entity's script name, whatever the name.
   void insert(boost::shared_ptr<ElementEntity> entity);
   // Empty when no entity has the name or it is gone.
-  boost::shared_ptr<ElementEntity> findEntity(std::string name) const;
+  boost::shared_ptr<ElementEntity> findEntity(std::string_view name) const;
+  // The same entity, not held: only for a caller that reads it and lets go
+  // before anything else runs. Null when unknown or gone.
+  const ElementEntity *peekEntity(std::string_view name) const;
   // Drops the names of the living entities placed in that level; names of
   // gone entities and the stored positions stay.
   void removeEntitiesOfLevel(Level *level);
@@ -44,7 +48,7 @@ public:
   bool isTrackingPositions() const { return m_trackPositions != 0; }
   void setTrackPositions(bool track) { m_trackPositions = track ? 1 : 0; }
   // The position last stored for the name; false when none was.
-  bool getLastPosition(const std::string &name, Point2D &position) const;
+  bool getLastPosition(std::string_view name, Point2D &position) const;
 
   int getEntryCount() const { return (int)m_entities.size(); }
 
@@ -54,8 +58,19 @@ private:
   ScriptableEntities &operator=(const ScriptableEntities &) = delete;
 
   static ScriptableEntities *s_instance;
-  std::map<std::string, boost::weak_ptr<ElementEntity>> m_entities;
-  std::map<std::string, Point2D> m_lastPositions;
+  // The address beside the weak pointer spares a query the atomic count
+  // changes of holding the entity; it is read only while the entity lives.
+  struct Entry {
+    boost::weak_ptr<ElementEntity> entity;
+    const ElementEntity *address = nullptr;
+  };
+  const Entry *findEntry(std::string_view name) const;
+
+  // Level scripts ask for entities by name many times a frame: the names
+  // are hashed (nothing walks the entries in an order) and looked up as
+  // views of the script's own text.
+  NameTable<Entry> m_entities;
+  NameTable<Point2D> m_lastPositions;
   std::string m_namePrefix = "cse";
   int m_createdCount = 0;
   int m_trackPositions = 0;

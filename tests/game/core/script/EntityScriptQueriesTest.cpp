@@ -52,6 +52,30 @@ TEST_F(EntityScriptQueriesTest, AGoneEntityKeepsItsLastPositionOnlyWhileTracking
   }
 }
 
+TEST_F(EntityScriptQueriesTest, AGoneEntityReadsAsAnUnknownName) {
+  const char *queries[] = {"entityIsAlive(%s)",   "getShotPos(%s, 1, 1)", "getEntityArea(%s)",
+                           "getEntityWidth(%s)",  "getEntityFlipY(%s)",   "getEntityAngle(%s)",
+                           "getEntityVel(%s)",    "getEntityLivedFor(%s)", "isEntityUnderwater(%s)"};
+  boost::shared_ptr<ElementEntity> e = named("ghost", 30, 40);
+  e->setAngle(45.0);
+  e->setFlipY(true);
+  for (const char *query : queries) {
+    SCOPED_TRACE(query);
+    auto call = [&](const std::string &name) {
+      std::string text = query;
+      text.replace(text.find("%s"), 2, name);
+      return run("return " + text);
+    };
+    const std::string living = call("'ghost'");
+    e.reset();
+    EXPECT_EQ(call("'ghost'"), call("'nobody'"));
+    e = named("ghost", 30, 40);
+    e->setAngle(45.0);
+    e->setFlipY(true);
+    EXPECT_EQ(call("'ghost'"), living) << "a new entity of the name is found again";
+  }
+}
+
 TEST_F(EntityScriptQueriesTest, ShotPositionsTurnAndMirrorWithTheEntity) {
   // Width 20 at (100, 100); offsets are in widths, y down on screen.
   struct Case {

@@ -185,6 +185,7 @@ TEST_F(ScriptBindingTest, TextArgumentsReadEmptyUnlessTextOrNumber) {
       {"print", ""},     {"true", ""},      {"coroutine.create(print)", ""},
       {"'cse4'", "cse4"}, {"12", "12"},     {"1.5", "1.5"},
       {"'a\\0b'", std::string("a\0b", 3)},
+      {"setmetatable({}, {__tostring = function() return 'x' end})", ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <boost/make_shared.hpp>
 
 #include "core/script/ScriptableEntities.h"
@@ -31,13 +34,32 @@ TEST_F(ScriptableEntitiesTest, NamedEntitiesAreFoundWhileTheyLive) {
   registry->addEntity(boost::shared_ptr<ElementEntity>());
 
   EXPECT_EQ(registry->findEntity("boss"), boss);
+  EXPECT_EQ(registry->peekEntity("boss"), boss.get());
   EXPECT_FALSE(registry->findEntity(""));
   EXPECT_FALSE(registry->findEntity("Boss"));
+  EXPECT_FALSE(registry->peekEntity("Boss"));
   EXPECT_EQ(registry->getEntryCount(), 1) << "an unnamed entity is not registered";
 
   boss.reset();
   EXPECT_FALSE(registry->findEntity("boss"));
+  EXPECT_FALSE(registry->peekEntity("boss")) << "a gone entity's address is never handed out";
   EXPECT_EQ(registry->getEntryCount(), 1) << "a lookup keeps the entry of a gone entity";
+}
+
+TEST_F(ScriptableEntitiesTest, ManyNamesEachFindTheirOwnEntity) {
+  // Enough names to spread over many buckets and grow the table meanwhile.
+  std::vector<boost::shared_ptr<ElementEntity>> entities;
+  for (int i = 0; i < 300; ++i) {
+    entities.push_back(named("e" + std::to_string(i), i, -i));
+    registry->addEntity(entities.back());
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "e" + std::to_string(i);
+    ASSERT_EQ(registry->findEntity(name), entities[(size_t)i]) << name;
+    ASSERT_EQ(registry->peekEntity(name), entities[(size_t)i].get()) << name;
+  }
+  EXPECT_FALSE(registry->findEntity("e300"));
+  EXPECT_FALSE(registry->findEntity(std::string("e1\0", 3))) << "the whole text is the name";
 }
 
 TEST_F(ScriptableEntitiesTest, TheLastEntityOfANameWinsEvenWhenItGoesFirst) {
@@ -46,8 +68,10 @@ TEST_F(ScriptableEntitiesTest, TheLastEntityOfANameWinsEvenWhenItGoesFirst) {
   registry->addEntity(first);
   registry->addEntity(second);
   EXPECT_EQ(registry->findEntity("twin"), second);
+  EXPECT_EQ(registry->peekEntity("twin"), second.get());
   second.reset();
   EXPECT_FALSE(registry->findEntity("twin"));
+  EXPECT_FALSE(registry->peekEntity("twin")) << "the first twin lives, but no longer has the name";
 }
 
 TEST_F(ScriptableEntitiesTest, AGoneEntityKeepsItsLastTrackedPosition) {
