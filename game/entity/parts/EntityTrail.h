@@ -23,9 +23,6 @@ public:
 
   // The frame's step, after the physics step; the entity has a body.
   void update(ElementEntity &entity);
-  // The direction the player steers towards, set every frame.
-  void setSteering(const Point2D &direction) { m_steering = direction; }
-
   bool isSqueezing() const { return m_squeezing; }
   // The area whose width is 0.8 of the creature's at the squeeze start; the
   // body is built with it while squeezing.
@@ -46,6 +43,11 @@ public:
   int getSampleCount() const { return m_count; }
   // Newest first: 0 is the latest sample.
   const Sample &getSample(int age) const { return m_samples[(m_head + age) % MAX_SAMPLES]; }
+
+  // The direction the player steers toward, set every update by its
+  // controller.
+  void setSteering(const Point2D &direction) { m_steering = direction; }
+  Point2D getSteering() const { return m_steering; }
 
 private:
   void addSample(const Point2D &position, double width);

@@ -10,6 +10,7 @@
 
 #include "data/Paths.h"
 #include "entity/GrowthCurve.h"
+#include "entity/control/ControllerGreyGoo.h"
 #include "entity/GrowthCurveManager.h"
 #include "entity/looks/VisualRep.h"
 #include "online/PellamSteamworks.h"
@@ -105,6 +106,26 @@ TEST_F(EatingTest, MealGrowsTheEaterUpToTheCapOfALevelWithATriggerArea) {
     EXPECT_DOUBLE_EQ(player->getDisplayTarget(), std::max(10.0, c.area + 0.5 * 20.0)) << c.name;
     EXPECT_EQ(player->getDisplayHold(), 0.0) << c.name;
   }
+}
+
+TEST_F(EatingTest, AMealRefillsThePlayersBoostByItsShareOfThePlayer) {
+  ControllerGreyGoo *control = new ControllerGreyGoo();
+  player->addController(control);
+  player->eat(meal, player);
+  // 20 of the grown 110, a quarter of it.
+  EXPECT_DOUBLE_EQ(control->getBoostEnergy(), 20.0 / 110.0 * 0.25);
+
+  // An eater that is no player takes nothing.
+  boost::shared_ptr<ElementEntity> other = placed(60.0, 0.0, 10.0);
+  other->setArea(5.0);
+  other->setLevel(&level);
+  boost::shared_ptr<ElementEntity> stranger = placed(90.0, 0.0, 40.0);
+  stranger->setArea(100.0);
+  stranger->setLevel(&level);
+  ControllerGreyGoo *strangers = new ControllerGreyGoo();
+  stranger->addController(strangers);
+  stranger->eat(other, stranger);
+  EXPECT_EQ(strangers->getBoostEnergy(), 0.0);
 }
 
 TEST_F(EatingTest, SwallowedMealLeavesTheWorldForTheEatersList) {
