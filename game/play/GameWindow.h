@@ -132,6 +132,21 @@ public:
   void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
   void clearPlayers() { m_players.clear(); }
 
+  // ---- What emitters and the failure tests read ----
+  // The largest player area, from 0.0001, and the smallest, from 10000000;
+  // empty entries are skipped.
+  double getBiggestPlayerArea() const;
+  double getSmallestPlayerArea() const;
+  // The areas named scripted emitters will still produce; a name holds one
+  // area, the later one.
+  void addScriptedEntityEmitting(const std::string &name, double area) {
+    m_scriptedEmitting[name] = area;
+  }
+  void removeScriptedEntityEmitting(const std::string &name) { m_scriptedEmitting.erase(name); }
+  void clearScriptedEmitting() { m_scriptedEmitting.clear(); }
+  // The smallest of them; the largest double when there are none.
+  double getSmallestScriptedEmitting() const;
+
   // Index of the first can-get-stuck area that holds the point, -1 if none.
   int findCanGetStuckArea(const Point2D &point) const;
   // That area's seconds; 0 for an index outside the list.
@@ -185,9 +200,6 @@ public:
   // True when no player can ever grow again on this sub-level. It looks
   // once per ten seconds without a meal.
   bool isNothingSmallerLeft();
-  // The smallest area a named scripted emitter will still produce; the
-  // largest double when none is declared.
-  double getSmallestScriptedEmitting() const;
 
 protected:
   ScriptCoroutines *m_scriptRunner; // owned
@@ -217,6 +229,7 @@ protected:
   LevelStatus *m_levelStatus = nullptr;   // not owned
   TimerDisplay *m_timerDisplay = nullptr; // not owned
   std::vector<HelperArrows *> m_helperArrows; // owned
+  std::map<std::string, double> m_scriptedEmitting;
 
   // Boost tip and failure tests.
   bool m_paused = false;
@@ -233,7 +246,6 @@ protected:
   double m_nothingSmallerInterval = 10.0;
   bool m_failedByScript = false;
   std::string m_scriptFailText;
-  std::map<std::string, double> m_scriptedEmitting;
 
 private:
   static GameWindow *s_instance;

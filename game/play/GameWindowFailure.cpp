@@ -1,7 +1,6 @@
 #include "play/GameWindow.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "entity/ElementEntity.h"
 #include "entity/parts/EntityEmitter.h"
@@ -96,11 +95,4 @@ bool GameWindow::isNothingSmallerLeft() {
       return false;
   }
   return biggest < getSmallestScriptedEmitting();
-}
-
-double GameWindow::getSmallestScriptedEmitting() const {
-  double smallest = std::numeric_limits<double>::max();
-  for (const auto &emitting : m_scriptedEmitting)
-    smallest = std::min(smallest, emitting.second);
-  return smallest;
 }
