@@ -164,6 +164,30 @@ public:
   // frame) on the current sub-level's snow.
   void addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity);
 
+  // ---- Player controls (GameWindowPlayerControls.cpp) ----
+  // Gives each player's first controller, the player controller, its device
+  // set: "all" for a lone player, the two options' kinds for two, and
+  // "mouse", "arrows", "asdf" by index for more.
+  void assignPlayerControls();
+  // Scripts may let the players steer in the air above the water.
+  bool isAirControlAllowed() const { return m_allowAirControl; }
+  void setAllowAirControl(bool value) { m_allowAirControl = value; }
+  // The player controllers report the device that steered this update; the
+  // use times grow by the simulation step.
+  void noteMouseUsed();
+  void noteKeyboardUsed();
+  void noteGamepadUsed();
+  double getMouseUseTime() const { return m_mouseUseTime; }
+  double getKeyboardUseTime() const { return m_keyboardUseTime; }
+  double getGamepadUseTime() const { return m_gamepadUseTime; }
+  double getTimeSinceKeyboard() const { return m_timeSinceKeyboard; }
+  double getTimeSinceGamepad() const { return m_timeSinceGamepad; }
+  bool wasKeyboardUsed() const { return m_keyboardUsed; }
+  bool wasGamepadUsed() const { return m_gamepadUsed; }
+  // The HUD pause button is shown and held; touch steering ignores such a
+  // press. The button joins with the HUD.
+  virtual bool isPauseButtonHeld() const { return false; }
+
   // ---- Level scripts ----
   // The run's cheated flag, stored with the level results.
   void setCheated(bool value) { m_cheated = value; }
@@ -239,13 +263,20 @@ protected:
   bool m_boostTipShown = false;
   double m_timeSinceBoostTip = 1000.0;
   double m_subLevelTime = 0.0;
-  double m_timeSinceKeyboard = 1000.0;
-  double m_timeSinceGamepad = 1000.0;
   double m_deadTime = 0.0;
   double m_timeSinceAte = 0.0;
   double m_nothingSmallerInterval = 10.0;
   bool m_failedByScript = false;
   std::string m_scriptFailText;
+
+  bool m_allowAirControl = false;
+  double m_mouseUseTime = 0.0;
+  double m_keyboardUseTime = 0.0;
+  double m_gamepadUseTime = 0.0;
+  double m_timeSinceKeyboard = 1000.0;
+  double m_timeSinceGamepad = 1000.0;
+  bool m_keyboardUsed = false;
+  bool m_gamepadUsed = false;
 
 private:
   static GameWindow *s_instance;
