@@ -23,6 +23,7 @@ class ParticleEngine;
 class ScriptCoroutines;
 class PointsRecord;
 class TimerDisplay;
+class TipWindow;
 
 // The play screen. So far the state of the run that an interrupted
 // multi-level records and the plain state the entities ask of it are here;
@@ -207,6 +208,26 @@ public:
   // messages.
   void updateLevelScripts();
 
+  // ---- Boost tip and failure tests (GameWindowBoostTip.cpp, GameWindowFailure.cpp) ----
+  // Play is paused; the HUD stands still.
+  bool isPaused() const { return m_paused; }
+  // Seconds of the current sub-level; they stop once the level is won.
+  double getSubLevelTime() const { return m_subLevelTime; }
+  // The level tip window; null until the HUD is built.
+  TipWindow *getTipWindow() const { return m_tipWindow; }
+  // Once every player has stopped steering for a while on a sub-level of
+  // the two lists, the level script "boostTipLaterInGame" may show a hint.
+  void updateBoostTip();
+  // The current sub-level's name decides whether it may show the boost tip
+  // once, or again and again; without a sub-level the flags stay.
+  void findBoostTipOnceLevels();
+  void findBoostTipAlwaysLevels();
+  // True when the level is lost now; the failure window then has its text.
+  bool checkFailure();
+  // True when no player can ever grow again on this sub-level. It looks
+  // once per ten seconds without a meal.
+  bool isNothingSmallerLeft();
+
 protected:
   ScriptCoroutines *m_scriptRunner; // owned
   bool m_cheated = false;
@@ -236,6 +257,20 @@ protected:
   TimerDisplay *m_timerDisplay = nullptr; // not owned
   std::vector<HelperArrows *> m_helperArrows; // owned
   std::map<std::string, double> m_scriptedEmitting;
+
+  // Boost tip and failure tests.
+  bool m_paused = false;
+  TipWindow *m_tipWindow = nullptr; // owned by the HUD set-up
+  bool m_boostTipAlways = false;
+  bool m_boostTipOnce = false;
+  bool m_boostTipShown = false;
+  double m_timeSinceBoostTip = 1000.0;
+  double m_subLevelTime = 0.0;
+  double m_deadTime = 0.0;
+  double m_timeSinceAte = 0.0;
+  double m_nothingSmallerInterval = 10.0;
+  bool m_failedByScript = false;
+  std::string m_scriptFailText;
 
   bool m_allowAirControl = false;
   double m_mouseUseTime = 0.0;
