@@ -270,6 +270,9 @@ public:
   void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
   void clearPlayers() { m_players.clear(); }
   const Point2D &getPlayerVelocity(int index) const { return m_playerVelocities[index == 1 ? 1 : 0]; }
+  // Gives each player entity the voice of its creature kind, chosen by its
+  // definition name (the goo's for a name of no known kind).
+  void assignPlayerSoundSets();
 
   // Index of the first can-get-stuck area that holds the point, -1 if none.
   int findCanGetStuckArea(const Point2D &point) const;
