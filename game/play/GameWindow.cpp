@@ -201,6 +201,30 @@ boost::shared_ptr<ElementEntity> GameWindow::getPlayer(int index) const {
   return m_players[(size_t)index];
 }
 
+double GameWindow::getBiggestPlayerArea() const {
+  double biggest = 0.0001;
+  for (const boost::shared_ptr<ElementEntity> &player : m_players)
+    if (player && player->getArea() > biggest)
+      biggest = player->getArea();
+  return biggest;
+}
+
+double GameWindow::getSmallestPlayerArea() const {
+  double smallest = 10000000.0;
+  for (const boost::shared_ptr<ElementEntity> &player : m_players)
+    if (player && player->getArea() < smallest)
+      smallest = player->getArea();
+  return smallest;
+}
+
+double GameWindow::getSmallestScriptedEmitting() const {
+  double smallest = std::numeric_limits<double>::max();
+  for (const auto &entry : m_scriptedEmitting)
+    if (entry.second < smallest)
+      smallest = entry.second;
+  return smallest;
+}
+
 int GameWindow::findCanGetStuckArea(const Point2D &point) const {
   for (size_t i = 0; i < m_canGetStuckAreas.size(); ++i)
     if (m_canGetStuckAreas[i].contains(point))

@@ -274,6 +274,21 @@ public:
   // definition name (the goo's for a name of no known kind).
   void assignPlayerSoundSets();
 
+  // ---- What emitters and the failure tests read ----
+  // The largest player area, from 0.0001, and the smallest, from 10000000;
+  // empty entries are skipped.
+  double getBiggestPlayerArea() const;
+  double getSmallestPlayerArea() const;
+  // The areas named scripted emitters will still produce; a name holds one
+  // area, the later one.
+  void addScriptedEntityEmitting(const std::string &name, double area) {
+    m_scriptedEmitting[name] = area;
+  }
+  void removeScriptedEntityEmitting(const std::string &name) { m_scriptedEmitting.erase(name); }
+  void clearScriptedEmitting() { m_scriptedEmitting.clear(); }
+  // The smallest of them; the largest double when there are none.
+  double getSmallestScriptedEmitting() const;
+
   // Index of the first can-get-stuck area that holds the point, -1 if none.
   int findCanGetStuckArea(const Point2D &point) const;
   // That area's seconds; 0 for an index outside the list.
@@ -389,6 +404,7 @@ protected:
   bool m_playerEatingOverridden = false;
   bool m_noVictoryExplosions = false;
   std::vector<HelperArrows *> m_helperArrows; // owned
+  std::map<std::string, double> m_scriptedEmitting;
 
   // Beside the description: what the world's state and the drawing read.
   bool m_waterButNowInSpace = false;

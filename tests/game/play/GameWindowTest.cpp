@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -73,6 +74,35 @@ TEST(GameWindow, PlayersByIndexAndOutsideTheList) {
   screen.clearPlayers();
   EXPECT_EQ(screen.getPlayerEntityCount(), 0);
   EXPECT_EQ(one.use_count(), 1) << "the screen holds no reference any more";
+}
+
+TEST(GameWindow, PlayerAreasSkipEmptyEntriesAndStartFromTheirBounds) {
+  GameWindow screen;
+  EXPECT_EQ(screen.getBiggestPlayerArea(), 0.0001) << "no players";
+  EXPECT_EQ(screen.getSmallestPlayerArea(), 10000000.0);
+  boost::shared_ptr<ElementEntity> small(new ElementEntity()), big(new ElementEntity());
+  small->setArea(300.0);
+  big->setArea(5000.0);
+  screen.addPlayer(small);
+  screen.addPlayer(boost::shared_ptr<ElementEntity>());
+  screen.addPlayer(big);
+  EXPECT_EQ(screen.getBiggestPlayerArea(), 5000.0);
+  EXPECT_EQ(screen.getSmallestPlayerArea(), 300.0);
+}
+
+TEST(GameWindow, SmallestScriptedEmittingKeepsOneAreaPerName) {
+  GameWindow screen;
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), std::numeric_limits<double>::max());
+  screen.addScriptedEntityEmitting("fish", 40.0);
+  screen.addScriptedEntityEmitting("crab", 90.0);
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 40.0);
+  screen.addScriptedEntityEmitting("fish", 120.0);
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 90.0) << "the later area replaces the first";
+  screen.removeScriptedEntityEmitting("absent");
+  screen.removeScriptedEntityEmitting("crab");
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 120.0);
+  screen.clearScriptedEmitting();
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), std::numeric_limits<double>::max());
 }
 
 TEST(GameWindow, CanGetStuckAreasAreFoundStrictlyInsideInOrder) {
