@@ -337,29 +337,6 @@ Point2D GameWindow::getPlayersCentre(const std::vector<boost::shared_ptr<Element
   return Point2D((left + right) / 2, (top + bottom) / 2);
 }
 
-double GameWindow::getBiggestPlayerArea() const {
-  double area = 0.0001;
-  for (const boost::shared_ptr<ElementEntity> &player : m_players)
-    if (player)
-      area = std::max(area, player->getArea());
-  return area;
-}
-
-double GameWindow::getSmallestPlayerArea() const {
-  double area = 10000000.0;
-  for (const boost::shared_ptr<ElementEntity> &player : m_players)
-    if (player)
-      area = std::min(area, player->getArea());
-  return area;
-}
-
-double GameWindow::getSmallestScriptedEmitting() const {
-  double smallest = std::numeric_limits<double>::max();
-  for (const auto &entry : m_scriptedEmitting)
-    smallest = std::min(smallest, entry.second);
-  return smallest;
-}
-
 void GameWindow::noteMouseUsed() { m_mouseUseTime += Timer::getInstance()->getDeltaT(); }
 
 void GameWindow::noteKeyboardUsed() {

@@ -198,8 +198,6 @@ public:
                     double &bottom) const;
   // Mean place of the level's goo starts for the player count.
   Point2D getGooStartsCentre(Level *level) const;
-  double getBiggestPlayerArea() const;
-  double getSmallestPlayerArea() const;
   double getZoomFactor(int subLevelIndex) const { return computeCameraScale(subLevelIndex, 100000.0); }
   // Scripts may take eating away from the players for a while.
   virtual bool isPlayerEatingOverridden() const { return m_playerEatingOverridden; }
@@ -226,10 +224,6 @@ public:
   virtual void addSpecialEaten();
   int getSpecialEaten() const { return m_specialsEatenInLevel; }
   int getSubLevelSpecialEaten() const { return m_specialsEatenInSubLevel; }
-  // Scripted emitters' areas still to come; the smallest, or the largest
-  // double when none is declared.
-  std::map<std::string, double> &getScriptedEmitting() { return m_scriptedEmitting; }
-  double getSmallestScriptedEmitting() const;
   // One camera per player view: 1, or 2 in split screen (none between
   // levels). Owned; the level start makes them.
   int getCameraCount() const { return (int)m_cameras.size(); }
@@ -404,7 +398,6 @@ protected:
   bool m_playerEatingOverridden = false;
   bool m_noVictoryExplosions = false;
   std::vector<HelperArrows *> m_helperArrows; // owned
-  std::map<std::string, double> m_scriptedEmitting;
 
   // Beside the description: what the world's state and the drawing read.
   bool m_waterButNowInSpace = false;

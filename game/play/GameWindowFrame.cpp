@@ -36,7 +36,8 @@ const int KEY_ESCAPE = 24;
 const int KEY_P = 40;
 const double MIN_GROWTH_SHOWN = 10.0;
 
-double frameStep() { return Timer::getInstance()->getDeltaT(); }
+// The step the game clock publishes for this frame.
+double frameStep() { return g_stepTime; }
 
 void setRelativeMouse(bool on) {
   if (PGUI::Input::exists())
