@@ -317,6 +317,20 @@ public:
   // messages.
   void updateLevelScripts();
 
+  // ---- Boost tip and failure tests (GameWindowBoostTip.cpp, GameWindowFailure.cpp) ----
+  // Once every player has stopped steering for a while on a sub-level of
+  // the two lists, the level script "boostTipLaterInGame" may show a hint.
+  void updateBoostTip();
+  // The current sub-level's name decides whether it may show the boost tip
+  // once, or again and again; without a sub-level the flags stay.
+  void findBoostTipOnceLevels();
+  void findBoostTipAlwaysLevels();
+  // True when the level is lost now; the failure window then has its text.
+  bool checkFailure();
+  // True when no player can ever grow again on this sub-level. It looks
+  // once per ten seconds without a meal.
+  bool isNothingSmallerLeft();
+
 protected:
   // Members in the order of the play screen's description; the HUD widgets
   // are children of the root but deleted by the screen, once each.
