@@ -2,6 +2,7 @@
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
+#include "entity/control/ControllerGreyGoo.h"
 
 using namespace catalogue;
 
@@ -34,6 +35,12 @@ void ElementEntityDefs::buildPlayers(ElementEntityDefs &registry) {
   EatenEntityDefs::getInstance()->setCurrentWorld(-1);
   for (const PlayerKind &kind : kPlayers)
     addPlayer(registry, kind.name, kind.world, kind.behaviourClass, [&](ElementEntity &e) {
+      // The play screen finds the player controller first. It reacts to
+      // every kind but other players.
+      ControllerGreyGoo *control = new ControllerGreyGoo();
+      control->addAffectAll(1);
+      control->addDontAffectName("player");
+      e.addController(control);
       e.setMoveMode(kind.moveMode);
       e.setCoverage(kind.coverage);
       e.setGrowsByEating(true);

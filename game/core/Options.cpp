@@ -1,6 +1,7 @@
 #include "core/Options.h"
 
 #include "play/Difficulty.h"
+#include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
 
 #include "KEngine.h"
@@ -431,8 +432,10 @@ void Options::setCustomCursor(bool value) {
 }
 
 int Options::getEffectiveControlMethod() const {
-  // Two players on one level force mouse and keyboard; that check joins
-  // here with the play screen.
+  // Two players on one level share the mouse and the keyboard.
+  const GameWindow *screen = GameWindow::getInstance();
+  if (screen && screen->getNumPlayers() >= 2)
+    return CONTROL_MOUSEKEYBOARD;
   return m_controlMethod;
 }
 

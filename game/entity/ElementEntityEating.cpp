@@ -7,6 +7,7 @@
 #include "data/DebugLog.h"
 #include "data/Utilities.h"
 #include "entity/EntityLink.h"
+#include "entity/control/ControllerGreyGoo.h"
 #include "entity/parts/EntityColourModifier.h"
 #include "entity/parts/YumYumCounter.h"
 #include "input/Input.h"
@@ -138,6 +139,11 @@ void ElementEntity::eat(const boost::shared_ptr<ElementEntity> &prey,
 
   if (m_id.player && window)
     window->recordEaten(window->getPlayerIndex(this), prey.get());
+  // A meal refills the player's boost by its share of the player's size.
+  if (m_id.player && !m_controllers.empty() && m_size.area > 0.0 &&
+      m_controllers.front()->getType() == EntityController::TYPE_GREY_GOO)
+    static_cast<ControllerGreyGoo *>(m_controllers.front().get())
+        ->addBoostEnergy(prey->getArea() / m_size.area * 0.25);
 }
 
 void ElementEntity::beginBeingEaten(const boost::shared_ptr<ElementEntity> &eater) {

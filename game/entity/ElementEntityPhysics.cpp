@@ -647,9 +647,8 @@ void ElementEntity::transformHelperArrowOutline(int count, std::vector<Point2D> 
 // ---- The body-related questions and per-frame forces of the record ----
 
 double ElementEntity::getDepthBelowWater() const {
-  // The level's water areas come with the level files; until then no level
-  // has water.
-  return -1000.0;
+  const WaterAreaList *water = m_live.level ? m_live.level->getWaterManager() : nullptr;
+  return water ? water->getSurfaceDepth(m_place.position) : -1000.0;
 }
 
 bool ElementEntity::isLayerActive() const {

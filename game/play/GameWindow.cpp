@@ -353,20 +353,6 @@ Point2D GameWindow::getPlayersCentre(const std::vector<boost::shared_ptr<Element
   return Point2D((left + right) / 2, (top + bottom) / 2);
 }
 
-void GameWindow::noteMouseUsed() { m_mouseUseTime += Timer::getInstance()->getDeltaT(); }
-
-void GameWindow::noteKeyboardUsed() {
-  m_timeSinceKeyboard = 0.0;
-  m_keyboardUsed = true;
-  m_keyboardUseTime += Timer::getInstance()->getDeltaT();
-}
-
-void GameWindow::noteGamepadUsed() {
-  m_timeSinceGamepad = 0.0;
-  m_gamepadUsed = true;
-  m_gamepadUseTime += Timer::getInstance()->getDeltaT();
-}
-
 void GameWindow::addPoints(int points, const Point2D &position, bool forced) {
   const int amount = PointsRecord::roundAmount(points);
   m_pointsRecord->add(amount, amount, position, forced);

@@ -71,8 +71,9 @@ public:
   bool isPaused() const { return m_paused; }
   void setTipShown(bool shown) { m_tipShown = shown; }
   bool isTipShown() const { return m_tipShown; }
-  // The HUD pause button is shown and held down.
-  bool isPauseButtonHeld() const;
+  // The HUD pause button is shown and held down; touch steering ignores
+  // such a press.
+  virtual bool isPauseButtonHeld() const;
 
   // ---- Level start ----
   // Tears the previous level down and starts the multi-level of that name
@@ -299,6 +300,17 @@ public:
   // A print of the entity's bone from point to point2 (the entity's own
   // frame) on the current sub-level's snow.
   void addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity);
+
+  // ---- Player controls (GameWindowPlayerControls.cpp) ----
+  // Gives each player's first controller, the player controller, its device
+  // set: "all" for a lone player, the two options' kinds for two, and
+  // "mouse", "arrows", "asdf" by index for more.
+  void assignPlayerControls();
+  double getMouseUseTime() const { return m_mouseUseTime; }
+  double getKeyboardUseTime() const { return m_keyboardUseTime; }
+  double getGamepadUseTime() const { return m_gamepadUseTime; }
+  bool wasKeyboardUsed() const { return m_keyboardUsed; }
+  bool wasGamepadUsed() const { return m_gamepadUsed; }
 
   // ---- Level scripts ----
   // The run's cheated flag, stored with the level results.

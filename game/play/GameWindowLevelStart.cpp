@@ -222,6 +222,7 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
   for (int i = 0; i < m_multiLevel->getNumLevels(); ++i)
     if (ElementEngine *engine = m_multiLevel->getLevel(i)->getElementEngine())
       engine->joinLinkGroups();
+  assignPlayerControls();
   assignPlayerSoundSets();
 
   if (m_timed) {

@@ -47,6 +47,8 @@ public:
   // Newest first: 0 is the latest sample.
   const Sample &getSample(int age) const { return m_samples[(m_head + age) % MAX_SAMPLES]; }
 
+  Point2D getSteering() const { return m_steering; }
+
 private:
   void addSample(const Point2D &position, double width);
   // Counts the body's contacts that press on something static, keeping the

@@ -8,6 +8,7 @@
 #include "maths/Point2D.h"
 
 class AirBubbleParticles;
+class SplashParticles;
 class ElementEntity;
 class ElementWater;
 class Level;
@@ -52,6 +53,9 @@ public:
   // The air-bubble engine of the area for a point; the engines join with the
   // water looks, until then there is none.
   AirBubbleParticles *bubbleEngineAt(const Point2D &) const { return nullptr; }
+  // The splash engine of the area for a point, which the player's swim trail
+  // fills; it joins with the water looks, until then there is none.
+  SplashParticles *particleEngineAt(const Point2D &) const { return nullptr; }
   // An entity entering or leaving the water, and its wake every frame; the
   // surfaces that answer them join with the water looks.
   void makeSplash(const Point2D &, float, const Point2D &, ElementEntity *, bool, bool) {}

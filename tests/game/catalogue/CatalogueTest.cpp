@@ -14,6 +14,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
+#include "entity/control/EntityController.h"
 #include "game/world/ShapeTestSupport.h"
 
 namespace {
@@ -59,6 +60,11 @@ TEST_F(CatalogueTest, EveryPlayerCreatureIsAPlayerOfItsWorld) {
     EXPECT_TRUE(player->isPlayer());
     EXPECT_EQ(player->getWorldIndex(), c.world);
     EXPECT_EQ(player->getEatenKindIndex(), -1) << "a player is no eatable kind";
+    // The play screen finds the player controller first, in every copy.
+    ASSERT_GE(player->getNumControllers(), 1);
+    EXPECT_EQ(player->getController(0)->getType(), EntityController::TYPE_GREY_GOO);
+    EXPECT_EQ(player->cloneShared()->getController(0)->getType(),
+              EntityController::TYPE_GREY_GOO);
   }
   // The campaign's table of world creatures names the same ones.
   for (int world = 0; world <= 6; ++world) {

@@ -6,11 +6,13 @@
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "play/Camera.h"
+#include "play/EatenDisplay.h"
 #include "play/InjuryOverlay.h"
 #include "graphics/CanvasScaler.h"
 #include "input/InputEvent.h"
 #include "screens/PauseButton.h"
 #include "screens/SwitchToTabletWindow.h"
+#include "screens/TipWindow.h"
 #include "shell/SettingsAccess.h"
 
 #include <gtest/gtest.h>
@@ -287,15 +289,19 @@ TEST(GameWindow, IsAWindowNamedGamewindowOverTheHudRoot) {
   EXPECT_EQ(screen.getChildren().front(), root);
   EXPECT_TRUE(root->isAlwaysActive());
   // Each widget lives under the root, on the root's canvas.
-  std::vector<PGUI::Window *> widgets = {(PGUI::Window *)screen.getLevelStatus(),
+  std::vector<PGUI::Window *> widgets = {(PGUI::Window *)screen.getEatenDisplay(),
+                                         (PGUI::Window *)screen.getLevelStatus(),
                                          (PGUI::Window *)screen.getTimerDisplay(),
+                                         (PGUI::Window *)screen.getTipWindow(),
                                          (PGUI::Window *)screen.getSwitchToTabletWindow(),
                                          (PGUI::Window *)screen.getPauseButton()};
+  EXPECT_EQ(root->getChildren().size(), widgets.size());
   for (PGUI::Window *widget : widgets) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->getParent(), root);
     EXPECT_EQ(widget->getCanvasScaler(), root->getCanvasScaler());
   }
+  EXPECT_FALSE(screen.getTipWindow()->isVisible());
   EXPECT_FALSE(screen.getSwitchToTabletWindow()->isVisible());
   EXPECT_TRUE(screen.getSwitchToTabletWindow()->isAlwaysOnTop());
   EXPECT_FALSE(screen.getPauseButton()->isVisible());

@@ -39,6 +39,8 @@ const int W = 1920, H = 1080;
 // The play screen with the run's counters the tests set directly.
 class StartedScreen : public GameWindow {
 public:
+  bool boostTipOnce() const { return m_boostTipOnce; }
+  bool boostTipShown() const { return m_boostTipShown; }
   void setRun(double levelTime, bool cheated) {
     m_levelTime = levelTime;
     m_cheated = cheated;
@@ -403,7 +405,9 @@ TEST_F(LevelStartTest, TheNextSubLevelKeepsThePlayersAndStartsItsScript) {
   const boost::shared_ptr<ElementEntity> player = screen->getPlayer(0);
   ASSERT_TRUE(player);
   EXPECT_EQ(screen->getSpecialLevelIndex(), -1);
+  EXPECT_TRUE(screen->boostTipOnce()) << "the first room shows the boost tip once";
   screen->nextSubLevel();
+  EXPECT_FALSE(screen->boostTipOnce());
   Level *second = screen->getCurrentLevel();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->getName(), DemoLevels::kPlayMultiLevelParts[1]);
