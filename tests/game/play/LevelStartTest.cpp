@@ -24,6 +24,7 @@
 #include "play/PointsRecord.h"
 #include "play/SubLevelGlobals.h"
 #include "play/TimerDisplay.h"
+#include "screens/PauseButton.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Timer.h"
@@ -481,6 +482,49 @@ TEST_F(LevelStartTest, FramesOfPlayCountTimeUnlessFrozenAndStopTheLevelTimeOnceW
   EXPECT_NEAR(screen->getPlayTime(), 0.12, 1e-9);
   EXPECT_NEAR(screen->getLevelTime(), 0.1, 1e-9) << "the level's time stops at the victory";
   g_stepTime = savedStep;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelStartTest, ThePauseButtonShowsOnlyForTouchPlayedAlone) {
+  struct Case {
+    int controlMethod, players;
+    bool shown;
+  } cases[] = {{2, 1, true}, {0, 1, false}, {3, 1, false}, {2, 2, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.controlMethod << " " << c.players);
+    Options::getInstance()->setControlMethod(c.controlMethod);
+    screen->loadLevel(DemoLevels::kPlayMultiLevelName, c.players, -1);
+    EXPECT_EQ(screen->getPauseButton()->isVisible(), c.shown);
+  }
+}
+
+// The button sits beside the timer with one view, at the top centre over a
+// side-by-side split and in the middle between views one above the other.
+TEST_F(LevelStartTest, ThePauseButtonPlacesItselfForTheViews) {
+  struct Case {
+    int players;
+    bool split, vertical;
+    int horizontal, vertical_;
+  } cases[] = {
+      {1, false, true, PGUI::Window::ALIGN_RIGHT, PGUI::Window::ALIGN_TOP},
+      {2, true, true, PGUI::Window::ALIGN_CENTRE, PGUI::Window::ALIGN_TOP},
+      {2, true, false, PGUI::Window::ALIGN_CENTRE, PGUI::Window::ALIGN_CENTRE},
+      {1, true, false, PGUI::Window::ALIGN_RIGHT, PGUI::Window::ALIGN_TOP},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.players << " " << c.split << " " << c.vertical);
+    setSplit(c.split, c.vertical);
+    screen->loadLevel(DemoLevels::kPlayMultiLevelName, c.players, -1);
+    PauseButton *button = screen->getPauseButton();
+    EXPECT_EQ(button->getHorizontalAlignment(), c.horizontal);
+    EXPECT_EQ(button->getVerticalAlignment(), c.vertical_);
+    if (c.horizontal == PGUI::Window::ALIGN_RIGHT) {
+      EXPECT_EQ(button->getPixelOffsetX(), button->getHomeX());
+    }
+  }
 }
 
 } // namespace
