@@ -5,6 +5,7 @@
 #include "core/Options.h"
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
+#include "entity/control/ControllerGreyGoo.h"
 #include "entity/control/EntityController.h"
 #include "screens/TipWindow.h"
 #include "world/Level.h"
@@ -51,9 +52,12 @@ bool inputPasses(double timeSinceKeyboard, double timeSinceGamepad) {
   }
 }
 
-// Seconds the player's controller has gone without steering; the player
-// controller keeps them.
-double playerIdleTime(const EntityController &) { return 0.0; }
+// Seconds the player's controller has gone without steering hard; other
+// controllers never idle.
+double playerIdleTime(const EntityController &controller) {
+  const ControllerGreyGoo *goo = dynamic_cast<const ControllerGreyGoo *>(&controller);
+  return goo ? goo->getTimeSinceStrongInput() : 0.0;
+}
 
 } // namespace
 

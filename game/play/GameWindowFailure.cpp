@@ -1,7 +1,6 @@
 #include "play/GameWindow.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "entity/ElementEntity.h"
 #include "entity/parts/EntityEmitter.h"

@@ -53,7 +53,6 @@ public:
     m_failedByScript = true;
     m_scriptFailText = key;
   }
-  void addScriptedEmitting(const std::string &name, double area) { m_scriptedEmitting[name] = area; }
   void setTimeSinceAte(double seconds) { m_timeSinceAte = seconds; }
   double getTimeSinceAte() const { return m_timeSinceAte; }
 };
@@ -267,9 +266,9 @@ TEST_F(GameWindowFailureTest, EmitterCountsItsSmallestCopyWhileEnabled) {
 TEST_F(GameWindowFailureTest, ScriptedEmittersAndTheBiggestPlayerDecide) {
   boost::shared_ptr<ElementEntity> small = player(20);
   EXPECT_TRUE(nothingSmallerNow());
-  game.addScriptedEmitting("bigfish", 1e9);
+  game.addScriptedEntityEmitting("bigfish", 1e9);
   EXPECT_TRUE(nothingSmallerNow());
-  game.addScriptedEmitting("minnow", small->getArea());
+  game.addScriptedEntityEmitting("minnow", small->getArea());
   EXPECT_DOUBLE_EQ(game.getSmallestScriptedEmitting(), small->getArea());
   EXPECT_FALSE(nothingSmallerNow());
 
