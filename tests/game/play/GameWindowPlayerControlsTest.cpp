@@ -65,6 +65,24 @@ TEST_F(PlayerControls, EmptyEntriesAndOtherControllersAreSkipped) {
   EXPECT_EQ(still->getController(0)->getType(), EntityController::TYPE_STATIONARY);
 }
 
+class TwoPlayerScreen : public GameWindow {
+public:
+  TwoPlayerScreen() { m_numPlayers = 2; }
+};
+
+TEST_F(PlayerControls, TwoPlayersShareMouseAndKeyboard) {
+  Options *options = Options::getInstance();
+  options->setControlMethod(CONTROL_TOUCH);
+  EXPECT_EQ(options->getEffectiveControlMethod(), CONTROL_TOUCH) << "no play screen";
+  {
+    GameWindow alone;
+    EXPECT_EQ(options->getEffectiveControlMethod(), CONTROL_TOUCH);
+  }
+  TwoPlayerScreen two;
+  EXPECT_EQ(options->getEffectiveControlMethod(), CONTROL_MOUSEKEYBOARD);
+  EXPECT_EQ(options->getControlMethod(), CONTROL_TOUCH) << "the choice is kept";
+}
+
 TEST_F(PlayerControls, DevicesUsedAreTimedAndRemembered) {
   GameWindow screen;
   g_stepTime = 0.016;

@@ -88,6 +88,15 @@ protected:
     return goo;
   }
 
+  // Puts the body (and the entity) at a point, still.
+  static void placeBody(ElementEntity &e, const Point2D &p) {
+    e.getBody()->SetTransform(b2Vec2(float(p.x * 0.03), float(p.y * 0.03)),
+                              e.getBody()->GetAngle());
+    e.getBody()->SetLinearVelocity(b2Vec2(0, 0));
+    e.getBody()->SetAngularVelocity(0);
+    e.setPosition(p);
+  }
+
   // SDL's queue, as a key press would fill it.
   static void key(SDL_Scancode code, bool down) {
     SDL_Event e;
