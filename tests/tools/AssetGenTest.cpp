@@ -746,11 +746,18 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
       table[name].push_back(file);
     }
   }
-  const std::vector<std::string> gulps = {"puff", "shortunderwaterpuff", "shortwaterpuff"};
+  std::vector<std::string> expected = {"puff", "shortunderwaterpuff", "shortwaterpuff"};
+  // Every sound a player's sound set asks for.
+  for (const char *kind : {"cetus", "dragon", "hippo", "paperclip", "ufo"})
+    for (const char *what : {"hurt", "victory", "yumyum"})
+      expected.push_back(std::string(kind) + what);
+  for (const char *name : {"goodie1", "goohurt1", "goovictory1", "gooyumyum1"})
+    expected.push_back(name);
+  std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)
     names.push_back(entry.first);
-  EXPECT_EQ(names, gulps);
+  EXPECT_EQ(names, expected);
 
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -762,12 +769,16 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
       KSound sound;
       ASSERT_TRUE(sound.loadSample((folder + file + ".wav").c_str()));
       EXPECT_GT(sound.getDuration(), 0.1);
-      EXPECT_LT(sound.getDuration(), 0.3);
+      // A gulp is over at once; a voice takes under a second.
+      EXPECT_LT(sound.getDuration(), file.find("puff") != std::string::npos ? 0.3 : 1.0);
     }
   }
   Mix_CloseAudio();
   // Heard, and fading out rather than cut off.
-  for (const SoundArt &art : makeGulpSounds()) {
+  std::vector<SoundArt> arts = makeGulpSounds();
+  for (const SoundArt &voice : makePlayerVoiceSounds())
+    arts.push_back(voice);
+  for (const SoundArt &art : arts) {
     float peak = 0;
     for (float v : art.wave)
       peak = std::max(peak, std::fabs(v));

@@ -489,14 +489,21 @@ bool AssetTreeWriter::writeSounds() {
   std::string sounds = folder("assets/built/sounds/");
   bool ok = true;
   XmlElement root("soundeffects");
-  for (const SoundArt &sound : makeGulpSounds()) {
+  const std::vector<SoundArt> gulps = makeGulpSounds();
+  std::vector<SoundArt> all = gulps;
+  for (const SoundArt &voice : makePlayerVoiceSounds())
+    all.push_back(voice);
+  for (size_t i = 0; i < all.size(); ++i) {
+    const SoundArt &sound = all[i];
     std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
     ok = writeBytes(sounds + sound.name + ".wav", bytes.data(), bytes.size()) && ok;
     XmlElement effect("sound");
     effect.setString("name", sound.name);
     effect.setDouble("mintimeapart", 0.1);
-    // Two voices, so two meals swallowed together are both heard.
-    for (int voice = 0; voice < 2; ++voice) {
+    // Two voices for a gulp, so two meals swallowed together are both
+    // heard; a player speaks with one.
+    const int voices = i < gulps.size() ? 2 : 1;
+    for (int voice = 0; voice < voices; ++voice) {
       XmlElement sample("sample");
       sample.setString("filename", sound.name);
       sample.setDouble("volume", sound.volume);

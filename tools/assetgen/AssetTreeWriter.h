@@ -9,8 +9,8 @@
 // keyframe animations, the demo levels' scenery pictures, the particle and
 // ground-print pictures, the player creatures' pictures and skeletons, a
 // growth curve per demo sub-level, the entity geometry, the players' hats
-// with their placements, the small-entity marker and the gulp sounds with
-// their table.
+// with their placements, the small-entity marker, and the gulp sounds and
+// the players' voices with their table.
 class AssetTreeWriter {
 public:
   explicit AssetTreeWriter(std::string baseFolder);
@@ -27,7 +27,8 @@ public:
   bool writeEntityGeometry();
   bool writeSkeletons();
   bool writeHatPositions();
-  // The gulp samples as .wav files and "soundeffects.xml" naming them.
+  // The gulp samples and the players' voices as .wav files and
+  // "soundeffects.xml" naming them.
   bool writeSounds();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }

@@ -46,7 +46,67 @@ std::vector<float> puff(float seconds, float from, float to, float decay, float 
   return wave;
 }
 
+// A voiced sound: a few harmonics of a pitch that moves through the given
+// notes (Hz, evenly spaced in time), with a little vibrato, and one envelope
+// per syllable so the mouth seems to open and close.
+std::vector<float> voice(float seconds, const std::vector<float> &notes, int syllables,
+                         float brightness, float vibratoHz) {
+  const int count = (int)(seconds * kRate);
+  std::vector<float> wave(count);
+  float phase = 0.0f;
+  const int segments = (int)notes.size() - 1;
+  for (int i = 0; i < count; ++i) {
+    const float t = (float)i / kRate;
+    const float f = (float)i / count;
+    float pitch = notes[0];
+    if (segments > 0) {
+      const float at = f * segments;
+      const int k = std::min((int)at, segments - 1);
+      pitch = notes[k] + (notes[k + 1] - notes[k]) * (at - k);
+    }
+    pitch *= 1.0f + 0.02f * std::sin(2.0f * kPi * vibratoHz * t);
+    phase += 2.0f * kPi * pitch / kRate;
+    float sample = std::sin(phase);
+    float weight = brightness;
+    for (int h = 2; h <= 4; ++h, weight *= brightness)
+      sample += weight * std::sin(phase * h);
+    const float syllable = std::sin(kPi * std::fmod(f * syllables, 1.0f));
+    const float attack = std::min(1.0f, t / 0.01f);
+    const float tail = std::min(1.0f, (count - i) / (0.02f * kRate));
+    wave[i] = sample / (1.0f + brightness * 1.5f) * syllable * attack * tail * 0.9f;
+  }
+  return wave;
+}
+
 } // namespace
+
+std::vector<SoundArt> makePlayerVoiceSounds() {
+  struct Kind {
+    const char *hurt, *victory, *yumYum;
+    float pitch, brightness, vibrato;
+  };
+  const Kind kinds[] = {
+      {"cetushurt", "cetusvictory", "cetusyumyum", 180.0f, 0.5f, 5.0f},
+      {"dragonhurt", "dragonvictory", "dragonyumyum", 110.0f, 0.8f, 7.0f},
+      {"goohurt1", "goovictory1", "gooyumyum1", 300.0f, 0.4f, 6.0f},
+      {"hippohurt", "hippovictory", "hippoyumyum", 140.0f, 0.6f, 4.0f},
+      {"papercliphurt", "paperclipvictory", "paperclipyumyum", 420.0f, 0.7f, 9.0f},
+      {"ufohurt", "ufovictory", "ufoyumyum", 620.0f, 0.9f, 12.0f},
+  };
+  std::vector<SoundArt> sounds;
+  for (const Kind &k : kinds) {
+    const float p = k.pitch;
+    // A yelp drops; a cheer climbs in three steps; a yum-yum is two hums.
+    const float b = k.brightness, v = k.vibrato;
+    sounds.push_back({k.hurt, kRate, voice(0.35f, {p * 1.6f, p * 0.9f}, 1, b, v), 0.8f});
+    sounds.push_back(
+        {k.victory, kRate, voice(0.8f, {p, p * 1.25f, p * 1.5f, p * 2.0f}, 3, b, v), 0.8f});
+    sounds.push_back({k.yumYum, kRate, voice(0.5f, {p * 1.1f, p, p * 1.2f}, 2, b, v), 0.8f});
+  }
+  // The goo cries apart from its yelp when eaten: long and falling.
+  sounds.push_back({"goodie1", kRate, voice(0.6f, {480.0f, 300.0f, 150.0f}, 1, 0.4f, 6.0f), 0.8f});
+  return sounds;
+}
 
 std::vector<SoundArt> makeGulpSounds() {
   return {

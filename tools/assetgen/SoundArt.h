@@ -16,3 +16,9 @@ struct SoundArt {
 // surface and under water. Made by a fixed noise generator, so every run
 // writes the same bytes.
 std::vector<SoundArt> makeGulpSounds();
+
+// The voices of the player creatures: for each kind its yelp when hurt (also
+// its cry when eaten, but for the goo's own), its victory cheer and its
+// yum-yum after a big feed, named as the players' sound sets ask for them.
+// Pitched and coloured by kind; made the same way on every run.
+std::vector<SoundArt> makePlayerVoiceSounds();

@@ -11,7 +11,9 @@
 #include "game/entity/EntityWorldTestSupport.h"
 
 #include "entity/ElementEntity.h"
+#include "graphics/Shapes.h"
 #include "maths/Geometry.h"
+#include "screens/Cheats.h"
 #include "world/BodyOwner.h"
 #include "world/ElementWall.h"
 #include "world/shapes/ShapeDefCircle.h"
@@ -112,6 +114,29 @@ TEST(EntityTrail, ApproachMatchesAPathUpTheFunnel) {
     EXPECT_TRUE(trail.matchesApproach(Point2D(0, 0), angle, 30.0, 60.0)) << angle;
     EXPECT_FALSE(trail.matchesApproach(Point2D(0, 0), angle + 180.0, 30.0, 60.0)) << angle;
   }
+}
+
+TEST(EntityTrail, DebugDrawingQueuesTheZonesAndTheMatchedPath) {
+  ElementEntity entity;
+  entity.setWidth(60);
+  EntityTrail trail;
+  walk(trail, entity, line(Point2D(-120, 0), Point2D(0, 0), 5));
+  EXPECT_TRUE(trail.matchesApproach(Point2D(0, 0), 0.0, 30.0, 60.0));
+  EXPECT_EQ(Shapes::getInstance()->getDelayedShapeCount(), 0u)
+      << "nothing queued with debug drawing off";
+
+  Cheats::getInstance()->debugDraw = true;
+  EXPECT_FALSE(trail.matchesApproach(Point2D(0, 0), 180.0, 30.0, 60.0));
+  EXPECT_EQ(Shapes::getInstance()->getDelayedShapeCount(), 12u) << "three zones of four sides";
+  Shapes::getInstance()->clearDelayedShapes();
+  EXPECT_TRUE(trail.matchesApproach(Point2D(0, 0), 0.0, 30.0, 60.0));
+  // The path from the first sample in zone 3 (31 or more behind) forward to
+  // the first back in zone 1 (at most 1 behind): seven or eight steps of 5.
+  const size_t lines = Shapes::getInstance()->getDelayedShapeCount() - 12u;
+  EXPECT_GE(lines, 6u);
+  EXPECT_LE(lines, 8u);
+  Cheats::deleteInstance();
+  Shapes::deleteInstance();
 }
 
 TEST(EntityTrail, SqueezeDirectionFollowsSteeringElseThePath) {

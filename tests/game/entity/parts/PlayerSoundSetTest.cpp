@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/entity/EntityWorldTestSupport.h"
 #include "game/entity/parts/SoundSetTestSupport.h"
 
 #include "entity/ElementEntity.h"
@@ -286,6 +287,41 @@ TEST_F(YumYumTest, ACreatureOutOfPlayOrWithoutVoiceStaysSilent) {
   quiet.update(voiceless);
   EXPECT_DOUBLE_EQ(quiet.getTimeSinceYumYum(), 0.0) << "the feed is counted all the same";
   EXPECT_EQ(yumYums(), 0);
+}
+
+// The voice in a running world: the entity's own meals and hurts reach it.
+class PlayerVoiceInWorldTest : public EntityWorldFixture {
+protected:
+  void TearDown() override {
+    SoundEffectSystem::deleteInstance();
+    EntityWorldFixture::TearDown();
+  }
+};
+
+TEST_F(PlayerVoiceInWorldTest, AMealBiggerThanThePlayerGivesAYumYumOnTheNextStep) {
+  VoiceLog log;
+  for (const std::string &name : playerSoundNames())
+    addSoundingEffect(name, &log);
+  boost::shared_ptr<ElementEntity> player = placed(0, 0, 60);
+  player->setPlayerFlag(true);
+  player->setAlwaysUpdated(true);
+  player->setArea(1000.0);
+  player->createYumYumCounter();
+  player->createPlayerSounds()->loadGoo(player.get());
+  boost::shared_ptr<ElementEntity> meal = placed(200, 0, 80);
+  meal->setArea(2000.0);
+
+  player->eat(meal, player);
+  step();
+  std::vector<std::string> voices;
+  for (const std::string &event : log.events)
+    if (event.find("goo") != std::string::npos)
+      voices.push_back(event);
+  EXPECT_EQ(voices, std::vector<std::string>{"play gooyumyum1"});
+
+  player->playHurtSound(nullptr);
+  EXPECT_EQ(log.events.back(), "play goohurt1") << "the yelp cuts the yum-yum short";
+  EXPECT_EQ(log.events[log.events.size() - 2], "stop gooyumyum1");
 }
 
 } // namespace
