@@ -101,6 +101,10 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
     log("Refused multi-level name: " + name);
     return;
   }
+  // A start that did not come through loadLevel must not keep the last
+  // run's cameras and players beside the new ones.
+  if (!m_cameras.empty() || !m_players.empty())
+    teardownLevel();
   ElementEntityRefVarsManager::getInstance()->setLocked(true);
   LevelProgress::getInstance()->setLastPlayedLevel(name);
 

@@ -407,7 +407,7 @@ void buildCrowd(RoomContent &room, const std::vector<std::vector<boost::shared_p
 
 const DemoRoom::LayerLook &DemoRoom::layerLook(int index) { return kLayers[index]; }
 
-double DemoRoom::getGapTop() const { return std::floor(kFloorTop - m_playerHeight * 0.6); }
+double DemoRoom::getGapTop() const { return std::floor(kFloorTop - m_playerHeight * 0.9); }
 
 DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
   RoomContent room(m_layers, m_missing);
@@ -420,11 +420,8 @@ DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
   // starts take the play layer's first priorities, below its elements.
   const std::string player = playerEntityDefinitionName(kStartEntityType);
   const double playerHeight = heightAtArea(player, kStartArea);
-  m_playerHeight = playerHeight;
   if (playerHeight <= 0.0)
     m_missing.push_back("no entity definition " + player);
-  if (variant == GAP)
-    room.wall(kGapLeft, kTop, kGapRight, getGapTop(), ElementWall::EVERYTHING);
   if (variant == CROWD)
     buildCrowd(room, m_layers);
   int priority = 5;
@@ -439,6 +436,16 @@ DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
     start->setPriority(priority++);
     m_starts.push_back(start);
   }
+  // The player as the level start makes it: the start's width, the size
+  // from that width.
+  if (boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(player)) {
+    boost::shared_ptr<ElementEntity> creature = prototype->cloneShared();
+    creature->setWidth(m_starts.front()->getWidth());
+    creature->setSizeFromWidth();
+    m_playerHeight = creature->getHeight();
+  }
+  if (variant == GAP)
+    room.wall(kGapLeft, kTop, kGapRight, getGapTop(), ElementWall::EVERYTHING);
 }
 
 std::vector<std::vector<Element *>> DemoRoom::getLayers() const {

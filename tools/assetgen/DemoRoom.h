@@ -44,7 +44,8 @@ public:
   explicit DemoRoom(Variant variant = OFFICE);
 
   // The height of the players at their start, and the GAP wall's lower end:
-  // the slot is 0.6 of the player's height.
+  // the slot is 0.9 of the player's height: a player squeezed to 0.8 of its
+  // size fits through it.
   double getPlayerHeight() const { return m_playerHeight; }
   double getGapTop() const;
 

@@ -1,5 +1,6 @@
 #include "game/world/DemoTreeSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -28,7 +29,9 @@
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Timer.h"
+#include "DemoRoom.h"
 #include "world/ElementEngine.h"
+#include "world/Layer.h"
 #include "world/ElementGooStart.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
@@ -525,6 +528,49 @@ TEST_F(LevelStartTest, ThePauseButtonPlacesItselfForTheViews) {
       EXPECT_EQ(button->getPixelOffsetX(), button->getHomeX());
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+// The walls of a level's play layer.
+std::vector<Element *> wallsOf(Level *level) {
+  std::vector<Element *> all, walls;
+  Layer *layer = level->getElementEngine()->getLayer(DemoRoom::kPlayLayer);
+  layer->collectAlwaysUpdated(all);
+  layer->collectVisible(-1e6, -1e6, 1e6, 1e6, all);
+  for (Element *element : all)
+    if (element->getElementType() == Element::TYPE_WALL &&
+        std::find(walls.begin(), walls.end(), element) == walls.end())
+      walls.push_back(element);
+  return walls;
+}
+
+// Right of the starts a wall reaches down to a slot over the floor lower
+// than the player: the player passes only by squeezing.
+TEST_F(LevelStartTest, ThePlayRoomsHaveASlotLowerThanThePlayer) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  boost::shared_ptr<ElementEntity> player = screen->getPlayer(0);
+  ASSERT_TRUE(player);
+  EXPECT_LT(player->getPosition().x, DemoRoom::kGapLeft);
+  int slots = 0;
+  for (Element *wall : wallsOf(screen->getCurrentLevel())) {
+    if (std::abs(wall->getLeft() - DemoRoom::kGapLeft) > 1e-6 || std::abs(wall->getRight() - DemoRoom::kGapRight) > 1e-6)
+      continue;
+    ++slots;
+    const double slot = DemoRoom::kFloorTop - wall->getBottom();
+    EXPECT_GT(slot, 0.0);
+    EXPECT_LT(slot, player->getHeight()) << "narrower than the player";
+    EXPECT_GT(slot, player->getHeight() * 0.8) << "high enough for a player squeezed to 0.8 of its size";
+  }
+  EXPECT_EQ(slots, 1);
+
+  MultiLevel office(nullptr);
+  office.load(DemoLevels::kMultiLevelName);
+  ASSERT_GE(office.getNumLevels(), 1);
+  for (Element *wall : wallsOf(office.getLevel(0)))
+    EXPECT_GT(std::abs(wall->getLeft() - DemoRoom::kGapLeft), 1e-6) << "the office has no slot";
 }
 
 } // namespace
