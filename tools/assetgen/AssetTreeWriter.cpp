@@ -116,6 +116,14 @@ const std::pair<const char *, const char *> kEnglishStrings[] = {
     {"petaparsec_abr", "Ppc"},
     {"exaparsec_full", "exaparsecs"},
     {"exaparsec_abr", "Epc"},
+    // The player's letter keys and the tablet question of the play screen.
+    {"keyboardleft_w", "W"},
+    {"keyboardleft_a", "A"},
+    {"keyboardleft_s", "S"},
+    {"keyboardleft_d", "D"},
+    {"usingtabletswitch", "It looks like you are playing on a tablet. Switch to the tablet controls?"},
+    {"nottablettablet", "Switch to tablet controls"},
+    {"nottabletmouse", "Keep the mouse"},
 };
 
 std::string escapeXml(const std::string &text) {
