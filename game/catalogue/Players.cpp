@@ -44,5 +44,9 @@ void ElementEntityDefs::buildPlayers(ElementEntityDefs &registry) {
       e.setMaxTurnRate(540.0);
       // A player's mouth eats whatever is smaller than it.
       e.addEatRuleSimple(SMALLER, EAT, MOUTH);
+      // Squeezes through gaps, and speaks; the play screen picks the voice.
+      e.createTrail();
+      e.createYumYumCounter();
+      e.createPlayerSounds();
     });
 }

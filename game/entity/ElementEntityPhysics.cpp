@@ -67,8 +67,8 @@ void ElementEntity::createBody() {
   if (m_emitter)
     return;
   double scale = m_size.width;
-  if (m_trail && m_trail->hasSizeOverride())
-    scale = calcWidthFromArea(m_trail->getArea());
+  if (m_trail && m_trail->isSqueezing())
+    scale = calcWidthFromArea(m_trail->getSqueezeArea());
   const bool small = getDiagonal() < SMALL_DIAGONAL;
 
   if (m_shapes.collision) {

@@ -463,8 +463,9 @@ void ElementEntity::reportDeadlyEntity() {
     return;
   }
   for (int i = 0; i < cameras; ++i)
-    if (canEatPlayer(i))
-      window->getDeadlyWarning(i)->noteDeadlyEntity(*this, i);
+    if (DeadlyWarning *warning = window->getDeadlyWarning(i))
+      if (canEatPlayer(i))
+        warning->noteDeadlyEntity(*this, i);
 }
 
 float ElementEntity::getSpeedForAnimation() const {

@@ -1,18 +1,27 @@
 #include "play/GameWindow.h"
 
 #include <cmath>
+#include <limits>
 
+#include "core/Options.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
 #include "core/script/ScriptableEntities.h"
+#include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
-#include "play/Camera.h"
 #include "play/Difficulty.h"
 #include "play/HelperArrows.h"
 #include "play/InjuryOverlay.h"
+#include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
+#include "play/TimerDisplay.h"
+#include "screens/Comic.h"
+#include "screens/PauseButton.h"
+#include "screens/SwitchToTabletWindow.h"
+#include "shell/SettingsAccess.h"
+#include "shell/Timer.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 
@@ -25,38 +34,149 @@ const int GROUND_PRINT_COUNT = 200;
 
 } // namespace
 
-GameWindow::GameWindow()
-    : m_scriptRunner(new ScriptCoroutines()), m_pointsRecord(new PointsRecord()),
-      m_particlePool(new ParticleEngine(PARTICLE_POOL_SIZE)),
-      m_secondParticlePool(new ParticleEngine(PARTICLE_POOL_SIZE)),
-      m_groundPrints(new GroundPrints(this, GROUND_PRINT_COUNT)) {
+void GameWindow::hudCanvasSize(int width, int height, int &canvasWidth, int &canvasHeight) {
+  canvasWidth = Options::getDesignWidth();
+  canvasHeight = Options::getDesignHeight();
+  if (width <= 0 || height <= 0)
+    return;
+  const double design = (double)canvasWidth / (double)canvasHeight;
+  const double display = (double)width / (double)height;
+  if (design > display)
+    canvasHeight = (int)std::floor((double)height * canvasWidth / width + 0.5);
+  else if (design < display)
+    canvasWidth = (int)std::floor((double)width * canvasHeight / height + 0.5);
+}
+
+GameWindow::GameWindow() {
   s_instance = this;
+  setName("gamewindow");
+  setAlwaysActive(false);
+  setRaiseOnClick(false);
+  setOffsetRelativeFlags(true, true);
+  setSizeRelativeFlags(true, true);
+  setRelativeSize(1.0, 1.0);
+
+  createHud();
+
+  m_particlePool = new ParticleEngine(PARTICLE_POOL_SIZE);
+  m_secondParticlePool = new ParticleEngine(PARTICLE_POOL_SIZE);
+  m_groundPrints = new GroundPrints(this, GROUND_PRINT_COUNT);
+  m_comic = new Comic(this);
+  m_scriptCoroutines = new ScriptCoroutines();
   // Makes the script host on the first screen.
-  ScriptManager::getInstance()->registerGameWindowScriptFunctions(m_scriptRunner);
+  ScriptManager *scripts = ScriptManager::getInstance();
+  scripts->registerGameWindowScriptFunctions(m_scriptCoroutines);
+
+  m_pointsRecord = new PointsRecord();
+
+  scripts->registerGameWindowFunctions(this);
+  scripts->registerComicFunctions(m_comic);
+}
+
+void GameWindow::createHud() {
+  // The HUD keeps the design canvas's height or width and grows along the
+  // display's longer side, so nothing of it is cut off or stretched.
+  int displayWidth = 0, displayHeight = 0;
+  if (const PGUI::SettingsAccess *settings = PGUI::getSettings()) {
+    displayWidth = settings->getWidth();
+    displayHeight = settings->getHeight();
+  }
+  int canvasWidth = 0, canvasHeight = 0;
+  hudCanvasSize(displayWidth, displayHeight, canvasWidth, canvasHeight);
+
+  m_hudRoot = new PGUI::Window();
+  m_hudRoot->setAlwaysActive(true);
+  m_hudRoot->createCanvasScaler(canvasWidth, canvasHeight);
+  m_hudRoot->setPixelWidth(canvasWidth);
+  m_hudRoot->setPixelHeight(canvasHeight);
+  m_hudRoot->setAlignment(ALIGN_LEFT, ALIGN_TOP);
+  addChild(m_hudRoot);
+
+  PGUI::CanvasScaler *scaler = m_hudRoot->getCanvasScaler();
+  m_levelStatus = new LevelStatus(scaler);
+  m_hudRoot->addChild(m_levelStatus);
+  m_timerDisplay = new TimerDisplay(scaler);
+  m_hudRoot->addChild(m_timerDisplay);
+  m_switchToTabletWindow = new SwitchToTabletWindow(scaler);
+  m_switchToTabletWindow->setVisible(false);
+  m_switchToTabletWindow->setAlwaysOnTop(true);
+  m_hudRoot->addChild(m_switchToTabletWindow);
+  m_pauseButton = new PauseButton(scaler);
+  m_pauseButton->setNavigable(false);
+  m_pauseButton->setVisible(false);
+  m_pauseButton->setListener(this);
+  m_hudRoot->addChild(m_pauseButton);
+}
+
+// The root only lists its children; a widget leaves it before it goes, so
+// that neither the root nor a later walk of it meets a deleted window.
+void GameWindow::deleteHudWidget(PGUI::Window *widget) {
+  if (!widget)
+    return;
+  if (PGUI::Window *parent = widget->getParent())
+    parent->removeChild(widget);
+  delete widget;
 }
 
 GameWindow::~GameWindow() {
   // Only the live screen clears the pointer; an older one going later must
   // not hide the screen that replaced it.
   const bool live = s_instance == this;
-  if (live)
-    s_instance = nullptr;
+  teardownLevel();
+
+  deleteHudWidget(m_levelStatus);
+  m_levelStatus = nullptr;
+  deleteHudWidget(m_timerDisplay);
+  m_timerDisplay = nullptr;
+  deleteHudWidget(m_switchToTabletWindow);
+  m_switchToTabletWindow = nullptr;
+  deleteHudWidget(m_pauseButton);
+  m_pauseButton = nullptr;
+
+  delete m_particlePool;
+  m_particlePool = nullptr;
+  delete m_secondParticlePool;
+  m_secondParticlePool = nullptr;
+  delete m_groundPrints;
+  m_groundPrints = nullptr;
+  clearTutorialArrows(m_tutorialArrows);
+  delete m_comic;
+  m_comic = nullptr;
   if (ScriptManager::exists()) {
-    m_scriptRunner->clear();
+    m_scriptCoroutines->clear();
     // The runner's globals would outlive it; scripts then find no runner.
     if (live)
       ScriptManager::getInstance()->registerGameWindowScriptFunctions(nullptr);
   }
-  delete m_scriptRunner;
+  delete m_scriptCoroutines;
+  m_scriptCoroutines = nullptr;
+
+  if (m_multiLevel)
+    m_multiLevel->clear();
+  delete m_multiLevel;
+  m_multiLevel = nullptr;
+  m_currentLevel = nullptr;
+  delete m_pointsRecord;
+  m_pointsRecord = nullptr;
+  deleteHudWidget(m_hudRoot);
+  m_hudRoot = nullptr;
+
+  // The window tree keeps no owner of its screens: leaving the parent here
+  // keeps the root from walking a deleted screen.
+  if (PGUI::Window *parent = getParent())
+    parent->removeChild(this);
+  if (live)
+    s_instance = nullptr;
+}
+
+void GameWindow::teardownLevel() {
   for (Camera *camera : m_cameras)
     delete camera;
+  m_cameras.clear();
+  m_previousPlayers.clear();
+  m_players.clear();
   clearHelperArrows();
-  delete m_multiLevel;
-  delete m_pointsRecord;
-  clearTutorialArrows(m_tutorialArrows);
-  delete m_groundPrints;
-  delete m_secondParticlePool;
-  delete m_particlePool;
+  m_canGetStuckAreas.clear();
 }
 
 void GameWindow::addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity) {
@@ -66,10 +186,43 @@ void GameWindow::addGroundPrint(const Point2D &point, const Point2D &point2, Ele
 
 double GameWindow::getDifficultyFactor() const { return difficultyFactor(m_difficulty); }
 
+std::string GameWindow::getMultiLevelName() const {
+  return m_multiLevel ? m_multiLevel->getName() : std::string();
+}
+
+bool GameWindow::creditsFollowLevel() const {
+  const Options *options = Options::peekInstance();
+  return options && !options->getPlayedCredits() && getMultiLevelName() == "co_goo1";
+}
+
 boost::shared_ptr<ElementEntity> GameWindow::getPlayer(int index) const {
   if (index < 0 || index >= (int)m_players.size())
     return boost::shared_ptr<ElementEntity>();
   return m_players[(size_t)index];
+}
+
+double GameWindow::getBiggestPlayerArea() const {
+  double biggest = 0.0001;
+  for (const boost::shared_ptr<ElementEntity> &player : m_players)
+    if (player && player->getArea() > biggest)
+      biggest = player->getArea();
+  return biggest;
+}
+
+double GameWindow::getSmallestPlayerArea() const {
+  double smallest = 10000000.0;
+  for (const boost::shared_ptr<ElementEntity> &player : m_players)
+    if (player && player->getArea() < smallest)
+      smallest = player->getArea();
+  return smallest;
+}
+
+double GameWindow::getSmallestScriptedEmitting() const {
+  double smallest = std::numeric_limits<double>::max();
+  for (const auto &entry : m_scriptedEmitting)
+    if (entry.second < smallest)
+      smallest = entry.second;
+  return smallest;
 }
 
 int GameWindow::findCanGetStuckArea(const Point2D &point) const {
@@ -123,16 +276,102 @@ Point2D GameWindow::getNearestPlayerPos(const Point2D &point) const {
   Point2D best;
   double bestDistance = -1.0;
   for (const boost::shared_ptr<ElementEntity> &player : m_players) {
-    if (!player || player->isOutOfPlay())
+    if (!player || HelperArrows::isDead(*player))
       continue;
     const Point2D p = player->getPosition();
     const double d = std::hypot(p.x - point.x, p.y - point.y);
     if (bestDistance < 0.0 || d < bestDistance) {
       bestDistance = d;
-      best = player->getPosition();
+      best = p;
+    }
+  }
+  if (bestDistance >= 0.0)
+    return best;
+  for (const Camera *camera : m_cameras) {
+    const Point2D p = camera->getPosition();
+    const double d = std::hypot(p.x - point.x, p.y - point.y);
+    if (bestDistance < 0.0 || d < bestDistance) {
+      bestDistance = d;
+      best = p;
     }
   }
   return best;
+}
+
+void GameWindow::getPlayerBox(const ElementEntity &player, double &left, double &right, double &top,
+                              double &bottom) const {
+  const Point2D c = player.getBody() ? player.getBodyCentre() : player.getPosition();
+  const double r = player.getRadius();
+  left = c.x - r / 2;
+  right = c.x + r / 2;
+  top = c.y - r / 2;
+  bottom = c.y + r / 2;
+}
+
+Point2D GameWindow::getPlayersCentre() const { return getPlayersCentre(m_players); }
+
+Point2D GameWindow::getPlayersCentre(const std::vector<boost::shared_ptr<ElementEntity>> &players) const {
+  bool any = false;
+  double left = 0, right = 0, top = 0, bottom = 0;
+  for (const boost::shared_ptr<ElementEntity> &player : players) {
+    if (!player)
+      continue;
+    double l, r, t, b;
+    getPlayerBox(*player, l, r, t, b);
+    // A swimmer's box reaches less far above it: the view keeps more of the
+    // water below in sight.
+    if (player->isMoveModeUfoPlayer() || player->isMoveModeUfo())
+      t = (t + b) / 2 - player->getRadius() / 4;
+    if (!any) {
+      left = l, right = r, top = t, bottom = b;
+      any = true;
+    } else {
+      left = std::min(left, l);
+      right = std::max(right, r);
+      top = std::min(top, t);
+      bottom = std::max(bottom, b);
+    }
+  }
+  if (!any)
+    return Point2D();
+  return Point2D((left + right) / 2, (top + bottom) / 2);
+}
+
+double GameWindow::getBiggestPlayerArea() const {
+  double area = 0.0001;
+  for (const boost::shared_ptr<ElementEntity> &player : m_players)
+    if (player)
+      area = std::max(area, player->getArea());
+  return area;
+}
+
+double GameWindow::getSmallestPlayerArea() const {
+  double area = 10000000.0;
+  for (const boost::shared_ptr<ElementEntity> &player : m_players)
+    if (player)
+      area = std::min(area, player->getArea());
+  return area;
+}
+
+double GameWindow::getSmallestScriptedEmitting() const {
+  double smallest = std::numeric_limits<double>::max();
+  for (const auto &entry : m_scriptedEmitting)
+    smallest = std::min(smallest, entry.second);
+  return smallest;
+}
+
+void GameWindow::noteMouseUsed() { m_mouseUseTime += Timer::getInstance()->getDeltaT(); }
+
+void GameWindow::noteKeyboardUsed() {
+  m_timeSinceKeyboard = 0.0;
+  m_keyboardUsed = true;
+  m_keyboardUseTime += Timer::getInstance()->getDeltaT();
+}
+
+void GameWindow::noteGamepadUsed() {
+  m_timeSinceGamepad = 0.0;
+  m_gamepadUsed = true;
+  m_gamepadUseTime += Timer::getInstance()->getDeltaT();
 }
 
 void GameWindow::addPoints(int points, const Point2D &position, bool forced) {
@@ -176,6 +415,10 @@ Camera *GameWindow::getCamera(int index) const {
   return m_cameras[index];
 }
 
+Camera *GameWindow::getCameraForPlayer(const ElementEntity *player) const {
+  return getCamera(getPlayerIndex(player));
+}
+
 InjuryOverlay *GameWindow::getInjuryOverlayForPlayer(const ElementEntity *player) const {
   if (!player)
     return nullptr;
@@ -186,20 +429,28 @@ InjuryOverlay *GameWindow::getInjuryOverlayForPlayer(const ElementEntity *player
   return camera ? camera->getInjuryOverlay() : nullptr;
 }
 
-void GameWindow::recordEaten(int, ElementEntity *) {}
+void GameWindow::recordEaten(int playerIndex, ElementEntity *eaten) {
+  if (eaten && eaten->getSpecial() > 0)
+    addSpecialEaten();
+  m_timeSinceAte = 0.0;
+  if (playerIndex == 0 || playerIndex == 1)
+    m_catchUpTimers[playerIndex] = 0.0;
+}
 
 void GameWindow::addSpecialEaten() {
-  ++m_specialEaten;
-  ++m_subLevelSpecialEaten;
+  ++m_specialsEatenInLevel;
+  ++m_specialsEatenInSubLevel;
 }
 
 DeadlyWarning *GameWindow::getDeadlyWarning(int index) {
-  return &m_deadlyWarnings[index == 1 ? 1 : 0];
+  if (index < 0 || index > 1)
+    return nullptr;
+  return &m_deadlyWarnings[index];
 }
 
 void GameWindow::setHudWidgets(LevelStatus *status, TimerDisplay *timer) {
-  m_levelStatus = status;
-  m_timerDisplay = timer;
+  m_lentLevelStatus = status;
+  m_lentTimerDisplay = timer;
 }
 
 HelperArrows *GameWindow::getHelperArrows(int index) const {
@@ -220,15 +471,15 @@ HelperArrows *GameWindow::getHelperArrowsForPlayer(const ElementEntity *player) 
 
 void GameWindow::clearLevelScripts() {
   ScriptableEntities::getInstance()->clear();
-  m_scriptRunner->clear();
+  m_scriptCoroutines->clear();
 }
 
 void GameWindow::startLevelScripts(const std::string &multiLevelName, const std::string &firstLevelName) {
-  m_scriptRunner->start(multiLevelName + "_multilevelscript");
-  m_scriptRunner->start(firstLevelName + "_levelscript");
+  m_scriptCoroutines->start(multiLevelName + "_multilevelscript");
+  m_scriptCoroutines->start(firstLevelName + "_levelscript");
 }
 
 void GameWindow::updateLevelScripts() {
-  m_scriptRunner->resumeAll();
-  m_scriptRunner->runMessages();
+  m_scriptCoroutines->resumeAll();
+  m_scriptCoroutines->runMessages();
 }

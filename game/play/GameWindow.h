@@ -1,17 +1,25 @@
 #pragma once
 
+#include "input/Listener.h"
 #include "maths/Point2D.h"
+#include "play/Camera.h"
 #include "play/CanGetStuckArea.h"
 #include "play/DeadlyWarning.h"
 #include "play/TutorialArrow.h"
+#include "play/ViewParams.h"
+#include "windows/Window.h"
 
 #include <boost/shared_ptr.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
-class Camera;
+class Comic;
+class EatenCounts;
+class EatenDisplay;
 class ElementEntity;
+class ElementGooStart;
 class GroundPrints;
 class HelperArrows;
 class InjuryOverlay;
@@ -19,17 +27,24 @@ class Level;
 class LevelStatus;
 class MultiLevel;
 class ParticleEngine;
-class ScriptCoroutines;
+class PauseButton;
 class PointsRecord;
+class ScriptCoroutines;
+class SwitchToTabletWindow;
 class TimerDisplay;
+class TipWindow;
 
-// The play screen. So far the state of the run that an interrupted
-// multi-level records and the plain state the entities ask of it are here;
-// the window, the frame of play and the HUD join it with the play screen.
-class GameWindow {
+// The play screen: the one window, named "gamewindow", in which a level is
+// played. It is made once at start-up and reused by every level start. It
+// owns the head-up display under its own root and canvas, the particle
+// pools and ground prints, the cameras, the players' warnings and helper
+// arrows, the runner of the level scripts, the score and every counter of
+// the run. Entities, controllers, scripts and the HUD reach it through
+// getInstance and the accessors below.
+class GameWindow : public PGUI::Window, public PGUI::Listener {
 public:
   GameWindow();
-  virtual ~GameWindow();
+  ~GameWindow() override;
   GameWindow(const GameWindow &) = delete;
   GameWindow &operator=(const GameWindow &) = delete;
 
@@ -37,11 +52,85 @@ public:
   // one (in tests and previews) and then leave out its rules.
   static GameWindow *getInstance() { return s_instance; }
 
+  // The HUD canvas for a display of width x height: the design size 1920 x
+  // 1080 widened or heightened to the display's shape.
+  static void hudCanvasSize(int width, int height, int &canvasWidth, int &canvasHeight);
+
+  // ---- The window ----
+  // The frame of play.
+  void updateSelf() override;
+  // Escape or P held down pauses; then the base handler runs.
+  void onKey(PGUI::InputEvent &event) override;
+  void onMouseMove(int x, int y, int button, bool moved) override;
+  void onMouseDrag(int x, int y, int button, bool moved) override;
+  // The HUD pause button pauses; other widgets are ignored.
+  void onButtonClicked(PGUI::Window *sender) override;
+  // Opens the pause window when nothing else holds play.
+  void pause();
+  void setPaused(bool paused);
+  bool isPaused() const { return m_paused; }
+  void setTipShown(bool shown) { m_tipShown = shown; }
+  bool isTipShown() const { return m_tipShown; }
+  // The HUD pause button is shown and held down.
+  bool isPauseButtonHeld() const;
+
+  // ---- Level start ----
+  // Tears the previous level down and starts the multi-level of that name
+  // for 1 or 2 players in that world (-1: the goo start decides).
+  void loadLevel(const std::string &name, int playerCount, int world);
+  void loadMultiLevel(const std::string &name, int playerCount, int world);
+  // Releases the level's cameras, players, helper arrows and can-get-stuck
+  // areas; the multi-level stays until the next start replaces it.
+  void teardownLevel();
+  // The sub-level's "_levelscript" coroutine.
+  void startLevelScript(Level *level);
+  // Level units per screen pixel of the cameras on that sub-level for a
+  // player of that size.
+  double computeCameraScale(int subLevelIndex, double playerSize) const;
+  // The goo starts of a sub-level for each player; none is an empty
+  // reference. The second player falls back to the single-player start and
+  // then says so.
+  boost::shared_ptr<ElementGooStart> findSinglePlayerGooStart(Level *level) const;
+  boost::shared_ptr<ElementGooStart> findFirstPlayerGooStart(Level *level) const;
+  boost::shared_ptr<ElementGooStart> findSecondPlayerGooStart(Level *level, bool &fellBack) const;
+  // The "entitytype" of the first sub-level's single-player start; 2
+  // without one.
+  int getFirstGooStartPlayerType() const;
+  // Marks every picture the level and the HUD need and loads those atlases.
+  void markNeededImages();
+  // The multi-level's "tipscriptfunction", when it names one.
+  void runTipScript();
+  // Lets the water of the current sub-level settle before the first frame.
+  void warmUpWater();
+
+  // ---- Sub-level change ----
+  // Moves the multi-level on to its next sub-level; the players stay where
+  // they are.
+  void nextSubLevel();
+  // Jumps to that sub-level of the current multi-level.
+  void startOnSubLevel(const std::string &name);
+  // During a sub-level change: the transition camera looks at the
+  // camera's place in the outgoing sub-level, and both view blocks are
+  // filled. Nothing otherwise.
+  void prepareTransitionView(Camera *camera);
+  Camera &getTransitionCamera() { return m_transitionCamera; }
+  const ViewParams &getTransitionViewParams(int index) const {
+    return m_transitionViewParams[index == 1 ? 1 : 0];
+  }
+  // Position of the current sub-level in the list of special sub-levels,
+  // -1 when it is none of them.
+  int getSpecialLevelIndex() const { return m_specialLevelIndex; }
+
+  // ---- The run ----
   // The multi-level being played; null between levels.
   MultiLevel *getMultiLevel() const { return m_multiLevel; }
+  bool hasMultiLevel() const { return m_multiLevel != nullptr; }
+  std::string getMultiLevelName() const;
   // The sub-level being played; null between levels.
   Level *getCurrentLevel() const { return m_currentLevel; }
   PointsRecord *getPointsRecord() const { return m_pointsRecord; }
+  EatenCounts *getEatenCounts() const { return m_eatenCounts; }
+  Comic *getComic() const { return m_comic; }
   int getNumPlayers() const { return m_numPlayers; }
   // 0 very easy .. 4 very hard.
   int getDifficulty() const { return m_difficulty; }
@@ -49,8 +138,17 @@ public:
   // 0, 1, 3, 9 or 12 by difficulty.
   double getDifficultyFactor() const;
   bool isVeryHard() const { return m_difficulty == 4; }
+  // World of the level, -1 until the goo start tells it.
+  int getWorld() const { return m_world; }
+  // Player kind 0..6 of the world's looks and transitions; -1 when none.
+  int getWorldType() const { return m_worldType; }
+  int getPlayerKind() const { return m_playerKind; }
+  bool isTimed() const { return m_timed; }
+  double getTimeLimit() const { return m_timeLimit; }
   // Seconds of game time since the level started.
   double getLevelTime() const { return m_levelTime; }
+  double getSubLevelTime() const { return m_subLevelTime; }
+  double getDeadTime() const { return m_deadTime; }
   // Seconds of unpaused play since the level started; it goes on after a
   // victory. The AI's waits are measured in it.
   double getPlayTime() const { return m_playTime; }
@@ -60,6 +158,19 @@ public:
   bool isFailed() const { return m_failed; }
   void setWon(bool value) { m_won = value; }
   void setFailed(bool value) { m_failed = value; }
+  // The last level's input times, for the scripts.
+  double getLastLevelMouseUseTime() const { return m_lastLevelMouseUseTime; }
+  double getLastLevelKeyboardUseTime() const { return m_lastLevelKeyboardUseTime; }
+  double getLastLevelGamepadUseTime() const { return m_lastLevelGamepadUseTime; }
+  void noteMouseUsed();
+  void noteKeyboardUsed();
+  void noteGamepadUsed();
+  double getTimeSinceKeyboard() const { return m_timeSinceKeyboard; }
+  double getTimeSinceGamepad() const { return m_timeSinceGamepad; }
+  bool isAirControlAllowed() const { return m_allowAirControl; }
+  void setAllowAirControl(bool allow) { m_allowAirControl = allow; }
+  // True when the credits follow this multi-level and have not played yet.
+  bool creditsFollowLevel() const;
 
   // The players' tracked growth total.
   void setPendingGrowth(double area) { m_pendingGrowth = area; }
@@ -75,45 +186,74 @@ public:
   double getGrowthRateForPlayers(double area, double &plainRate) const;
   // Index in the player list; -1 for any other entity.
   int getPlayerIndex(const ElementEntity *entity) const;
-  // The nearest living player's position, else (0, 0).
+  // The nearest living player's position; with none, the nearest camera's;
+  // (0, 0) without cameras either.
   Point2D getNearestPlayerPos(const Point2D &point) const;
+  // Centre of the box around all players, or around the given ones; (0, 0)
+  // when there are none.
+  Point2D getPlayersCentre() const;
+  Point2D getPlayersCentre(const std::vector<boost::shared_ptr<ElementEntity>> &players) const;
+  // The player's box: left, right, top, bottom.
+  void getPlayerBox(const ElementEntity &player, double &left, double &right, double &top,
+                    double &bottom) const;
+  // Mean place of the level's goo starts for the player count.
+  Point2D getGooStartsCentre(Level *level) const;
+  double getBiggestPlayerArea() const;
+  double getSmallestPlayerArea() const;
+  double getZoomFactor(int subLevelIndex) const { return computeCameraScale(subLevelIndex, 100000.0); }
   // Scripts may take eating away from the players for a while.
   virtual bool isPlayerEatingOverridden() const { return m_playerEatingOverridden; }
   void setPlayerEatingOverridden(bool value) { m_playerEatingOverridden = value; }
+  bool getNoVictoryExplosions() const { return m_noVictoryExplosions; }
+  void setNoVictoryExplosions(bool value) { m_noVictoryExplosions = value; }
   // A water level whose story has moved into space makes no splashes.
   virtual bool isWaterButNowInSpace() const { return m_waterButNowInSpace; }
   void setWaterButNowInSpace(bool value) { m_waterButNowInSpace = value; }
   // Script and contact points: the amount rounded, then added (every
   // camera's view pulses) or taken from the eating balance and removed.
   // Meals and damage go to the points record with the current sub-level and
-  // that player. The eaten display joins with the HUD.
+  // that player.
   virtual void addPoints(int points, const Point2D &position, bool forced);
   virtual void removePoints(int points, const Point2D &position, bool forced);
   virtual void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount);
   virtual void deductDamagePoints(int playerIndex, ElementEntity *attacker);
   // Flashes the overlay of the player's camera; other entities are ignored.
   virtual void flashPlayerInjury(double strength, ElementEntity *player);
+  // The meal goes to the eaten display and counts; a special one counts as
+  // such; the player's meal timers restart.
   virtual void recordEaten(int playerIndex, ElementEntity *eaten);
   // One more special entity eaten in the level and in the sub-level.
   virtual void addSpecialEaten();
-  int getSpecialEaten() const { return m_specialEaten; }
-  int getSubLevelSpecialEaten() const { return m_subLevelSpecialEaten; }
+  int getSpecialEaten() const { return m_specialsEatenInLevel; }
+  int getSubLevelSpecialEaten() const { return m_specialsEatenInSubLevel; }
+  // Scripted emitters' areas still to come; the smallest, or the largest
+  // double when none is declared.
+  std::map<std::string, double> &getScriptedEmitting() { return m_scriptedEmitting; }
+  double getSmallestScriptedEmitting() const;
   // One camera per player view: 1, or 2 in split screen (none between
   // levels). Owned; the level start makes them.
   int getCameraCount() const { return (int)m_cameras.size(); }
   // The first camera for an index out of range; null when there is none.
   Camera *getCamera(int index) const;
+  Camera *getCameraForPlayer(const ElementEntity *player) const;
   // Null unless the entity is a player; else its camera's overlay (the
   // first camera's when its index has no camera).
   InjuryOverlay *getInjuryOverlayForPlayer(const ElementEntity *player) const;
-  // That player's warning; the first for an index out of range.
+  // That player's warning (0 or 1); null for any other index.
   DeadlyWarning *getDeadlyWarning(int index);
 
   // ---- Head-up display ----
-  // The HUD widgets; the HUD root window owns them, so these are null until
-  // a HUD is built.
-  LevelStatus *getLevelStatus() const { return m_levelStatus; }
-  TimerDisplay *getTimerDisplay() const { return m_timerDisplay; }
+  // The root of every HUD widget, over the whole screen with its own
+  // canvas.
+  PGUI::Window *getHudRoot() const { return m_hudRoot; }
+  EatenDisplay *getEatenDisplay() const { return m_eatenDisplay; }
+  LevelStatus *getLevelStatus() const { return m_lentLevelStatus ? m_lentLevelStatus : m_levelStatus; }
+  TimerDisplay *getTimerDisplay() const { return m_lentTimerDisplay ? m_lentTimerDisplay : m_timerDisplay; }
+  TipWindow *getTipWindow() const { return m_tipWindow; }
+  SwitchToTabletWindow *getSwitchToTabletWindow() const { return m_switchToTabletWindow; }
+  PauseButton *getPauseButton() const { return m_pauseButton; }
+  // Widgets that the accessors answer in place of the screen's own (not
+  // owned); null gives the own ones back.
   void setHudWidgets(LevelStatus *status, TimerDisplay *timer);
   // One record per player, in player order; owned.
   int getHelperArrowsCount() const { return (int)m_helperArrows.size(); }
@@ -129,6 +269,25 @@ public:
   boost::shared_ptr<ElementEntity> getPlayer(int index) const;
   void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
   void clearPlayers() { m_players.clear(); }
+  const Point2D &getPlayerVelocity(int index) const { return m_playerVelocities[index == 1 ? 1 : 0]; }
+  // Gives each player entity the voice of its creature kind, chosen by its
+  // definition name (the goo's for a name of no known kind).
+  void assignPlayerSoundSets();
+
+  // ---- What emitters and the failure tests read ----
+  // The largest player area, from 0.0001, and the smallest, from 10000000;
+  // empty entries are skipped.
+  double getBiggestPlayerArea() const;
+  double getSmallestPlayerArea() const;
+  // The areas named scripted emitters will still produce; a name holds one
+  // area, the later one.
+  void addScriptedEntityEmitting(const std::string &name, double area) {
+    m_scriptedEmitting[name] = area;
+  }
+  void removeScriptedEntityEmitting(const std::string &name) { m_scriptedEmitting.erase(name); }
+  void clearScriptedEmitting() { m_scriptedEmitting.clear(); }
+  // The smallest of them; the largest double when there are none.
+  double getSmallestScriptedEmitting() const;
 
   // Index of the first can-get-stuck area that holds the point, -1 if none.
   int findCanGetStuckArea(const Point2D &point) const;
@@ -152,7 +311,7 @@ public:
   void setCheated(bool value) { m_cheated = value; }
   // The runner of this screen's level scripts, bound to the runner's globals
   // while the screen lives; owned.
-  ScriptCoroutines *getScriptRunner() const { return m_scriptRunner; }
+  ScriptCoroutines *getScriptRunner() const { return m_scriptCoroutines; }
   // Forgets the named entities and the scripts and messages of the level
   // before; the script variables stay.
   void clearLevelScripts();
@@ -165,34 +324,107 @@ public:
   void updateLevelScripts();
 
 protected:
-  ScriptCoroutines *m_scriptRunner; // owned
+  // Members in the order of the play screen's description; the HUD widgets
+  // are children of the root but deleted by the screen, once each.
+  PGUI::Window *m_hudRoot = nullptr;                       // owned
+  EatenDisplay *m_eatenDisplay = nullptr;                  // owned
+  LevelStatus *m_levelStatus = nullptr;                    // owned
+  TimerDisplay *m_timerDisplay = nullptr;                  // owned
+  TipWindow *m_tipWindow = nullptr;                        // owned
+  SwitchToTabletWindow *m_switchToTabletWindow = nullptr;  // owned
+  PauseButton *m_pauseButton = nullptr;                    // owned
+  ParticleEngine *m_particlePool = nullptr;                // owned
+  ParticleEngine *m_secondParticlePool = nullptr;          // owned
+  GroundPrints *m_groundPrints = nullptr;                  // owned
+  TutorialArrowMap m_tutorialArrows;
+  Comic *m_comic = nullptr;                                // owned
+  ScriptCoroutines *m_scriptCoroutines = nullptr;          // owned
+  DeadlyWarning m_deadlyWarnings[2] = {DeadlyWarning(*this), DeadlyWarning(*this)};
+  bool m_comicAfterFade = false;
+  bool m_creditsAfterFade = false;
+  bool m_victoryAfterFade = false;
+  std::vector<boost::shared_ptr<ElementEntity>> m_previousPlayers;
+  std::vector<boost::shared_ptr<ElementEntity>> m_players;
+  std::vector<boost::shared_ptr<ElementEntity>> m_carriedEntities;
+  Point2D m_playerVelocities[2];
+  std::vector<CanGetStuckArea> m_canGetStuckAreas;
+  bool m_won = false;
+  double m_timeSinceWon = 0.0;
+  bool m_failed = false;
+  double m_timeSinceFailed = 0.0;
+  double m_playTime = 0.0;
   bool m_cheated = false;
-  MultiLevel *m_multiLevel = nullptr; // owned
+  double m_pendingGrowth = 1.0;
+  double m_timeSinceAte = 0.0;
+  double m_nothingSmallerInterval = 10.0;
+  double m_catchUpTimers[2] = {0.0, 0.0};
+  double m_catchUpInterval = 5.0;
+  bool m_failedByScript = false;
+  std::string m_scriptFailText;
+  bool m_allowAirControl = false;
+  std::map<std::string, double> m_scriptedEmitting;
+  bool m_paused = false;
+  bool m_tipShown = false;
   Level *m_currentLevel = nullptr;
+  MultiLevel *m_multiLevel = nullptr; // owned
+  // The count of cameras in use is the list's size.
+  std::vector<Camera *> m_cameras; // owned
+  Camera m_transitionCamera;
+  ViewParams m_transitionViewParams[2];
   int m_numPlayers = 1;
   int m_difficulty = 1;
-  PointsRecord *m_pointsRecord; // owned
+  int m_world = -1;
+  int m_worldType = -1;
+  int m_playerKind = -1;
+  bool m_timed = false;
+  double m_timeLimit = 10.0;
+  EatenCounts *m_eatenCounts = nullptr;   // owned
+  PointsRecord *m_pointsRecord = nullptr; // owned
+  int m_specialsEatenInLevel = 0;
+  int m_specialsEatenInSubLevel = 0;
   double m_levelTime = 0.0;
-  double m_playTime = 0.0;
-  double m_pendingGrowth = 0.0;
-  std::vector<boost::shared_ptr<ElementEntity>> m_players;
-  std::vector<CanGetStuckArea> m_canGetStuckAreas;
-  ParticleEngine *m_particlePool;       // owned
-  ParticleEngine *m_secondParticlePool; // owned
-  GroundPrints *m_groundPrints;         // owned
-  TutorialArrowMap m_tutorialArrows;
+  double m_subLevelTime = 0.0;
+  double m_deadTime = 0.0;
+  bool m_boostTipAlways = false;
+  bool m_boostTipOnce = false;
+  bool m_boostTipShown = false;
+  double m_timeSinceBoostTip = 1000.0;
+  double m_mouseUseTime = 0.0;
+  double m_keyboardUseTime = 0.0;
+  double m_gamepadUseTime = 0.0;
+  double m_timeSinceKeyboard = 1000.0;
+  double m_timeSinceGamepad = 1000.0;
+  double m_lastLevelMouseUseTime = 0.0;
+  double m_lastLevelKeyboardUseTime = 0.0;
+  double m_lastLevelGamepadUseTime = 0.0;
+  bool m_keyboardUsed = false;
+  bool m_gamepadUsed = false;
+  int m_similarMouseMoves = 0;
+  Point2D m_lastMouseMove;
   bool m_playerEatingOverridden = false;
-  bool m_waterButNowInSpace = false;
-  int m_specialEaten = 0;
-  int m_subLevelSpecialEaten = 0;
-  std::vector<Camera *> m_cameras; // owned
-  DeadlyWarning m_deadlyWarnings[2] = {DeadlyWarning(*this), DeadlyWarning(*this)};
-  bool m_won = false;
-  bool m_failed = false;
-  LevelStatus *m_levelStatus = nullptr;   // not owned
-  TimerDisplay *m_timerDisplay = nullptr; // not owned
+  bool m_noVictoryExplosions = false;
   std::vector<HelperArrows *> m_helperArrows; // owned
+  std::map<std::string, double> m_scriptedEmitting;
+
+  // Beside the description: what the world's state and the drawing read.
+  bool m_waterButNowInSpace = false;
+  int m_specialLevelIndex = -1;
+  LevelStatus *m_lentLevelStatus = nullptr;   // not owned
+  TimerDisplay *m_lentTimerDisplay = nullptr; // not owned
 
 private:
+  void createHud();
+  void deleteHudWidget(PGUI::Window *widget);
+  // Step 17 of the level start for player i; false when it was skipped.
+  bool startPlayer(int index);
+  void placeCamerasAtStart();
+  void resumeMidLevel();
+
   static GameWindow *s_instance;
 };
+
+// Multi-level names are plain: letters, digits and '_'; anything else could
+// reach outside the levels folder once it becomes a path.
+bool isBareLevelName(const std::string &name);
+// Position of a sub-level name in the special sub-levels, -1 when absent.
+int specialLevelIndex(const std::string &name);

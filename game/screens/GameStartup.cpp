@@ -37,6 +37,7 @@
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/SkeletonManager.h"
 #include "play/BitmapNumberManager.h"
+#include "play/GameWindow.h"
 #include "play/SpecialZoom.h"
 #include "play/UnitConverter.h"
 #include "screens/CheatFlags.h"
@@ -51,6 +52,9 @@ namespace {
 
 OptionsSettings s_optionsSettings;
 CheatFlags s_cheatFlags;
+// The screens, made hidden in the order of the screen table and deleted in
+// the same order.
+GameWindow *s_gameWindow = nullptr;
 
 void log(const std::string &text) { DebugLog::getInstance()->write(text); }
 
@@ -104,7 +108,12 @@ void createGameWindows() {
   LevelProgress::getInstance()->load(active, "");
 
   // The screens join here as they are built.
+  log("Create GameWindow");
+  s_gameWindow = new GameWindow();
+  s_gameWindow->setVisible(false);
+
   log("Add All Windows");
+  manager->addWindow(s_gameWindow);
   manager->cacheMainWindows();
 }
 
@@ -120,6 +129,11 @@ void destroyGameWindows() {
   log("Write LevelProgress");
   LevelProgress::getInstance()->unload();
   Profiles::getInstance()->writeXML();
+
+  log("Delete GameWindow");
+  // The screen leaves the root window as it goes.
+  delete s_gameWindow;
+  s_gameWindow = nullptr;
 
   // Every line keeps its place in the teardown; the singletons that later
   // parts of the game add are deleted at their line.

@@ -23,6 +23,8 @@ protected:
     std::vector<std::string> errors;
     ASSERT_TRUE(writeStartupScripts(dir + "/", errors));
     m_gameWindow = new GameWindow();
+    // The screen's HUD loads its fonts, and says so.
+    m_logAtStart = logLines().size();
   }
   void TearDown() override {
     delete m_gameWindow;
@@ -42,6 +44,7 @@ protected:
   }
 
   GameWindow *m_gameWindow = nullptr;
+  size_t m_logAtStart = 0;
 };
 
 // Stand-ins for the entity globals the demo script uses: the entity
@@ -70,7 +73,7 @@ TEST_F(LevelScriptScenarioTest, TheDemoLevelScriptRunsFrameByFrameUntilItsEntity
   m_gameWindow->updateLevelScripts();
   for (int slot = 0; slot < runner->getSlotCount(); ++slot)
     EXPECT_EQ(runner->getSlot(slot), nullptr) << slot;
-  EXPECT_TRUE(logLines().empty());
+  EXPECT_TRUE(logLinesSince(m_logAtStart).empty());
 }
 
 TEST_F(LevelScriptScenarioTest, AnErroringScriptLogsOnceAndTheFramesGoOn) {

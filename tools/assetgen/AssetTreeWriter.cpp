@@ -106,6 +106,24 @@ const std::pair<const char *, const char *> kEnglishStrings[] = {
     {"petaparsec_abr", "Ppc"},
     {"exaparsec_full", "exaparsecs"},
     {"exaparsec_abr", "Epc"},
+    // The player's letter keys, the failure texts, the tips of the office
+    // levels and the tablet question of the play screen.
+    {"keyboardleft_w", "W"},
+    {"keyboardleft_a", "A"},
+    {"keyboardleft_s", "S"},
+    {"keyboardleft_d", "D"},
+    {"failureeaten", "You were eaten!"},
+    {"failureeaten2", "One of you was eaten!"},
+    {"failuretimeout", "Out of time!"},
+    {"failurenothingsmaller", "Nothing small enough is left to eat."},
+    {"torpedofail", "The torpedo got you!"},
+    {"tip_office_title", "The office"},
+    {"tip_office_text", "Eat the paperclips and keep away from the boss."},
+    {"tip_boost_title", "Boost"},
+    {"tip_boost_text", "Hold the boost to dash at your food."},
+    {"usingtabletswitch", "It looks like you are playing on a tablet. Switch to the tablet controls?"},
+    {"nottablettablet", "Switch to tablet controls"},
+    {"nottabletmouse", "Keep the mouse"},
 };
 
 std::string escapeXml(const std::string &text) {

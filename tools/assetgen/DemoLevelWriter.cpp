@@ -41,6 +41,32 @@ const SubLevelPlace kPlaces[] = {
 };
 static_assert(sizeof(kPlaces) / sizeof(kPlaces[0]) == DemoLevels::kMultiLevelPartCount,
               "one place per sub-level");
+static_assert(DemoLevels::kPlayMultiLevelPartCount == DemoLevels::kMultiLevelPartCount,
+              "the play rooms nest as the office's do");
+
+// What each set writes: its multi-level, its sub-levels in play order, the
+// room they show and the tip function the multi-level names.
+struct LevelSet {
+  const char *name;
+  std::vector<const char *> parts;
+  DemoRoom::Variant room;
+  const char *tipFunction;
+};
+
+const LevelSet &levelSet(DemoLevelWriter::Set set) {
+  static const LevelSet sets[] = {
+      {DemoLevels::kMultiLevelName,
+       {DemoLevels::kMultiLevelParts[0], DemoLevels::kMultiLevelParts[1]},
+       DemoRoom::OFFICE,
+       ""},
+      {DemoLevels::kPlayMultiLevelName,
+       {DemoLevels::kPlayMultiLevelParts[0], DemoLevels::kPlayMultiLevelParts[1]},
+       DemoRoom::GAP,
+       "tips_office"},
+      {DemoLevels::kBenchMultiLevelName, {DemoLevels::kBenchMultiLevelParts[0]}, DemoRoom::CROWD, ""},
+  };
+  return sets[set];
+}
 
 void error(std::vector<std::string> &errors, const std::string &text) {
   errors.push_back(text);
@@ -70,7 +96,8 @@ void releaseRegistries() {
 
 } // namespace
 
-DemoLevelWriter::DemoLevelWriter(std::string baseFolder) : m_base(std::move(baseFolder)) {
+DemoLevelWriter::DemoLevelWriter(std::string baseFolder, Set set)
+    : m_base(std::move(baseFolder)), m_set(set) {
   if (!m_base.empty() && m_base.back() != '/')
     m_base += '/';
 }
@@ -83,10 +110,11 @@ bool DemoLevelWriter::writeAll() {
   Paths::deleteInstance();
   releaseRegistries();
   bool ok = writeMultiLevel();
-  for (size_t i = 0; i < DemoLevels::kMultiLevelPartCount; ++i) {
-    const DemoRoom room;
+  const LevelSet &set = levelSet(m_set);
+  for (size_t i = 0; i < set.parts.size(); ++i) {
+    const DemoRoom room(set.room);
     for (const std::string &missing : room.getMissing())
-      error(std::string(DemoLevels::kMultiLevelParts[i]) + ": " + missing);
+      error(std::string(set.parts[i]) + ": " + missing);
     ok = room.getMissing().empty() && ok;
     ok = writeSettings(i, room) && ok;
     ok = writeContent(i, room) && ok;
@@ -96,16 +124,19 @@ bool DemoLevelWriter::writeAll() {
 }
 
 bool DemoLevelWriter::writeMultiLevel() {
+  const LevelSet &set = levelSet(m_set);
   XmlElement root("multilevel");
   root.setInt("victorytype", 0);
+  if (set.tipFunction[0])
+    root.setString("tipscriptfunction", set.tipFunction);
   root.setInt("numspecialentities", 1);
   root.setString("levelmusicscript", "levelmusic_default");
   root.setBool("allownegeatenpoints", false);
   root.setInt("levelversion", 1);
-  for (size_t i = 0; i < DemoLevels::kMultiLevelPartCount; ++i) {
+  for (size_t i = 0; i < set.parts.size(); ++i) {
     const SubLevelPlace &place = kPlaces[i];
     XmlElement level("level");
-    level.setString("name", DemoLevels::kMultiLevelParts[i]);
+    level.setString("name", set.parts[i]);
     level.setDouble("mantissa", place.mantissa);
     level.setInt("exponent", place.exponent);
     level.setString("transfilter", "none");
@@ -119,11 +150,11 @@ bool DemoLevelWriter::writeMultiLevel() {
     level.setBool("gootostartresume", place.gooToStartResume);
     root.addChild(level);
   }
-  return saveXml(root, MultiLevel::makeFilePath(DemoLevels::kMultiLevelName), m_errors);
+  return saveXml(root, MultiLevel::makeFilePath(set.name), m_errors);
 }
 
 bool DemoLevelWriter::writeSettings(size_t index, const DemoRoom &room) {
-  const std::string name = DemoLevels::kMultiLevelParts[index];
+  const std::string name = levelSet(m_set).parts[index];
   const SubLevelPlace &place = kPlaces[index];
   XmlElement root("level");
   root.setBool("sidescroll", true);
@@ -186,7 +217,7 @@ bool DemoLevelWriter::writeSettings(size_t index, const DemoRoom &room) {
 
 bool DemoLevelWriter::writeContent(size_t index, const DemoRoom &room) {
   const std::string path =
-      Paths::getInstance()->getLevelsFolder() + DemoLevels::kMultiLevelParts[index] + ".bin";
+      Paths::getInstance()->getLevelsFolder() + levelSet(m_set).parts[index] + ".bin";
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
   if (writeLevelContent(path, kContentVersion, room.getLayers()))

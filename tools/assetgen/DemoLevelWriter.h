@@ -4,19 +4,26 @@
 #include <string>
 #include <vector>
 
-class DemoRoom;
+#include "DemoRoom.h"
 
-// The demo multi-level (DemoLevels::kMultiLevelName) in full: its file in
-// "multilevels/", and for each sub-level a settings file and a content file,
-// each where the game's own loaders look. Every sub-level is one office room
-// (DemoRoom); the first is seen again at a quarter of its size inside the
-// second. The output is the same bytes on every run.
+// A demo multi-level in full: its file in "multilevels/", and for each
+// sub-level a settings file and a content file, each where the game's own
+// loaders look. Every sub-level is one office room (DemoRoom); the first is
+// seen again at a quarter of its size inside the second. The output is the
+// same bytes on every run.
+//
+// Three sets: the office (DemoLevels::kMultiLevelName), the multi-level the
+// play screen starts on (kPlayMultiLevelName: rooms with a narrow gap, named
+// for the boost tip and a transition of their own) and the crowded bench
+// room (kBenchMultiLevelName).
 class DemoLevelWriter {
 public:
   // Handed to every record reader of the content files.
   static const int kContentVersion = 1;
 
-  explicit DemoLevelWriter(std::string baseFolder);
+  enum Set { OFFICE = 0, PLAY = 1, BENCH = 2 };
+
+  explicit DemoLevelWriter(std::string baseFolder, Set set = OFFICE);
 
   // Needs the tree's atlas, animations and entity geometry in place
   // (AssetTreeWriter): the records name those pictures and creatures. It
@@ -29,11 +36,12 @@ public:
 
 private:
   bool writeMultiLevel();
-  // Of the sub-level at that place of DemoLevels::kMultiLevelParts.
+  // Of the sub-level at that place of the set.
   bool writeSettings(size_t index, const DemoRoom &room);
   bool writeContent(size_t index, const DemoRoom &room);
   void error(const std::string &text);
 
   std::string m_base;
+  Set m_set;
   std::vector<std::string> m_errors;
 };

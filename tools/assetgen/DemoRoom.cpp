@@ -1,5 +1,7 @@
 #include "DemoRoom.h"
 
+#include "DemoLevels.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -51,7 +53,7 @@ const int kPlayLayer = DemoRoom::kPlayLayer;
 
 // Floor tops, in level units (y grows downwards), and the basin sunk into
 // the floor.
-const double kFloorTop = 300.0;
+const double kFloorTop = DemoRoom::kFloorTop;
 const double kShelfTop = 50.0;
 const double kBasinLeft = 100.0, kBasinRight = 500.0, kBasinBottom = 420.0;
 
@@ -385,11 +387,29 @@ double heightAtArea(const std::string &definition, double area) {
   return creature->getHeight();
 }
 
+// The paperclips of the crowded room hang in rows in its air, each on its
+// own spot, until the room holds the bench's count of entities.
+void buildCrowd(RoomContent &room, const std::vector<std::vector<boost::shared_ptr<Element>>> &layers) {
+  size_t entities = 0;
+  for (const auto &layer : layers)
+    for (const boost::shared_ptr<Element> &element : layer)
+      if (element->getElementType() == Element::TYPE_ENTITY)
+        ++entities;
+  const int columns = 30;
+  for (size_t i = 0; entities < DemoLevels::kBenchEntityCount; ++i, ++entities) {
+    const double x = DemoRoom::kLeft + 50.0 + (double)(i % columns) * 50.0;
+    const double ground = -450.0 + (double)(i / columns) * 60.0;
+    room.creature("paperclip_base", "crowd_" + std::to_string(i), x, ground, 150);
+  }
+}
+
 } // namespace
 
 const DemoRoom::LayerLook &DemoRoom::layerLook(int index) { return kLayers[index]; }
 
-DemoRoom::DemoRoom() : m_layers(kLayerCount) {
+double DemoRoom::getGapTop() const { return std::floor(kFloorTop - m_playerHeight * 0.6); }
+
+DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
   RoomContent room(m_layers, m_missing);
   buildWalls(room);
   buildGround(room);
@@ -400,8 +420,13 @@ DemoRoom::DemoRoom() : m_layers(kLayerCount) {
   // starts take the play layer's first priorities, below its elements.
   const std::string player = playerEntityDefinitionName(kStartEntityType);
   const double playerHeight = heightAtArea(player, kStartArea);
+  m_playerHeight = playerHeight;
   if (playerHeight <= 0.0)
     m_missing.push_back("no entity definition " + player);
+  if (variant == GAP)
+    room.wall(kGapLeft, kTop, kGapRight, getGapTop(), ElementWall::EVERYTHING);
+  if (variant == CROWD)
+    buildCrowd(room, m_layers);
   int priority = 5;
   for (const Start &s : kStarts) {
     boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();

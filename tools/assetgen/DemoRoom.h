@@ -30,8 +30,23 @@ public:
   // The room inside its walls, and the basin's water surface.
   static constexpr double kLeft = -800, kTop = -600, kRight = 800, kBottom = 450;
   static const int kWaterSurface = 320;
+  // The floor under the starts.
+  static constexpr double kFloorTop = 300.0;
 
-  DemoRoom();
+  // OFFICE: the room as described. GAP: the room with a wall across the
+  // left floor, right of the starts, that leaves only a slot over the floor
+  // lower than the player is tall. CROWD: the room with paperclips hanging
+  // in its air until it holds DemoLevels::kBenchEntityCount entities.
+  enum Variant { OFFICE = 0, GAP = 1, CROWD = 2 };
+  // The GAP wall's sides; its slot reaches from getGapTop down to the floor.
+  static constexpr double kGapLeft = -480, kGapRight = -460;
+
+  explicit DemoRoom(Variant variant = OFFICE);
+
+  // The height of the players at their start, and the GAP wall's lower end:
+  // the slot is 0.6 of the player's height.
+  double getPlayerHeight() const { return m_playerHeight; }
+  double getGapTop() const;
 
   // Each layer's elements in file order. Every element of a layer has its
   // own priority, rising in that order, as an editor keeps them.
@@ -46,4 +61,5 @@ private:
   std::vector<std::vector<boost::shared_ptr<Element>>> m_layers;
   std::vector<boost::shared_ptr<ElementGooStart>> m_starts;
   std::vector<std::string> m_missing;
+  double m_playerHeight = 0.0;
 };

@@ -79,6 +79,29 @@ function demo_office_1_levelscript()
   end
   setScriptVariable("demoClipArrived", entContGoToFinished(clip))
 end
+
+-- The play screen's demo: each script notes its name in the order the
+-- scripts start.
+local function notePlayScript(name)
+  local started = getScriptVariable("playScriptsStarted")
+  if started == nil or started == "" then
+    setScriptVariable("playScriptsStarted", name)
+  else
+    setScriptVariable("playScriptsStarted", started .. "," .. name)
+  end
+end
+
+function pc_ants1_multilevelscript()
+  notePlayScript("pc_ants1")
+end
+
+function pc_ants1_1_levelscript()
+  notePlayScript("pc_ants1_1")
+end
+
+function pc_ants1_2_levelscript()
+  notePlayScript("pc_ants1_2")
+end
 )LUA";
 
 void error(std::vector<std::string> &errors, const std::string &text) {

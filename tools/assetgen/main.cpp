@@ -17,8 +17,10 @@ int main(int argc, char **argv) {
   AssetTreeWriter writer(argv[1]);
   bool ok = writer.writeAll();
   // The levels name the pictures, animations and creatures written above.
-  DemoLevelWriter levels(argv[1]);
-  ok = levels.writeAll() && ok;
+  for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH}) {
+    DemoLevelWriter levels(argv[1], set);
+    ok = levels.writeAll() && ok;
+  }
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

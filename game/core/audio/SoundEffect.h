@@ -13,6 +13,10 @@ public:
 
   // The voice started, or null when none was.
   virtual SoundSample *play(float volume, float pan);
+  // Silences every voice of the effect that is sounding.
+  virtual void stop();
+  // True while a voice of the effect is sounding.
+  virtual bool isPlaying() const;
   // True when the flag changed.
   bool setNeeded(bool value);
   bool isNeeded() const { return m_needed; }

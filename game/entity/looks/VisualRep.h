@@ -55,6 +55,11 @@ public:
   virtual void draw(ElementEntity &, const ViewTransform &) {}
   // Marks the pictures it draws as needed.
   virtual void markImagesUsed() {}
+  // The second player's mark that a level start gives it in two-player
+  // play: one eye on the paperclip ball, the marker light on a saucer.
+  // Other kinds show no mark.
+  virtual void setOneEye(bool) {}
+  virtual void setPlayerTwo(bool) {}
 
 protected:
   VisualRep(const VisualRep &) = default;

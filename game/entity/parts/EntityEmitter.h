@@ -66,9 +66,15 @@ public:
   void readXML(const XmlElement &element);
   void writeXML(XmlElement &element) const;
 
-  // The per-frame step; the emission itself is not built yet, so it does
-  // nothing.
-  void update() {}
+  // The per-frame step, the whole of the owner's update: draws the first
+  // wait, stops for good once the scriptable source is gone, emits when the
+  // timer has run out and every rule lets it, and now and then forgets the
+  // copies that have left play. A refused attempt is tried again next frame.
+  void update();
+  // One spawn attempt: a randomised copy of the owner into the owner's
+  // layer. False, with nothing added, when a deadly copy would land within
+  // 300 units of a player or the owner stands in no layer.
+  bool emit();
 
   // Counts the entity as one of the emitted, as if spawned here.
   void adoptEntity(const boost::shared_ptr<ElementEntity> &entity);

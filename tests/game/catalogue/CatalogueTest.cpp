@@ -69,6 +69,22 @@ TEST_F(CatalogueTest, EveryPlayerCreatureIsAPlayerOfItsWorld) {
   EXPECT_TRUE(registry->find("paperclipball")->isMoveModePaperclipBall());
 }
 
+// Each player squeezes through gaps and has a voice and a yum-yum counter;
+// no other kind has them.
+TEST_F(CatalogueTest, PlayersCarryATrailAndAVoice) {
+  int players = 0;
+  for (const std::string &name : registry->getNames()) {
+    boost::shared_ptr<ElementEntity> e = registry->find(name);
+    SCOPED_TRACE(e->getDefinitionName());
+    const bool player = e->isPlayer();
+    players += player ? 1 : 0;
+    EXPECT_EQ(e->getTrail() != nullptr, player);
+    EXPECT_EQ(e->getPlayerSounds() != nullptr, player);
+    EXPECT_EQ(e->getYumYumCounter() != nullptr, player);
+  }
+  EXPECT_EQ(players, 16);
+}
+
 TEST_F(CatalogueTest, ThePaperclipBallsTypeIsThePlayers) {
   EXPECT_EQ(ElementEntityDefs::getPaperclipBallTypeIndex(),
             registry->find("paperclipball")->getAICategory());

@@ -85,7 +85,9 @@ TEST_F(ElementEntityCopyTest, EachFieldGroupFollowsItsCopyRule) {
   prototype.setCellColours(2, Colour(1.0f, 0.0f, 0.0f, 1.0f));
   prototype.setPathFollowVars(new ContVarPathFollow());
   prototype.addEatRuleSimple(2, 3, 1);
-  prototype.createTrail()->setSizeOverride(true, 400.0);
+  // A body-less update still takes a sample of the path.
+  prototype.createTrail()->update(prototype);
+  ASSERT_EQ(prototype.getTrail()->getSampleCount(), 1);
   prototype.createContactTimer()->setForced(true);
   prototype.addPointForce(1.0, 2.0);
   prototype.setParticlesConverted(true);
@@ -144,7 +146,7 @@ TEST_F(ElementEntityCopyTest, EachFieldGroupFollowsItsCopyRule) {
   // Fresh parts: present, but nothing of the prototype's state.
   ASSERT_NE(copy.getTrail(), nullptr);
   EXPECT_NE(copy.getTrail(), prototype.getTrail());
-  EXPECT_FALSE(copy.getTrail()->hasSizeOverride());
+  EXPECT_EQ(copy.getTrail()->getSampleCount(), 0);
   ASSERT_NE(copy.getContactTimer(), nullptr);
   EXPECT_FALSE(copy.getContactTimer()->isActive());
   EXPECT_EQ(copy.getYumYumCounter(), nullptr);

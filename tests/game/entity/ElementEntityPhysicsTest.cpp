@@ -84,20 +84,6 @@ TEST_F(EntityBodyTest, BelowADiagonalOf40OnlyTheSmallShapesBecomeFixtures) {
   }
 }
 
-TEST_F(EntityBodyTest, ATrailWithASizeOverrideSizesTheBodyByItsArea) {
-  boost::shared_ptr<ElementEntity> e = entity(0, 0, 40);
-  e->createTrail()->setSizeOverride(true, 2400.0);
-  const double width = e->calcWidthFromArea(2400.0);
-  ASSERT_GT(width, 50.0);
-  add(e);
-  EXPECT_NEAR(e->getBody()->GetFixtureList()->GetShape()->m_radius, 0.5 * width * 0.03, 1e-5);
-
-  boost::shared_ptr<ElementEntity> off = entity(200, 0, 40);
-  off->createTrail()->setSizeOverride(false, 2400.0);
-  add(off);
-  EXPECT_NEAR(off->getBody()->GetFixtureList()->GetShape()->m_radius, 0.5 * 40 * 0.03, 1e-5);
-}
-
 TEST_F(EntityBodyTest, AnEmitterNeverGetsABody) {
   boost::shared_ptr<ElementEntity> e = entity(0, 0, 50);
   e->setEmitter(boost::make_shared<EntityEmitter>(e.get()));

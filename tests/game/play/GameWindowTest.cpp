@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -49,9 +50,9 @@ TEST(GameWindow, DifficultyFactorAndVeryHard) {
 
 TEST(GameWindow, PendingGrowthIsSetAndAddedTo) {
   GameWindow screen;
-  EXPECT_DOUBLE_EQ(screen.getPendingGrowth(), 0.0);
+  EXPECT_DOUBLE_EQ(screen.getPendingGrowth(), 1.0);
   screen.addPendingGrowth(40.0);
-  EXPECT_DOUBLE_EQ(screen.getPendingGrowth(), 40.0);
+  EXPECT_DOUBLE_EQ(screen.getPendingGrowth(), 41.0);
   screen.setPendingGrowth(1250.0);
   screen.addPendingGrowth(50.5);
   screen.addPendingGrowth(-0.5);
@@ -73,6 +74,35 @@ TEST(GameWindow, PlayersByIndexAndOutsideTheList) {
   screen.clearPlayers();
   EXPECT_EQ(screen.getPlayerEntityCount(), 0);
   EXPECT_EQ(one.use_count(), 1) << "the screen holds no reference any more";
+}
+
+TEST(GameWindow, PlayerAreasSkipEmptyEntriesAndStartFromTheirBounds) {
+  GameWindow screen;
+  EXPECT_EQ(screen.getBiggestPlayerArea(), 0.0001) << "no players";
+  EXPECT_EQ(screen.getSmallestPlayerArea(), 10000000.0);
+  boost::shared_ptr<ElementEntity> small(new ElementEntity()), big(new ElementEntity());
+  small->setArea(300.0);
+  big->setArea(5000.0);
+  screen.addPlayer(small);
+  screen.addPlayer(boost::shared_ptr<ElementEntity>());
+  screen.addPlayer(big);
+  EXPECT_EQ(screen.getBiggestPlayerArea(), 5000.0);
+  EXPECT_EQ(screen.getSmallestPlayerArea(), 300.0);
+}
+
+TEST(GameWindow, SmallestScriptedEmittingKeepsOneAreaPerName) {
+  GameWindow screen;
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), std::numeric_limits<double>::max());
+  screen.addScriptedEntityEmitting("fish", 40.0);
+  screen.addScriptedEntityEmitting("crab", 90.0);
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 40.0);
+  screen.addScriptedEntityEmitting("fish", 120.0);
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 90.0) << "the later area replaces the first";
+  screen.removeScriptedEntityEmitting("absent");
+  screen.removeScriptedEntityEmitting("crab");
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 120.0);
+  screen.clearScriptedEmitting();
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), std::numeric_limits<double>::max());
 }
 
 TEST(GameWindow, CanGetStuckAreasAreFoundStrictlyInsideInOrder) {
@@ -190,6 +220,208 @@ TEST(GameWindow, InjuryReachesThePlayersOwnCamera) {
   GameWindow screen;
   EXPECT_EQ(screen.getInjuryOverlayForPlayer(nullptr), nullptr);
   screen.flashPlayerInjury(1.0, nullptr);
+}
+
+} // namespace
+
+#include "input/InputEvent.h"
+#include "screens/PauseButton.h"
+#include "screens/SwitchToTabletWindow.h"
+#include "shell/SettingsAccess.h"
+#include "graphics/CanvasScaler.h"
+
+#include <limits>
+
+namespace {
+
+// A display of a given size, as the settings report it.
+class FixedDisplay : public PGUI::SettingsAccess {
+public:
+  FixedDisplay(int w, int h) : width(w), height(h) {}
+  int getWidth() const override { return width; }
+  int getHeight() const override { return height; }
+  int getActiveWidth() const override { return width; }
+  int getActiveHeight() const override { return height; }
+  int width, height;
+};
+
+TEST(GameWindow, HudCanvasKeepsTheDesignSizeAlongTheDisplaysShorterSide) {
+  struct Case {
+    int width, height, canvasWidth, canvasHeight;
+  } cases[] = {
+      {1920, 1080, 1920, 1080}, {1280, 720, 1920, 1080}, {1024, 768, 1920, 1440},
+      {2560, 1080, 2560, 1080}, {1080, 1920, 1920, 3413}, {0, 0, 1920, 1080},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    int w = 0, h = 0;
+    GameWindow::hudCanvasSize(c.width, c.height, w, h);
+    EXPECT_EQ(w, c.canvasWidth);
+    EXPECT_EQ(h, c.canvasHeight);
+    if (c.width <= 0)
+      continue;
+    FixedDisplay display(c.width, c.height);
+    PGUI::setSettings(&display);
+    {
+      GameWindow screen;
+      PGUI::Window *root = screen.getHudRoot();
+      ASSERT_NE(root, nullptr);
+      ASSERT_NE(root->getCanvasScaler(), nullptr);
+      EXPECT_TRUE(root->ownsCanvasScaler());
+      EXPECT_EQ(root->getCanvasScaler()->getCanvasWidth(), c.canvasWidth);
+      EXPECT_EQ(root->getCanvasScaler()->getCanvasHeight(), c.canvasHeight);
+      EXPECT_EQ(root->getPixelWidth(), c.canvasWidth);
+      EXPECT_EQ(root->getPixelHeight(), c.canvasHeight);
+      // The whole canvas fills the display: the scale maps its long side.
+      EXPECT_NEAR(root->getCanvasScaler()->getScale(), (double)c.width / c.canvasWidth, 1e-4);
+    }
+    PGUI::setSettings(nullptr);
+  }
+}
+
+TEST(GameWindow, IsAWindowNamedGamewindowOverTheHudRoot) {
+  GameWindow screen;
+  EXPECT_EQ(screen.getName(), "gamewindow");
+  EXPECT_FALSE(screen.isAlwaysActive());
+  EXPECT_DOUBLE_EQ(screen.getRelativeWidth(), 1.0);
+  EXPECT_DOUBLE_EQ(screen.getRelativeHeight(), 1.0);
+  PGUI::Window *root = screen.getHudRoot();
+  ASSERT_EQ(screen.getChildren().size(), 1u);
+  EXPECT_EQ(screen.getChildren().front(), root);
+  EXPECT_TRUE(root->isAlwaysActive());
+  // Each widget lives under the root, on the root's canvas.
+  std::vector<PGUI::Window *> widgets = {(PGUI::Window *)screen.getLevelStatus(),
+                                         (PGUI::Window *)screen.getTimerDisplay(),
+                                         (PGUI::Window *)screen.getSwitchToTabletWindow(),
+                                         (PGUI::Window *)screen.getPauseButton()};
+  for (PGUI::Window *widget : widgets) {
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->getParent(), root);
+    EXPECT_EQ(widget->getCanvasScaler(), root->getCanvasScaler());
+  }
+  EXPECT_FALSE(screen.getSwitchToTabletWindow()->isVisible());
+  EXPECT_TRUE(screen.getSwitchToTabletWindow()->isAlwaysOnTop());
+  EXPECT_FALSE(screen.getPauseButton()->isVisible());
+  EXPECT_FALSE(screen.getPauseButton()->isNavigable());
+  EXPECT_EQ(screen.getPauseButton()->getListener(), static_cast<PGUI::Listener *>(&screen));
+  EXPECT_NE(screen.getComic(), nullptr);
+  EXPECT_NE(screen.getPointsRecord(), nullptr);
+}
+
+TEST(GameWindow, LeavesItsParentWhenDeleted) {
+  PGUI::Window parent;
+  GameWindow *screen = new GameWindow();
+  parent.addChild(screen);
+  ASSERT_EQ(parent.getChildren().size(), 1u);
+  delete screen;
+  EXPECT_TRUE(parent.getChildren().empty());
+  EXPECT_EQ(GameWindow::getInstance(), nullptr);
+}
+
+TEST(GameWindow, ThePauseButtonAndEscapeOrPPause) {
+  struct Case {
+    int kind, key;
+    bool pauses;
+  } cases[] = {
+      {PGUI::InputEvent::KEY_DOWN, 24, true},  {PGUI::InputEvent::KEY_DOWN, 40, true},
+      {PGUI::InputEvent::KEY_UP, 24, false},   {PGUI::InputEvent::KEY_DOWN, 41, false},
+      {PGUI::InputEvent::CHARACTER, 24, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.key);
+    GameWindow screen;
+    PGUI::InputEvent event;
+    event.kind = c.kind;
+    event.key = c.key;
+    screen.onKey(event);
+    EXPECT_EQ(screen.isPaused(), c.pauses);
+  }
+  GameWindow screen;
+  screen.setTipShown(true);
+  screen.pause();
+  EXPECT_FALSE(screen.isPaused()) << "a shown tip keeps play as it is";
+  screen.setTipShown(false);
+  PGUI::Window other;
+  screen.onButtonClicked(&other);
+  EXPECT_FALSE(screen.isPaused());
+  screen.onButtonClicked(screen.getPauseButton());
+  EXPECT_TRUE(screen.isPaused());
+  screen.setPaused(false);
+  EXPECT_FALSE(screen.isPaused());
+  EXPECT_TRUE(screen.isAlwaysActive());
+}
+
+TEST(GameWindow, AccessorsAnswerEmptyOutsideTheirRange) {
+  GameWindow screen;
+  EXPECT_NE(screen.getDeadlyWarning(0), nullptr);
+  EXPECT_NE(screen.getDeadlyWarning(1), screen.getDeadlyWarning(0));
+  for (int bad : {-1, 2, 99})
+    EXPECT_EQ(screen.getDeadlyWarning(bad), nullptr) << bad;
+  EXPECT_DOUBLE_EQ(screen.getBiggestPlayerArea(), 0.0001);
+  EXPECT_DOUBLE_EQ(screen.getSmallestPlayerArea(), 10000000.0);
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), std::numeric_limits<double>::max());
+  screen.getScriptedEmitting()["a"] = 300.0;
+  screen.getScriptedEmitting()["b"] = 120.0;
+  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 120.0);
+  EXPECT_EQ(screen.getPlayersCentre().x, 0.0);
+  EXPECT_EQ(screen.getMultiLevelName(), "");
+  EXPECT_FALSE(screen.hasMultiLevel());
+  EXPECT_EQ(screen.getHelperArrowsForPlayer(nullptr), nullptr);
+  EXPECT_EQ(screen.getCameraForPlayer(nullptr), nullptr);
+}
+
+TEST(GameWindow, PlayerAreasAndTheirCentre) {
+  GameWindow screen;
+  boost::shared_ptr<ElementEntity> small(new ElementEntity()), big(new ElementEntity());
+  small->setArea(50.0);
+  big->setArea(800.0);
+  small->setPosition(Point2D(-100, 0));
+  big->setPosition(Point2D(300, 40));
+  screen.addPlayer(small);
+  screen.addPlayer(boost::shared_ptr<ElementEntity>());
+  screen.addPlayer(big);
+  EXPECT_DOUBLE_EQ(screen.getBiggestPlayerArea(), 800.0);
+  EXPECT_DOUBLE_EQ(screen.getSmallestPlayerArea(), 50.0);
+  // Boxes of half the radius around each: the centre of the box round both.
+  const double rs = small->getRadius() / 2, rb = big->getRadius() / 2;
+  const Point2D centre = screen.getPlayersCentre();
+  EXPECT_NEAR(centre.x, ((-100 - rs) + (300 + rb)) / 2, 1e-9);
+  EXPECT_NEAR(centre.y, ((0 - rs) + (40 + rb)) / 2, 1e-9);
+  // A swimmer's box reaches a quarter of its radius above it.
+  big->setMoveModeUfoPlayer();
+  std::vector<boost::shared_ptr<ElementEntity>> swimmer = {big};
+  const double r = big->getRadius();
+  EXPECT_NEAR(screen.getPlayersCentre(swimmer).y, ((40 - r / 4) + (40 + r / 2)) / 2, 1e-9);
+}
+
+TEST(GameWindow, NearestPlayerSkipsTheDeadThenTheCamerasThenTheOrigin) {
+  CameraScreen none(0);
+  EXPECT_EQ(none.getNearestPlayerPos(Point2D(50, 50)).x, 0.0);
+  EXPECT_EQ(none.getNearestPlayerPos(Point2D(50, 50)).y, 0.0);
+
+  CameraScreen screen(2);
+  screen.getCamera(0)->setPosition(Point2D(1000, 0));
+  screen.getCamera(1)->setPosition(Point2D(-40, 0));
+  boost::shared_ptr<ElementEntity> near(new ElementEntity()), far(new ElementEntity());
+  near->setPosition(Point2D(10, 0));
+  far->setPosition(Point2D(500, 0));
+  screen.addPlayer(near);
+  screen.addPlayer(far);
+  EXPECT_EQ(screen.getNearestPlayerPos(Point2D(0, 0)).x, 10.0);
+  near->setRemoved(true);
+  EXPECT_EQ(screen.getNearestPlayerPos(Point2D(0, 0)).x, 500.0) << "the dead one is passed over";
+  far->setRemoved(true);
+  EXPECT_EQ(screen.getNearestPlayerPos(Point2D(0, 0)).x, -40.0) << "then the nearest camera";
+}
+
+TEST(GameWindow, SpecialSubLevelsByTheirPlaceInTheList) {
+  const std::pair<const char *, int> cases[] = {
+      {"at_coral1_2", 0},     {"uf_ufo1_10", 6},      {"hh_house1_3", 12},    {"hh_house1_9", 18},
+      {"hh_house1_10", 19},   {"pc_paperclip3_3", 27}, {"pc_ants1_2", 32},    {"pc_ants1easy_2", 32},
+      {"pc_color1_2", 33},    {"pc_enemy3_2", 34},    {"pc_ants1_1", -1},     {"", -1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(specialLevelIndex(c.first), c.second) << c.first;
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "play/GameWindow.h"
+#include "shell/Manager.h"
+#include "windows/Window.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -28,6 +32,8 @@ public:
   // What the first frame found of the entity definitions.
   int typesAtFirstFrame = -1;
   int paperclipBallTypeAtFirstFrame = -1;
+  // The play screen the manager keeps, and whether it is the live one.
+  bool playScreenAtFirstFrame = false;
 
   void createGameWindows() override {
     if (breakVideo) {
@@ -43,6 +49,9 @@ public:
     if (updates == 0) {
       typesAtFirstFrame = EntityAICategories::getInstance()->getCount();
       paperclipBallTypeAtFirstFrame = ElementEntityDefs::getPaperclipBallTypeIndex();
+      PGUI::Window *screen = Manager::getInstance()->getGameWindow();
+      playScreenAtFirstFrame = screen && screen == GameWindow::getInstance() && !screen->isVisible() &&
+                               screen->getParent() == Manager::getInstance()->getRoot();
     }
     if (++updates == quitAfter) {
       SDL_Event quit;
@@ -104,9 +113,9 @@ TEST_F(ProgramRunTest, RunsAFewHundredFramesThenQuitsCleanly) {
   // No asset tree lies beside the tests: the program ran anyway and said so.
   EXPECT_NE(text.find("Missing asset: "), std::string::npos);
   const char *order[] = {"Get Options Instance", "Maye init SplashAds", "Create Manager. Width:",
-                         "CreateGameWindow success: true", "Init Root Window", "Play IntroLoop", "Add All Windows",
-                         "Options->writeXML", "Write TotalEntitiesEaten", "Write LevelProgress",
-                         "Delete Profiles Instance", "Delete Options Instance", "Delete Cheats Instance",
+                         "CreateGameWindow success: true", "Init Root Window", "Play IntroLoop", "Create GameWindow",
+                         "Add All Windows", "Options->writeXML", "Write TotalEntitiesEaten", "Write LevelProgress",
+                         "Delete GameWindow", "Delete ScriptableEntities Instance", "Delete Profiles Instance", "Delete Options Instance", "Delete Cheats Instance",
                          "Delete IntroLoop Instance", "Delete ControllerOnMenus", "Delete FirstRunTracker",
                          "Delete Manager", "Delete root", "Delete tooltip", "Delete mouseCursor",
                          "Delete ImageMaps", "Delete Shapes", "Delete Input", "Delete PGUI::Input"};
@@ -124,6 +133,8 @@ TEST_F(ProgramRunTest, TheEntityDefinitionsLiveForTheWholeRun) {
   services.quitAfter = 2;
   EXPECT_EQ(run(), 0);
   EXPECT_GT(services.typesAtFirstFrame, 0);
+  EXPECT_TRUE(services.playScreenAtFirstFrame) << "made hidden, added to the root and found by its name";
+  EXPECT_EQ(GameWindow::getInstance(), nullptr) << "deleted by the shutdown";
   EXPECT_NE(services.paperclipBallTypeAtFirstFrame, -1);
   // Deleted at shutdown: asking again makes empty ones.
   EXPECT_EQ(EntityAICategories::getInstance()->getCount(), 0);

@@ -42,8 +42,12 @@ inline const std::string &demoTree() {
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
     AssetTreeWriter tree(dir + "/game/");
-    DemoLevelWriter levels(dir + "/game/");
-    if (!tree.writeAll() || !levels.writeAll())
+    bool ok = tree.writeAll();
+    for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH}) {
+      DemoLevelWriter levels(dir + "/game/", set);
+      ok = levels.writeAll() && ok;
+    }
+    if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
   }
   static const std::string base = dir + "/game/";

@@ -13,6 +13,7 @@
 #include "catalogue/CatalogueSupport.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
+#include "entity/parts/EntityEmitter.h"
 #include "game/entity/control/TestController.h"
 #include "KGraphicSDL.h"
 #include "play/Camera.h"
@@ -207,6 +208,46 @@ TEST_F(EntitiesInPlayTest, ThePlayerEatsASmallerCreatureGrowsAndIsHurtNoSmallerT
   EXPECT_GE(smallest, startArea);
   EXPECT_FALSE(car->isOutOfPlay());
   EXPECT_FALSE(m_player->isOutOfPlay());
+}
+
+// The spawner beside the right floor took over its two placed clips; in
+// play it fills its five with copies of itself, each a plain paperclip with
+// a body in its layer, and then stops.
+TEST_F(EntitiesInPlayTest, TheClipSpawnerFillsItsLimitWithCopiesOfItself) {
+  boost::shared_ptr<ElementEntity> spawner = placed("clip_spawner");
+  ASSERT_TRUE(spawner);
+  ASSERT_TRUE(spawner->getEmitter());
+  const EntityEmitter &emitter = *spawner->getEmitter();
+  ASSERT_EQ(emitter.getEmitted().size(), 2u);
+  ASSERT_EQ(emitter.getSettings().maxEntities, 5);
+  auto clips = [this] {
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    m_engine->collectEntities(all);
+    int count = 0;
+    for (const boost::shared_ptr<ElementEntity> &entity : all)
+      count += entity->getDefinitionName() == "paperclip_base" ? 1 : 0;
+    return count;
+  };
+  const int before = clips();
+
+  // The longest period is 6 s; the first comes within one.
+  ASSERT_TRUE(playUntil(30.0, [&] { return emitter.getEmitted().size() == 5u; }))
+      << emitter.getEmitted().size() << " of 5";
+  playUntil(12.0, [] { return false; });
+  EXPECT_EQ(emitter.getEmitted().size(), 5u);
+  EXPECT_EQ(clips(), before + 3);
+  EXPECT_FALSE(spawner->getBody());
+  for (size_t i = 2; i < 5; ++i) {
+    const boost::shared_ptr<ElementEntity> &copy = emitter.getEmitted()[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(copy->getDefinitionName(), "paperclip_base");
+    EXPECT_FALSE(copy->getEmitter());
+    EXPECT_EQ(copy->getScriptName(), "");
+    EXPECT_TRUE(copy->getBody());
+    EXPECT_EQ(m_engine->findLayerOfElement(copy.get()), kPlayLayer);
+    EXPECT_GE(copy->getWidth(), spawner->getWidth() * 0.8 - 1e-9);
+    EXPECT_LE(copy->getWidth(), spawner->getWidth() * 1.25 + 1e-9);
+  }
 }
 
 // The room after a second of play, drawn through a player's camera with

@@ -24,6 +24,7 @@
 #include "world/ElementWater.h"
 #include "world/Level.h"
 #include "world/QuadTreeNode.h"
+#include "LevelContentWriter.h"
 #include "WorldTestSupport.h"
 
 namespace {
@@ -348,6 +349,78 @@ TEST_F(LayerFilesTest, SpawnersInTheFileAdoptTheirPlacedCopies) {
     if (e->getEmitter())
       adopted += static_cast<int>(e->getEmitter()->getEmitted().size());
   EXPECT_EQ(adopted, 1);
+}
+
+// The asset tool's content writer stores a spawner's whole emitter, the
+// minimum player area only while its rule is on, and the game reads it back.
+TEST_F(LayerFilesTest, TheAssetToolsWriterKeepsEverySpawnerSetting) {
+  for (bool hasMin : {true, false}) {
+    SCOPED_TRACE(hasMin);
+    makeLevel(2, 1);
+    boost::shared_ptr<ElementEntity> spawner = entity("blue_angelfish_base", 100, 1);
+    boost::shared_ptr<EntityEmitter> emitter = boost::make_shared<EntityEmitter>(spawner.get());
+    EntityEmitter::Settings s;
+    s.minSizeMult = 0.75;
+    s.maxSizeMult = 1.5;
+    s.emitWidth = 320.5;
+    s.emitHeight = 64.25;
+    s.redRange = 0.1;
+    s.greenRange = 0.2;
+    s.blueRange = 0.3;
+    s.opacityRange = 0.4;
+    s.initialAngularVelRange = 33.0;
+    s.initialAngleRange = 12.5;
+    s.emitMinPeriod = 1.0 / 3.0;
+    s.emitMaxPeriod = 7.0;
+    s.priorityRange = -3;
+    s.maxEntities = 0;
+    s.autoLink = true;
+    s.emittingFromScriptable = "queen";
+    s.onlyEmitUnderPlayerArea = 2500.0;
+    s.hasMinPlayerAreaToEmit = hasMin;
+    s.minPlayerAreaToEmit = 75.0;
+    emitter->setSettings(s);
+    spawner->setEmitter(emitter);
+    boost::shared_ptr<ElementEntity> placedCopy = entity("blue_angelfish_base", 300, 2);
+    const std::string path = folder + "tool.bin";
+    ASSERT_TRUE(writeLevelContent(path, 1, {{spawner.get(), placedCopy.get()}}));
+    BinaryFile file;
+    ASSERT_TRUE(file.openForRead(path));
+    ASSERT_EQ(file.readInt(), 1) << "the version the level reader takes first";
+    levelEngine->readBinary(file, 1, level);
+
+    boost::shared_ptr<ElementEntity> readSpawner;
+    for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
+      if (e->getEmitter())
+        readSpawner = e;
+    ASSERT_TRUE(readSpawner);
+    const EntityEmitter &r = *readSpawner->getEmitter();
+    const EntityEmitter::Settings &g = r.getSettings();
+    EXPECT_EQ(r.getOwner(), readSpawner.get());
+    EXPECT_EQ(g.minSizeMult, s.minSizeMult);
+    EXPECT_EQ(g.maxSizeMult, s.maxSizeMult);
+    EXPECT_EQ(g.emitWidth, s.emitWidth);
+    EXPECT_EQ(g.emitHeight, s.emitHeight);
+    EXPECT_EQ(g.redRange, s.redRange);
+    EXPECT_EQ(g.greenRange, s.greenRange);
+    EXPECT_EQ(g.blueRange, s.blueRange);
+    EXPECT_EQ(g.opacityRange, s.opacityRange);
+    EXPECT_EQ(g.initialAngularVelRange, s.initialAngularVelRange);
+    EXPECT_EQ(g.initialAngleRange, s.initialAngleRange);
+    EXPECT_EQ(g.emitMinPeriod, s.emitMinPeriod);
+    EXPECT_EQ(g.emitMaxPeriod, s.emitMaxPeriod);
+    EXPECT_EQ(g.priorityRange, s.priorityRange);
+    EXPECT_EQ(g.maxEntities, 0);
+    EXPECT_TRUE(g.autoLink);
+    EXPECT_EQ(g.emittingFromScriptable, "queen");
+    EXPECT_TRUE(r.hasScriptableSource());
+    EXPECT_EQ(g.onlyEmitUnderPlayerArea, s.onlyEmitUnderPlayerArea);
+    EXPECT_EQ(g.hasMinPlayerAreaToEmit, hasMin);
+    EXPECT_EQ(g.minPlayerAreaToEmit, hasMin ? 75.0 : 10000.0) << "off, the default stays";
+    // maxentities 0 still adopts the placed copy.
+    ASSERT_EQ(r.getEmitted().size(), 1u);
+    EXPECT_FALSE(r.getEmitted()[0]->getEmitter());
+  }
 }
 
 TEST_F(LayerFilesTest, DamagedFileKeepsWhatWasReadWholeAndTheLevelStillFinishes) {

@@ -516,6 +516,8 @@ TEST_F(ScriptHostFunctionsTest, RunnerGlobalsFollowTheLivePlayScreen) {
 
 TEST_F(ScriptHostFunctionsTest, TheLevelStartClearsAndStartsTheLevelScripts) {
   makePlayScreen({});
+  // The screen's HUD loads its fonts, and says so.
+  const size_t logAtStart = logLines().size();
   run("frames, multi = 0, 0\n"
       "function office_multilevelscript() multi = multi + 1 end\n"
       "function office_1_levelscript() while true do frames = frames + 1 coroutine.yield() end end");
@@ -545,7 +547,7 @@ TEST_F(ScriptHostFunctionsTest, TheLevelStartClearsAndStartsTheLevelScripts) {
   m_gameWindow->clearLevelScripts();
   m_gameWindow->startLevelScripts("plain", "plain_1");
   EXPECT_EQ(runner->getSlotCount(), 0);
-  EXPECT_TRUE(logLines().empty());
+  EXPECT_TRUE(logLinesSince(logAtStart).empty());
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "containers/FancyWindow.h"
+
+namespace PGUI {
+class CanvasScaler;
+}
+
+// The in-level question whether the game is being played on a tablet. The
+// play screen keeps it among its HUD widgets, hidden until its touch check
+// offers it; its answers and buttons join with the in-play dialogs.
+class SwitchToTabletWindow : public PGUI::FancyWindow {
+public:
+  explicit SwitchToTabletWindow(PGUI::CanvasScaler *scaler);
+  ~SwitchToTabletWindow() override;
+
+  bool isTabletChosen() const { return m_tabletChosen; }
+  bool isMouseChosen() const { return m_mouseChosen; }
+
+  static const int WIDTH = 700;
+  static const int HEIGHT = 460;
+
+private:
+  bool m_tabletChosen = false;
+  bool m_mouseChosen = false;
+};

@@ -1,0 +1,395 @@
+#include "game/world/DemoTreeSupport.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoLevels.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/script/ScriptCoroutines.h"
+#include "core/script/ScriptManager.h"
+#include "core/script/ScriptValue.h"
+#include "entity/ElementEntity.h"
+#include "entity/looks/VisualRep.h"
+#include "play/BitmapNumberManager.h"
+#include "play/Camera.h"
+#include "play/GameWindow.h"
+#include "play/HelperArrows.h"
+#include "play/PointsRecord.h"
+#include "play/TimerDisplay.h"
+#include "screens/DisplayModes.h"
+#include "screens/PowerHats.h"
+#include "shell/Timer.h"
+#include "world/ElementEngine.h"
+#include "world/ElementGooStart.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
+
+namespace {
+
+const int W = 1920, H = 1080;
+
+// The play screen with the run's counters the tests set directly.
+class StartedScreen : public GameWindow {
+public:
+  void setRun(double levelTime, bool cheated) {
+    m_levelTime = levelTime;
+    m_cheated = cheated;
+  }
+};
+
+// A paperclip-ball look that remembers the second player's mark; the
+// players are copied from the prototype, and this copies with them.
+class MarkedBall : public VisualRep {
+public:
+  VisualRep *clone() const override { return new MarkedBall(*this); }
+  bool isPaperclipBall() const override { return true; }
+  void setOneEye(bool on) override { oneEye = on; }
+  bool oneEye = false;
+};
+
+std::string readText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeText(const std::string &path, const std::string &text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::string replaceAll(std::string text, const std::string &from, const std::string &to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The demo play multi-level started headless on a 1920 x 1080 display.
+class LevelStartTest : public DemoTreeFixture {
+protected:
+  void SetUp() override {
+    DemoTreeFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
+    ASSERT_EQ(Options::getInstance()->getWidth(), W);
+    screen.reset(new StartedScreen());
+  }
+  void TearDown() override {
+    screen.reset();
+    ScriptManager::deleteInstance();
+    MidLevelProgress::deleteInstance();
+    LevelProgress::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    PowerHats::deleteInstance();
+    BitmapNumberManager::deleteInstance();
+    Timer::deleteInstance();
+    DisplayModes::deleteInstance();
+    DemoTreeFixture::TearDown();
+  }
+
+  void setSplit(bool on, bool vertical) {
+    Options::getInstance()->setSavedSplitScreen(on);
+    Options::getInstance()->setSavedSplitScreenHorizontal(!vertical);
+  }
+
+  // A one-room multi-level made from the play multi-level's first room,
+  // with its settings file changed by the replacements.
+  void writeVariant(const std::string &name,
+                    const std::vector<std::pair<std::string, std::string>> &replacements) {
+    const std::string levels = Paths::getInstance()->getLevelsFolder();
+    const std::string room = DemoLevels::kPlayMultiLevelParts[0];
+    std::string settings = readText(levels + room + ".xml");
+    ASSERT_FALSE(settings.empty());
+    for (const auto &r : replacements) {
+      ASSERT_NE(settings.find(r.first), std::string::npos) << r.first;
+      settings = replaceAll(settings, r.first, r.second);
+    }
+    writeText(levels + name + "_1.xml", settings);
+    writeText(levels + name + "_1.bin", readText(levels + room + ".bin"));
+    std::string multi = readText(MultiLevel::makeFilePath(DemoLevels::kPlayMultiLevelName));
+    multi = replaceAll(multi, DemoLevels::kPlayMultiLevelParts[1], "unused_room");
+    multi = replaceAll(multi, room, name + "_1");
+    // Only the first room: the second names a file that is not there.
+    const size_t second = multi.find("<level name=\"unused_room\"");
+    ASSERT_NE(second, std::string::npos);
+    multi.erase(second, multi.find("/>", second) + 2 - second);
+    writeText(MultiLevel::makeFilePath(name), multi);
+  }
+
+  std::string logText() { return readText(Paths::getInstance()->getUserFolder() + "debugfile.txt"); }
+
+  std::unique_ptr<StartedScreen> screen;
+};
+
+TEST_F(LevelStartTest, TheDemoTreeHoldsThePlayAndBenchLevels) {
+  MultiLevel play(nullptr);
+  play.load(DemoLevels::kPlayMultiLevelName);
+  ASSERT_EQ(play.getNumLevels(), 2);
+  EXPECT_EQ(play.getTipScriptFunction(), "tips_office");
+  for (int i = 0; i < 2; ++i) {
+    Level *level = play.getLevel(i);
+    EXPECT_EQ(level->getName(), DemoLevels::kPlayMultiLevelParts[i]);
+    int single = 0, first = 0, second = 0;
+    for (const auto &start : level->getGooStarts()) {
+      single += start->isSinglePlayer();
+      first += start->isMultiplayer1();
+      second += start->isMultiplayer2();
+    }
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+  }
+  EXPECT_EQ(specialLevelIndex(DemoLevels::kPlayMultiLevelParts[1]), 32) << "a transition of its own";
+
+  MultiLevel bench(nullptr);
+  bench.load(DemoLevels::kBenchMultiLevelName);
+  ASSERT_EQ(bench.getNumLevels(), 1);
+  std::vector<boost::shared_ptr<ElementEntity>> entities;
+  bench.getLevel(0)->getElementEngine()->collectEntities(entities);
+  EXPECT_EQ(entities.size(), DemoLevels::kBenchEntityCount);
+}
+
+TEST_F(LevelStartTest, CamerasFollowThePlayerCountAndTheSplit) {
+  struct Case {
+    int players;
+    bool split, vertical;
+    int cameras, mode;
+    int activeWidth, activeHeight;
+    double scale;
+  } cases[] = {
+      {1, false, true, 1, 0, 1920, 1080, 1.0},
+      {1, true, true, 1, 0, 1920, 1080, 1.0},
+      {2, false, true, 1, 1, 1920, 1080, 1.15},
+      {2, true, true, 2, 0, 960, 1080, 1440.0 / std::sqrt(960.0 * 1080.0)},
+      {2, true, false, 2, 0, 1920, 540, 2.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.players << " players, split " << c.split << " vertical "
+                                    << c.vertical);
+    setSplit(c.split, c.vertical);
+    screen->loadLevel(DemoLevels::kPlayMultiLevelName, c.players, -1);
+    ASSERT_TRUE(screen->hasMultiLevel());
+    EXPECT_EQ(screen->getNumPlayers(), c.players);
+    EXPECT_EQ(screen->getPlayerEntityCount(), c.players);
+    EXPECT_EQ(screen->getHelperArrowsCount(), c.players);
+    ASSERT_EQ(screen->getCameraCount(), c.cameras);
+    EXPECT_EQ(Options::getInstance()->getActiveWidth(), c.activeWidth);
+    EXPECT_EQ(Options::getInstance()->getActiveHeight(), c.activeHeight);
+    for (int i = 0; i < c.cameras; ++i) {
+      Camera *camera = screen->getCamera(i);
+      EXPECT_EQ(camera->getMode(), c.mode);
+      EXPECT_NEAR(camera->getTargetScale(), c.scale, 1e-9);
+      EXPECT_EQ(camera->getLevel(), screen->getCurrentLevel());
+    }
+  }
+}
+
+TEST_F(LevelStartTest, PlayersAreTheWorldsCreatureOnTheirStarts) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 2, -1);
+  Level *level = screen->getCurrentLevel();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->getName(), DemoLevels::kPlayMultiLevelParts[0]);
+  EXPECT_EQ(screen->getWorld(), 0);
+  EXPECT_EQ(screen->getWorldType(), 0);
+  bool fellBack = false;
+  const boost::shared_ptr<ElementGooStart> starts[] = {screen->findFirstPlayerGooStart(level),
+                                                       screen->findSecondPlayerGooStart(level, fellBack)};
+  EXPECT_FALSE(fellBack);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    boost::shared_ptr<ElementEntity> player = screen->getPlayer(i);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->getDefinitionName(), "paperclipball");
+    EXPECT_EQ(player->getScriptName(), "player_" + std::to_string(i));
+    EXPECT_EQ(ScriptableEntities::getInstance()->findEntity("player_" + std::to_string(i)), player);
+    EXPECT_EQ(player->getPosition().x, starts[i]->getPosition().x);
+    EXPECT_EQ(player->getPriority(), starts[i]->getPriority());
+    EXPECT_EQ(player->getLevel(), level);
+    EXPECT_EQ(level->getElementEngine()->findLayerOfElement(player.get()),
+              level->getElementEngine()->findLayerOfElement(starts[i].get()));
+    EXPECT_EQ(screen->getHelperArrows(i)->getPlayer(), player);
+  }
+  EXPECT_EQ(screen->getFirstGooStartPlayerType(), 12);
+}
+
+TEST_F(LevelStartTest, WithoutASecondPlayerStartBothShareTheSinglePlayerOne) {
+  writeVariant("nosecond", {{"multiplayer2=\"true\"", "multiplayer2=\"false\""}});
+  screen->loadLevel("nosecond", 2, -1);
+  ASSERT_EQ(screen->getPlayerEntityCount(), 2);
+  boost::shared_ptr<ElementGooStart> single = screen->findSinglePlayerGooStart(screen->getCurrentLevel());
+  ASSERT_TRUE(single);
+  EXPECT_EQ(screen->getPlayer(1)->getPosition().x, single->getPosition().x);
+  EXPECT_EQ(screen->getPlayer(1)->getPriority(), single->getPriority() + 1) << "drawn over the first";
+  EXPECT_NE(screen->getPlayer(0)->getPosition().x, single->getPosition().x) << "the first keeps its own";
+}
+
+TEST_F(LevelStartTest, APlayerWithoutStartOrCreatureIsSkippedWithALogLine) {
+  // No start at all for one player.
+  writeVariant("nostart", {{"singleplayer=\"true\"", "singleplayer=\"false\""}});
+  screen->loadLevel("nostart", 1, -1);
+  ASSERT_TRUE(screen->hasMultiLevel());
+  EXPECT_EQ(screen->getPlayerEntityCount(), 0);
+  EXPECT_EQ(screen->getHelperArrowsCount(), 0);
+  EXPECT_NE(logText().find("No goo start for player 0 in nostart_1"), std::string::npos);
+
+  // A creature no world plays: no prototype to copy.
+  writeVariant("nocreature", {{"entitytype=\"12\"", "entitytype=\"1\""}});
+  screen->loadLevel("nocreature", 1, -1);
+  EXPECT_EQ(screen->getPlayerEntityCount(), 0);
+  EXPECT_NE(logText().find("No player prototype"), std::string::npos);
+}
+
+TEST_F(LevelStartTest, TwoPlayersWearHatsOrTheSecondIsMarked) {
+  struct Case {
+    const char *name;
+    int entityType; // of the starts
+    int worldType;
+    bool hats;
+  } cases[] = {
+      {"hatsdragon", 15, 4, true},
+      {"hatshippo", 16, 2, true},
+      {"hatspaperclip", 12, 0, false},
+  };
+  boost::shared_ptr<ElementEntity> ball = ElementEntityDefs::getInstance()->find("paperclipball");
+  ASSERT_TRUE(ball);
+  ball->addVisualRep(new MarkedBall());
+  ball->setMoveModePaperclipBall();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeVariant(c.name, {{"entitytype=\"12\"", "entitytype=\"" + std::to_string(c.entityType) + "\""}});
+    screen->loadLevel(c.name, 2, -1);
+    ASSERT_EQ(screen->getPlayerEntityCount(), 2);
+    EXPECT_EQ(screen->getWorldType(), c.worldType);
+    PowerHats *hats = PowerHats::getInstance();
+    for (int i = 0; i < 2; ++i) {
+      PowerHat *expected =
+          c.hats ? hats->findHat(PowerHats::hatKey(c.worldType, i == 0 ? "player1" : "player2")) : nullptr;
+      if (c.hats) {
+        ASSERT_NE(expected, nullptr);
+      }
+      EXPECT_EQ(screen->getPlayer(i)->getHat(), expected) << i;
+    }
+    if (!c.hats) {
+      auto *first = dynamic_cast<MarkedBall *>(screen->getPlayer(0)->getPaperclipBallRep());
+      auto *second = dynamic_cast<MarkedBall *>(screen->getPlayer(1)->getPaperclipBallRep());
+      ASSERT_NE(first, nullptr);
+      ASSERT_NE(second, nullptr);
+      EXPECT_FALSE(first->oneEye);
+      EXPECT_TRUE(second->oneEye) << "only the second player's ball is marked";
+    }
+  }
+  // One player wears nothing, even in a hat world.
+  screen->loadLevel("hatsdragon", 1, -1);
+  ASSERT_EQ(screen->getPlayerEntityCount(), 1);
+  EXPECT_EQ(screen->getPlayer(0)->getHat(), nullptr);
+}
+
+TEST_F(LevelStartTest, TheSaucerFliesTopDownOnlyWhereTheSubLevelSaysSo) {
+  writeVariant("saucerside", {{"entitytype=\"12\"", "entitytype=\"17\""}});
+  writeVariant("saucertop", {{"entitytype=\"12\"", "entitytype=\"17\""},
+                             {"usetopdownufo=\"false\"", "usetopdownufo=\"true\""}});
+  const std::pair<const char *, const char *> cases[] = {{"saucerside", "ufo"}, {"saucertop", "ufo_top_down"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.first);
+    screen->loadLevel(c.first, 1, -1);
+    ASSERT_EQ(screen->getPlayerEntityCount(), 1);
+    ASSERT_TRUE(screen->getPlayer(0));
+    EXPECT_EQ(screen->getPlayer(0)->getDefinitionName(), c.second);
+    EXPECT_EQ(screen->getWorldType(), 3);
+  }
+}
+
+TEST_F(LevelStartTest, TheMultiLevelScriptStartsBeforeTheSubLevelsOne) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  ScriptValue value;
+  ASSERT_TRUE(screen->getScriptRunner()->getVariable("playScriptsStarted", value));
+  EXPECT_EQ(value.text, "pc_ants1,pc_ants1_1");
+}
+
+TEST_F(LevelStartTest, AnInterruptedRunResumesWithItsTimePointsAndCheatedFlag) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  screen->setRun(42.5, true);
+  screen->getPointsRecord()->restore(1234, 1200, 1500, 266, 30);
+  MidLevelProgress::getInstance()->storeFromGame(screen.get());
+
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[0]);
+  EXPECT_DOUBLE_EQ(screen->getLevelTime(), 42.5);
+  EXPECT_TRUE(screen->getCheated());
+  EXPECT_EQ(screen->getPointsRecord()->getPoints(), 1234);
+  EXPECT_EQ(screen->getPointsRecord()->getDamageTotal(), 30);
+
+  // Without a save the run starts afresh.
+  MidLevelProgress::getInstance()->remove(DemoLevels::kPlayMultiLevelName, screen->getDifficulty(), 1);
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  EXPECT_EQ(screen->getLevelTime(), 0.0);
+  EXPECT_FALSE(screen->getCheated());
+  EXPECT_EQ(screen->getPointsRecord()->getPoints(), 0);
+}
+
+TEST_F(LevelStartTest, RefusedAndMissingMultiLevelsEndTheStartWithALogLine) {
+  for (const char *name : {"../levels/pc_ants1", "pc ants", "pc_ants1.xml", ""}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(isBareLevelName(name));
+    screen->loadLevel(name, 1, -1);
+    EXPECT_FALSE(screen->hasMultiLevel());
+    EXPECT_EQ(screen->getPlayerEntityCount(), 0);
+  }
+  EXPECT_NE(logText().find("Refused multi-level name: ../levels/pc_ants1"), std::string::npos);
+  EXPECT_TRUE(isBareLevelName("pc_ants1easy_2"));
+
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  ASSERT_TRUE(screen->hasMultiLevel());
+  screen->loadLevel("no_such_level", 1, -1);
+  EXPECT_FALSE(screen->hasMultiLevel()) << "the previous run's multi-level went too";
+  EXPECT_EQ(screen->getCurrentLevel(), nullptr);
+  EXPECT_EQ(screen->getCameraCount(), 0);
+  EXPECT_NE(logText().find("Multi-level did not load: no_such_level"), std::string::npos);
+  // A frame over nothing does nothing.
+  screen->setVisible(true);
+  screen->updateSelf();
+}
+
+TEST_F(LevelStartTest, ALevelWithoutDefinitionRunsUntimedWhateverRanBefore) {
+  // The campaign defines the play multi-level: it shows the timer.
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  EXPECT_TRUE(screen->isTimed());
+  EXPECT_EQ(screen->getTimeLimit(), 36000000.0);
+  EXPECT_TRUE(screen->getTimerDisplay()->isVisible());
+  EXPECT_EQ(logText().find("level definition not found"), std::string::npos);
+
+  writeVariant("nodefinition", {});
+  screen->loadLevel("nodefinition", 1, -1);
+  ASSERT_TRUE(screen->hasMultiLevel());
+  EXPECT_FALSE(screen->isTimed());
+  EXPECT_FALSE(screen->getTimerDisplay()->isVisible());
+  EXPECT_EQ(screen->getTimeLimit(), 10.0);
+  EXPECT_NE(logText().find("level definition not found"), std::string::npos);
+  EXPECT_EQ(screen->getPointsRecord()->getDamageFactor(), 1.0);
+}
+
+TEST_F(LevelStartTest, TheLevelStartResetsTheRun) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  screen->setRun(30.0, true);
+  screen->addSpecialEaten();
+  screen->addCanGetStuckArea(0, 0, 10, 10, 1);
+  screen->getScriptedEmitting()["spawner"] = 50.0;
+  screen->setWon(true);
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  EXPECT_EQ(screen->getLevelTime(), 0.0);
+  EXPECT_FALSE(screen->getCheated());
+  EXPECT_FALSE(screen->isWon());
+  EXPECT_EQ(screen->getSpecialEaten(), 0);
+  EXPECT_EQ(screen->findCanGetStuckArea(Point2D(5, 5)), -1);
+  EXPECT_TRUE(screen->getScriptedEmitting().empty());
+  EXPECT_EQ(screen->getPlayerEntityCount(), 1);
+  EXPECT_EQ(screen->getCameraCount(), 1);
+}
+
+} // namespace
