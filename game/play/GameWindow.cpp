@@ -12,6 +12,8 @@
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "play/Difficulty.h"
+#include "play/EatenCounts.h"
+#include "play/EatenDisplay.h"
 #include "play/HelperArrows.h"
 #include "play/InjuryOverlay.h"
 #include "play/LevelStatus.h"
@@ -19,6 +21,7 @@
 #include "play/TimerDisplay.h"
 #include "screens/Comic.h"
 #include "screens/PauseButton.h"
+#include "screens/TipWindow.h"
 #include "screens/SwitchToTabletWindow.h"
 #include "shell/SettingsAccess.h"
 #include "shell/Timer.h"
@@ -67,6 +70,7 @@ GameWindow::GameWindow() {
   ScriptManager *scripts = ScriptManager::getInstance();
   scripts->registerGameWindowScriptFunctions(m_scriptCoroutines);
 
+  m_eatenCounts = new EatenCounts();
   m_pointsRecord = new PointsRecord();
 
   scripts->registerGameWindowFunctions(this);
@@ -93,10 +97,16 @@ void GameWindow::createHud() {
   addChild(m_hudRoot);
 
   PGUI::CanvasScaler *scaler = m_hudRoot->getCanvasScaler();
+  m_eatenDisplay = new EatenDisplay(this, scaler);
+  m_hudRoot->addChild(m_eatenDisplay);
   m_levelStatus = new LevelStatus(scaler);
   m_hudRoot->addChild(m_levelStatus);
   m_timerDisplay = new TimerDisplay(scaler);
   m_hudRoot->addChild(m_timerDisplay);
+  m_tipWindow = new TipWindow(scaler);
+  m_tipWindow->setVisible(false);
+  m_tipWindow->setAlwaysOnTop(true);
+  m_hudRoot->addChild(m_tipWindow);
   m_switchToTabletWindow = new SwitchToTabletWindow(scaler);
   m_switchToTabletWindow->setVisible(false);
   m_switchToTabletWindow->setAlwaysOnTop(true);
@@ -124,10 +134,14 @@ GameWindow::~GameWindow() {
   const bool live = s_instance == this;
   teardownLevel();
 
+  deleteHudWidget(m_eatenDisplay);
+  m_eatenDisplay = nullptr;
   deleteHudWidget(m_levelStatus);
   m_levelStatus = nullptr;
   deleteHudWidget(m_timerDisplay);
   m_timerDisplay = nullptr;
+  deleteHudWidget(m_tipWindow);
+  m_tipWindow = nullptr;
   deleteHudWidget(m_switchToTabletWindow);
   m_switchToTabletWindow = nullptr;
   deleteHudWidget(m_pauseButton);
@@ -156,6 +170,8 @@ GameWindow::~GameWindow() {
   delete m_multiLevel;
   m_multiLevel = nullptr;
   m_currentLevel = nullptr;
+  delete m_eatenCounts;
+  m_eatenCounts = nullptr;
   delete m_pointsRecord;
   m_pointsRecord = nullptr;
   deleteHudWidget(m_hudRoot);
@@ -337,29 +353,6 @@ Point2D GameWindow::getPlayersCentre(const std::vector<boost::shared_ptr<Element
   return Point2D((left + right) / 2, (top + bottom) / 2);
 }
 
-double GameWindow::getBiggestPlayerArea() const {
-  double area = 0.0001;
-  for (const boost::shared_ptr<ElementEntity> &player : m_players)
-    if (player)
-      area = std::max(area, player->getArea());
-  return area;
-}
-
-double GameWindow::getSmallestPlayerArea() const {
-  double area = 10000000.0;
-  for (const boost::shared_ptr<ElementEntity> &player : m_players)
-    if (player)
-      area = std::min(area, player->getArea());
-  return area;
-}
-
-double GameWindow::getSmallestScriptedEmitting() const {
-  double smallest = std::numeric_limits<double>::max();
-  for (const auto &entry : m_scriptedEmitting)
-    smallest = std::min(smallest, entry.second);
-  return smallest;
-}
-
 void GameWindow::noteMouseUsed() { m_mouseUseTime += Timer::getInstance()->getDeltaT(); }
 
 void GameWindow::noteKeyboardUsed() {
@@ -430,6 +423,10 @@ InjuryOverlay *GameWindow::getInjuryOverlayForPlayer(const ElementEntity *player
 }
 
 void GameWindow::recordEaten(int playerIndex, ElementEntity *eaten) {
+  if (eaten) {
+    m_eatenDisplay->addEaten(eaten);
+    m_eatenCounts->add(eaten);
+  }
   if (eaten && eaten->getSpecial() > 0)
     addSpecialEaten();
   m_timeSinceAte = 0.0;

@@ -198,8 +198,6 @@ public:
                     double &bottom) const;
   // Mean place of the level's goo starts for the player count.
   Point2D getGooStartsCentre(Level *level) const;
-  double getBiggestPlayerArea() const;
-  double getSmallestPlayerArea() const;
   double getZoomFactor(int subLevelIndex) const { return computeCameraScale(subLevelIndex, 100000.0); }
   // Scripts may take eating away from the players for a while.
   virtual bool isPlayerEatingOverridden() const { return m_playerEatingOverridden; }
@@ -226,10 +224,6 @@ public:
   virtual void addSpecialEaten();
   int getSpecialEaten() const { return m_specialsEatenInLevel; }
   int getSubLevelSpecialEaten() const { return m_specialsEatenInSubLevel; }
-  // Scripted emitters' areas still to come; the smallest, or the largest
-  // double when none is declared.
-  std::map<std::string, double> &getScriptedEmitting() { return m_scriptedEmitting; }
-  double getSmallestScriptedEmitting() const;
   // One camera per player view: 1, or 2 in split screen (none between
   // levels). Owned; the level start makes them.
   int getCameraCount() const { return (int)m_cameras.size(); }
@@ -323,6 +317,20 @@ public:
   // messages.
   void updateLevelScripts();
 
+  // ---- Boost tip and failure tests (GameWindowBoostTip.cpp, GameWindowFailure.cpp) ----
+  // Once every player has stopped steering for a while on a sub-level of
+  // the two lists, the level script "boostTipLaterInGame" may show a hint.
+  void updateBoostTip();
+  // The current sub-level's name decides whether it may show the boost tip
+  // once, or again and again; without a sub-level the flags stay.
+  void findBoostTipOnceLevels();
+  void findBoostTipAlwaysLevels();
+  // True when the level is lost now; the failure window then has its text.
+  bool checkFailure();
+  // True when no player can ever grow again on this sub-level. It looks
+  // once per ten seconds without a meal.
+  bool isNothingSmallerLeft();
+
 protected:
   // Members in the order of the play screen's description; the HUD widgets
   // are children of the root but deleted by the screen, once each.
@@ -404,7 +412,6 @@ protected:
   bool m_playerEatingOverridden = false;
   bool m_noVictoryExplosions = false;
   std::vector<HelperArrows *> m_helperArrows; // owned
-  std::map<std::string, double> m_scriptedEmitting;
 
   // Beside the description: what the world's state and the drawing read.
   bool m_waterButNowInSpace = false;

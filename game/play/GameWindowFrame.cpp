@@ -36,7 +36,8 @@ const int KEY_ESCAPE = 24;
 const int KEY_P = 40;
 const double MIN_GROWTH_SHOWN = 10.0;
 
-double frameStep() { return Timer::getInstance()->getDeltaT(); }
+// The step the game clock publishes for this frame.
+double frameStep() { return g_stepTime; }
 
 void setRelativeMouse(bool on) {
   if (PGUI::Input::exists())
@@ -113,8 +114,10 @@ void GameWindow::updateSelf() {
   if (!isVisible())
     return;
 
-  const bool frozen =
-      m_paused || m_tipShown || (m_switchToTabletWindow && m_switchToTabletWindow->isVisible());
+  const bool tabletOffer = m_switchToTabletWindow && m_switchToTabletWindow->isVisible();
+  if (!m_paused && !m_tipShown && !tabletOffer && m_multiLevel && m_currentLevel)
+    updateBoostTip();
+  const bool frozen = m_paused || m_tipShown || tabletOffer;
   if (!frozen && m_multiLevel && m_currentLevel) {
     const double dt = frameStep();
     m_playTime += dt;
@@ -165,6 +168,9 @@ void GameWindow::updateSelf() {
     m_secondParticlePool->update();
     m_groundPrints->update();
     updateTutorialArrows(m_tutorialArrows);
+    // The level-end actions that follow a failure join with the level end.
+    if (!m_won && !m_failed && checkFailure())
+      m_failed = true;
   }
 
   if (m_won)
@@ -201,6 +207,8 @@ void GameWindow::nextSubLevel() {
   m_specialsEatenInSubLevel = 0;
   m_subLevelTime = 0.0;
   m_timeSinceBoostTip = 1000.0;
+  findBoostTipAlwaysLevels();
+  findBoostTipOnceLevels();
   clearTutorialArrows(m_tutorialArrows);
   startLevelScript(m_currentLevel);
 }

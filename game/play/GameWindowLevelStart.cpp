@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "atlas/ImageMaps.h"
+#include "atlas/NamedCell.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelEntry.h"
 #include "core/LevelProgress.h"
@@ -26,6 +27,8 @@
 #include "entity/looks/ParticleEngine.h"
 #include "entity/looks/VisualRep.h"
 #include "entity/water/WaterAreaList.h"
+#include "play/EatenCounts.h"
+#include "play/EatenDisplay.h"
 #include "play/HelperArrows.h"
 #include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
@@ -33,6 +36,7 @@
 #include "play/SubLevelGlobals.h"
 #include "play/TimerDisplay.h"
 #include "screens/PauseButton.h"
+#include "screens/TipWindow.h"
 #include "screens/PowerHat.h"
 #include "screens/PowerHats.h"
 #include "world/ElementEngine.h"
@@ -126,6 +130,7 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
   const int cameraCount = split ? playerCount : 1;
   m_deadlyWarnings[0].clearMarkers();
   m_deadlyWarnings[1].clearMarkers();
+  m_tipWindow->clear();
 
   if (m_multiLevel)
     m_multiLevel->clear();
@@ -185,6 +190,7 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
   m_failedByScript = false;
   m_scriptFailText.clear();
 
+  m_eatenCounts->clear();
   m_pointsRecord->reset();
   m_pointsRecord->setDamageFactor(definition ? definition->getPointsFactor() : 1.0);
 
@@ -193,6 +199,7 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
   m_groundPrints->releaseAll();
   clearTutorialArrows(m_tutorialArrows);
   m_levelStatus->reset();
+  m_eatenDisplay->setVisible(false);
 
   m_currentLevel = m_multiLevel->getCurrentLevel();
   m_specialLevelIndex = specialLevelIndex(m_currentLevel->getName());
@@ -230,10 +237,13 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
   m_levelStatus->setFudgeFactor(m_currentLevel->getFudge());
   m_levelStatus->setLevelScale(m_currentLevel->getScale());
   m_levelStatus->setMultiLevel(m_multiLevel);
-  if (m_multiLevel->getVictoryType() == MultiLevel::VICTORY_SPECIAL_ENTITIES)
+  if (m_multiLevel->getVictoryType() == MultiLevel::VICTORY_SPECIAL_ENTITIES) {
     m_levelStatus->showEatenCounter(m_multiLevel->getNumSpecialEntities());
-  else
+    m_eatenDisplay->setSpecialMode(true);
+  } else {
     m_levelStatus->showGrowthBar();
+    m_eatenDisplay->setSpecialMode(false);
+  }
   const boost::shared_ptr<ElementEntity> first = getPlayer(0);
   const double firstArea = first ? first->getArea() : 0.0;
   m_levelStatus->setStartArea(firstArea);
@@ -254,6 +264,8 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
 
   placeCamerasAtStart();
 
+  findBoostTipAlwaysLevels();
+  findBoostTipOnceLevels();
   m_boostTipShown = false;
 
   m_scriptCoroutines->start(name + "_multilevelscript");
@@ -495,12 +507,17 @@ Point2D GameWindow::getGooStartsCentre(Level *level) const {
 void GameWindow::markNeededImages() {
   ImageMaps *maps = ImageMaps::getInstance();
   maps->setAllNeeded(false);
+  m_tipWindow->markImagesUsed();
   if (m_multiLevel)
     for (int i = 0; i < m_multiLevel->getNumLevels(); ++i)
       m_multiLevel->getLevel(i)->markImagesUsed();
   for (const boost::shared_ptr<ElementEntity> &player : m_players)
     if (player && player->getHat())
       player->getHat()->markImagesNeeded();
+  const std::string tipImage = m_tipWindow->getImageName();
+  if (!tipImage.empty())
+    if (NamedCell *cell = maps->getNamedCell(tipImage))
+      cell->markNeeded();
   maps->loadNeededMaps(true);
 }
 

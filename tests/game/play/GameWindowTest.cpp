@@ -7,6 +7,11 @@
 #include "entity/looks/ParticleEngine.h"
 #include "play/Camera.h"
 #include "play/InjuryOverlay.h"
+#include "graphics/CanvasScaler.h"
+#include "input/InputEvent.h"
+#include "screens/PauseButton.h"
+#include "screens/SwitchToTabletWindow.h"
+#include "shell/SettingsAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -224,14 +229,6 @@ TEST(GameWindow, InjuryReachesThePlayersOwnCamera) {
 
 } // namespace
 
-#include "input/InputEvent.h"
-#include "screens/PauseButton.h"
-#include "screens/SwitchToTabletWindow.h"
-#include "shell/SettingsAccess.h"
-#include "graphics/CanvasScaler.h"
-
-#include <limits>
-
 namespace {
 
 // A display of a given size, as the settings report it.
@@ -357,12 +354,6 @@ TEST(GameWindow, AccessorsAnswerEmptyOutsideTheirRange) {
   EXPECT_NE(screen.getDeadlyWarning(1), screen.getDeadlyWarning(0));
   for (int bad : {-1, 2, 99})
     EXPECT_EQ(screen.getDeadlyWarning(bad), nullptr) << bad;
-  EXPECT_DOUBLE_EQ(screen.getBiggestPlayerArea(), 0.0001);
-  EXPECT_DOUBLE_EQ(screen.getSmallestPlayerArea(), 10000000.0);
-  EXPECT_EQ(screen.getSmallestScriptedEmitting(), std::numeric_limits<double>::max());
-  screen.getScriptedEmitting()["a"] = 300.0;
-  screen.getScriptedEmitting()["b"] = 120.0;
-  EXPECT_EQ(screen.getSmallestScriptedEmitting(), 120.0);
   EXPECT_EQ(screen.getPlayersCentre().x, 0.0);
   EXPECT_EQ(screen.getMultiLevelName(), "");
   EXPECT_FALSE(screen.hasMultiLevel());
@@ -370,7 +361,7 @@ TEST(GameWindow, AccessorsAnswerEmptyOutsideTheirRange) {
   EXPECT_EQ(screen.getCameraForPlayer(nullptr), nullptr);
 }
 
-TEST(GameWindow, PlayerAreasAndTheirCentre) {
+TEST(GameWindow, PlayersCentreIsTheMiddleOfTheirBoxes) {
   GameWindow screen;
   boost::shared_ptr<ElementEntity> small(new ElementEntity()), big(new ElementEntity());
   small->setArea(50.0);
@@ -380,8 +371,6 @@ TEST(GameWindow, PlayerAreasAndTheirCentre) {
   screen.addPlayer(small);
   screen.addPlayer(boost::shared_ptr<ElementEntity>());
   screen.addPlayer(big);
-  EXPECT_DOUBLE_EQ(screen.getBiggestPlayerArea(), 800.0);
-  EXPECT_DOUBLE_EQ(screen.getSmallestPlayerArea(), 50.0);
   // Boxes of half the radius around each: the centre of the box round both.
   const double rs = small->getRadius() / 2, rb = big->getRadius() / 2;
   const Point2D centre = screen.getPlayersCentre();

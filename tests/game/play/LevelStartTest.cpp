@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "play/GameWindow.h"
 #include "play/HelperArrows.h"
 #include "play/PointsRecord.h"
+#include "play/SubLevelGlobals.h"
 #include "play/TimerDisplay.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
@@ -379,7 +381,7 @@ TEST_F(LevelStartTest, TheLevelStartResetsTheRun) {
   screen->setRun(30.0, true);
   screen->addSpecialEaten();
   screen->addCanGetStuckArea(0, 0, 10, 10, 1);
-  screen->getScriptedEmitting()["spawner"] = 50.0;
+  screen->addScriptedEntityEmitting("spawner", 50.0);
   screen->setWon(true);
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   EXPECT_EQ(screen->getLevelTime(), 0.0);
@@ -387,9 +389,94 @@ TEST_F(LevelStartTest, TheLevelStartResetsTheRun) {
   EXPECT_FALSE(screen->isWon());
   EXPECT_EQ(screen->getSpecialEaten(), 0);
   EXPECT_EQ(screen->findCanGetStuckArea(Point2D(5, 5)), -1);
-  EXPECT_TRUE(screen->getScriptedEmitting().empty());
+  EXPECT_EQ(screen->getSmallestScriptedEmitting(), std::numeric_limits<double>::max());
   EXPECT_EQ(screen->getPlayerEntityCount(), 1);
   EXPECT_EQ(screen->getCameraCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelStartTest, TheNextSubLevelKeepsThePlayersAndStartsItsScript) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  const boost::shared_ptr<ElementEntity> player = screen->getPlayer(0);
+  ASSERT_TRUE(player);
+  EXPECT_EQ(screen->getSpecialLevelIndex(), -1);
+  screen->nextSubLevel();
+  Level *second = screen->getCurrentLevel();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->getName(), DemoLevels::kPlayMultiLevelParts[1]);
+  EXPECT_EQ(screen->getSpecialLevelIndex(), 32);
+  EXPECT_EQ(SubLevelGlobals::getSpecialLevelIndex(), 32);
+  EXPECT_EQ(screen->getPlayer(0), player) << "the players stay put";
+  EXPECT_EQ(screen->getCamera(0)->getLevel(), second);
+  ScriptValue value;
+  ASSERT_TRUE(screen->getScriptRunner()->getVariable("playScriptsStarted", value));
+  EXPECT_EQ(value.text, "pc_ants1,pc_ants1_1,pc_ants1_2");
+
+  // The change is drawn from the transition camera over the outgoing room.
+  MultiLevel *multi = screen->getMultiLevel();
+  ASSERT_TRUE(multi->isInTransition());
+  Camera *camera = screen->getCamera(0);
+  camera->setPosition(Point2D(100, 50));
+  screen->prepareTransitionView(camera);
+  Camera &outgoing = screen->getTransitionCamera();
+  EXPECT_EQ(outgoing.getLevel(), multi->getPreviousLevel());
+  const Point2D expected = multi->convertPointToPreviousLevel(camera->getPosition());
+  EXPECT_NEAR(outgoing.getPosition().x, expected.x, 1e-9);
+  EXPECT_NEAR(outgoing.getScale(), multi->convertLengthToPreviousLevel(camera->getScale()), 1e-12);
+  for (int i = 0; i < 2; ++i) {
+    const ViewParams &params = screen->getTransitionViewParams(i);
+    EXPECT_TRUE(params.active);
+    EXPECT_EQ(params.reverse, i == 0);
+    EXPECT_EQ(params.playCamera, camera);
+    EXPECT_EQ(params.transitionCamera, &outgoing);
+    EXPECT_NEAR(params.ratio, multi->convertLengthFromPreviousLevel(1.0), 1e-12);
+  }
+
+  // The last sub-level has no next one.
+  screen->nextSubLevel();
+  EXPECT_EQ(screen->getCurrentLevel(), second);
+}
+
+TEST_F(LevelStartTest, AResumeOnALaterSubLevelStartsOnTheFirstWithALogLine) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  screen->nextSubLevel();
+  screen->setRun(12.0, false);
+  MidLevelProgress::getInstance()->storeFromGame(screen.get());
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[0]);
+  EXPECT_DOUBLE_EQ(screen->getLevelTime(), 12.0);
+  EXPECT_NE(logText().find("startOnSubLevel: pc_ants1_2"), std::string::npos);
+}
+
+TEST_F(LevelStartTest, FramesOfPlayCountTimeUnlessFrozenAndStopTheLevelTimeOnceWon) {
+  screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  const double savedStep = g_stepTime;
+  g_stepTime = 0.02;
+  // A hidden screen does nothing.
+  screen->setVisible(false);
+  screen->updateSelf();
+  EXPECT_EQ(screen->getPlayTime(), 0.0);
+  screen->setVisible(true);
+  for (int i = 0; i < 5; ++i)
+    screen->updateSelf();
+  EXPECT_NEAR(screen->getPlayTime(), 0.1, 1e-9);
+  EXPECT_NEAR(screen->getLevelTime(), 0.1, 1e-9);
+  EXPECT_NEAR(screen->getSubLevelTime(), 0.1, 1e-9);
+  screen->setPaused(true);
+  screen->updateSelf();
+  screen->setPaused(false);
+  screen->setTipShown(true);
+  screen->updateSelf();
+  screen->setTipShown(false);
+  EXPECT_NEAR(screen->getPlayTime(), 0.1, 1e-9) << "a frozen frame stands still";
+  screen->setWon(true);
+  screen->updateSelf();
+  EXPECT_NEAR(screen->getPlayTime(), 0.12, 1e-9);
+  EXPECT_NEAR(screen->getLevelTime(), 0.1, 1e-9) << "the level's time stops at the victory";
+  g_stepTime = savedStep;
 }
 
 } // namespace
