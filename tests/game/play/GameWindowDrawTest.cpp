@@ -15,6 +15,7 @@
 #include "play/TransitionRenderer.h"
 #include "screens/Cheats.h"
 #include "screens/DisplayModes.h"
+#include "world/Level.h"
 #include "world/MultiLevel.h"
 
 using namespace graphictest;
@@ -27,6 +28,28 @@ public:
   ChangingMultiLevel() : MultiLevel(nullptr) {
     m_inTransition = true;
     m_transitionTime = 0.125;
+  }
+};
+
+// Two empty sub-levels, the second current, a fifth of the way through the
+// change from the first.
+class TwoRoomChange : public MultiLevel {
+public:
+  TwoRoomChange() : MultiLevel(nullptr) {
+    m_levels.push_back(new Level());
+    m_levels.push_back(new Level());
+    m_currentIndex = 1;
+    m_inTransition = true;
+    m_transitionTime = 0.1;
+  }
+};
+
+class ChangingPlayScreen : public GameWindow {
+public:
+  ChangingPlayScreen() {
+    m_cameras.push_back(new Camera());
+    m_multiLevel = new TwoRoomChange();
+    m_worldType = 1;
   }
 };
 
@@ -179,6 +202,26 @@ TEST_F(GameWindowDrawTest, DuringAChangeEveryPassGoesToTheRendererOfTheWorldType
                               passes(1, 0, 13, renderer) + " particles1 arrows1 " + renderer +
                               "1.14 injury1 warning1 popups1 shapes1 hud")
         << world;
+  }
+}
+
+// The renderers' visibilities land on the real cameras: the incoming ones on
+// the pass camera, which is whole again after each pass, the outgoing ones
+// on the transition camera, which keeps its last.
+TEST_F(GameWindowDrawTest, ATransitionSetsThePassAndTransitionCamerasVisibilities) {
+  setSplit(false, false, true);
+  ChangingPlayScreen screen;
+  Camera *camera = screen.getCamera(0);
+  screen.prepareTransitionView(camera);
+  EXPECT_EQ(screen.getTransitionCamera().getLevel(), screen.getMultiLevel()->getLevel(0));
+  struct Case {
+    int pass;
+    double outgoing;
+  } cases[] = {{3, 0.75}, {12, 0.8}, {0, 1.0 - 0.1 / 0.9}, {14, 0.8}};
+  for (const Case &c : cases) {
+    screen.drawPassOrTransition(camera, c.pass);
+    EXPECT_DOUBLE_EQ(camera->getVisibility(), 1.0) << c.pass;
+    EXPECT_NEAR(screen.getTransitionCamera().getVisibility(), c.outgoing, 1e-12) << c.pass;
   }
 }
 
