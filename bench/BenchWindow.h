@@ -20,8 +20,11 @@
 
 class BenchWindow {
 public:
-  explicit BenchWindow(const char *name) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // With onDisplay a program started where a display is (DISPLAY set, as
+  // under Xvfb) draws there with the renderer SDL picks; else headless.
+  explicit BenchWindow(const char *name, bool onDisplay = false) {
+    if (!onDisplay || !std::getenv("DISPLAY"))
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::error_code error;
     std::filesystem::path temp = std::filesystem::temp_directory_path(error);

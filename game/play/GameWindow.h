@@ -33,6 +33,8 @@ class ScriptCoroutines;
 class SwitchToTabletWindow;
 class TimerDisplay;
 class TipWindow;
+class TransitionRenderer;
+class ViewTransform;
 
 // The play screen: the one window, named "gamewindow", in which a level is
 // played. It is made once at start-up and reused by every level start. It
@@ -343,7 +345,51 @@ public:
   // once per ten seconds without a meal.
   bool isNothingSmallerLeft();
 
+  // ---- Drawing (GameWindowDraw.cpp) ----
+  // Each camera's view in the fifteen passes, then its overlays and the
+  // HUD; two cameras split the window in halves with a divider between.
+  void draw() override;
+  // One pass of the current sub-level through the camera over the display
+  // size in effect; a number outside 0..14 draws nothing.
+  virtual void drawPass(Camera *camera, int pass);
+  // During a sub-level change the renderer of the world type draws the
+  // pass from both sub-levels; otherwise drawPass.
+  void drawPassOrTransition(Camera *camera, int pass);
+  void drawTransitionWorld0(double progress, Camera *camera, int pass);
+  void drawTransitionWorld1(double progress, Camera *camera, int pass);
+  void drawTransitionWorld2(double progress, Camera *camera, int pass);
+  void drawTransitionWorld3(double progress, Camera *camera, int pass);
+  void drawTransitionWorld4(double progress, Camera *camera, int pass);
+  void drawTransitionWorld5(double progress, Camera *camera, int pass);
+  void drawTransitionWorld6(double progress, Camera *camera, int pass);
+  void drawTransitionDefault(double progress, Camera *camera, int pass);
+  // The transition curves over the progress p: (p - 0.4) / 0.6, 1 - (p -
+  // 0.6) / 0.4, each within 0..1; and 1 until 0.1, then down to 0 at 1.
+  static double transitionFadeIn(double progress);
+  static double transitionFadeOut(double progress);
+  static double transitionEarlyFade(double progress);
+
 protected:
+  // What a view draws besides its passes, and the HUD. The index is the
+  // view's (the player's) index; helper arrows take -1 for every player's.
+  enum DrawStep {
+    PARTICLE_POOLS,
+    HELPER_ARROWS,
+    DEVELOPER_OVERLAY,
+    INJURY_OVERLAY,
+    DEADLY_WARNING,
+    POINTS_POPUPS,
+    DELAYED_SHAPES,
+    HUD
+  };
+  virtual void drawStep(DrawStep step, int index, const ViewTransform &view);
+  // One pass of both sub-levels by that renderer.
+  virtual void drawTransition(const TransitionRenderer &renderer, double progress, Camera *camera,
+                              int pass);
+  // The per-view sequence of camera index's view.
+  void drawView(Camera &camera, int index, bool split);
+  void drawDivider();
+
   // Members in the order of the play screen's description; the HUD widgets
   // are children of the root but deleted by the screen, once each.
   PGUI::Window *m_hudRoot = nullptr;                       // owned

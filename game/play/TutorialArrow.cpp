@@ -127,7 +127,8 @@ void TutorialArrow::draw(const ViewTransform &view) {
   for (size_t i = 0; i < m_band.size(); ++i) {
     const Vertex &c = m_band[i];
     m_vertexList->setPosition((int)i, (float)c.x, (float)c.y);
-    m_vertexList->setColor((int)i, c.r, c.g, c.b, c.a);
+    // A view fading out in a sub-level change takes its arrows with it.
+    m_vertexList->setColor((int)i, c.r, c.g, c.b, c.a * view.getVisibility());
     m_vertexList->setTexCoord((int)i, picture, c.u, c.v);
   }
   const Matrix m = view.getMatrix();

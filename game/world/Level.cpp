@@ -244,6 +244,10 @@ void Level::drawOutsideEdges(const Camera &camera, bool repeat, double fade) {
   if (repeat && !m_edgesDrawn)
     return;
 
+  // Like every draw pass, a camera faded out skips this one.
+  if (camera.getVisibility() <= 0.0001)
+    return;
+
   bool drew = false;
   if (Manager::getScreenInsetLeft() > 0 || Manager::getScreenInsetRight() > 0) {
     Options *options = Options::getInstance();

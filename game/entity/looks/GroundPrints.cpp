@@ -208,12 +208,15 @@ void GroundPrints::draw(const ViewTransform *view) {
     map->setAlphaBlend();
     map->setColour(print.red, print.green, print.blue, print.alpha);
     double x = print.position.x, y = print.position.y, width = print.size;
+    float opacity = print.fade;
     if (view) {
       x = view->worldToScreenX(print.position.x);
       y = view->worldToScreenY(print.position.y);
       width = view->scaleLengthX(print.size);
+      // Faded with the view's camera, like the rest of its pass.
+      opacity *= view->getVisibility();
     }
-    map->drawCentred((float)x, (float)y, print.angle, (float)(width / look->referenceWidth), print.fade);
+    map->drawCentred((float)x, (float)y, print.angle, (float)(width / look->referenceWidth), opacity);
   });
 }
 

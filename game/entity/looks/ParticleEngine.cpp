@@ -146,12 +146,16 @@ void Particle::draw(const ViewTransform *view) const {
     map->setAlphaBlend();
   map->setColour(red, green, blue, alpha);
   double x = position.x, y = position.y, width = scale;
+  float opacity = fade;
   if (view) {
     x = view->worldToScreenX(position.x);
     y = view->worldToScreenY(position.y);
     width = view->scaleLengthX(scale);
+    // The view's camera visibility: a sub-level fading in during a change
+    // must not show its particles at full strength.
+    opacity *= view->getVisibility();
   }
-  map->drawCentred((float)x, (float)y, angle, (float)(width / imageSet->getReferenceWidth()), fade);
+  map->drawCentred((float)x, (float)y, angle, (float)(width / imageSet->getReferenceWidth()), opacity);
   // The blend mode belongs to the shared picture: leaving it additive would
   // add the next user's drawing onto the screen.
   if (additive)

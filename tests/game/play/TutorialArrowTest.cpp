@@ -296,10 +296,12 @@ protected:
     ASSERT_TRUE(white->isLoaded());
     WaterTileImages::getInstance()->setWhitePicture(white);
   }
-  Pixels drawn() {
+  Pixels drawn(float visibility = 1.0f) {
     KGraphicSDL *canvas = target(800, 600, BLACK);
     ViewTransform view;
     view.set(0, 0, 800, 600, 0, 0, 800, 600);
+    view.visibility = visibility;
+    view.visibilityF = visibility;
     drawTutorialArrows(arrows, view);
     return read(canvas);
   }
@@ -321,6 +323,16 @@ TEST_F(TutorialArrowDrawTest, AShownArrowTintsItsBandRedAtHalfAlpha) {
   EXPECT_EQ(p.at(510, 330), BLACK) << "beside the neck";
   EXPECT_EQ(p.at(300, 200), BLACK);
   EXPECT_EQ(p.at(695, 300), BLACK) << "the pulse keeps the tip short of the end";
+}
+
+// The arrows fade with their view's camera, like the rest of their pass.
+TEST_F(TutorialArrowDrawTest, TheBandFadesWithTheViewsVisibility) {
+  giveWhitePicture();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(createTutorialArrow(arrows, "way", rightward()));
+  for (int i = 0; i < 30; ++i)
+    updateTutorialArrows(arrows);
+  EXPECT_NEAR(redOf(drawn(0.5f).at(300, 300)), 64, 3);
 }
 
 TEST_F(TutorialArrowDrawTest, WithoutTheWhitePictureNothingIsDrawn) {

@@ -103,4 +103,17 @@ TEST_F(LevelEdgesDrawTest, TheCameraVisibilityFadesTheDarkening) {
   EXPECT_EQ(p.at(32, 32), WHITE);
 }
 
+// A camera faded out skips the pass: nothing is drawn, not even hidden,
+// so the last plain call that ran still decides the repeats.
+TEST_F(LevelEdgesDrawTest, ACameraFadedOutSkipsThePass) {
+  Manager::setScreenInsets(0, 0, 0, 0);
+  EXPECT_TRUE(unframed(draw(false, 1.0)));
+  Manager::setScreenInsets(8, 0, 8, 0);
+  camera.setVisibility(0.0001);
+  EXPECT_TRUE(unframed(draw(false, 1.0)));
+  camera.setVisibility(1.0);
+  EXPECT_TRUE(unframed(draw(true, 1.0)));
+  EXPECT_TRUE(framed(draw(false, 1.0)));
+}
+
 } // namespace

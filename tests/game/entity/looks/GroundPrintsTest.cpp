@@ -246,4 +246,29 @@ TEST_F(GroundPrintsTest, DrawsThroughTheViewAtItsSize) {
   }
 }
 
+// The prints fade with the view's camera like the rest of their pass.
+TEST_F(GroundPrintsTest, DrawsAtTheViewsVisibility) {
+  ImageMap *map = ImageMaps::getImageMap("fx");
+  ASSERT_NE(map, nullptr);
+  map->load();
+  GroundPrints prints(nullptr, 1);
+  GroundPrint *p = prints.takePrint();
+  p->picture = prints.getPicture(14);
+  p->position = Point2D(16, 16);
+  p->size = 8.0f;
+  p->angle = 0.0f;
+  p->lifetime = 1.0f;
+  prints.addToActive(p);
+  ViewTransform view;
+  view.set(0, 0, 32, 32, 0, 0, 32, 32);
+  view.visibility = 0.25;
+  view.visibilityF = 0.25f;
+  KGraphicSDL *t = target(32, 32, argb(255, 0, 0, 0));
+  prints.draw(&view);
+  t->endRenderToTarget();
+  Pixels px = read(t);
+  const int full = (int)(255 * p->red * p->alpha * p->fade + 0.5);
+  EXPECT_NEAR(redOf(px.at(16, 16)), full / 4, 3);
+}
+
 } // namespace

@@ -380,6 +380,29 @@ TEST_F(ParticleEngineTest, DrawsThroughTheViewAtItsWidth) {
   }
 }
 
+// A view fading out with its camera fades its particles: a white particle
+// over black through a view at half visibility comes out half grey.
+TEST_F(ParticleEngineTest, DrawsAtTheViewsVisibility) {
+  ASSERT_NE(loadEffects(), nullptr);
+  ParticleEngine engine(1);
+  Particle *p = engine.takeParticle();
+  p->setImageSet(1);
+  p->position = Point2D(16, 16);
+  p->scale = 8.0f;
+  p->angle = 0.0f;
+  p->lifetime = 1.0f;
+  engine.addParticle(p);
+  ViewTransform view;
+  view.set(0, 0, 32, 32, 0, 0, 32, 32);
+  view.visibility = 0.5;
+  view.visibilityF = 0.5f;
+  KGraphicSDL *t = target(32, 32, argb(255, 0, 0, 0));
+  engine.draw(&view);
+  t->endRenderToTarget();
+  Pixels px = read(t);
+  EXPECT_NEAR(redOf(px.at(16, 16)), 128, 2);
+}
+
 // The blend mode belongs to the shared picture: after an additive particle
 // the next user of the picture must draw with normal blending.
 TEST_F(ParticleEngineTest, AdditiveParticleLeavesThePictureAlphaBlended) {
