@@ -44,6 +44,9 @@ public:
   // Newest first: 0 is the latest sample.
   const Sample &getSample(int age) const { return m_samples[(m_head + age) % MAX_SAMPLES]; }
 
+  // The direction the player steers toward, set every update by its
+  // controller.
+  void setSteering(const Point2D &direction) { m_steering = direction; }
   Point2D getSteering() const { return m_steering; }
 
 private:
