@@ -120,6 +120,16 @@ void DigitTextComposer::prepare(const BitmapDigitFont &font, KGraphicSDL *graphi
       t.pixels.resize((size_t)t.width * t.height);
       for (int y = 0; y < t.height; y++)
         std::copy_n(&level[(size_t)(t.y0 + y) * w + t.x0], t.width, &t.pixels[(size_t)y * t.width]);
+      int shown[4] = {t.width, t.height, 0, 0};
+      for (int y = 0; y < t.height; y++)
+        for (int x = 0; x < t.width; x++)
+          if (t.pixels[(size_t)y * t.width + x] >> 24) {
+            shown[0] = std::min(shown[0], x);
+            shown[1] = std::min(shown[1], y);
+            shown[2] = std::max(shown[2], x + 1);
+            shown[3] = std::max(shown[3], y + 1);
+          }
+      std::copy_n(shown, 4, t.shown);
     }
   }
 }
@@ -236,20 +246,28 @@ bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &tex
                     lh / (double)graphic->getHeight(), 0.0);
     toTexels.translate(c.x1, c.y1);
     toTexels = toTexels.multiply(fromTarget);
-    const double cw = c.x2 - c.x1, ch = c.y2 - c.y1;
+    const double sx = lw / (double)graphic->getWidth(), sy = lh / (double)graphic->getHeight();
+    // Only the cell's texels with some alpha are sampled: a clear margin
+    // round the strokes adds nothing to the box.
+    const double bounds[4] = {std::max(c.x1 * sx, (double)(t.x0 + t.shown[0])),
+                              std::min(c.x2 * sx, (double)(t.x0 + t.shown[2])),
+                              std::max(c.y1 * sy, (double)(t.y0 + t.shown[1])),
+                              std::min(c.y2 * sy, (double)(t.y0 + t.shown[3]))};
+    if (bounds[0] >= bounds[1] || bounds[2] >= bounds[3])
+      continue;
     double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
     for (int k = 0; k < 4; k++) {
-      const Point2D q = toTarget.transformPoint(Point2D(k & 1 ? cw : 0.0, k & 2 ? ch : 0.0));
+      const Point2D q = toTarget.transformPoint(
+          Point2D((k & 1 ? bounds[1] : bounds[0]) / sx - c.x1, (k & 2 ? bounds[3] : bounds[2]) / sy - c.y1));
       lo[0] = std::min(lo[0], q.x);
       lo[1] = std::min(lo[1], q.y);
       hi[0] = std::max(hi[0], q.x);
       hi[1] = std::max(hi[1], q.y);
     }
-    const double sx = lw / (double)graphic->getWidth(), sy = lh / (double)graphic->getHeight();
     Piece piece{&t,
                 {0, 0, 0, 0},
                 {toTexels.a, toTexels.b, toTexels.tx, toTexels.c, toTexels.d, toTexels.ty},
-                {c.x1 * sx, c.x2 * sx, c.y1 * sy, c.y2 * sy}};
+                {bounds[0], bounds[1], bounds[2], bounds[3]}};
     // Within the target before the conversion: a huge text must not overflow an int.
     const auto within = [](double v, int high) { return (int)std::max(0.0, std::min((double)high, v)); };
     piece.box[0] = within(std::floor(lo[0]), viewport.w);
