@@ -153,33 +153,40 @@ void keepWithin(double start, double step, double lo, double hi, double &from, d
 
 void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxLeft, int boxTop,
                                 int boxWidth) {
+  // Held in locals: the writes to the box would otherwise make the
+  // compiler read the glyph, its texels and the tint again at every pixel.
   const Texels &t = *p.texels;
-  const double *m = p.toTexels;
-  const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
+  const uint32_t *const texels = t.pixels.data();
+  const int tx0 = t.x0, ty0 = t.y0, tw = t.width, th = t.height;
+  const double m0 = p.toTexels[0], m1 = p.toTexels[1], m2 = p.toTexels[2];
+  const double m3 = p.toTexels[3], m4 = p.toTexels[4], m5 = p.toTexels[5];
+  const uint32_t tr = tint[0], tg = tint[1], tb = tint[2], ta = tint[3];
+  const bool white = tr == 255 && tg == 255 && tb == 255;
+  uint32_t *const box = m_box.data();
   for (int y = p.box[1]; y < p.box[3]; y++) {
-    uint32_t *row = m_box.data() + (size_t)(y - boxTop) * boxWidth;
+    uint32_t *const row = box + (size_t)(y - boxTop) * boxWidth;
     // Pixel centres: u and v along the row, the row's span inside the cell.
     const double cy = y + 0.5;
-    const double u0 = m[0] * 0.5 + m[1] * cy + m[2];
-    const double v0 = m[3] * 0.5 + m[4] * cy + m[5];
+    const double u0 = m0 * 0.5 + m1 * cy + m2;
+    const double v0 = m3 * 0.5 + m4 * cy + m5;
     double from = p.box[0], to = p.box[2];
-    keepWithin(u0, m[0], p.bounds[0], p.bounds[1], from, to);
-    keepWithin(v0, m[3], p.bounds[2], p.bounds[3], from, to);
+    keepWithin(u0, m0, p.bounds[0], p.bounds[1], from, to);
+    keepWithin(v0, m3, p.bounds[2], p.bounds[3], from, to);
     const int first = (int)std::ceil(std::max((double)p.box[0], std::min(from, (double)p.box[2])));
     const int last = (int)std::ceil(std::min((double)p.box[2], std::max(to, (double)p.box[0])));
     for (int x = first; x < last; x++) {
-      const double u = u0 + m[0] * x, v = v0 + m[3] * x;
-      const int tx = (int)u - t.x0, ty = (int)v - t.y0;
-      if (tx < 0 || ty < 0 || tx >= t.width || ty >= t.height)
+      const double u = u0 + m0 * x, v = v0 + m3 * x;
+      const int tx = (int)u - tx0, ty = (int)v - ty0;
+      if (tx < 0 || ty < 0 || tx >= tw || ty >= th)
         continue;
-      const uint32_t texel = t.pixels[(size_t)ty * t.width + tx];
-      const uint32_t a = (texel >> 24) * tint[3] / 255;
+      const uint32_t texel = texels[(size_t)ty * tw + tx];
+      const uint32_t a = (texel >> 24) * ta / 255;
       if (a == 0)
         continue;
       uint32_t pixel = a << 24 | (texel & 0xffffffu);
       if (!white)
-        pixel = a << 24 | (((texel >> 16) & 255) * tint[0] / 255) << 16 |
-                (((texel >> 8) & 255) * tint[1] / 255) << 8 | (texel & 255) * tint[2] / 255;
+        pixel = a << 24 | (((texel >> 16) & 255) * tr / 255) << 16 |
+                (((texel >> 8) & 255) * tg / 255) << 8 | (texel & 255) * tb / 255;
       uint32_t &under = row[x - boxLeft];
       under = (under >> 24) == 0 ? pixel : over(pixel, under);
     }
