@@ -104,6 +104,10 @@ public:
                        float alpha) override;
   void drawVertexList(KVertexList *list, float a, float b, float tx, float c, float d,
                       float ty) override;
+  // The list translated by tx, ty, its texels written over the target
+  // instead of blended: for a mesh whose triangles do not overlap, drawn
+  // into a clear picture that is blended later.
+  void drawVertexListReplacing(KVertexList *list, float tx, float ty);
   void blitAlphaRectMaskedF() override;
 
   bool savePicture(const char *path, long kind) override;

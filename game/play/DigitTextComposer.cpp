@@ -120,6 +120,16 @@ void DigitTextComposer::prepare(const BitmapDigitFont &font, KGraphicSDL *graphi
       t.pixels.resize((size_t)t.width * t.height);
       for (int y = 0; y < t.height; y++)
         std::copy_n(&level[(size_t)(t.y0 + y) * w + t.x0], t.width, &t.pixels[(size_t)y * t.width]);
+      int shown[4] = {t.width, t.height, 0, 0};
+      for (int y = 0; y < t.height; y++)
+        for (int x = 0; x < t.width; x++)
+          if (t.pixels[(size_t)y * t.width + x] >> 24) {
+            shown[0] = std::min(shown[0], x);
+            shown[1] = std::min(shown[1], y);
+            shown[2] = std::max(shown[2], x + 1);
+            shown[3] = std::max(shown[3], y + 1);
+          }
+      std::copy_n(shown, 4, t.shown);
     }
   }
 }
@@ -143,33 +153,40 @@ void keepWithin(double start, double step, double lo, double hi, double &from, d
 
 void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxLeft, int boxTop,
                                 int boxWidth) {
+  // Held in locals: the writes to the box would otherwise make the
+  // compiler read the glyph, its texels and the tint again at every pixel.
   const Texels &t = *p.texels;
-  const double *m = p.toTexels;
-  const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
+  const uint32_t *const texels = t.pixels.data();
+  const int tx0 = t.x0, ty0 = t.y0, tw = t.width, th = t.height;
+  const double m0 = p.toTexels[0], m1 = p.toTexels[1], m2 = p.toTexels[2];
+  const double m3 = p.toTexels[3], m4 = p.toTexels[4], m5 = p.toTexels[5];
+  const uint32_t tr = tint[0], tg = tint[1], tb = tint[2], ta = tint[3];
+  const bool white = tr == 255 && tg == 255 && tb == 255;
+  uint32_t *const box = m_box.data();
   for (int y = p.box[1]; y < p.box[3]; y++) {
-    uint32_t *row = m_box.data() + (size_t)(y - boxTop) * boxWidth;
+    uint32_t *const row = box + (size_t)(y - boxTop) * boxWidth;
     // Pixel centres: u and v along the row, the row's span inside the cell.
     const double cy = y + 0.5;
-    const double u0 = m[0] * 0.5 + m[1] * cy + m[2];
-    const double v0 = m[3] * 0.5 + m[4] * cy + m[5];
+    const double u0 = m0 * 0.5 + m1 * cy + m2;
+    const double v0 = m3 * 0.5 + m4 * cy + m5;
     double from = p.box[0], to = p.box[2];
-    keepWithin(u0, m[0], p.bounds[0], p.bounds[1], from, to);
-    keepWithin(v0, m[3], p.bounds[2], p.bounds[3], from, to);
+    keepWithin(u0, m0, p.bounds[0], p.bounds[1], from, to);
+    keepWithin(v0, m3, p.bounds[2], p.bounds[3], from, to);
     const int first = (int)std::ceil(std::max((double)p.box[0], std::min(from, (double)p.box[2])));
     const int last = (int)std::ceil(std::min((double)p.box[2], std::max(to, (double)p.box[0])));
     for (int x = first; x < last; x++) {
-      const double u = u0 + m[0] * x, v = v0 + m[3] * x;
-      const int tx = (int)u - t.x0, ty = (int)v - t.y0;
-      if (tx < 0 || ty < 0 || tx >= t.width || ty >= t.height)
+      const double u = u0 + m0 * x, v = v0 + m3 * x;
+      const int tx = (int)u - tx0, ty = (int)v - ty0;
+      if (tx < 0 || ty < 0 || tx >= tw || ty >= th)
         continue;
-      const uint32_t texel = t.pixels[(size_t)ty * t.width + tx];
-      const uint32_t a = (texel >> 24) * tint[3] / 255;
+      const uint32_t texel = texels[(size_t)ty * tw + tx];
+      const uint32_t a = (texel >> 24) * ta / 255;
       if (a == 0)
         continue;
       uint32_t pixel = a << 24 | (texel & 0xffffffu);
       if (!white)
-        pixel = a << 24 | (((texel >> 16) & 255) * tint[0] / 255) << 16 |
-                (((texel >> 8) & 255) * tint[1] / 255) << 8 | (texel & 255) * tint[2] / 255;
+        pixel = a << 24 | (((texel >> 16) & 255) * tr / 255) << 16 |
+                (((texel >> 8) & 255) * tg / 255) << 8 | (texel & 255) * tb / 255;
       uint32_t &under = row[x - boxLeft];
       under = (under >> 24) == 0 ? pixel : over(pixel, under);
     }
@@ -236,20 +253,28 @@ bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &tex
                     lh / (double)graphic->getHeight(), 0.0);
     toTexels.translate(c.x1, c.y1);
     toTexels = toTexels.multiply(fromTarget);
-    const double cw = c.x2 - c.x1, ch = c.y2 - c.y1;
+    const double sx = lw / (double)graphic->getWidth(), sy = lh / (double)graphic->getHeight();
+    // Only the cell's texels with some alpha are sampled: a clear margin
+    // round the strokes adds nothing to the box.
+    const double bounds[4] = {std::max(c.x1 * sx, (double)(t.x0 + t.shown[0])),
+                              std::min(c.x2 * sx, (double)(t.x0 + t.shown[2])),
+                              std::max(c.y1 * sy, (double)(t.y0 + t.shown[1])),
+                              std::min(c.y2 * sy, (double)(t.y0 + t.shown[3]))};
+    if (bounds[0] >= bounds[1] || bounds[2] >= bounds[3])
+      continue;
     double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
     for (int k = 0; k < 4; k++) {
-      const Point2D q = toTarget.transformPoint(Point2D(k & 1 ? cw : 0.0, k & 2 ? ch : 0.0));
+      const Point2D q = toTarget.transformPoint(
+          Point2D((k & 1 ? bounds[1] : bounds[0]) / sx - c.x1, (k & 2 ? bounds[3] : bounds[2]) / sy - c.y1));
       lo[0] = std::min(lo[0], q.x);
       lo[1] = std::min(lo[1], q.y);
       hi[0] = std::max(hi[0], q.x);
       hi[1] = std::max(hi[1], q.y);
     }
-    const double sx = lw / (double)graphic->getWidth(), sy = lh / (double)graphic->getHeight();
     Piece piece{&t,
                 {0, 0, 0, 0},
                 {toTexels.a, toTexels.b, toTexels.tx, toTexels.c, toTexels.d, toTexels.ty},
-                {c.x1 * sx, c.x2 * sx, c.y1 * sy, c.y2 * sy}};
+                {bounds[0], bounds[1], bounds[2], bounds[3]}};
     // Within the target before the conversion: a huge text must not overflow an int.
     const auto within = [](double v, int high) { return (int)std::max(0.0, std::min((double)high, v)); };
     piece.box[0] = within(std::floor(lo[0]), viewport.w);

@@ -43,6 +43,9 @@ private:
     int x0 = 0, y0 = 0; // the block's corner in the level's texels
     int width = 0, height = 0;
     std::vector<uint32_t> pixels; // 0xAARRGGBB
+    // The texels with any alpha, from the block's corner: left, top, right,
+    // bottom; nothing outside them can show.
+    int shown[4] = {0, 0, 0, 0};
   };
   struct Glyph {
     KGraphicSDL *graphic = nullptr;

@@ -52,6 +52,8 @@ void SliceMesh::draw() {
   KGraphicSDL *picture = map->getGraphic();
   if (picture != m_texCoordPicture)
     writeTexCoords(picture);
+  if (SliceCache::applies() && m_cache.draw(picture, m_vertexList, m_x, m_y))
+    return;
   Matrix m;
   m.setTranslation(m_x, m_y);
   picture->drawVertexList(m_vertexList, (float)m.a, (float)m.b, (float)m.tx, (float)m.c, (float)m.d,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/SliceCache.h"
+
 class KGraphic;
 class KVertexList;
 class NamedCell;
@@ -34,4 +36,6 @@ protected:
   float m_r = 1.0f, m_g = 1.0f, m_b = 1.0f, m_a = 1.0f;
   float m_x = 0.0f, m_y = 0.0f;
   KGraphic *m_texCoordPicture = nullptr;
+  // The drawn slices, copied in software instead of blended anew.
+  SliceCache m_cache;
 };

@@ -461,6 +461,16 @@ void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, 
                        indices, vl->getIndexCount(), m_wrapMode == 1);
 }
 
+void KGraphicSDL::drawVertexListReplacing(KVertexList *list, float tx, float ty) {
+  if (m_texture)
+    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+  m_mips.setBlendMode(SDL_BLENDMODE_NONE);
+  drawVertexList(list, 1.0f, 0.0f, tx, 0.0f, 1.0f, ty);
+  if (m_texture)
+    SDL_SetTextureBlendMode(m_texture, (SDL_BlendMode)m_blendMode);
+  m_mips.setBlendMode((SDL_BlendMode)m_blendMode);
+}
+
 void KGraphicSDL::blitAlphaRectMaskedF() {
   logMessage("%s", "!!!KGraphicSDL::blitAlphaRectMaskedF stub.");
 }
