@@ -8,10 +8,16 @@
 
 namespace {
 
-FloatMatrix rotation(float degrees) {
-  FloatMatrix m;
-  m.setRotation(degrees);
-  return m;
+// Built here rather than by the matrix's setters, so the products below see
+// the ones and zeros and drop what multiplying by one leaves unchanged. The
+// same constant and functions as FloatMatrix::setRotation: the same floats.
+const float kDegToRadF = 0.017453294f;
+
+inline FloatMatrix rotation(float degrees) {
+  const float t = degrees * kDegToRadF;
+  const float cs = std::cos(t);
+  const float sn = std::sin(t);
+  return FloatMatrix(cs, -sn, 0.0f, sn, cs, 0.0f);
 }
 
 // Into (-180, 180], where an arc tangent of the turned matrix would land.
@@ -22,16 +28,12 @@ float wrapHalfTurn(float degrees) {
   return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
 }
 
-FloatMatrix translation(float x, float y) {
-  FloatMatrix m;
-  m.setTranslation(x, y);
-  return m;
-}
+inline FloatMatrix translation(float x, float y) { return FloatMatrix(1.0f, 0.0f, x, 0.0f, 1.0f, y); }
 
 // An index outside the slots reads as an empty track: the bone rests.
-const AnimationTrack &trackOf(const Bone *bone, int index) {
-  static const AnimationTrack empty;
-  return index >= 0 && index < kAnimationCount ? bone->getTrack(index) : empty;
+const AnimationTrack kNoTrack;
+inline const AnimationTrack &trackOf(const Bone *bone, int index) {
+  return index >= 0 && index < kAnimationCount ? bone->getTrack(index) : kNoTrack;
 }
 
 // Whether a key at k was passed between the two times of a frame; a time
