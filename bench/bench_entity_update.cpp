@@ -38,8 +38,11 @@
 // is the world's step, the engine's contact hand-over and every creature's
 // update; its counters give the two parts and "ratio", the frame over the
 // step of the same bodies in the same frames. The bare b2World::Step of the
-// same scene, untouched by the creatures, is measured beside it: there the
-// bodies come to rest and sleep, so it is the floor of the step's cost.
+// same scene is measured beside it, with the bodies moving as they do in the
+// frame: before each step every body takes the velocities (and the wakefulness)
+// the creatures' frame gave it, untimed. Left alone they would come to rest
+// and sleep, and the step of a sleeping world is no measure of a moving one.
+// Its "frame_over_bare" is the frame of the benchmark before over that step.
 
 namespace {
 
@@ -188,6 +191,43 @@ void step(b2World &world) {
   BodyOwner::clearTallies(world);
 }
 
+// What each creature's body carried into a frame's step, frame by frame, in
+// the scene's creature order; the bare step replays it.
+struct BodyMotion {
+  b2Vec2 velocity;
+  float spin;
+  bool awake;
+};
+std::vector<std::vector<BodyMotion>> g_motions;
+double g_frameSeconds = 0.0; // the mean frame of BM_EntityFrame
+
+void recordMotions(const Scene &scene) {
+  std::vector<BodyMotion> frame;
+  frame.reserve(scene.entities.size());
+  for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
+    if (const b2Body *body = e->getBody())
+      frame.push_back({body->GetLinearVelocity(), body->GetAngularVelocity(), body->IsAwake()});
+  g_motions.push_back(std::move(frame));
+}
+
+void replayMotions(const Scene &scene, size_t index) {
+  if (g_motions.empty())
+    return;
+  const std::vector<BodyMotion> &frame = g_motions[index % g_motions.size()];
+  size_t i = 0;
+  for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
+    if (b2Body *body = e->getBody()) {
+      if (i >= frame.size())
+        break;
+      const BodyMotion &m = frame[i++];
+      body->SetAwake(m.awake);
+      if (m.awake) {
+        body->SetLinearVelocity(m.velocity);
+        body->SetAngularVelocity(m.spin);
+      }
+    }
+}
+
 } // namespace
 
 static void BM_EntityFrame(benchmark::State &state) {
@@ -197,7 +237,9 @@ static void BM_EntityFrame(benchmark::State &state) {
   b2World &world = *scene.engine->getWorld();
   double stepTotal = 0.0, updateTotal = 0.0;
   int frames = 0;
+  g_motions.clear();
   for (auto _ : state) {
+    recordMotions(scene);
     const double stepStart = threadSeconds();
     step(world);
     const double stepped = threadSeconds();
@@ -215,6 +257,7 @@ static void BM_EntityFrame(benchmark::State &state) {
   state.counters["step_us"] = stepTotal / frames * 1e6;
   state.counters["update_us"] = updateTotal / frames * 1e6;
   state.counters["ratio"] = (stepTotal + updateTotal) / stepTotal;
+  g_frameSeconds = (stepTotal + updateTotal) / frames;
   state.counters["bodies"] = scene.bodies;
   int posed = 0, driving = 0;
   for (const boost::shared_ptr<ElementEntity> &e : scene.entities) {
@@ -228,7 +271,8 @@ static void BM_EntityFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_EntityFrame)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same scene with nothing but the world's step.
+// The same scene with nothing but the world's step, its bodies moving as the
+// frame moved them; run after BM_EntityFrame, whose motions it replays.
 static void BM_BareWorldStep(benchmark::State &state) {
   BenchWindow window("benchentityupdate");
   setUp();
@@ -236,12 +280,20 @@ static void BM_BareWorldStep(benchmark::State &state) {
   b2World &world = *scene.engine->getWorld();
   // Bare: the engine's contact records would pile up unread here.
   world.SetContactListener(nullptr);
+  size_t frame = 0;
+  double total = 0.0;
   for (auto _ : state) {
+    replayMotions(scene, frame++);
     const double start = threadSeconds();
     step(world);
-    state.SetIterationTime(threadSeconds() - start);
+    const double seconds = threadSeconds() - start;
+    total += seconds;
+    state.SetIterationTime(seconds);
   }
   state.counters["bodies"] = scene.bodies;
+  state.counters["replayed_frames"] = static_cast<double>(g_motions.size());
+  if (g_frameSeconds > 0.0 && total > 0.0)
+    state.counters["frame_over_bare"] = g_frameSeconds / (total / frame);
   SkeletonManager::deleteInstance();
   ImageMaps::deleteInstance();
 }

@@ -25,8 +25,6 @@ int componentToInt(float x) {
 
 } // namespace
 
-Colour::Colour() : r(1.0f), g(1.0f), b(1.0f), a(1.0f) {}
-
 Colour::Colour(int preset) : r(1.0f), g(1.0f), b(1.0f), a(1.0f) { setPreset(preset); }
 
 Colour::Colour(std::string hex) : a(1.0f) { hexToColour(hex, r, g, b); }

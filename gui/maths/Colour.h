@@ -2,6 +2,10 @@
 
 #include <string>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 class BinaryFile;
 
 // r, g, b, a in [0, 1]: every setter, constructor and arithmetic operation clamps;
@@ -11,7 +15,7 @@ public:
   float r, g, b, a;
 
   // Opaque white.
-  Colour();
+  Colour() : r(1.0f), g(1.0f), b(1.0f), a(1.0f) {}
   Colour(float r, float g, float b, float a) { set(r, g, b, a); }
   // Presets: 0 white, 1 black, 2 grey, 3 red, 4 green, 5 blue; any other number gives white.
   explicit Colour(int preset);
@@ -29,9 +33,16 @@ public:
   void setPreset(int preset);
   void setRgba32(unsigned int rgba);
 
+#if defined(__SSE__)
+  // The four components at once, each the same float operation and clamp.
+  Colour multiply(const Colour &o) const { return clamped(_mm_mul_ps(lanes(), o.lanes())); }
+  Colour multiplyByScalar(float s) const { return clamped(_mm_mul_ps(lanes(), _mm_set1_ps(s))); }
+  Colour add(const Colour &o) const { return clamped(_mm_add_ps(lanes(), o.lanes())); }
+#else
   Colour multiply(const Colour &o) const { return Colour(r * o.r, g * o.g, b * o.b, a * o.a); }
   Colour multiplyByScalar(float s) const { return Colour(r * s, g * s, b * s, a * s); }
   Colour add(const Colour &o) const { return Colour(r + o.r, g + o.g, b + o.b, a + o.a); }
+#endif
 
   void readBytes(BinaryFile &file);
   void readFloats(BinaryFile &file);
@@ -40,6 +51,19 @@ public:
 private:
   // NaN passes through unchanged, as the shared clamp leaves it.
   static float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+#if defined(__SSE__)
+  struct Unset {};
+  explicit Colour(Unset) {}
+  __m128 lanes() const { return _mm_loadu_ps(&r); }
+  // clampUnit per lane: min(1, v) answers v when v is NaN, and so does
+  // max(0, that), so NaN and -0 come out as the scalar clamp gives them.
+  static Colour clamped(__m128 v) {
+    Colour c{Unset()};
+    _mm_storeu_ps(&c.r, _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(_mm_set1_ps(1.0f), v)));
+    return c;
+  }
+#endif
 };
 
 // Every component 1.
@@ -50,3 +74,5 @@ extern const Colour whiteColour;
 void hexToColour(const std::string &text, float &r, float &g, float &b);
 // '1'..'9' and 'a'..'f'; every other character gives 0.
 int hexDigitValue(char c);
+
+static_assert(sizeof(Colour) == 4 * sizeof(float), "the four-lane arithmetic reads r, g, b, a as one block");

@@ -12,6 +12,9 @@ void AnimationBlendPlayer::makeBlendPoses() {
   Skeleton *skeleton = m_pose ? m_pose->getSkeleton() : nullptr;
   m_poseA.reset(new SkeletonPose(skeleton));
   m_poseB.reset(new SkeletonPose(skeleton));
+  // Only blended from: what the entity shows is the blend's own placing.
+  m_poseA->setValuesOnly(true);
+  m_poseB->setValuesOnly(true);
 }
 
 void AnimationBlendPlayer::attachSkeleton(SkeletonPose *pose) {

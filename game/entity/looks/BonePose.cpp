@@ -8,10 +8,16 @@
 
 namespace {
 
-FloatMatrix rotation(float degrees) {
-  FloatMatrix m;
-  m.setRotation(degrees);
-  return m;
+// Built here rather than by the matrix's setters, so the products below see
+// the ones and zeros and drop what multiplying by one leaves unchanged. The
+// same constant and functions as FloatMatrix::setRotation: the same floats.
+const float kDegToRadF = 0.017453294f;
+
+inline FloatMatrix rotation(float degrees) {
+  const float t = degrees * kDegToRadF;
+  const float cs = std::cos(t);
+  const float sn = std::sin(t);
+  return FloatMatrix(cs, -sn, 0.0f, sn, cs, 0.0f);
 }
 
 // Into (-180, 180], where an arc tangent of the turned matrix would land.
@@ -22,16 +28,12 @@ float wrapHalfTurn(float degrees) {
   return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
 }
 
-FloatMatrix translation(float x, float y) {
-  FloatMatrix m;
-  m.setTranslation(x, y);
-  return m;
-}
+inline FloatMatrix translation(float x, float y) { return FloatMatrix(1.0f, 0.0f, x, 0.0f, 1.0f, y); }
 
 // An index outside the slots reads as an empty track: the bone rests.
-const AnimationTrack &trackOf(const Bone *bone, int index) {
-  static const AnimationTrack empty;
-  return index >= 0 && index < kAnimationCount ? bone->getTrack(index) : empty;
+const AnimationTrack kNoTrack;
+inline const AnimationTrack &trackOf(const Bone *bone, int index) {
+  return index >= 0 && index < kAnimationCount ? bone->getTrack(index) : kNoTrack;
 }
 
 // Whether a key at k was passed between the two times of a frame; a time
@@ -100,22 +102,29 @@ void BonePose::setRest(const FloatMatrix &parentTip) {
 }
 
 void BonePose::animate(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
-                       float previousTime, ElementEntity *entity) {
+                       float previousTime, ElementEntity *entity, bool place) {
   const float t = quantiseTime(time);
   const AnimationTrack &track = trackOf(m_bone, index);
   if (m_bone->isOffsetBone) {
     float x, y;
     track.evaluateOffset(t, x, y);
-    placeOffset(parentTip, m_bone->offsetX + x, m_bone->offsetY + y);
+    if (place)
+      placeOffset(parentTip, m_bone->offsetX + x, m_bone->offsetY + y);
+    else
+      m_localMatrix = translation(m_bone->offsetX + x, m_bone->offsetY + y);
   } else {
-    placeRotating(parentTip, track.evaluateAngle(t) + m_bone->angle);
+    const float a = track.evaluateAngle(t) + m_bone->angle;
+    if (place)
+      placeRotating(parentTip, a);
+    else
+      m_angle = wrapHalfTurn(a);
   }
   if (m_bone->makesPrints && entity)
     makePrints(track, time, previousTime, *entity);
   for (const std::unique_ptr<CellPose> &cell : m_cells)
-    cell->animate(colours, index, t);
+    cell->animate(colours, index, t, place);
   for (const std::unique_ptr<BonePose> &child : m_children)
-    child->animate(m_tipMatrix, colours, index, time, previousTime, entity);
+    child->animate(m_tipMatrix, colours, index, time, previousTime, entity, place);
 }
 
 void BonePose::makePrints(const AnimationTrack &track, float time, float previousTime, ElementEntity &entity) const {
@@ -128,23 +137,31 @@ void BonePose::makePrints(const AnimationTrack &track, float time, float previou
 }
 
 void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, const IndexedCellColours *colours,
-                         int index, float time, float fraction) {
+                         int index, float time, float fraction, bool place) {
   const AnimationTrack &track = trackOf(m_bone, index);
   if (m_bone->isOffsetBone) {
     float sx, sy, x = 0.0f, y = 0.0f;
     snapshot.m_localMatrix.getTranslation(sx, sy);
     track.evaluateOffset(time, x, y);
-    placeOffset(parentTip, sx * (1.0f - fraction) + (m_bone->offsetX + x) * fraction,
-                sy * (1.0f - fraction) + (m_bone->offsetY + y) * fraction);
+    const float ox = sx * (1.0f - fraction) + (m_bone->offsetX + x) * fraction;
+    const float oy = sy * (1.0f - fraction) + (m_bone->offsetY + y) * fraction;
+    if (place)
+      placeOffset(parentTip, ox, oy);
+    else
+      m_localMatrix = translation(ox, oy);
   } else {
     const float s = snapshot.m_angle;
     const float target = track.evaluateAngle(time) + m_bone->angle;
-    placeRotating(parentTip, s + fraction * wrapAngleDifferenceF(target, s));
+    const float a = s + fraction * wrapAngleDifferenceF(target, s);
+    if (place)
+      placeRotating(parentTip, a);
+    else
+      m_angle = wrapHalfTurn(a);
   }
   for (size_t i = 0; i < m_cells.size() && i < snapshot.m_cells.size(); ++i)
-    m_cells[i]->crossFade(colours, *snapshot.m_cells[i], index, time, fraction);
+    m_cells[i]->crossFade(colours, *snapshot.m_cells[i], index, time, fraction, place);
   for (size_t i = 0; i < m_children.size() && i < snapshot.m_children.size(); ++i)
-    m_children[i]->crossFade(m_tipMatrix, *snapshot.m_children[i], colours, index, time, fraction);
+    m_children[i]->crossFade(m_tipMatrix, *snapshot.m_children[i], colours, index, time, fraction, place);
 }
 
 void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight) {

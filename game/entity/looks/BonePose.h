@@ -46,11 +46,13 @@ public:
   // tip frame given. Bones that make prints hand the entity's play screen
   // one for every key passed since previousTime.
   void setRest(const FloatMatrix &parentTip);
+  // Without place, only the values a blend reads are set: the turn or the
+  // local offset, and the cells' colours and scales.
   void animate(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
-               float previousTime, ElementEntity *entity);
+               float previousTime, ElementEntity *entity, bool place = true);
   // From the frozen snapshot of this subtree toward animation index at time.
   void crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, const IndexedCellColours *colours, int index,
-                 float time, float fraction);
+                 float time, float fraction, bool place = true);
   // The blend of the same node of two poses; weight counts only for bones that blend.
   void blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight);
   // Both points and the three matrices, node by node.

@@ -55,19 +55,20 @@ bool CellPose::evaluate(const IndexedCellColours *colours, int index, float time
   return track.isStepped();
 }
 
-void CellPose::animate(const IndexedCellColours *colours, int index, float time) {
+void CellPose::animate(const IndexedCellColours *colours, int index, float time, bool place) {
   evaluate(colours, index, time, cornerColours, scaleFactorX, scaleFactorY);
-  updateMatrix();
+  if (place)
+    updateMatrix();
 }
 
 void CellPose::crossFade(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
-                         float fraction) {
+                         float fraction, bool place) {
   Colour target[4];
   float scaleX, scaleY;
   float c = fraction;
   if (evaluate(colours, index, time, target, scaleX, scaleY))
     c = c < 0.5f ? 0.0f : 1.0f;
-  mix(snapshot.cornerColours, snapshot.scaleFactorX, snapshot.scaleFactorY, target, scaleX, scaleY, c);
+  mix(snapshot.cornerColours, snapshot.scaleFactorX, snapshot.scaleFactorY, target, scaleX, scaleY, c, place);
 }
 
 void CellPose::blend(const CellPose &a, const CellPose &b, float weight) {
@@ -75,12 +76,13 @@ void CellPose::blend(const CellPose &a, const CellPose &b, float weight) {
 }
 
 void CellPose::mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY,
-                   float w) {
+                   float w, bool place) {
   for (int i = 0; i < 4; ++i)
     cornerColours[i] = from[i].multiplyByScalar(1.0f - w).add(to[i].multiplyByScalar(w));
   scaleFactorX = fromX * (1.0f - w) + toX * w;
   scaleFactorY = fromY * (1.0f - w) + toY * w;
-  updateMatrix();
+  if (place)
+    updateMatrix();
 }
 
 Matrix CellPose::placement(const Matrix &view) const {

@@ -35,10 +35,12 @@ public:
   // The ways of posing the cell, as its bone is posed: white and unscaled
   // at rest; from its colour track for index at time when animated; mixed
   // with the snapshot's values (all or nothing for a stepped track) in a
-  // cross-fade; mixed by weight in a blend. Each sets matrix again.
+  // cross-fade; mixed by weight in a blend. Each sets matrix again, unless
+  // told not to place: a pose only blended from keeps no matrices.
   void setRest();
-  void animate(const IndexedCellColours *colours, int index, float time);
-  void crossFade(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time, float fraction);
+  void animate(const IndexedCellColours *colours, int index, float time, bool place = true);
+  void crossFade(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time, float fraction,
+                 bool place = true);
   void blend(const CellPose &a, const CellPose &b, float weight);
   // matrix from the cell's own values and the scale factors.
   void updateMatrix();
@@ -60,7 +62,8 @@ private:
   // true when the track steps.
   bool evaluate(const IndexedCellColours *colours, int index, float time, Colour corners[4], float &scaleX,
                 float &scaleY) const;
-  void mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY, float w);
+  void mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY, float w,
+           bool place = true);
   // view x the bone's base frame x matrix.
   Matrix placement(const Matrix &view) const;
 

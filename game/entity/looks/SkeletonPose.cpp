@@ -37,10 +37,25 @@ CellPose *SkeletonPose::findCell(const std::string &pictureName) const {
 
 void SkeletonPose::getSortedCellPoses(std::vector<CellPose *> &cells) const { cells = m_sortedCells; }
 
+namespace {
+
+bool anyMakesPrints(const BonePose &bone) {
+  if (bone.getBone()->makesPrints)
+    return true;
+  for (const std::unique_ptr<BonePose> &child : bone.getChildren())
+    if (anyMakesPrints(*child))
+      return true;
+  return false;
+}
+
+} // namespace
+
 void SkeletonPose::sortCells() {
   m_sortedCells.clear();
+  m_makesPrints = false;
   if (!m_root)
     return;
+  m_makesPrints = anyMakesPrints(*m_root);
   m_root->collectCells(m_sortedCells);
   std::stable_sort(m_sortedCells.begin(), m_sortedCells.end(), [](const CellPose *x, const CellPose *y) {
     return x->getCell()->drawOrder < y->getCell()->drawOrder;
@@ -59,14 +74,16 @@ void SkeletonPose::setRestPose(IndexedCellColours *, const FloatMatrix &frame) {
 
 void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                            float previousTime, ElementEntity *entity) {
+  // Prints are placed from the bones' points, which only placing sets.
+  const bool place = !m_valuesOnly || (entity && m_makesPrints);
   if (m_root)
-    m_root->animate(frame, colours, index, time, previousTime, entity);
+    m_root->animate(frame, colours, index, time, previousTime, entity, place);
 }
 
 void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &frame, const BonePose &snapshot, int index,
                              float time, float fraction) {
   if (m_root)
-    m_root->crossFade(frame, snapshot, colours, index, time, fraction);
+    m_root->crossFade(frame, snapshot, colours, index, time, fraction, !m_valuesOnly);
 }
 
 void SkeletonPose::blend(const SkeletonPose &a, const SkeletonPose &b, float weight) {

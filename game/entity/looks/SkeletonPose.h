@@ -39,6 +39,11 @@ public:
   const std::vector<CellPose *> &getSortedCellPoses() const { return m_sortedCells; }
   // Node values of a pose of the same skeleton.
   void copyValuesFrom(const SkeletonPose &other);
+  // A pose that is only blended from keeps what the blend reads (turns,
+  // offsets, cell colours and scales) and leaves its matrices and points
+  // as they were, unless it must place prints for an entity.
+  void setValuesOnly(bool valuesOnly) { m_valuesOnly = valuesOnly; }
+  bool isValuesOnly() const { return m_valuesOnly; }
 
   // The ways of posing; frame is the root's parent tip frame.
   void setRestPose(IndexedCellColours *colours, const FloatMatrix &frame);
@@ -69,4 +74,6 @@ private:
   Skeleton *m_skeleton; // shared with the kind, not owned
   std::unique_ptr<BonePose> m_root;
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
+  bool m_valuesOnly = false;
+  bool m_makesPrints = false; // some bone of the tree makes ground prints
 };

@@ -9,6 +9,7 @@
 #include "KGraphicSDL.h"
 #include "atlas/MipSet.h"
 #include "atlas/NamedCell.h"
+#include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/AnimationNames.h"
 #include "entity/looks/Bone.h"
 #include "entity/looks/BoneCell.h"
@@ -276,6 +277,48 @@ protected:
     return made;
   }
 };
+
+// The blend player's own poses keep no matrices for the blend, but a
+// printing bone is placed in them all the same: the prints fall where a
+// plain pose of the same animation puts them.
+TEST_F(PosePrintsTest, ABlendingPlayerPrintsWhereAPlainPoseDoes) {
+  std::unique_ptr<Skeleton> skeleton(new Skeleton());
+  std::unique_ptr<Bone> leg(new Bone("leg"));
+  leg->angle = 30.0f;
+  leg->length = 20.0f;
+  std::unique_ptr<Bone> foot(new Bone("foot"));
+  foot->length = 10.0f;
+  foot->makesPrints = true;
+  foot->getTrack(kWalk).getKeys().push_back(angleKey(0.25f, 90));
+  finishTracks(*foot);
+  finishTracks(*leg);
+  leg->addChild(std::move(foot));
+  skeleton->getRoot()->addChild(std::move(leg));
+  boost::shared_ptr<ElementEntity> walker = SnowFixture::walker(1, 500, Point2D(0, 0));
+  std::vector<Point2D> where[2];
+  for (int blending = 0; blending < 2; blending++) {
+    Screen screen;
+    screen.play(level);
+    SkeletonPose pose(skeleton.get());
+    if (blending) {
+      AnimationBlendPlayer player;
+      player.attachSkeleton(&pose);
+      player.enableBlend();
+      player.initTrack(kWalk, 1.0f, 0.2f, true);
+      player.update(0.1);
+      player.applyToSkeleton(nullptr, walker.get());
+    } else {
+      pose.animate(nullptr, FloatMatrix(), kWalk, 0.3f, 0.2f, walker.get());
+    }
+    for (const GroundPrint *print : screen.getGroundPrints()->getActivePrints())
+      where[blending].push_back(print->position);
+    screen.play(nullptr);
+  }
+  ASSERT_EQ(where[0].size(), 1u);
+  ASSERT_EQ(where[1].size(), 1u);
+  EXPECT_NEAR(where[1][0].x, where[0][0].x, 1e-4);
+  EXPECT_NEAR(where[1][0].y, where[0][0].y, 1e-4);
+}
 
 TEST_F(PosePrintsTest, KeysPassedThisFramePrint) {
   struct Case {
