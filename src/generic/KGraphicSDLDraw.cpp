@@ -97,6 +97,131 @@ void triangleRows(const float *xy, const int *indices, int indexCount, int verte
   }
 }
 
+
+// Gradient pictures of the software renderer: one texel wide, a row per
+// pixel row of the quad, each row the colour SDL's triangle fill gives it.
+struct GradientPicture {
+  unsigned renderer;
+  unsigned char top[4], bottom[4];
+  int height;
+  SDL_Texture *texture;
+};
+
+std::vector<GradientPicture> &gradientPictures() {
+  static std::vector<GradientPicture> pictures;
+  return pictures;
+}
+
+const size_t MAX_GRADIENT_PICTURES = 8;
+const int MAX_GRADIENT_HEIGHT = 4096;
+
+SDL_Texture *gradientPicture(SDL_Renderer *renderer, const unsigned char *top,
+                             const unsigned char *bottom, int height) {
+  std::vector<GradientPicture> &pictures = gradientPictures();
+  const unsigned number = KWindowSDL::getRendererNumber(renderer);
+  // Pictures of a renderer that is gone went with it.
+  for (size_t i = pictures.size(); i-- > 0;)
+    if (!KWindowSDL::isRendererAlive(pictures[i].renderer))
+      pictures.erase(pictures.begin() + (long)i);
+  for (const GradientPicture &g : pictures)
+    if (g.renderer == number && g.height == height && std::equal(top, top + 4, g.top) &&
+        std::equal(bottom, bottom + 4, g.bottom))
+      return g.texture;
+  SDL_Texture *texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, 1, height);
+  if (!texture)
+    return nullptr;
+  // Row i's centre lies (2i + 1) / 2h of the way down: SDL's weights at the
+  // pixel centre, divided down the same way.
+  std::vector<uint32_t> rows((size_t)height);
+  const long twice = 2L * height;
+  for (int i = 0; i < height; i++) {
+    unsigned char c[4];
+    for (int k = 0; k < 4; k++)
+      c[k] = (unsigned char)((top[k] * twice + (bottom[k] - top[k]) * (2L * i + 1)) / twice);
+    rows[(size_t)i] = (uint32_t)c[3] << 24 | (uint32_t)c[0] << 16 | (uint32_t)c[1] << 8 | c[2];
+  }
+  SDL_UpdateTexture(texture, nullptr, rows.data(), (int)sizeof(uint32_t));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  if (pictures.size() >= MAX_GRADIENT_PICTURES) {
+    SDL_DestroyTexture(pictures.front().texture);
+    pictures.erase(pictures.begin());
+  }
+  GradientPicture g;
+  g.renderer = number;
+  std::copy(top, top + 4, g.top);
+  std::copy(bottom, bottom + 4, g.bottom);
+  g.height = height;
+  g.texture = texture;
+  pictures.push_back(g);
+  return texture;
+}
+
+bool sameColour(const SDL_Color &a, const SDL_Color &b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// SDL's software renderer blends an untextured triangle through a scratch
+// picture of its bounds, several times slower than it fills a rectangle or
+// copies a picture. A quad that is an upright rectangle on the target, of one
+// colour or shaded from one edge to the opposite one, is drawn that way
+// instead, to the same pixels: SDL drops the fractions of the corners, and a
+// rectangle between whole corners covers the pixels whose centres it holds.
+// The quad is v[0], v[1], v[2], v[3] with triangles 0, 1, 2 and 1, 3, 2.
+bool fillUprightQuad(SDL_Renderer *renderer, const SDL_Vertex *v, SDL_BlendMode mode) {
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx != 1.0f || sy != 1.0f)
+    return false;
+  int x[4], y[4];
+  for (int k = 0; k < 4; k++) {
+    const float px = v[k].position.x, py = v[k].position.y;
+    if (!(std::fabs(px) < 16777216.0f) || !(std::fabs(py) < 16777216.0f))
+      return false;
+    x[k] = (int)px;
+    y[k] = (int)py;
+  }
+  // The two triangles cover the rectangle when 0 and 3 are opposite corners,
+  // as are 1 and 2, along edges 0-1 and 2-3 (rows) or 0-2 and 1-3 (columns).
+  const bool rows = y[0] == y[1] && y[2] == y[3] && x[0] == x[2] && x[1] == x[3];
+  const bool columns = x[0] == x[1] && x[2] == x[3] && y[0] == y[2] && y[1] == y[3];
+  if (!rows && !columns)
+    return false;
+  const int left = std::min(x[0], x[3]), right = std::max(x[0], x[3]);
+  const int top = std::min(y[0], y[3]), bottom = std::max(y[0], y[3]);
+  if (left == right || top == bottom)
+    return true; // no pixel centre inside
+  const SDL_Color *c[4] = {&v[0].color, &v[1].color, &v[2].color, &v[3].color};
+  const bool uniform = sameColour(*c[0], *c[1]) && sameColour(*c[0], *c[2]) &&
+                       sameColour(*c[0], *c[3]);
+  const bool opaque = c[0]->a == 255 && c[1]->a == 255 && c[2]->a == 255 && c[3]->a == 255;
+  // Opaque pixels blend to themselves: copy them straight.
+  const SDL_BlendMode used = opaque && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode;
+  const SDL_Rect rect = {left, top, right - left, bottom - top};
+  if (uniform) {
+    SDL_SetRenderDrawColor(renderer, c[0]->r, c[0]->g, c[0]->b, c[0]->a);
+    SDL_SetRenderDrawBlendMode(renderer, used);
+    const SDL_FRect area = {(float)rect.x, (float)rect.y, (float)rect.w, (float)rect.h};
+    SDL_RenderFillRectF(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    return true;
+  }
+  // Shaded down the rows: the edge along y[0] has one colour, the other edge another.
+  if (!rows || !sameColour(*c[0], *c[1]) || !sameColour(*c[2], *c[3]) ||
+      rect.h > MAX_GRADIENT_HEIGHT)
+    return false;
+  const SDL_Color *upper = y[0] < y[2] ? c[0] : c[2];
+  const SDL_Color *lower = y[0] < y[2] ? c[2] : c[0];
+  const unsigned char from[4] = {upper->r, upper->g, upper->b, upper->a};
+  const unsigned char to[4] = {lower->r, lower->g, lower->b, lower->a};
+  SDL_Texture *texture = gradientPicture(renderer, from, to, rect.h);
+  if (!texture)
+    return false;
+  SDL_SetTextureBlendMode(texture, used);
+  SDL_RenderCopy(renderer, texture, nullptr, &rect);
+  return true;
+}
+
 } // namespace
 
 bool KGraphicSDL::drawsAsFill() const {
@@ -253,6 +378,10 @@ void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, flo
   // renderer fills them instead of texturing, several times faster.
   if (window->isSoftwareRenderer()) {
     useBlendOf(window->getRenderer(), white);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(white, &mode);
+    if (fillUprightQuad(window->getRenderer(), v, mode))
+      return;
     white = nullptr;
   }
   SDL_RenderGeometry(window->getRenderer(), white, v, 4, QUAD_INDICES, 6);

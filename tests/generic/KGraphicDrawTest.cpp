@@ -1,5 +1,6 @@
 #include "KGraphicTestFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -525,6 +526,85 @@ TEST_F(DrawTest, WrittenPixelsDrawAndTheirPictureOnlyGrows) {
   px = read(t);
   EXPECT_EQ(px.at(2, 1), GREEN);
   EXPECT_EQ(px.at(4, 3), RED);
+}
+
+} // namespace
+
+namespace {
+
+// Upright quads in software are filled or copied from a gradient picture
+// instead of blended as triangles: each must give the triangles' pixels, in
+// their colours up to rounding. The old drawing is the untextured triangles
+// straight into SDL, corner colours in drawQuad's vertex order.
+TEST_F(DrawTest, UprightQuadsDrawAsTheirTriangles) {
+  struct Case {
+    const char *name;
+    float xy[4][2];     // points around the quad
+    float colour[4][4]; // drawQuad's colours, in its argument order
+  };
+  const float sea[4] = {0.1f, 0.3f, 0.8f, 1.0f}, sand[4] = {0.9f, 0.8f, 0.3f, 1.0f};
+  const float haze[4] = {0.7f, 0.2f, 0.5f, 0.45f}, dusk[4] = {0.1f, 0.9f, 0.2f, 0.8f};
+  const Case cases[] = {
+      {"opaque fill", {{3.4f, 2.7f}, {37.9f, 2.7f}, {37.9f, 30.2f}, {3.4f, 30.2f}},
+       {{sea[0], sea[1], sea[2], sea[3]}, {sea[0], sea[1], sea[2], sea[3]},
+        {sea[0], sea[1], sea[2], sea[3]}, {sea[0], sea[1], sea[2], sea[3]}}},
+      {"see-through fill past the edges", {{-5, -3}, {50, -3}, {50, 20.5f}, {-5, 20.5f}},
+       {{haze[0], haze[1], haze[2], haze[3]}, {haze[0], haze[1], haze[2], haze[3]},
+        {haze[0], haze[1], haze[2], haze[3]}, {haze[0], haze[1], haze[2], haze[3]}}},
+      {"fill given by columns", {{30, 4}, {30, 36}, {6, 36}, {6, 4}},
+       {{haze[0], haze[1], haze[2], haze[3]}, {haze[0], haze[1], haze[2], haze[3]},
+        {haze[0], haze[1], haze[2], haze[3]}, {haze[0], haze[1], haze[2], haze[3]}}},
+      {"opaque gradient down", {{0, 1.5f}, {40, 1.5f}, {40, 38.8f}, {0, 38.8f}},
+       {{sea[0], sea[1], sea[2], sea[3]}, {sea[0], sea[1], sea[2], sea[3]},
+        {sand[0], sand[1], sand[2], sand[3]}, {sand[0], sand[1], sand[2], sand[3]}}},
+      {"see-through gradient past the top", {{2, -30}, {35, -30}, {35, 25}, {2, 25}},
+       {{haze[0], haze[1], haze[2], haze[3]}, {haze[0], haze[1], haze[2], haze[3]},
+        {dusk[0], dusk[1], dusk[2], dusk[3]}, {dusk[0], dusk[1], dusk[2], dusk[3]}}},
+      {"gradient given bottom first", {{38, 33}, {4, 33}, {4, 9}, {38, 9}},
+       {{sand[0], sand[1], sand[2], sand[3]}, {sand[0], sand[1], sand[2], sand[3]},
+        {dusk[0], dusk[1], dusk[2], dusk[3]}, {dusk[0], dusk[1], dusk[2], dusk[3]}}},
+      {"sideways gradient stays triangles", {{4, 4}, {36, 4}, {36, 36}, {4, 36}},
+       {{sea[0], sea[1], sea[2], sea[3]}, {sand[0], sand[1], sand[2], sand[3]},
+        {sand[0], sand[1], sand[2], sand[3]}, {sea[0], sea[1], sea[2], sea[3]}}},
+  };
+  const uint32_t ground = argb(255, 60, 70, 20);
+  SDL_Renderer *renderer = window->getRenderer();
+  KGraphicSDL *p = picture();
+  for (const Case &c : cases) {
+    KGraphicSDL *t = target(40, 40, ground);
+    const float(*k)[4] = c.colour;
+    p->drawQuad(c.xy[0][0], c.xy[0][1], c.xy[1][0], c.xy[1][1], c.xy[2][0], c.xy[2][1],
+                c.xy[3][0], c.xy[3][1], k[0][0], k[0][1], k[0][2], k[0][3], k[1][0], k[1][1],
+                k[1][2], k[1][3], k[2][0], k[2][1], k[2][2], k[2][3], k[3][0], k[3][1], k[3][2],
+                k[3][3]);
+    const Pixels fast = read(t);
+
+    t = target(40, 40, ground);
+    const int order[4] = {0, 1, 3, 2};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; i++) {
+      v[i].position = {c.xy[order[i]][0], c.xy[order[i]][1]};
+      v[i].tex_coord = {0, 0};
+      v[i].color = {kColourToByte(k[i][0]), kColourToByte(k[i][1]), kColourToByte(k[i][2]),
+                    kColourToByte(k[i][3])};
+    }
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+    const Pixels old = read(t);
+
+    int drawn = 0, worst = 0;
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 40; x++) {
+        const uint32_t a = fast.at(x, y), b = old.at(x, y);
+        ASSERT_EQ(a == ground, b == ground) << c.name << " at " << x << ", " << y;
+        worst = std::max({worst, std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)),
+                          std::abs(blueOf(a) - blueOf(b))});
+        drawn += a != ground;
+      }
+    EXPECT_LE(worst, 2) << c.name;
+    EXPECT_GT(drawn, 300) << c.name;
+  }
 }
 
 } // namespace
