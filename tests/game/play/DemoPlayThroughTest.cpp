@@ -24,6 +24,7 @@
 #include "entity/control/ControllerGreyGoo.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/parts/EntityTrail.h"
+#include "entity/water/WaterTileImages.h"
 #include "game/entity/control/FakeRelativeMouse.h"
 #include "input/Input.h"
 #include "input/MultiTouchTracker.h"
@@ -32,6 +33,7 @@
 #include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
+#include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
@@ -59,6 +61,16 @@ protected:
     DemoTreeFixture::SetUp();
     if (HasFatalFailure())
       return;
+    // The program draws into the shell's engine window, whose clipping and
+    // transforms the split screen uses: it takes the fixture window's place
+    // before any picture is loaded.
+    ImageMaps::deleteInstance();
+    delete window;
+    Manager::createEngineWindow();
+    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play through"));
+    ImageMaps::getInstance();
     // The headless window never has the focus a player's window has, and
     // SDL drops pad input of unfocused programs.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -83,6 +95,10 @@ protected:
     for (int k = 0; k < KInput::KEY_STATE_COUNT; k++)
       KInput::setKeyState(k, false);
     m_screen.reset();
+    // Every texture goes before the engine window's renderer.
+    for (KGraphicSDL *p : pictures)
+      delete p;
+    pictures.clear();
     ScriptManager::deleteInstance();
     MidLevelProgress::deleteInstance();
     LevelProgress::deleteInstance();
@@ -94,6 +110,15 @@ protected:
     Timer::deleteInstance();
     DisplayModes::deleteInstance();
     g_stepTime = m_savedStep;
+    WaterTileImages::deleteInstance();
+    ScriptableEntities::deleteInstance();
+    ElementEntityDefs::deleteInstance();
+    AnimationDefs::deleteInstance();
+    Fonts::deleteInstance();
+    Shapes::deleteInstance();
+    ImageMaps::deleteInstance();
+    Manager::deleteEngineWindow();
+    window = nullptr;
     DemoTreeFixture::TearDown();
   }
 
@@ -224,6 +249,14 @@ protected:
       for (int x = left; x < right; x += 4)
         seen.insert(p.at(x, y) & 0xffffffu);
     return seen.size();
+  }
+  // Share of pixels, sampled, that are black in a region.
+  static double blackShare(const Pixels &p, int left, int top, int right, int bottom) {
+    int black = 0, all = 0;
+    for (int y = top; y < bottom; y += 4)
+      for (int x = left; x < right; x += 4, ++all)
+        black += (p.at(x, y) & 0xffffffu) == 0;
+    return all ? (double)black / all : 0.0;
   }
   // Share of pixels, sampled, that differ between two pictures.
   static double changed(const Pixels &a, const Pixels &b) {
@@ -432,8 +465,11 @@ TEST_F(DemoPlayThroughTest, FramesDrawOneViewASplitScreenAndATransition) {
     EXPECT_NEAR(greenOf(split.at(960, y)), greenOf(bar), 2);
     EXPECT_NEAR(blueOf(split.at(960, y)), blueOf(bar), 2);
   }
+  // Each view fills its own half: none is left black, none spills over.
   EXPECT_GT(colours(split, 0, 0, 958, H), 20u) << "the left view is drawn";
   EXPECT_GT(colours(split, 962, 0, W, H), 20u) << "the right view is drawn";
+  EXPECT_LT(blackShare(split, 0, 0, 958, H), 0.01);
+  EXPECT_LT(blackShare(split, 962, 0, W, H), 0.01);
 
   start(1);
   play(0.5);
