@@ -2,11 +2,13 @@
 
 #include "DemoLevels.h"
 
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include <boost/make_shared.hpp>
+#include <box2d/box2d.h>
 
 #include "animation/Path.h"
 #include "animation/SplinePoint.h"
@@ -387,6 +389,32 @@ double heightAtArea(const std::string &definition, double area) {
   return creature->getHeight();
 }
 
+// The height of the body the engine builds for the creature (a small
+// creature gets its small shape), which is what must pass a gap; its look
+// may be taller. 0 without a body.
+double bodyHeight(const boost::shared_ptr<ElementEntity> &creature) {
+  const double levelUnitsPerMetre = 1.0 / 0.03;
+  boost::shared_ptr<b2World> world = boost::make_shared<b2World>(b2Vec2(0.0f, 0.0f));
+  creature->setWorld(world, creature);
+  creature->createBody();
+  b2Body *body = creature->getBody();
+  if (!body)
+    return 0.0;
+  float top = FLT_MAX, bottom = -FLT_MAX;
+  for (b2Fixture *fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor())
+      continue;
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      b2AABB box;
+      fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+      top = std::fmin(top, box.lowerBound.y);
+      bottom = std::fmax(bottom, box.upperBound.y);
+    }
+  }
+  creature->destroyPhysicsBody();
+  return bottom > top ? (bottom - top) * levelUnitsPerMetre : 0.0;
+}
+
 // The paperclips of the crowded room hang in rows in its air, each on its
 // own spot, until the room holds the bench's count of entities.
 void buildCrowd(RoomContent &room, const std::vector<std::vector<boost::shared_ptr<Element>>> &layers) {
@@ -407,7 +435,7 @@ void buildCrowd(RoomContent &room, const std::vector<std::vector<boost::shared_p
 
 const DemoRoom::LayerLook &DemoRoom::layerLook(int index) { return kLayers[index]; }
 
-double DemoRoom::getGapTop() const { return std::floor(kFloorTop - m_playerHeight * 0.9); }
+double DemoRoom::getGapTop() const { return std::floor(kFloorTop - m_playerBodyHeight * 0.9); }
 
 DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
   RoomContent room(m_layers, m_missing);
@@ -443,6 +471,9 @@ DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
     creature->setWidth(m_starts.front()->getWidth());
     creature->setSizeFromWidth();
     m_playerHeight = creature->getHeight();
+    m_playerBodyHeight = bodyHeight(creature);
+    if (m_playerBodyHeight <= 0.0)
+      m_missing.push_back("no body for " + player);
   }
   if (variant == GAP)
     room.wall(kGapLeft, kTop, kGapRight, getGapTop(), ElementWall::EVERYTHING);

@@ -43,10 +43,11 @@ public:
 
   explicit DemoRoom(Variant variant = OFFICE);
 
-  // The height of the players at their start, and the GAP wall's lower end:
-  // the slot is 0.9 of the player's height: a player squeezed to 0.8 of its
-  // size fits through it.
+  // The height of the players at their start, that of their bodies, and the
+  // GAP wall's lower end: the slot is 0.9 of the body's height, so only a
+  // player squeezed to 0.8 of its size fits through it.
   double getPlayerHeight() const { return m_playerHeight; }
+  double getPlayerBodyHeight() const { return m_playerBodyHeight; }
   double getGapTop() const;
 
   // Each layer's elements in file order. Every element of a layer has its
@@ -63,4 +64,5 @@ private:
   std::vector<boost::shared_ptr<ElementGooStart>> m_starts;
   std::vector<std::string> m_missing;
   double m_playerHeight = 0.0;
+  double m_playerBodyHeight = 0.0;
 };

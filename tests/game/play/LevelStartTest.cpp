@@ -18,6 +18,7 @@
 #include "core/script/ScriptValue.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/VisualRep.h"
+#include "entity/parts/EntityTrail.h"
 #include "play/BitmapNumberManager.h"
 #include "play/Camera.h"
 #include "play/GameWindow.h"
@@ -548,12 +549,16 @@ std::vector<Element *> wallsOf(Level *level) {
 }
 
 // Right of the starts a wall reaches down to a slot over the floor lower
-// than the player: the player passes only by squeezing.
-TEST_F(LevelStartTest, ThePlayRoomsHaveASlotLowerThanThePlayer) {
+// than the player's body: the player passes only by squeezing. The body,
+// not the look, is what meets the walls; the ball's look is taller.
+TEST_F(LevelStartTest, ThePlayRoomsHaveASlotLowerThanThePlayersBody) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   boost::shared_ptr<ElementEntity> player = screen->getPlayer(0);
   ASSERT_TRUE(player);
+  ASSERT_TRUE(player->getBody());
   EXPECT_LT(player->getPosition().x, DemoRoom::kGapLeft);
+  const double body = 2.0 * firstCircleRadius(*player);
+  ASSERT_GT(body, 0.0);
   int slots = 0;
   for (Element *wall : wallsOf(screen->getCurrentLevel())) {
     if (std::abs(wall->getLeft() - DemoRoom::kGapLeft) > 1e-6 || std::abs(wall->getRight() - DemoRoom::kGapRight) > 1e-6)
@@ -561,8 +566,8 @@ TEST_F(LevelStartTest, ThePlayRoomsHaveASlotLowerThanThePlayer) {
     ++slots;
     const double slot = DemoRoom::kFloorTop - wall->getBottom();
     EXPECT_GT(slot, 0.0);
-    EXPECT_LT(slot, player->getHeight()) << "narrower than the player";
-    EXPECT_GT(slot, player->getHeight() * 0.8) << "high enough for a player squeezed to 0.8 of its size";
+    EXPECT_LT(slot, body) << "narrower than the player's body";
+    EXPECT_GT(slot, body * 0.8) << "high enough for a body squeezed to 0.8 of its size";
   }
   EXPECT_EQ(slots, 1);
 

@@ -1,0 +1,490 @@
+#include "game/world/DemoTreeSupport.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "DemoLevels.h"
+#include "DemoRoom.h"
+#include "KGraphicSDL.h"
+#include "KInput.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/script/ScriptManager.h"
+#include "entity/ElementEntity.h"
+#include "entity/control/ControllerGreyGoo.h"
+#include "entity/parts/EntityEmitter.h"
+#include "entity/parts/EntityTrail.h"
+#include "entity/water/WaterTileImages.h"
+#include "game/entity/control/FakeRelativeMouse.h"
+#include "input/Input.h"
+#include "input/MultiTouchTracker.h"
+#include "play/BitmapNumberManager.h"
+#include "play/Camera.h"
+#include "play/GameWindow.h"
+#include "screens/DisplayModes.h"
+#include "screens/PowerHats.h"
+#include "shell/Manager.h"
+#include "shell/Timer.h"
+#include "world/ElementEngine.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
+
+#include <lua.hpp>
+
+using namespace graphictest;
+
+namespace {
+
+const int W = 1920, H = 1080;
+const double kFrame = 0.016;
+const uint32_t kFrameTicks = 16;
+
+// The demo multi-level "pc_ants1" played as a player plays it: started
+// through the play screen's level start on a 1920 x 1080 display, its
+// frames run through the screen's own update with the devices pumped as the
+// program's main loop pumps them (SDL's queue for the keys, a virtual
+// gamepad, the relative mouse stood in for), and drawn through the screen's
+// own drawing into a picture of the display.
+class DemoPlayThroughTest : public DemoTreeFixture {
+protected:
+  void SetUp() override {
+    DemoTreeFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    // The program draws into the shell's engine window, whose clipping and
+    // transforms the split screen uses: it takes the fixture window's place
+    // before any picture is loaded.
+    ImageMaps::deleteInstance();
+    delete window;
+    Manager::createEngineWindow();
+    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play through"));
+    ImageMaps::getInstance();
+    // The headless window never has the focus a player's window has, and
+    // SDL drops pad input of unfocused programs.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    m_savedStep = g_stepTime;
+    g_stepTime = kFrame;
+    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
+    ASSERT_EQ(Options::getInstance()->getWidth(), W);
+    FakeRelativeMouse::armed = true;
+    FakeRelativeMouse::x = FakeRelativeMouse::y = 0;
+    KInput::setRelativeMouseMode(true);
+    m_ticks = 1000;
+    Timer::getInstance()->update(m_ticks);
+    m_screen.reset(new GameWindow());
+  }
+  void TearDown() override {
+    for (SDL_JoystickID id : m_pads)
+      detach(id);
+    m_pads.clear();
+    KInput::setRelativeMouseMode(false);
+    FakeRelativeMouse::armed = false;
+    for (int k = 0; k < KInput::KEY_STATE_COUNT; k++)
+      KInput::setKeyState(k, false);
+    m_screen.reset();
+    // Every texture goes before the engine window's renderer.
+    for (KGraphicSDL *p : pictures)
+      delete p;
+    pictures.clear();
+    ScriptManager::deleteInstance();
+    MidLevelProgress::deleteInstance();
+    LevelProgress::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    PowerHats::deleteInstance();
+    BitmapNumberManager::deleteInstance();
+    PGUI::Input::deleteInstance();
+    MultiTouchTracker::deleteInstance();
+    Timer::deleteInstance();
+    DisplayModes::deleteInstance();
+    g_stepTime = m_savedStep;
+    WaterTileImages::deleteInstance();
+    ScriptableEntities::deleteInstance();
+    ElementEntityDefs::deleteInstance();
+    AnimationDefs::deleteInstance();
+    Fonts::deleteInstance();
+    Shapes::deleteInstance();
+    ImageMaps::deleteInstance();
+    Manager::deleteEngineWindow();
+    window = nullptr;
+    DemoTreeFixture::TearDown();
+  }
+
+  // The level start for that many players; two share the display side by
+  // side. The tip window's script functions stand in as a recording: the
+  // boost tip's script writes its calls into "tipCalls".
+  void start(int players) {
+    Options *options = Options::getInstance();
+    options->setSavedSplitScreen(players > 1);
+    options->setSavedSplitScreenHorizontal(false);
+    m_screen->loadLevel(DemoLevels::kPlayMultiLevelName, players, -1);
+    ASSERT_TRUE(m_screen->hasMultiLevel());
+    ASSERT_EQ(m_screen->getPlayerEntityCount(), players);
+    m_screen->setVisible(true);
+    runLua("tipCalls = {}\n"
+           "for _, name in ipairs({'clearTipVars', 'setTipTitle', 'setTipText', 'activateTipWindow'}) do\n"
+           "  _G[name] = function(...) tipCalls[#tipCalls + 1] = name .. '(' .. table.concat({...}, ',') .. ')' end\n"
+           "end\n"
+           "function isTipWindowVisible() return false end");
+  }
+
+  void runLua(const std::string &chunk) {
+    lua_State *s = ScriptManager::getInstance()->getState();
+    const int top = lua_gettop(s);
+    EXPECT_EQ(luaL_dostring(s, chunk.c_str()), LUA_OK) << lua_tostring(s, -1);
+    lua_settop(s, top);
+  }
+  std::string tipCalls() {
+    lua_State *s = ScriptManager::getInstance()->getState();
+    const int top = lua_gettop(s);
+    std::string text;
+    if (luaL_dostring(s, "return table.concat(tipCalls, ' ')") == LUA_OK && lua_isstring(s, -1))
+      text = lua_tostring(s, -1);
+    lua_settop(s, top);
+    return text;
+  }
+
+  boost::shared_ptr<ElementEntity> player(int index = 0) const { return m_screen->getPlayer(index); }
+  ControllerGreyGoo *goo(int index = 0) const {
+    boost::shared_ptr<ElementEntity> p = player(index);
+    return p && p->getNumControllers() > 0 ? dynamic_cast<ControllerGreyGoo *>(p->getController(0))
+                                           : nullptr;
+  }
+
+  // ---- Devices ----
+  static void key(SDL_Scancode code, bool down) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+  }
+  static void mouseMotion(int dx, int dy) {
+    FakeRelativeMouse::x = dx;
+    FakeRelativeMouse::y = dy;
+  }
+  // A virtual gamepad; -1 when SDL cannot make one.
+  SDL_JoystickID attachPad() {
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0)
+      return -1;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    m_pads.push_back(id);
+    window->processEvents();
+    updateConnectedGameControllers();
+    return id;
+  }
+  static void detach(SDL_JoystickID id) {
+    for (int i = 0; i < SDL_NumJoysticks(); i++)
+      if (SDL_JoystickGetDeviceInstanceID(i) == id)
+        SDL_JoystickDetachVirtual(i);
+  }
+  static void stick(SDL_JoystickID id, double x, double y) {
+    SDL_Joystick *joystick = SDL_JoystickFromInstanceID(id);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, Sint16(x * 32767.0));
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, Sint16(y * 32767.0));
+    SDL_JoystickUpdate();
+  }
+
+  // ---- Frames ----
+  // One frame as the main loop runs it: the clock's tick, the window's
+  // event pump and the input state's poll, then the play screen's update.
+  void frame() {
+    m_ticks += kFrameTicks;
+    Timer::getInstance()->update(m_ticks);
+    window->processEvents();
+    PGUI::Input::getInstance()->update();
+    m_screen->updateSelf();
+  }
+  // Frames for that many seconds of play, each after the callback; the
+  // callback may end the play early by answering true.
+  void play(double seconds, const std::function<bool()> &each = nullptr) {
+    for (int i = 0; i * kFrame < seconds; ++i) {
+      if (each && each())
+        return;
+      frame();
+    }
+  }
+  // The frames of letting go: everything released, the player at rest.
+  void letGo() {
+    mouseMotion(0, 0);
+    play(1.5);
+  }
+
+  // ---- Pictures ----
+  // The display as the play screen draws it this frame.
+  Pixels picture(const std::string &name) {
+    KGraphicSDL *canvas = target(W, H, BLACK);
+    m_screen->draw();
+    Pixels pixels = read(canvas);
+    if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
+      const std::string file = std::string(folder) + "/" + name + ".png";
+      EXPECT_TRUE(canvas->savePicture(file.c_str(), 3)) << file;
+    }
+    return pixels;
+  }
+  // Distinct colours in a region, sampled every fourth pixel.
+  static size_t colours(const Pixels &p, int left, int top, int right, int bottom) {
+    std::set<uint32_t> seen;
+    for (int y = top; y < bottom; y += 4)
+      for (int x = left; x < right; x += 4)
+        seen.insert(p.at(x, y) & 0xffffffu);
+    return seen.size();
+  }
+  // Share of pixels, sampled, that are black in a region.
+  static double blackShare(const Pixels &p, int left, int top, int right, int bottom) {
+    int black = 0, all = 0;
+    for (int y = top; y < bottom; y += 4)
+      for (int x = left; x < right; x += 4, ++all)
+        black += (p.at(x, y) & 0xffffffu) == 0;
+    return all ? (double)black / all : 0.0;
+  }
+  // Share of pixels, sampled, that differ between two pictures.
+  static double changed(const Pixels &a, const Pixels &b) {
+    int count = 0, all = 0;
+    for (int y = 0; y < a.h; y += 4)
+      for (int x = 0; x < a.w; x += 4, ++all) {
+        const uint32_t p = a.at(x, y), q = b.at(x, y);
+        if (std::abs(redOf(p) - redOf(q)) + std::abs(greenOf(p) - greenOf(q)) + std::abs(blueOf(p) - blueOf(q)) > 24)
+          ++count;
+      }
+    return all ? (double)count / all : 0.0;
+  }
+
+  double m_savedStep = 0.0;
+  uint32_t m_ticks = 0;
+  std::vector<SDL_JoystickID> m_pads;
+  std::unique_ptr<GameWindow> m_screen;
+};
+
+TEST_F(DemoPlayThroughTest, KeysThenMouseThenPadSteerThePlayer) {
+  start(1);
+  ControllerGreyGoo *control = goo();
+  ASSERT_NE(control, nullptr);
+  const SDL_JoystickID pad = attachPad();
+  ASSERT_GE(pad, 0) << SDL_GetError();
+  letGo();
+
+  // Keys: the right arrow rolls the player right.
+  double x = player()->getPosition().x;
+  key(SDL_SCANCODE_RIGHT, true);
+  play(1.0);
+  EXPECT_TRUE(control->didKeysWin());
+  key(SDL_SCANCODE_RIGHT, false);
+  EXPECT_GT(player()->getPosition().x, x + 20.0) << "the keys steer";
+  EXPECT_TRUE(m_screen->wasKeyboardUsed());
+  letGo();
+
+  // The mouse: motion to the left takes it back left.
+  x = player()->getPosition().x;
+  play(1.0, [&] {
+    mouseMotion(-30, 0);
+    return false;
+  });
+  EXPECT_TRUE(control->didMouseWin());
+  EXPECT_LT(player()->getPosition().x, x - 20.0) << "the mouse steers";
+  EXPECT_GT(m_screen->getMouseUseTime(), 0.5);
+  letGo();
+
+  // The pad: the stick to the right rolls it right again.
+  x = player()->getPosition().x;
+  stick(pad, 1.0, 0.0);
+  play(1.0);
+  EXPECT_TRUE(control->didPadWin());
+  stick(pad, 0.0, 0.0);
+  EXPECT_GT(player()->getPosition().x, x + 20.0) << "the pad steers";
+  EXPECT_TRUE(m_screen->wasGamepadUsed());
+}
+
+// Right of the starts a wall leaves only a slot over the floor lower than
+// the player's body. The player hops over the thumb tack on the floor with
+// the right and up arrows, comes down with right and down, and squeezes
+// under the wall to the other side.
+TEST_F(DemoPlayThroughTest, ThePlayerSqueezesThroughTheSlotLowerThanItself) {
+  start(1);
+  const boost::shared_ptr<ElementEntity> ball = player();
+  ASSERT_TRUE(ball);
+  ASSERT_NE(ball->getTrail(), nullptr);
+  ASSERT_TRUE(ball->getBody());
+  const double body = 2.0 * firstCircleRadius(*ball);
+  ASSERT_LT(ball->getPosition().x, DemoRoom::kGapLeft);
+  const double tack = -570.0; // right of the tack on the floor
+
+  bool squeezed = false, overTheWall = false;
+  double lowestInSlot = 0.0;
+  key(SDL_SCANCODE_RIGHT, true);
+  key(SDL_SCANCODE_UP, true);
+  bool down = false;
+  play(20.0, [&] {
+    const Point2D at = ball->getPosition();
+    if (!down && at.x > tack) {
+      down = true;
+      key(SDL_SCANCODE_UP, false);
+      key(SDL_SCANCODE_DOWN, true);
+    }
+    if (ball->getTrail()->isSqueezing()) {
+      squeezed = true;
+      EXPECT_LT(2.0 * firstCircleRadius(*ball), body * 0.81) << "the squeezed body";
+    }
+    // Between the wall's sides the body's top stays in the slot.
+    if (at.x > DemoRoom::kGapLeft && at.x < DemoRoom::kGapRight) {
+      const double top = at.y - firstCircleRadius(*ball);
+      overTheWall = overTheWall || top < DemoRoom::kFloorTop - body;
+      lowestInSlot = std::max(lowestInSlot, at.y);
+    }
+    return ball->isOutOfPlay() || at.x - body > DemoRoom::kGapRight;
+  });
+  for (SDL_Scancode k : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN})
+    key(k, false);
+  ASSERT_FALSE(ball->isOutOfPlay());
+  EXPECT_TRUE(squeezed) << "the trail squeezed the player";
+  EXPECT_FALSE(overTheWall);
+  EXPECT_GT(lowestInSlot, DemoRoom::kFloorTop - body * 0.5) << "it passed lower than its own radius";
+  EXPECT_GT(ball->getPosition().x - body, DemoRoom::kGapRight) << "through the slot";
+  play(0.5);
+  EXPECT_FALSE(ball->getTrail()->isSqueezing()) << "out of the slot it takes its size back";
+  EXPECT_NEAR(2.0 * firstCircleRadius(*ball), body, 1e-3);
+}
+
+// The spawner on the right floor adopts the two clips placed there and emits
+// more while the player is big enough, up to its five.
+TEST_F(DemoPlayThroughTest, TheEmitterSpawnsCopiesIntoTheRoom) {
+  start(1);
+  boost::shared_ptr<ElementEntity> spawner;
+  std::vector<boost::shared_ptr<ElementEntity>> all;
+  m_screen->getCurrentLevel()->getElementEngine()->collectEntities(all);
+  for (const boost::shared_ptr<ElementEntity> &entity : all)
+    if (entity->getScriptName() == "clip_spawner")
+      spawner = entity;
+  ASSERT_TRUE(spawner);
+  ASSERT_TRUE(spawner->getEmitter());
+  const EntityEmitter &emitter = *spawner->getEmitter();
+
+  play(0.1);
+  const size_t adopted = emitter.getEmitted().size();
+  EXPECT_EQ(adopted, 2u) << "the two clips placed beside it";
+  play(30.0, [&] { return emitter.getEmitted().size() >= 5; });
+  ASSERT_EQ(emitter.getEmitted().size(), 5u);
+  for (size_t i = adopted; i < emitter.getEmitted().size(); ++i) {
+    SCOPED_TRACE(i);
+    const boost::shared_ptr<ElementEntity> &copy = emitter.getEmitted()[i];
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->getDefinitionName(), spawner->getDefinitionName());
+    EXPECT_EQ(copy->getLevel(), m_screen->getCurrentLevel());
+    EXPECT_NEAR(copy->getPosition().x, spawner->getPosition().x, 150.0) << "within its emit width";
+    EXPECT_FALSE(copy->isOutOfPlay());
+  }
+  play(10.0);
+  EXPECT_EQ(emitter.getEmitted().size(), 5u) << "no more than its five";
+}
+
+// The first room shows the boost tip once: after 30 s of the sub-level in
+// which the player steered by keys but never boosted, the level script
+// "boostTipLaterInGame" fills and opens the tip window; a player who boosts
+// now and then never sees it.
+TEST_F(DemoPlayThroughTest, ThirtySecondsWithoutBoostRunTheBoostTipScript) {
+  struct Case {
+    const char *what;
+    bool boost;
+    bool shows;
+  } cases[] = {{"steering without boost", false, true}, {"boosting every ten seconds", true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    start(1);
+    ControllerGreyGoo *control = goo();
+    ASSERT_NE(control, nullptr);
+    int frames = 0;
+    double firstCall = -1.0;
+    bool boosted = false;
+    play(36.0, [&] {
+      // Left and right for two seconds each, now and then with the space
+      // bar held for half a second.
+      const int phase = frames / 125 % 2;
+      key(SDL_SCANCODE_LEFT, phase == 1);
+      key(SDL_SCANCODE_RIGHT, phase == 0);
+      if (c.boost)
+        key(SDL_SCANCODE_SPACE, frames % 625 > 560);
+      boosted = boosted || control->isBoosting();
+      if (firstCall < 0.0 && !tipCalls().empty())
+        firstCall = m_screen->getSubLevelTime();
+      ++frames;
+      return false;
+    });
+    for (SDL_Scancode k : {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_SPACE})
+      key(k, false);
+    frame();
+    EXPECT_EQ(boosted, c.boost);
+    if (c.shows) {
+      EXPECT_EQ(tipCalls(),
+                "clearTipVars() setTipTitle(tip_boost_title) setTipText(tip_boost_text) activateTipWindow()");
+      EXPECT_GT(firstCall, 30.0);
+      EXPECT_LT(firstCall, 31.0);
+    } else {
+      EXPECT_EQ(tipCalls(), "");
+      EXPECT_LT(control->getTimeSinceStrongInput(), 30.0);
+    }
+  }
+}
+
+// The frames drawn through the play screen: one view, two players side by
+// side with the divider between, and the change into the second room.
+TEST_F(DemoPlayThroughTest, FramesDrawOneViewASplitScreenAndATransition) {
+  start(1);
+  play(0.5);
+  const Pixels one = picture("play_one_view");
+  ASSERT_EQ(one.w, W);
+  EXPECT_GT(colours(one, 0, 0, W, H), 20u) << "the room is drawn";
+
+  start(2);
+  ASSERT_EQ(m_screen->getCameraCount(), 2);
+  play(0.5);
+  const Pixels split = picture("play_split_screen");
+  const uint32_t bar = argb(255, 102, 118, 139);
+  for (int y : {10, 540, 1070}) {
+    SCOPED_TRACE(y);
+    EXPECT_NEAR(redOf(split.at(959, y)), redOf(bar), 2);
+    EXPECT_NEAR(greenOf(split.at(960, y)), greenOf(bar), 2);
+    EXPECT_NEAR(blueOf(split.at(960, y)), blueOf(bar), 2);
+  }
+  // Each view fills its own half: none is left black, none spills over.
+  EXPECT_GT(colours(split, 0, 0, 958, H), 20u) << "the left view is drawn";
+  EXPECT_GT(colours(split, 962, 0, W, H), 20u) << "the right view is drawn";
+  EXPECT_LT(blackShare(split, 0, 0, 958, H), 0.01);
+  EXPECT_LT(blackShare(split, 962, 0, W, H), 0.01);
+
+  start(1);
+  play(0.5);
+  const Pixels before = picture("play_before_transition");
+  m_screen->nextSubLevel();
+  ASSERT_TRUE(m_screen->getMultiLevel()->isInTransition());
+  play(0.25, [&] { return m_screen->getMultiLevel()->getTransitionProgress() >= 0.5; });
+  ASSERT_TRUE(m_screen->getMultiLevel()->isInTransition());
+  const Pixels during = picture("play_transition");
+  EXPECT_GT(colours(during, 0, 0, W, H), 20u);
+  EXPECT_GT(changed(before, during), 0.02) << "the change shows";
+  play(1.0);
+  EXPECT_FALSE(m_screen->getMultiLevel()->isInTransition());
+  const Pixels after = picture("play_after_transition");
+  EXPECT_GT(colours(after, 0, 0, W, H), 20u);
+}
+
+} // namespace
