@@ -121,14 +121,23 @@ void DigitTextComposer::prepare(const BitmapDigitFont &font, KGraphicSDL *graphi
       for (int y = 0; y < t.height; y++)
         std::copy_n(&level[(size_t)(t.y0 + y) * w + t.x0], t.width, &t.pixels[(size_t)y * t.width]);
       int shown[4] = {t.width, t.height, 0, 0};
-      for (int y = 0; y < t.height; y++)
+      t.rowSpans.assign((size_t)t.height * 2, 0);
+      for (int y = 0; y < t.height; y++) {
+        int left = t.width, right = 0;
         for (int x = 0; x < t.width; x++)
           if (t.pixels[(size_t)y * t.width + x] >> 24) {
-            shown[0] = std::min(shown[0], x);
-            shown[1] = std::min(shown[1], y);
-            shown[2] = std::max(shown[2], x + 1);
-            shown[3] = std::max(shown[3], y + 1);
+            left = std::min(left, x);
+            right = x + 1;
           }
+        if (left < right) {
+          t.rowSpans[(size_t)y * 2] = left;
+          t.rowSpans[(size_t)y * 2 + 1] = right;
+          shown[0] = std::min(shown[0], left);
+          shown[1] = std::min(shown[1], y);
+          shown[2] = std::max(shown[2], right);
+          shown[3] = std::max(shown[3], y + 1);
+        }
+      }
       std::copy_n(shown, 4, t.shown);
     }
   }
@@ -157,6 +166,7 @@ void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxL
   // compiler read the glyph, its texels and the tint again at every pixel.
   const Texels &t = *p.texels;
   const uint32_t *const texels = t.pixels.data();
+  const int *const spans = t.rowSpans.data();
   const int tx0 = t.x0, ty0 = t.y0, tw = t.width, th = t.height;
   const double m0 = p.toTexels[0], m1 = p.toTexels[1], m2 = p.toTexels[2];
   const double m3 = p.toTexels[3], m4 = p.toTexels[4], m5 = p.toTexels[5];
@@ -172,6 +182,23 @@ void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxL
     double from = p.box[0], to = p.box[2];
     keepWithin(u0, m0, p.bounds[0], p.bounds[1], from, to);
     keepWithin(v0, m3, p.bounds[2], p.bounds[3], from, to);
+    if (from < to) {
+      // The texel rows the pixel row crosses, a row wider each side for
+      // rounding; only their spans with alpha can show.
+      const double va = v0 + m3 * from, vb = v0 + m3 * to;
+      const int rowFrom = std::max(0, (int)std::floor(std::min(va, vb)) - ty0 - 1);
+      const int rowTo = std::min(th, (int)std::floor(std::max(va, vb)) - ty0 + 2);
+      int left = tw, right = 0;
+      for (int r = rowFrom; r < rowTo; r++)
+        if (spans[r * 2] < spans[r * 2 + 1]) {
+          left = std::min(left, spans[r * 2]);
+          right = std::max(right, spans[r * 2 + 1]);
+        }
+      if (left < right)
+        keepWithin(u0, m0, tx0 + left - 1.0, tx0 + right + 1.0, from, to);
+      else
+        to = from;
+    }
     const int first = (int)std::ceil(std::max((double)p.box[0], std::min(from, (double)p.box[2])));
     const int last = (int)std::ceil(std::min((double)p.box[2], std::max(to, (double)p.box[0])));
     for (int x = first; x < last; x++) {

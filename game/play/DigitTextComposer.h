@@ -46,6 +46,9 @@ private:
     // The texels with any alpha, from the block's corner: left, top, right,
     // bottom; nothing outside them can show.
     int shown[4] = {0, 0, 0, 0};
+    // Per row, the texels with any alpha: left, right (left == right when
+    // the row is clear), so a row of pixels can skip the clear ends.
+    std::vector<int> rowSpans;
   };
   struct Glyph {
     KGraphicSDL *graphic = nullptr;
