@@ -25,7 +25,7 @@
 #include "entity/parts/EntityEmitter.h"
 #include "entity/parts/EntityTrail.h"
 #include "entity/water/WaterTileImages.h"
-#include "game/entity/control/FakeRelativeMouse.h"
+#include "game/entity/control/SyntheticInput.h"
 #include "input/Input.h"
 #include "input/MultiTouchTracker.h"
 #include "play/BitmapNumberManager.h"
@@ -164,46 +164,11 @@ protected:
   }
 
   // ---- Devices ----
-  static void key(SDL_Scancode code, bool down) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    SDL_PushEvent(&e);
-  }
-  static void mouseMotion(int dx, int dy) {
-    FakeRelativeMouse::x = dx;
-    FakeRelativeMouse::y = dy;
-  }
-  // A virtual gamepad; -1 when SDL cannot make one.
-  SDL_JoystickID attachPad() {
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    if (index < 0)
-      return -1;
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-    m_pads.push_back(id);
-    window->processEvents();
-    updateConnectedGameControllers();
-    return id;
-  }
-  static void detach(SDL_JoystickID id) {
-    for (int i = 0; i < SDL_NumJoysticks(); i++)
-      if (SDL_JoystickGetDeviceInstanceID(i) == id)
-        SDL_JoystickDetachVirtual(i);
-  }
-  static void stick(SDL_JoystickID id, double x, double y) {
-    SDL_Joystick *joystick = SDL_JoystickFromInstanceID(id);
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, Sint16(x * 32767.0));
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, Sint16(y * 32767.0));
-    SDL_JoystickUpdate();
-  }
+  static void key(SDL_Scancode code, bool down) { synthetic::key(code, down); }
+  static void mouseMotion(int dx, int dy) { synthetic::mouseMotion(dx, dy); }
+  SDL_JoystickID attachPad() { return synthetic::attachPad(window, m_pads); }
+  static void detach(SDL_JoystickID id) { synthetic::detach(id); }
+  static void stick(SDL_JoystickID id, double x, double y) { synthetic::stick(id, x, y); }
 
   // ---- Frames ----
   // One frame as the main loop runs it: the clock's tick, the window's

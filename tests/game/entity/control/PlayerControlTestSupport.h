@@ -19,7 +19,7 @@
 #include "KEngine.h"
 #include "KInput.h"
 #include "KWindow.h"
-#include "game/entity/control/FakeRelativeMouse.h"
+#include "game/entity/control/SyntheticInput.h"
 #include "entity/control/ControllerGreyGoo.h"
 #include "input/Input.h"
 #include "input/MultiTouchTracker.h"
@@ -97,54 +97,12 @@ protected:
     e.setPosition(p);
   }
 
-  // SDL's queue, as a key press would fill it.
-  static void key(SDL_Scancode code, bool down) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    SDL_PushEvent(&e);
-  }
-  static void mouseMotion(int dx, int dy) {
-    FakeRelativeMouse::x = dx;
-    FakeRelativeMouse::y = dy;
-  }
-
-  // A virtual gamepad; -1 when SDL cannot make one.
-  SDL_JoystickID attachPad() {
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    if (index < 0)
-      return -1;
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-    pads.push_back(id);
-    // The window's pump opens it.
-    window->processEvents();
-    updateConnectedGameControllers();
-    return id;
-  }
-  static void detach(SDL_JoystickID id) {
-    for (int i = 0; i < SDL_NumJoysticks(); i++)
-      if (SDL_JoystickGetDeviceInstanceID(i) == id)
-        SDL_JoystickDetachVirtual(i);
-  }
-  // A stick deflection of -1..1 on each axis.
-  static void stick(SDL_JoystickID id, double x, double y) {
-    SDL_Joystick *joystick = SDL_JoystickFromInstanceID(id);
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, Sint16(x * 32767.0));
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, Sint16(y * 32767.0));
-    SDL_JoystickUpdate();
-  }
-  static void button(SDL_JoystickID id, int which, bool down) {
-    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(id), which, down ? 1 : 0);
-    SDL_JoystickUpdate();
-  }
+  static void key(SDL_Scancode code, bool down) { synthetic::key(code, down); }
+  static void mouseMotion(int dx, int dy) { synthetic::mouseMotion(dx, dy); }
+  SDL_JoystickID attachPad() { return synthetic::attachPad(window, pads); }
+  static void detach(SDL_JoystickID id) { synthetic::detach(id); }
+  static void stick(SDL_JoystickID id, double x, double y) { synthetic::stick(id, x, y); }
+  static void button(SDL_JoystickID id, int which, bool down) { synthetic::button(id, which, down); }
 
   // One frame of the devices: the window's pump, the input state's poll
   // and a 16 ms tick of the clock.
