@@ -1,9 +1,10 @@
 #include "entity/ElementEntity.h"
 
 #include "entity/looks/BoneLinkBlink.h"
+#include "entity/looks/RandomColours.h"
 
 // What the looks do for the registry and the eatable kinds. The paperclip
-// ball and the colour palettes come with the looks themselves.
+// ball comes with the looks themselves.
 
 void ElementEntity::refreshSkeletonPose() { createSkeletonPose(); }
 
@@ -14,4 +15,7 @@ void ElementEntity::restartBlink() {
 
 void ElementEntity::callSkeletonSlot() {}
 
-void ElementEntity::randomizeColours(int, bool) {}
+void ElementEntity::randomizeColours(int kind, bool keep) {
+  if (!keep)
+    randomizeEntityColours(*this, kind);
+}
