@@ -2,8 +2,8 @@
 
 #include "entity/looks/BoneLinkBlink.h"
 
-// What the looks do for the registry and the eatable kinds. The paperclip
-// ball and the colour palettes come with the looks themselves.
+// What the looks do for the registry and the eatable kinds. The colour
+// palettes come with the looks themselves.
 
 void ElementEntity::refreshSkeletonPose() { createSkeletonPose(); }
 
@@ -11,7 +11,5 @@ void ElementEntity::restartBlink() {
   if (m_blink)
     m_blink->start();
 }
-
-void ElementEntity::callSkeletonSlot() {}
 
 void ElementEntity::randomizeColours(int, bool) {}
