@@ -86,7 +86,7 @@ ElementEntity::ElementEntity(const ElementEntity &prototype)
   if (m_attackAnim)
     m_attackAnim->setEntity(this);
   if (m_particleEmit)
-    m_particleEmit->attach(this);
+    m_particleEmit->setEntity(this);
   if (m_skeleton) {
     m_animationPlayer.reset(new AnimationBlendPlayer());
     if (m_pose)
@@ -94,7 +94,7 @@ ElementEntity::ElementEntity(const ElementEntity &prototype)
   }
   if (prototype.m_colourModifier) {
     m_colourModifier.reset(new EntityColourModifier());
-    m_colourModifier->takeValues(*prototype.m_colourModifier);
+    m_colourModifier->copyFrom(*prototype.m_colourModifier);
   }
 
   m_contVars.moveDirection = copyRecord(prototype.m_contVars.moveDirection);

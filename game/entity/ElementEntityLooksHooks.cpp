@@ -1,9 +1,9 @@
 #include "entity/ElementEntity.h"
 
 #include "entity/looks/BoneLinkBlink.h"
+#include "entity/looks/RandomColours.h"
 
-// What the looks do for the registry and the eatable kinds. The colour
-// palettes come with the looks themselves.
+// What the looks do for the registry and the eatable kinds.
 
 void ElementEntity::refreshSkeletonPose() { createSkeletonPose(); }
 
@@ -12,4 +12,7 @@ void ElementEntity::restartBlink() {
     m_blink->start();
 }
 
-void ElementEntity::randomizeColours(int, bool) {}
+void ElementEntity::randomizeColours(int kind, bool keep) {
+  if (!keep)
+    randomizeEntityColours(*this, kind);
+}

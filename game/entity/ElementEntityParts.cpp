@@ -27,7 +27,7 @@
 
 EntityParticleEmit *ElementEntity::createParticleEmit(int kind) {
   m_particleEmit.reset(new EntityParticleEmit());
-  m_particleEmit->attach(this);
+  m_particleEmit->setEntity(this);
   m_particleEmit->setDisabled(kind);
   return m_particleEmit.get();
 }
@@ -157,7 +157,10 @@ void setFrameRadii(EntityEyeball &eye, std::initializer_list<double> radii) {
 // and taking (1, 1) as the pupil's size would draw it a pixel wide.
 void setOffsets(EntityEyeball &eye) { eye.setPupilAnchor(0.0, 0.0); }
 
-// Fills the eye from the table; false for a kind outside it.
+// Fills the eye from the table; false for a kind outside it. The eye keeps
+// no second bone and no layer of its own: the dragon's "dragon_head", the
+// hippo nose overlay's "hippo_nose" and the hippo eyes' layer 1 have no
+// place in it and are left out.
 bool configureEye(EntityEyeball &eye, int kind) {
   static const double dragonLeft[9][2] = {{125, 0},   {85, 95},    {20, 120},   {-85, 131}, {-115, 80},
                                           {-130, 0},  {-80, -100}, {10, -154},  {90, -97}};
@@ -180,7 +183,6 @@ bool configureEye(EntityEyeball &eye, int kind) {
     eye.setClosedLidImage(left ? "dragon_eyeleftclosed" : "dragon_eyerightclosed");
     eye.setHalfLidImage(left ? "dragon_eyelefthalf" : "dragon_eyerighthalf");
     eye.setPupilImage("dragon_pupil");
-    eye.setLidBoneName("dragon_head");
     addPoints(eye, left ? dragonLeft : dragonRight, 9);
     eye.finishLimitPoints();
     setFrameRadii(eye, {40, 50, 60, 70, 80});
@@ -194,7 +196,6 @@ bool configureEye(EntityEyeball &eye, int kind) {
     eye.setBackImage(left ? "hippo_left_eye" : "hippo_right_eye");
     eye.setClosedLidImage(left ? "hippo_left_eye_close" : "hippo_right_eye_close");
     eye.setPupilImage(left ? "hippo_left_pupil" : "hippo_right_pupil");
-    eye.setLayer(1);
     addHippoOutline(eye, !left);
     eye.finishLimitPoints();
     setFrameRadii(eye, {40, 40, 40, 40, 40});
@@ -206,7 +207,6 @@ bool configureEye(EntityEyeball &eye, int kind) {
     eye.setPupilImage(kind == 24 ? "hippo_overlay_1" : "hippo_overlay_3");
     eye.setLookTarget(true, Point2D(-10000, -10000));
     if (kind == 24) {
-      eye.setLidBoneName("hippo_nose");
       addEllipse(eye, 30, 80);
     } else {
       addEllipse(eye, 300, 200);

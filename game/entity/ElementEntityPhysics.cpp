@@ -318,7 +318,7 @@ void ElementEntity::applyMoveForce(double heading, double accel, double maxRate)
   const double dt = g_stepTime;
   const double g = wrapAngle360(-body->GetAngle() * RAD_TO_DEG);
   if (m_contactTimer)
-    m_contactTimer->testImpact(heading, g);
+    m_contactTimer->testTurn(heading, g);
 
   if (m_motion.flipByTurning && !hasVisualRep() &&
       std::fabs(wrapAngleDifference(heading, g)) > 120.0) {

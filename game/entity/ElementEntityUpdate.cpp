@@ -121,7 +121,7 @@ void ElementEntity::update() {
     updateBodySteps();
 
   if (m_colourModifier) {
-    m_colourModifier->update(*this);
+    m_colourModifier->update();
     if (m_colourModifier->isActive()) {
       Colour c = getColour();
       c.r = m_colourModifier->getRed();

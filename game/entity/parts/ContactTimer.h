@@ -1,21 +1,31 @@
 #pragma once
 
-// Notices hard impacts while an entity turns. Inactive until a hit or a
-// forced start; the tests of a turn join it with the player's parts.
 class ElementEntity;
 
+// Notices an entity that keeps trying to turn while pressed against another
+// entity: after more than 2 s of it, the timer opens a one-second window the
+// entity's turning code reads.
 class ContactTimer {
 public:
   ContactTimer();
-  // The frame's step; the impact tests join with the player's parts.
-  void update(ElementEntity &) {}
-  // Active while its flag is set or its time is not negative.
-  bool isActive() const { return m_flag || m_time >= 0.0; }
-  void setForced(bool on) { m_flag = on; }
-  // The turn test: (heading, current angle) in degrees.
-  void testImpact(double heading, double angle);
+
+  // |wanted - current| wrapped, in degrees; above 20 the entity is turning.
+  double testTurn(double wanted, double current);
+  // The frame's step, while the entity has a body.
+  void update(ElementEntity &entity);
+  bool isActive() const { return m_forced || m_activeTimer >= 0.0; }
+  // For the current frame only.
+  void setForced(bool on) { m_forced = on; }
+  // Every frame counts as contact.
+  void setAlwaysCount(bool on) { m_alwaysCount = on; }
+  bool isTurning() const { return m_turning; }
+  double getContactTime() const { return m_contactTime; }
 
 private:
-  bool m_flag = false;
-  double m_time = -1.0;
+  bool m_alwaysCount = false;
+  double m_contactTime = 0.0;
+  bool m_turning = false;
+  // Starts below 0 so that a new record is inactive.
+  double m_activeTimer = -1.0;
+  bool m_forced = false;
 };

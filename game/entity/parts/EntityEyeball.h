@@ -5,90 +5,107 @@
 
 #include "maths/Point2D.h"
 
+class BonePose;
 class ElementEntity;
 class Matrix;
 class MipSet;
 
-// One eye of an entity, drawn at a bone and looking at a target. The
-// pictures, outline and radii are set by the catalogue; the look, blink and
-// drawing join with the player looks, until then the eye stays still and
-// draws nothing.
+// One drawn eye of a skeletal entity: a stack of pictures on a bone of the
+// entity's pose, with a pupil that keeps within an outline and a lid that
+// blinks at random intervals. A player's eyes look where its helper arrows
+// point; an eye can also be told to look at a fixed point.
 class EntityEyeball {
 public:
-  EntityEyeball();
+  static const int FRAME_COUNT = 8;
 
+  EntityEyeball();
+  // Everything but the cached bone and cell; the next blink is drawn anew.
+  EntityEyeball(const EntityEyeball &other);
+  EntityEyeball &operator=(const EntityEyeball &) = delete;
+  virtual ~EntityEyeball();
+
+  // The pupil radius of a detail level, clamped into 0..7.
+  virtual void selectFrame(int index);
+  // Look at a fixed world point instead of the helper arrows.
+  virtual void setLookTarget(bool fixed, const Point2D &point);
+  // False keeps the pupil picture upright on screen.
+  virtual void setPupilRotates(bool value) { m_pupilRotates = value; }
+  virtual void setBoneName(const std::string &name);
+  // The bone in the entity's current pose; null when missing. Looked up on
+  // every call: the entity may build its pose anew at any time, and a
+  // handle kept from the old one would point into freed memory.
+  virtual BonePose *getBone(ElementEntity &entity);
+  // A cell of the pose whose scale sizes the eye.
+  virtual void setScaleCellName(const std::string &name);
+  // The blink state the entity copies from its first eye into the others.
+  virtual bool isBlinking() const { return m_blinking; }
+  virtual void setBlinking(bool value) { m_blinking = value; }
+  virtual bool isLidClosed() const { return m_lidClosed; }
+  virtual void setLidClosed(bool value) { m_lidClosed = value; }
+  virtual bool isLidHalfClosed() const { return m_lidHalfClosed; }
+  virtual void setLidHalfClosed(bool value) { m_lidHalfClosed = value; }
+  virtual void markImagesUsed();
+  // The outline the pupil keeps within, counter-clockwise with y up from
+  // angle 0; finishing it turns y down and measures its span.
+  virtual void addLimitPoint(double x, double y) { m_limitPoints.push_back(Point2D(x, y)); }
+  virtual void finishLimitPoints();
+  // The pupil at the look offset for angle 0.
+  virtual void resetLook();
   // Pictures by mip-set name; unknown names leave none.
-  void setBackImage(const std::string &name);
-  void setOpenImage(const std::string &name);
+  virtual void setBackImage(const std::string &name);
+  virtual void setOpenImage(const std::string &name);
   // An empty name sets none.
-  void setFrontImage(const std::string &name);
-  void setPupilImage(const std::string &name);
-  void setClosedLidImage(const std::string &name);
-  void setHalfLidImage(const std::string &name);
+  virtual void setFrontImage(const std::string &name);
+  virtual void setPupilImage(const std::string &name);
+  virtual void setClosedLidImage(const std::string &name);
+  // Its presence gives a blink half-closed phases.
+  virtual void setHalfLidImage(const std::string &name);
+  virtual void setPupilRadius(double radius) { m_pupilRadius = radius; }
+  // Detail levels 0..7; others are ignored.
+  virtual void setFrameRadius(double radius, int index);
+  virtual void setPupilAnchor(double x, double y) { m_pupilAnchor = Point2D(x, y); }
+  virtual void setPupilSize(double w, double h) { m_pupilSize = Point2D(w, h); }
+  // Look and blink; the entity calls it while it has a body.
+  virtual void update(ElementEntity &entity);
+  // The pupil centre for a look direction in degrees.
+  virtual Point2D computeLookOffset(double angle) const;
+  virtual void drawPupil(const Matrix &eye, float alpha);
+  // The whole eye through the skeleton's drawing matrix.
+  virtual void drawOnSkeleton(ElementEntity &entity, const Matrix &matrix, float alpha);
+
   MipSet *getBackImage() const { return m_backImage; }
   MipSet *getOpenImage() const { return m_openImage; }
   MipSet *getFrontImage() const { return m_frontImage; }
   MipSet *getPupilImage() const { return m_pupilImage; }
   MipSet *getClosedLidImage() const { return m_closedLidImage; }
   MipSet *getHalfLidImage() const { return m_halfLidImage; }
-
-  void setBoneName(const std::string &name) { m_boneName = name; }
   const std::string &getBoneName() const { return m_boneName; }
-  // A cell of the pose whose scale sizes the eye.
-  void setScaleCellName(const std::string &name);
   bool hasScaleCell() const { return m_hasScaleCell; }
-  // Kept with the eye for the looks that place it: a second bone and a
-  // drawing layer.
-  void setLidBoneName(const std::string &name) { m_lidBoneName = name; }
-  const std::string &getLidBoneName() const { return m_lidBoneName; }
-  void setLayer(int layer) { m_layer = layer; }
-  int getLayer() const { return m_layer; }
   const std::string &getScaleCellName() const { return m_scaleCellName; }
-
-  // The outline the pupil keeps within; finishing it turns y up and
-  // measures its span.
-  void addLimitPoint(double x, double y) { m_limitPoints.push_back(Point2D(x, y)); }
-  void finishLimitPoints();
   const std::vector<Point2D> &getLimitPoints() const { return m_limitPoints; }
   double getLimitSpan() const { return m_limitSpan; }
-
-  void setPupilRadius(double radius) { m_pupilRadius = radius; }
   double getPupilRadius() const { return m_pupilRadius; }
-  // Detail levels 0..7; others are ignored.
-  void setFrameRadius(double radius, int index);
   double getFrameRadius(int index) const;
-  void setPupilAnchor(double x, double y) { m_pupilAnchor = Point2D(x, y); }
   Point2D getPupilAnchor() const { return m_pupilAnchor; }
-  void setPupilSize(double w, double h) { m_pupilSize = Point2D(w, h); }
   Point2D getPupilSize() const { return m_pupilSize; }
-  void setPupilRotates(bool value) { m_pupilRotates = value; }
-
-  // Look at a fixed world point instead of the helper arrows.
-  void setLookTarget(bool fixed, const Point2D &point) {
-    m_lookAtFixedPoint = fixed;
-    m_lookPoint = point;
-  }
+  bool getPupilRotates() const { return m_pupilRotates; }
   bool isLookAtFixedPoint() const { return m_lookAtFixedPoint; }
   Point2D getLookPoint() const { return m_lookPoint; }
-  void resetLook();
   Point2D getPupilOffset() const { return m_pupilOffset; }
-
-  // The blink state the entity copies from its first eye into the others.
-  bool isBlinking() const { return m_blinking; }
-  void setBlinking(bool value) { m_blinking = value; }
-  bool isLidClosed() const { return m_lidClosed; }
-  void setLidClosed(bool value) { m_lidClosed = value; }
-  bool isLidHalfClosed() const { return m_lidHalfClosed; }
-  void setLidHalfClosed(bool value) { m_lidHalfClosed = value; }
-
-  // The pupil radius of a detail level.
-  void selectFrame(int index);
   int getFrameIndex() const { return m_frameIndex; }
-  void update(ElementEntity &entity);
-  void drawOnSkeleton(ElementEntity &entity, const Matrix &matrix, float alpha);
-  void markImagesUsed();
+  double getBlinkTimer() const { return m_blinkTimer; }
+  double getNextBlink() const { return m_nextBlink; }
 
 private:
+  // The eye's frame in the world: the entity's model matrix times the bone's.
+  Matrix eyeMatrix(ElementEntity &entity, const BonePose &bone) const;
+  // The look offset toward a world point.
+  Point2D offsetToward(ElementEntity &entity, const BonePose &bone, const Point2D &point) const;
+  void updateBlink();
+  void endBlink();
+  // Draws one picture at the frame's level through the matrix.
+  void drawPicture(MipSet *set, const Matrix &matrix, float alpha) const;
+
   MipSet *m_backImage = nullptr;
   MipSet *m_openImage = nullptr;
   MipSet *m_frontImage = nullptr;
@@ -98,16 +115,16 @@ private:
   std::string m_boneName;
   bool m_hasScaleCell = false;
   std::string m_scaleCellName;
-  std::string m_lidBoneName;
-  int m_layer = 0;
   bool m_blinking = false;
+  double m_blinkTimer = 0.0;
+  double m_nextBlink;
   bool m_lidClosed = false;
   bool m_lidHalfClosed = false;
   Point2D m_pupilOffset;
   std::vector<Point2D> m_limitPoints;
   double m_limitSpan = 0.0;
   double m_pupilRadius = 0.0;
-  double m_frameRadius[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  double m_frameRadius[FRAME_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   Point2D m_pupilAnchor;
   Point2D m_pupilSize;
   int m_frameIndex = -1;

@@ -195,7 +195,6 @@ TEST_F(EyeTableTest, TheWideOverlayLooksAtAFarPointWithinAnEllipse) {
     ellipse.push_back(Point2D(300 * std::cos(i * 18 * kPi / 180), 200 * std::sin(i * 18 * kPi / 180)));
   expectOutline(eye, ellipse);
   EXPECT_NEAR(eye.getLimitSpan(), std::hypot(600.0, 400.0), 1e-6);
-  EXPECT_EQ(eye.getLidBoneName(), "");
   EXPECT_EQ(eye.getFrameRadius(0), 0.0);
 }
 
@@ -235,7 +234,6 @@ TEST_F(EyeTableTest, TheHippoEyesAreCirclesWithTheDentTurnedAQuarterForTheRightO
     EXPECT_EQ(eye.getClosedLidImage(), mip(("hippo_" + side + "_eye_close").c_str()));
     EXPECT_EQ(eye.getPupilImage(), mip(("hippo_" + side + "_pupil").c_str()));
     EXPECT_NE(eye.getBackImage(), nullptr);
-    EXPECT_EQ(eye.getLayer(), 1);
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(eye.getFrameRadius(i), 40.0) << i;
     EXPECT_FALSE(eye.isLookAtFixedPoint());
@@ -249,18 +247,17 @@ TEST_F(EyeTableTest, TheOtherKindsTakeTheirRowOfTheTable) {
     const char *pupil;
     const char *closedLid;
     const char *halfLid;
-    const char *lidBone;
     double pupilRadius;
     std::vector<double> radii;
     size_t outlinePoints;
     Point2D third; // the third outline point as given
   };
   const Row rows[] = {
-      {18, "eye_left", "clay_goo_pupil_1", "", "", "", 66, {0, 0, 0, 0, 0}, 8, {0, 245}},
-      {19, "eye_right", "clay_goo_pupil_2", "", "", "", 66, {0, 0, 0, 0, 0}, 8, {0, 245}},
-      {20, "eyeball_left", "dragon_pupil", "dragon_eyeleftclosed", "dragon_eyelefthalf", "dragon_head", 0,
+      {18, "eye_left", "clay_goo_pupil_1", "", "", 66, {0, 0, 0, 0, 0}, 8, {0, 245}},
+      {19, "eye_right", "clay_goo_pupil_2", "", "", 66, {0, 0, 0, 0, 0}, 8, {0, 245}},
+      {20, "eyeball_left", "dragon_pupil", "dragon_eyeleftclosed", "dragon_eyelefthalf", 0,
        {40, 50, 60, 70, 80}, 9, {20, 120}},
-      {26, "eyeball", "cetus_pupil", "cetus_eye_blink", "", "", 0, {15, 25, 30, 35, 40}, 8, {0, 49}},
+      {26, "eyeball", "cetus_pupil", "cetus_eye_blink", "", 0, {15, 25, 30, 35, 40}, 8, {0, 49}},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.kind);
@@ -275,7 +272,6 @@ TEST_F(EyeTableTest, TheOtherKindsTakeTheirRowOfTheTable) {
     EXPECT_EQ(eye.getClosedLidImage(), *row.closedLid ? mip(row.closedLid) : nullptr);
     EXPECT_EQ(eye.getHalfLidImage(), *row.halfLid ? mip(row.halfLid) : nullptr);
     EXPECT_EQ(eye.getFrontImage(), nullptr);
-    EXPECT_EQ(eye.getLidBoneName(), row.lidBone);
     EXPECT_EQ(eye.getPupilRadius(), row.pupilRadius);
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(eye.getFrameRadius(i), row.radii[i]) << i;

@@ -214,15 +214,22 @@ TEST_F(EntityUpdateTest, EveryEyeBlinksWithTheFirst) {
   for (int i = 0; i < 3; ++i)
     e->addEyeball(new EntityEyeball());
   e->getEyeball(0)->setBlinking(true);
-  e->getEyeball(0)->setLidHalfClosed(true);
-  e->getEyeball(2)->setLidClosed(true);
-  e->update();
-  for (int i = 1; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(e->getEyeball(i)->isBlinking());
-    EXPECT_FALSE(e->getEyeball(i)->isLidClosed());
-    EXPECT_TRUE(e->getEyeball(i)->isLidHalfClosed());
+  e->getEyeball(2)->setLidHalfClosed(true);
+  // Each eye draws its own next blink; the others still follow the first
+  // frame by frame, through a blink and the wait for the next.
+  int closedFrames = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    e->update();
+    const EntityEyeball &first = *e->getEyeball(0);
+    closedFrames += first.isLidClosed() ? 1 : 0;
+    for (int i = 1; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(e->getEyeball(i)->isBlinking(), first.isBlinking()) << frame;
+      ASSERT_EQ(e->getEyeball(i)->isLidClosed(), first.isLidClosed()) << frame;
+      ASSERT_EQ(e->getEyeball(i)->isLidHalfClosed(), first.isLidHalfClosed()) << frame;
+    }
   }
+  EXPECT_GT(closedFrames, 4) << "more than the blink it started in";
 }
 
 // The representation is chosen by speed ratio (widths a second); one that
