@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "entity/ElementEntity.h"
 #include "entity/looks/IndexedCellColours.h"
 #include "entity/looks/VisualRepClayGoo.h"
@@ -31,6 +29,19 @@ protected:
 private:
   double m_step = 0.0;
 };
+
+// An entity that has just eaten a red meal as large as itself: after
+// 0.5 s its modifier holds a full red tint.
+void eatRed(ElementEntity &e) {
+  e.setArea(1000.0);
+  e.createColourModifier();
+  ElementEntity meal;
+  meal.setArea(1000.0);
+  meal.setColour(Colour(1.0f, 0.0f, 0.0f, 1.0f));
+  e.getColourModifier()->addTint(e, meal);
+  for (int i = 0; i < 4; ++i)
+    e.getColourModifier()->update();
+}
 
 TEST_F(SaucerTest, SideRingsChaseInOppositeOrders) {
   ElementEntity e;
@@ -83,16 +94,18 @@ TEST_F(SaucerTest, OnARingsWrapFrameEveryLampOfItIsOff) {
 
 TEST_F(SaucerTest, AColourModifierDimsTheLampsInItsColour) {
   ElementEntity e;
-  e.createColourModifier();
+  eatRed(e);
   const EntityColourModifier *m = e.getColourModifier();
   VisualRepUFOSide side;
   side.update(e);
   const Colour dim = e.getCellColours()->getColour(1);
   EXPECT_FLOAT_EQ(dim.r, m->getRed());
   EXPECT_FLOAT_EQ(dim.g, m->getGreen());
+  EXPECT_LT(dim.g, 0.5f);
   EXPECT_FLOAT_EQ(dim.b, m->getBlue());
   EXPECT_FLOAT_EQ(dim.a, 0.75f);
   EXPECT_FLOAT_EQ(alpha(e, 13), 1.0f);
+  EXPECT_FLOAT_EQ(e.getCellColours()->getColour(13).g, 1.0f) << "the lit overlay stays white";
 }
 
 TEST_F(SaucerTest, OnlyTheSecondPlayersMarkerShows) {
@@ -150,16 +163,17 @@ TEST_F(SaucerTest, AGooWithoutAModifierStaysUnchanged) {
 
 TEST_F(SaucerTest, AGooTakesItsModifiersTintIntoCellColourZero) {
   ElementEntity e;
-  e.createColourModifier();
   e.setCellColours(0, Colour(0.0f, 0.0f, 0.0f, 0.5f));
+  eatRed(e);
+  const EntityColourModifier *m = e.getColourModifier();
+  ASSERT_LT(m->getGreen(), 0.5f);
   VisualRepClayGoo goo;
   goo.update(e);
-  const EntityColourModifier *m = e.getColourModifier();
   const Colour c = e.getCellColours()->getColour(0);
-  EXPECT_FLOAT_EQ(c.r, std::min(1.0f, static_cast<float>(m->getRed())));
-  EXPECT_FLOAT_EQ(c.g, std::min(1.0f, static_cast<float>(m->getGreen())));
-  EXPECT_FLOAT_EQ(c.b, std::min(1.0f, static_cast<float>(m->getBlue())));
-  EXPECT_FLOAT_EQ(c.a, 1.0f);
+  EXPECT_FLOAT_EQ(c.r, m->getRed());
+  EXPECT_FLOAT_EQ(c.g, m->getGreen());
+  EXPECT_FLOAT_EQ(c.b, m->getBlue());
+  EXPECT_FLOAT_EQ(c.a, 1.0f) << "opaque whatever the cell had";
 }
 
 } // namespace
