@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
@@ -428,6 +429,23 @@ TEST_F(DemoLevelTest, TheFirstRoomsNamedElementsMoveIntoTheSecondsCoordinates) {
 // as the file has them) and written back by the tool's container with each
 // kind's writer: the same bytes.
 TEST_F(DemoLevelTest, ContentFilesWriteBackToTheSameBytes) {
+  // Starting in the level draws each variant's colours into its cells,
+  // which the file does not hold: the round trip is of reader and writer
+  // alone, so the prototypes lend no colourize kind meanwhile.
+  ElementEntityDefs *defs = ElementEntityDefs::getInstance();
+  std::vector<std::pair<ElementEntity *, int>> kinds;
+  for (const std::string &definition : defs->getNames())
+    if (ElementEntity *prototype = defs->findPointer(definition)) {
+      kinds.push_back(std::make_pair(prototype, prototype->getColourizeKind()));
+      prototype->setColourizeKind(0);
+    }
+  struct Restore {
+    std::vector<std::pair<ElementEntity *, int>> &kinds;
+    ~Restore() {
+      for (const auto &k : kinds)
+        k.first->setColourizeKind(k.second);
+    }
+  } restore{kinds};
   for (const char *name : DemoLevels::kMultiLevelParts) {
     SCOPED_TRACE(name);
     const std::string original = readBytes(levelFile(std::string(name) + ".bin"));

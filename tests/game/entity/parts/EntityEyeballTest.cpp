@@ -11,6 +11,7 @@
 #include "entity/parts/EntityEyeball.h"
 #include "game/entity/EntityWorldTestSupport.h"
 #include "game/entity/PlayScreenDoubles.h"
+#include "game/entity/control/SyntheticInput.h"
 #include "game/entity/parts/PartSkeletonSupport.h"
 #include "gui/atlas/AtlasTestFixture.h"
 #include "maths/Geometry.h"
@@ -156,14 +157,6 @@ TEST_F(EyeBlinkTest, WithoutAHalfLidABlinkIsOneClosedPhase) {
   expectPhases(nextBlink(eye), "c", 0.05);
 }
 
-TEST_F(EyeBlinkTest, TheJKeyHoldsTheLidTwiceAsLong) {
-  EntityEyeball plain;
-  KInput::setKeyState(34, true); // J
-  expectPhases(nextBlink(plain), "c", 0.1);
-  releaseKeys();
-  expectPhases(nextBlink(plain), "c", 0.05);
-}
-
 // Blinks stay between one and four seconds apart, and each eye draws its
 // own wait.
 TEST_F(EyeBlinkTest, TheWaitBetweenBlinksIsDrawnFromOneToFourSeconds) {
@@ -217,27 +210,49 @@ protected:
   }
 };
 
-TEST_F(EyePictureTest, AHalfLidGivesHalfClosedHalfAndTheHKeyLeavesItOut) {
+// The H and J keys arrive as SDL key events through the window's pump.
+TEST_F(EyePictureTest, AHalfLidGivesHalfClosedHalfAndTheHAndJKeysChangeTheBlink) {
   EntityEyeball eye;
   eye.setHalfLidImage("eye_lid");
   eye.setClosedLidImage("eye_lid");
   ASSERT_NE(eye.getHalfLidImage(), nullptr);
   ElementEntity entity;
-  auto blink = [&] {
+  // The lids shown through the next blink, one letter a phase, and how
+  // long the closed lid stays.
+  auto blink = [&](double &closedFor) {
     std::string shown;
+    closedFor = 0.0;
     for (int i = 0; i < 1000 && !eye.isBlinking(); ++i)
       eye.update(entity);
     while (eye.isBlinking()) {
       eye.update(entity);
       const char c = eye.isLidClosed() ? 'c' : eye.isLidHalfClosed() ? 'h' : 'o';
+      closedFor += c == 'c' ? g_stepTime : 0.0;
       if (shown.empty() || shown.back() != c)
         shown += c;
     }
     return shown;
   };
-  EXPECT_EQ(blink(), "hch");
-  KInput::setKeyState(32, true); // H
-  EXPECT_EQ(blink(), "c");
+  auto press = [&](SDL_Scancode key, bool down) {
+    synthetic::key(key, down);
+    window->processEvents();
+  };
+  double closedFor = 0.0;
+  EXPECT_EQ(blink(closedFor), "hch");
+  EXPECT_NEAR(closedFor, 0.05, g_stepTime);
+
+  press(SDL_SCANCODE_J, true);
+  EXPECT_EQ(blink(closedFor), "hch");
+  EXPECT_NEAR(closedFor, 0.1, g_stepTime) << "J holds each phase twice as long";
+
+  press(SDL_SCANCODE_H, true);
+  EXPECT_EQ(blink(closedFor), "c") << "H leaves the half lid out";
+  EXPECT_NEAR(closedFor, 0.1, 2 * g_stepTime);
+  press(SDL_SCANCODE_J, false);
+  EXPECT_EQ(blink(closedFor), "c");
+  EXPECT_NEAR(closedFor, 0.05, 2 * g_stepTime);
+  press(SDL_SCANCODE_H, false);
+  EXPECT_EQ(blink(closedFor), "hch");
 }
 
 TEST_F(EyePictureTest, ThePupilStaysUprightUnlessItTurnsWithTheEye) {
