@@ -18,6 +18,8 @@
 #include "core/script/ScriptValue.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/looks/VisualRepUFOSide.h"
+#include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/parts/EntityTrail.h"
 #include "play/BitmapNumberManager.h"
 #include "play/Camera.h"
@@ -297,6 +299,30 @@ TEST_F(LevelStartTest, TheSaucerFliesTopDownOnlyWhereTheSubLevelSaysSo) {
     ASSERT_TRUE(screen->getPlayer(0));
     EXPECT_EQ(screen->getPlayer(0)->getDefinitionName(), c.second);
     EXPECT_EQ(screen->getWorldType(), 3);
+  }
+}
+
+TEST_F(LevelStartTest, TheSecondPlayersSaucerShowsItsMarker) {
+  writeVariant("twosaucers", {{"entitytype=\"12\"", "entitytype=\"17\""}});
+  writeVariant("twoclaysaucers", {{"entitytype=\"12\"", "entitytype=\"13\""}});
+  writeVariant("twosaucerstop", {{"entitytype=\"12\"", "entitytype=\"17\""},
+                                 {"usetopdownufo=\"false\"", "usetopdownufo=\"true\""}});
+  for (const char *name : {"twosaucers", "twoclaysaucers", "twosaucerstop"}) {
+    SCOPED_TRACE(name);
+    screen->loadLevel(name, 2, -1);
+    ASSERT_EQ(screen->getPlayerEntityCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+      ElementEntity *player = screen->getPlayer(i).get();
+      ASSERT_NE(player, nullptr);
+      EXPECT_EQ(player->getHat(), nullptr);
+      if (VisualRepUFOSide *side = player->getUfoSideRep()) {
+        EXPECT_EQ(side->isPlayerTwo(), i == 1) << i;
+      } else {
+        VisualRepUFOTopDown *top = player->getUfoTopDownRep();
+        ASSERT_NE(top, nullptr) << i;
+        EXPECT_EQ(top->isPlayerTwo(), i == 1) << i;
+      }
+    }
   }
 }
 
