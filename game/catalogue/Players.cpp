@@ -33,12 +33,14 @@ const PlayerKind kPlayers[] = {
     {"clay_goo", 5, 1, 5, 0.7},      {"clay_ufo", 6, 0, 2, 0.55},
 };
 
-// The drawing plug-in of the creatures that have one; the saucers' lamps
-// take their dim colour from the colour modifier.
+// The drawing plug-in of the creatures that have one, and the colour
+// modifier the goo's tint and the saucers' dim lamps take their colour from.
 void addLook(ElementEntity &e, const std::string &name) {
   if (name == "paperclipball") {
     e.addVisualRep(new VisualRepPaperclipBall());
   } else if (name == "clay_goo") {
+    // Meals tint the goo through cell colour 0.
+    e.createColourModifier();
     e.addVisualRep(new VisualRepClayGoo());
   } else if (name == "ufo" || name == "clay_ufo") {
     e.createColourModifier();
