@@ -3,6 +3,10 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/control/ControllerGreyGoo.h"
+#include "entity/looks/VisualRepClayGoo.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/looks/VisualRepUFOSide.h"
+#include "entity/looks/VisualRepUFOTopDown.h"
 
 using namespace catalogue;
 
@@ -26,8 +30,26 @@ const PlayerKind kPlayers[] = {
     {"paperclipball", 0, 2, 1, 0.5}, {"cetus", 1, 1, 0, 0.5},
     {"hippo", 2, 2, 0, 0.65},        {"ufo", 3, 0, 4, 0.55},
     {"ufo_top_down", 3, 0, 3, 0.6},  {"dragon", 4, 2, 0, 0.45},
-    {"clay_goo", 5, 1, 5, 0.7},      {"clay_ufo", 6, 0, 0, 0.55},
+    {"clay_goo", 5, 1, 5, 0.7},      {"clay_ufo", 6, 0, 2, 0.55},
 };
+
+// The drawing plug-in of the creatures that have one, and the colour
+// modifier the goo's tint and the saucers' dim lamps take their colour from.
+void addLook(ElementEntity &e, const std::string &name) {
+  if (name == "paperclipball") {
+    e.addVisualRep(new VisualRepPaperclipBall());
+  } else if (name == "clay_goo") {
+    // Meals tint the goo through cell colour 0.
+    e.createColourModifier();
+    e.addVisualRep(new VisualRepClayGoo());
+  } else if (name == "ufo" || name == "clay_ufo") {
+    e.createColourModifier();
+    e.addVisualRep(new VisualRepUFOSide());
+  } else if (name == "ufo_top_down") {
+    e.createColourModifier();
+    e.addVisualRep(new VisualRepUFOTopDown());
+  }
+}
 
 } // namespace
 
@@ -55,5 +77,6 @@ void ElementEntityDefs::buildPlayers(ElementEntityDefs &registry) {
       e.createTrail();
       e.createYumYumCounter();
       e.createPlayerSounds();
+      addLook(e, kind.name);
     });
 }

@@ -54,6 +54,9 @@ class Sprite;
 class StuckMassBooster;
 class TalkingAnim;
 class VisualRep;
+class VisualRepPaperclipBall;
+class VisualRepUFOSide;
+class VisualRepUFOTopDown;
 class VisualSource;
 class WavyImage;
 class YumYumCounter;
@@ -236,6 +239,8 @@ public:
   // Feeds the current representation the entity's place and scale; ratio
   // is the speed ratio that maps its scale.
   void pushStateToVisualRep(double ratio);
+  // Position, angle, flip and scale, as every frame and a still take them.
+  void feedVisualRep(VisualRep &rep);
   // An auto-facing entity turned more than 110 degrees from its facing flips.
   void updateFacing();
   // Steps of the update: the body read-back and the parts that follow it,
@@ -639,6 +644,10 @@ public:
     return m_live.eatenList;
   }
   bool isEatenByMuchBigger() const { return m_eat.keepSize; }
+  bool isProcessedByBall() const { return m_eat.processedByBall; }
+  void setProcessedByBall(bool processed) { m_eat.processedByBall = processed; }
+  // The length of a picture of that area, aspect and coverage.
+  static double calcDiameterFromAreaRatio(double area, double aspect, double coverage);
   Point2D getEatenOffset() const { return m_eat.eatenOffset; }
   double getEatenStartArea() const { return m_eat.eatenStartArea; }
   double getEatenRate() const { return m_eat.eatenRate; }
@@ -693,10 +702,12 @@ public:
   int getCurrentVisualRep() const { return m_looks.currentVisualRep; }
   bool hasVisualRep() const;
   VisualRep *hasVisualRepOfKindA() const { return nullptr; }
-  VisualRep *getUfoSideRep() const;
-  VisualRep *getUfoTopDownRep() const;
-  // In movement mode 1, the first paperclip-ball representation.
-  VisualRep *getPaperclipBallRep() const;
+  // The first representation of the kind, only in the movement modes that
+  // use it: 2 or 4 for the side-view saucer, 3 for the one seen from above,
+  // 1 for the paperclip ball.
+  VisualRepUFOSide *getUfoSideRep() const;
+  VisualRepUFOTopDown *getUfoTopDownRep() const;
+  VisualRepPaperclipBall *getPaperclipBallRep() const;
   void selectVisualRep();
   void setColour(const Colour &colour) { m_looks.tint = colour; }
   Colour getColour() const { return m_looks.tint; }
@@ -753,7 +764,7 @@ public:
   void refreshSkeletonPose();
   // A placed copy must not blink in step with its prototype.
   void restartBlink();
-  // One step of every paperclip of a paperclip-ball look.
+  // New random colours for the fixed paperclips of a paperclip-ball look.
   void callSkeletonSlot();
   // A random palette of the colourize kind; nothing when keep is set.
   void randomizeColours(int kind, bool keep);
@@ -1015,8 +1026,10 @@ public:
   const std::vector<boost::weak_ptr<ElementEntity>> &getTrackedList() const {
     return m_live.trackedMeals;
   }
-  // Hands the width to the paperclip-ball look when there is one.
+  // Hands the width to the paperclip-ball look when there is one: it adds
+  // its starting paperclips for that size (ElementEntityRepresentations.cpp).
   void applySkeletonWidth();
+  void createStartingPaperclips(double size);
   // ---- Tentacles (ElementEntityTentacles.cpp) ----
   // A tentacle on the bone, kept in the list by layer, lowest first.
   EntityTentacle *addTentacle(const std::string &boneName, const std::string &imageName, int layer,
@@ -1066,7 +1079,11 @@ public:
   bool isChewingCarriedOver() const { return m_looks.chewCarryOver; }
   double getChewCarryOverTime() const { return m_looks.chewCarryOverTime; }
   double getChewCarryOverScale() const { return m_looks.chewCarryOverScale; }
-  // The paperclip-ball state; the ball joins with the player looks.
+  // The paperclip-ball state (ElementEntityRepresentations.cpp). The first
+  // turns the source's meals that no ball has handled into paperclips of
+  // this ball, at the scale ratio s; the others copy the loose paperclips
+  // (A), the fixed paperclips' colours (B), the one-eye (C) and three-eye
+  // (D) flags, and move the shed colours over (E).
   void copySkeletonState(const ElementEntity &source, double s);
   void copySkeletonValueA(const ElementEntity &source, double s);
   void copySkeletonValueB(const ElementEntity &source);

@@ -5,6 +5,7 @@
 
 #include "data/RandomNumbers.h"
 #include "entity/looks/ParticleEngine.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/water/WaterAreaList.h"
 #include "maths/Geometry.h"
 #include "play/GameWindow.h"
@@ -204,9 +205,17 @@ void ElementEntity::emitSpreadParticles(bool eaterIsPlayer, bool, bool, bool, bo
 
 void ElementEntity::emitBurstParticles(bool eaterIsPlayer, bool mode1, bool mode2, bool mode34,
                                        bool) {
-  // The paperclip ball's absorbing step comes with its looks; until then it
-  // consumes nothing, so the burst below always shows.
-  const bool consumed = false;
+  // A paperclip ball turns the meal into paperclips; a prey it swallows
+  // whole flies in as one instead and shows no burst.
+  bool consumed = false;
+  if (mode1) {
+    boost::shared_ptr<ElementEntity> eater = getEater();
+    if (VisualRepPaperclipBall *ball = eater ? eater->getPaperclipBallRep() : nullptr) {
+      ball->addPaperclipsForMeal(*eater, *this, 1.0, consumed);
+      if (!consumed)
+        setProcessedByBall(true);
+    }
+  }
   if (!eaterIsPlayer) {
     emitEatParticles();
     return;

@@ -2,7 +2,6 @@
 
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/BloodyMouth.h"
-#include "entity/looks/VisualRep.h"
 #include "entity/parts/MoveBiteAnim.h"
 
 // What the player's entity takes from its entity of the sub-level it left.
@@ -49,37 +48,4 @@ void ElementEntity::copyPoseFrom(const ElementEntity &source, double s) {
   m_looks.chewCarryOver = on;
   m_looks.chewCarryOverTime = on ? time : 0.0;
   m_looks.chewCarryOverScale = on ? scale : 0.0;
-}
-
-// The paperclip ball keeps what these hand over; until the ball joins with
-// the player looks no entity has one, and each ends at its check.
-
-void ElementEntity::copySkeletonState(const ElementEntity &, double) {
-  if (!getPaperclipBallRep())
-    return;
-}
-
-void ElementEntity::copySkeletonValueA(const ElementEntity &source, double) {
-  if (!getPaperclipBallRep() || !source.getPaperclipBallRep())
-    return;
-}
-
-void ElementEntity::copySkeletonValueB(const ElementEntity &source) {
-  if (!getPaperclipBallRep() || !source.getPaperclipBallRep())
-    return;
-}
-
-void ElementEntity::copySkeletonValueC(const ElementEntity &source) {
-  if (!getPaperclipBallRep() || !source.getPaperclipBallRep())
-    return;
-}
-
-void ElementEntity::copySkeletonValueD(const ElementEntity &source) {
-  if (!getPaperclipBallRep() || !source.getPaperclipBallRep())
-    return;
-}
-
-void ElementEntity::copySkeletonValueE(const ElementEntity &source, double) {
-  if (!getPaperclipBallRep() || !source.getPaperclipBallRep())
-    return;
 }

@@ -216,7 +216,7 @@ void ElementEntity::drawVisualReps(const ViewTransform &view) {
   }
   const int current = m_looks.currentVisualRep;
   if (current >= 0 && current < static_cast<int>(m_visualReps.size()) && m_visualReps[current])
-    m_visualReps[current]->draw(*this, view);
+    m_visualReps[current]->drawExtra(view, getColour(), Point2D(getWidth(), getHeight()));
 }
 
 // ---- The small-entity marker ----

@@ -152,6 +152,7 @@ void ElementEntity::beginBeingEaten(const boost::shared_ptr<ElementEntity> &eate
   m_eat.eatenProgress = 0.0;
   m_eat.eatenStartPosition = getBodyCentre();
   m_eat.particlesEmitted = false;
+  m_eat.processedByBall = false;
   m_eat.eatenStartArea = getDisplayArea();
   if (eater)
     placeAgainstEater(*eater);

@@ -12,6 +12,7 @@
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonPose.h"
 #include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityColourModifier.h"
 #include "shell/Timer.h"
@@ -74,38 +75,13 @@ bool ElementEntity::hasVisualRep() const {
   return current && current->getState() != 0;
 }
 
-VisualRep *ElementEntity::getUfoSideRep() const {
-  if (m_looks.moveMode != 2 && m_looks.moveMode != 4)
-    return nullptr;
-  for (const Cloned<VisualRep> &rep : m_visualReps)
-    if (rep->isUfoSide())
-      return rep.get();
-  return nullptr;
-}
-
-VisualRep *ElementEntity::getPaperclipBallRep() const {
-  if (m_looks.moveMode != 1)
-    return nullptr;
-  for (const Cloned<VisualRep> &rep : m_visualReps)
-    if (rep->isPaperclipBall())
-      return rep.get();
-  return nullptr;
-}
-
-VisualRep *ElementEntity::getUfoTopDownRep() const {
-  if (m_looks.moveMode != 3)
-    return nullptr;
-  for (const Cloned<VisualRep> &rep : m_visualReps)
-    if (rep->isUfoTopDown())
-      return rep.get();
-  return nullptr;
-}
-
 void ElementEntity::selectVisualRep() {
   if (!hasVisualRep())
     for (int i = 0; i < getNumVisualReps(); ++i)
-      if (m_visualReps[i]->getState() == 1)
+      if (m_visualReps[i]->getState() == 1) {
         m_looks.currentVisualRep = i;
+        m_visualReps[i]->onSelected();
+      }
   if (m_attackAnim)
     m_attackAnim->start();
 }
@@ -128,11 +104,8 @@ void ElementEntity::getColourModifierValues(float &r, float &g, float &b, float 
     return;
   }
   if (m_looks.moveMode == 1) {
-    for (const Cloned<VisualRep> &rep : m_visualReps)
-      if (rep->isPaperclipBall()) {
-        rep->getColourValues(r, g, b, a);
-        break;
-      }
+    if (VisualRepPaperclipBall *ball = getPaperclipBallRep())
+      ball->getAverageColour(r, g, b, a);
     return;
   }
   Colour tinted = getTintedBodyColour();

@@ -3,8 +3,7 @@
 #include "entity/looks/BoneLinkBlink.h"
 #include "entity/looks/RandomColours.h"
 
-// What the looks do for the registry and the eatable kinds. The paperclip
-// ball comes with the looks themselves.
+// What the looks do for the registry and the eatable kinds.
 
 void ElementEntity::refreshSkeletonPose() { createSkeletonPose(); }
 
@@ -12,8 +11,6 @@ void ElementEntity::restartBlink() {
   if (m_blink)
     m_blink->start();
 }
-
-void ElementEntity::callSkeletonSlot() {}
 
 void ElementEntity::randomizeColours(int kind, bool keep) {
   if (!keep)

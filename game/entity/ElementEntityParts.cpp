@@ -254,12 +254,6 @@ void ElementEntity::addTracked(const boost::shared_ptr<ElementEntity> &meal) {
 
 void ElementEntity::clearTrackedList() { m_live.trackedMeals.clear(); }
 
-void ElementEntity::applySkeletonWidth() {
-  // The ball's starting paperclips join with the player looks.
-  if (!getPaperclipBallRep())
-    return;
-}
-
 void ElementEntity::setMoveDirectionVars(ContVarMoveDirection *vars) {
   m_contVars.moveDirection.reset(vars);
 }

@@ -331,7 +331,7 @@ void ElementEntity::applyMoveForce(double heading, double accel, double maxRate)
     for (size_t i = 0; i < m_visualReps.size(); ++i) {
       if (m_visualReps[i]->getState() == 3) {
         m_looks.currentVisualRep = static_cast<int>(i);
-        m_visualReps[i]->hook31();
+        m_visualReps[i]->onSelected();
       }
     }
     if (!body)

@@ -110,7 +110,7 @@ void ElementEntity::recalcSize() {
     rebuildBody();
   if (m_looks.currentVisualRep < 0) {
     for (size_t i = 0; i < m_visualReps.size(); i++)
-      if (m_visualReps[i] && !m_visualReps[i]->isBusy()) {
+      if (m_visualReps[i] && m_visualReps[i]->getState() == 0) {
         m_looks.currentVisualRep = static_cast<int>(i);
         break;
       }
@@ -312,10 +312,10 @@ void ElementEntity::calcSizeAndCoverage() {
     top = m_picture->getTop();
     bottom = m_picture->getBottom();
   }
-  int l, t, r, b;
   for (const Cloned<VisualRep> &rep : m_visualReps)
-    if (rep && rep->getBounds(l, t, r, b))
-      widen(left, top, right, bottom, l, t, r, b);
+    if (rep)
+      widen(left, top, right, bottom, rep->getLeft(), rep->getTop(), rep->getRight(),
+            rep->getBottom());
   if (m_pose && m_pose->getSkeleton()) {
     // The render size the measurement grew to is kept for the next one.
     m_pose->getSkeleton()->measureExtent(m_cellColours.get(), m_pose.get(), m_size.skeletonExtentCheck, left, top,

@@ -160,6 +160,8 @@ struct EntityEating {
   double eatenRate = 1.0;
   bool particlesEmitted = false;
   bool keepSize = false;
+  // A paperclip ball has already turned this prey into paperclips.
+  bool processedByBall = false;
   Point2D eatenStartPosition;
   Point2D eatenOffset;
   // Start point against the eater's stomach in the frame of its swallow

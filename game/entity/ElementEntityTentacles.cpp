@@ -39,9 +39,8 @@ void ElementEntity::drawPreview() {
   const int current = m_looks.currentVisualRep;
   if (current >= 0 && current < static_cast<int>(m_visualReps.size()) && m_visualReps[current]) {
     VisualRep *rep = m_visualReps[current].get();
-    rep->setPosition(m_place.position);
-    rep->setScale(m_size.scale);
-    rep->setFlip(false, m_place.flipY);
+    feedVisualRep(*rep);
+    rep->setDrawWidth(1000.0, false);
     rep->prepareStill(*this);
   }
   if (m_wavyImage)

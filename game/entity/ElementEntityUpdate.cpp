@@ -396,11 +396,21 @@ void ElementEntity::pushStateToVisualRep(double ratio) {
   VisualRep *rep = getVisualRep(m_looks.currentVisualRep);
   if (!rep)
     return;
+  if (m_control.started)
+    rep->onStartedInLevel();
   if (!m_eat.outOfPlay)
     rep->mapScale(ratio);
-  rep->setPosition(getPosition());
-  rep->setScale(getScale());
+  feedVisualRep(*rep);
+  rep->setDrawWidth(getWidth(), false);
   rep->update(*this);
+}
+
+void ElementEntity::feedVisualRep(VisualRep &rep) {
+  rep.setPosition(getPosition());
+  rep.setAngle(m_place.flipY ? -getAngle() : getAngle());
+  rep.setIntParams(0, 0, 0, 0, 0);
+  rep.setFlip(false, m_place.flipY);
+  rep.setScale(getScale());
 }
 
 void ElementEntity::updateFacing() {
@@ -414,7 +424,7 @@ void ElementEntity::updateFacing() {
   for (int i = 0; i < getNumVisualReps(); ++i)
     if (m_visualReps[i]->getState() == 2) {
       m_looks.currentVisualRep = i;
-      m_visualReps[i]->hook31();
+      m_visualReps[i]->onSelected();
     }
 }
 

@@ -9,3 +9,7 @@ double widthFromAreaRatio(double area, double coverage, double aspect) {
 double areaFromWidth(double width, double coverage, double aspect) {
   return width * width * aspect * coverage;
 }
+
+double areaFromDiameter(double diameter, double aspect, double coverage) {
+  return diameter * diameter * aspect * coverage;
+}

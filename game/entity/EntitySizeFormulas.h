@@ -9,3 +9,6 @@
 double widthFromAreaRatio(double area, double coverage, double aspect);
 // Area of an entity of that width: width^2 x aspect x coverage.
 double areaFromWidth(double width, double coverage, double aspect);
+// Area of a picture d long with that aspect and coverage: d^2 x aspect x
+// coverage (the argument order of the paperclip ball's arithmetic).
+double areaFromDiameter(double diameter, double aspect, double coverage);

@@ -26,7 +26,9 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
-#include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/looks/VisualRepUFOSide.h"
+#include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/water/WaterAreaList.h"
 #include "play/EatenCounts.h"
 #include "play/EatenDisplay.h"
@@ -327,15 +329,15 @@ bool GameWindow::startPlayer(int index) {
     player->setHat(nullptr);
     if (index == 1) {
       if (m_worldType == 0) {
-        if (VisualRep *ball = player->getPaperclipBallRep())
+        if (VisualRepPaperclipBall *ball = player->getPaperclipBallRep())
           ball->setOneEye(true);
       } else if (m_worldType == 6) {
-        if (VisualRep *side = player->getUfoSideRep())
+        if (VisualRepUFOSide *side = player->getUfoSideRep())
           side->setPlayerTwo(true);
       } else if (m_worldType == 3) {
-        if (VisualRep *side = player->getUfoSideRep())
+        if (VisualRepUFOSide *side = player->getUfoSideRep())
           side->setPlayerTwo(true);
-        else if (VisualRep *topDown = player->getUfoTopDownRep())
+        else if (VisualRepUFOTopDown *topDown = player->getUfoTopDownRep())
           topDown->setPlayerTwo(true);
       }
     }

@@ -19,6 +19,7 @@
 #include "FontMetrics.h"
 #include "GuiArt.h"
 #include "HatArt.h"
+#include "PaperclipBallArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
 #include "MusicArt.h"
@@ -226,6 +227,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawPaperclipBallArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());

@@ -57,6 +57,9 @@ void addList(XmlElement &entry, const char *name, const ShapeDefs &shapes) {
 XmlElement entryFor(const std::string &name, int i) {
   int width = 96 + 32 * (i % 5);
   int height = (int)std::lround(width * (0.5 + 0.1 * (i % 6)));
+  // The paperclip ball is drawn by its look alone, 100 pixels round.
+  if (name == "paperclipball")
+    width = height = 100;
   double w = width, h = height;
   XmlElement entry("entitydef");
   entry.setString("name", name);

@@ -181,8 +181,7 @@ int hostResetPaperclipsForRecording(void *, lua_State *) {
   boost::shared_ptr<ElementEntity> player = gameWindow->getPlayer(0);
   if (!player)
     return 0;
-  if (VisualRep *ball = player->getPaperclipBallRep())
-    ball->placeStartingPaperclips(player->getWidth());
+  player->createStartingPaperclips(player->getWidth());
   return 0;
 }
 

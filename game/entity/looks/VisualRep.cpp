@@ -1,10 +1,17 @@
 #include "entity/looks/VisualRep.h"
 
-VisualRep::VisualRep() = default;
+VisualRep::VisualRep() { VisualRep::initialise(); }
 VisualRep::~VisualRep() = default;
-VisualRep *VisualRep::clone() const { return new VisualRep(*this); }
 
-bool VisualRep::getBounds(int &, int &, int &, int &) const { return false; }
+void VisualRep::initialise() {
+  m_state = 0;
+  m_speedMin = 0.0;
+  m_speedMax = 100000000.0;
+  m_mappingOn = false;
+  m_mappingDivisor = 1.0;
+  m_mappingMin = 0.0001;
+  m_mappingMax = 10000.0;
+}
 
 void VisualRep::setActiveSpeedRange(double minimum, double maximum) {
   m_speedMin = minimum;

@@ -39,7 +39,9 @@ public:
 class SaucerRep : public VisualRep {
 public:
   VisualRep *clone() const override { return new SaucerRep(*this); }
-  bool isUfoSide() const override { return true; }
+  int getType() const override { return 4; }
+  void update(ElementEntity &) override {}
+  bool isUFOSide() const override { return true; }
 };
 
 class Chaser : public EntityController {
@@ -131,7 +133,7 @@ TEST_F(ElementEntityCopyTest, EachFieldGroupFollowsItsCopyRule) {
   EXPECT_NE(dynamic_cast<BlinkTwo *>(copy.getBlink()), nullptr);
   EXPECT_NE(copy.getBlink(), prototype.getBlink());
   ASSERT_EQ(copy.getNumVisualReps(), 1);
-  EXPECT_TRUE(copy.getVisualRep(0)->isUfoSide());
+  EXPECT_TRUE(copy.getVisualRep(0)->isUFOSide());
   EXPECT_NE(copy.getVisualRep(0), prototype.getVisualRep(0));
   ASSERT_EQ(copy.getNumEyeballs(), 1);
   EXPECT_NE(copy.getEyeball(0), prototype.getEyeball(0));

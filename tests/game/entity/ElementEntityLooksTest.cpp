@@ -12,6 +12,10 @@
 #include "entity/looks/AttackAnim.h"
 #include "entity/looks/IndexedCellColours.h"
 #include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepClayGoo.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/looks/VisualRepUFOSide.h"
+#include "entity/looks/VisualRepUFOTopDown.h"
 
 using namespace animtest;
 
@@ -110,35 +114,35 @@ TEST_F(EntityPictureTest, APictureShowsTheNamedCellOrPlaysTheAnimationAtSpeedOne
 
 // ---- Visual representations ----
 
-class KindRep : public VisualRep {
-public:
-  enum Kind { PLAIN, BALL, UFO_SIDE, UFO_TOP };
-  explicit KindRep(Kind kind, int state = 0, float shade = 0.5f) : m_kind(kind), m_shade(shade) {
-    setState(state);
-  }
-  VisualRep *clone() const override { return new KindRep(*this); }
-  bool isPaperclipBall() const override { return m_kind == BALL; }
-  bool isUfoSide() const override { return m_kind == UFO_SIDE; }
-  bool isUfoTopDown() const override { return m_kind == UFO_TOP; }
-  void getColourValues(float &r, float &g, float &b, float &a) const override {
-    r = m_shade;
-    g = m_shade * 2.0f;
-    b = 0.25f;
-    a = 0.75f;
-  }
-  Kind getKind() const { return m_kind; }
+enum RepKind { PLAIN, BALL, UFO_SIDE, UFO_TOP };
 
-private:
-  Kind m_kind;
-  float m_shade;
-};
+// A representation of each kind; the clay goo's answers no kind getter.
+VisualRep *makeRep(RepKind kind, int state = 0) {
+  VisualRep *rep = nullptr;
+  switch (kind) {
+  case BALL:
+    rep = new VisualRepPaperclipBall();
+    break;
+  case UFO_SIDE:
+    rep = new VisualRepUFOSide();
+    break;
+  case UFO_TOP:
+    rep = new VisualRepUFOTopDown();
+    break;
+  default:
+    rep = new VisualRepClayGoo();
+    break;
+  }
+  rep->setState(state);
+  return rep;
+}
 
 TEST(EntityVisualRepTest, UfoRepresentationsAreFoundOnlyInTheirMovementModes) {
   ElementEntity entity;
-  entity.addVisualRep(new KindRep(KindRep::PLAIN));
-  entity.addVisualRep(new KindRep(KindRep::UFO_TOP));
-  entity.addVisualRep(new KindRep(KindRep::UFO_SIDE));
-  entity.addVisualRep(new KindRep(KindRep::UFO_SIDE));
+  entity.addVisualRep(makeRep(PLAIN));
+  entity.addVisualRep(makeRep(UFO_TOP));
+  entity.addVisualRep(makeRep(UFO_SIDE));
+  entity.addVisualRep(makeRep(UFO_SIDE));
   struct Case {
     int mode;
     VisualRep *side, *top;
@@ -164,11 +168,11 @@ TEST(EntityVisualRepTest, UfoRepresentationsAreFoundOnlyInTheirMovementModes) {
 
 TEST(EntityVisualRepTest, SelectingMakesTheLastRepresentationOfStateOneCurrent) {
   ElementEntity entity;
-  entity.addVisualRep(new KindRep(KindRep::PLAIN, 0));
-  entity.addVisualRep(new KindRep(KindRep::UFO_SIDE, 1));
-  entity.addVisualRep(new KindRep(KindRep::UFO_TOP, 2));
-  entity.addVisualRep(new KindRep(KindRep::BALL, 1));
-  entity.addVisualRep(new KindRep(KindRep::PLAIN, 0));
+  entity.addVisualRep(makeRep(PLAIN, 0));
+  entity.addVisualRep(makeRep(UFO_SIDE, 1));
+  entity.addVisualRep(makeRep(UFO_TOP, 2));
+  entity.addVisualRep(makeRep(BALL, 1));
+  entity.addVisualRep(makeRep(PLAIN, 0));
   entity.createAttackAnim();
   ASSERT_EQ(entity.getNumVisualReps(), 5);
   EXPECT_FALSE(entity.hasVisualRep());
@@ -216,7 +220,7 @@ TEST(EntityColourTest, ColoursCombine) {
   } cases[] = {
       {"tint times body colour", TINTED, 0.25f, 0.5f, 0.2f, 0.5f},
       {"a colour modifier gives its values and 1", MODIFIER, 1.0f, 1.0f, 1.0f, 1.0f},
-      {"the paperclip ball gives its own, clamped", BALL_MODE, 0.75f, 1.0f, 0.25f, 0.75f},
+      {"the paperclip ball gives its average colour", BALL_MODE, 1.0f, 1.0f, 1.0f, 1.0f},
       {"without a ball the values stay", BALL_MODE_NO_BALL, 0.9f, 0.8f, 0.7f, 0.6f},
   };
   for (const Case &c : cases) {
@@ -228,21 +232,16 @@ TEST(EntityColourTest, ColoursCombine) {
       entity.createColourModifier();
     if (c.setup == BALL_MODE || c.setup == BALL_MODE_NO_BALL) {
       entity.setMoveMode(1);
-      entity.addVisualRep(new KindRep(KindRep::UFO_SIDE, 0, 0.1f));
+      entity.addVisualRep(makeRep(UFO_SIDE));
     }
     if (c.setup == BALL_MODE)
-      entity.addVisualRep(new KindRep(KindRep::BALL, 0, 0.75f));
+      entity.addVisualRep(makeRep(BALL));
     float r = 0.9f, g = 0.8f, b = 0.7f, a = 0.6f;
     entity.getColourModifierValues(r, g, b, a);
-    if (c.setup != BALL_MODE) {
-      EXPECT_FLOAT_EQ(r, c.r);
-      EXPECT_FLOAT_EQ(g, c.g);
-      EXPECT_FLOAT_EQ(b, c.b);
-      EXPECT_FLOAT_EQ(a, c.a);
-    } else {
-      EXPECT_FLOAT_EQ(g, 1.5f); // unclamped as the ball gives it
-      expectColour(entity.getModifiedColour(), c.r, c.g, c.b, c.a);
-    }
+    EXPECT_FLOAT_EQ(r, c.r);
+    EXPECT_FLOAT_EQ(g, c.g);
+    EXPECT_FLOAT_EQ(b, c.b);
+    EXPECT_FLOAT_EQ(a, c.a);
     if (c.setup == TINTED || c.setup == MODIFIER)
       expectColour(entity.getModifiedColour(), c.r, c.g, c.b, c.a);
   }

@@ -35,14 +35,14 @@ public:
   void setImageA(MipSet *images) { block().blockImageA = images; }
 };
 
+// A busy representation is one of the alternates (state 1), which the
+// size step never makes current.
 class BusyRep : public VisualRep {
 public:
-  explicit BusyRep(bool busy) : m_busy(busy) {}
-  bool isBusy() const override { return m_busy; }
+  explicit BusyRep(bool busy) { setState(busy ? 1 : 0); }
   VisualRep *clone() const override { return new BusyRep(*this); }
-
-private:
-  bool m_busy;
+  int getType() const override { return 0; }
+  void update(ElementEntity &) override {}
 };
 
 const double kRoot2 = std::sqrt(2.0);

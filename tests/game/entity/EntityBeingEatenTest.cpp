@@ -5,17 +5,11 @@
 #include <boost/make_shared.hpp>
 
 #include "entity/ElementEntity.h"
-#include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "play/SubLevelGlobals.h"
 #include "shell/Timer.h"
 
 namespace {
-
-class PaperclipBall : public VisualRep {
-public:
-  bool isPaperclipBall() const override { return true; }
-  VisualRep *clone() const override { return new PaperclipBall(*this); }
-};
 
 // A meal whose swallowing the test starts by hand, as the eating code does.
 class Meal : public ElementEntity {
@@ -151,7 +145,7 @@ TEST_F(EntityBeingEatenTest, APaperclipBallKeepsTheSizeOfAMealThatAsksForIt) {
     SCOPED_TRACE(testing::Message() << c.ball << " " << c.keepSize);
     SetUp();
     if (c.ball) {
-      eater->addVisualRep(new PaperclipBall());
+      eater->addVisualRep(new VisualRepPaperclipBall());
       eater->setMoveModePaperclipBall();
     }
     meal->setKeepSize(c.keepSize);

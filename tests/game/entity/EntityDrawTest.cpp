@@ -64,6 +64,7 @@ private:
 class RecordingRep : public VisualRep {
 public:
   VisualRep *clone() const override { return new RecordingRep(*this); }
+  int getType() const override { return 0; }
   void setPosition(const Point2D &p) override { position = p; }
   void setScale(double s) override { scale = s; }
   void setFlip(bool x, bool y) override {

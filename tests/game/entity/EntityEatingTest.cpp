@@ -12,7 +12,7 @@
 #include "entity/GrowthCurve.h"
 #include "entity/control/ControllerGreyGoo.h"
 #include "entity/GrowthCurveManager.h"
-#include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "online/PellamSteamworks.h"
 #include "play/SubLevelGlobals.h"
 #include "world/Level.h"
@@ -22,13 +22,6 @@ namespace {
 class TestLevel : public Level {
 public:
   void setGrowthRate(double rate) { m_growthRate = rate; }
-};
-
-// Answers as a paperclip ball; the entity asks for it in movement mode 1.
-class PaperclipBallRep : public VisualRep {
-public:
-  bool isPaperclipBall() const override { return true; }
-  VisualRep *clone() const override { return new PaperclipBallRep(*this); }
 };
 
 std::string debugLogText() {
@@ -369,7 +362,7 @@ TEST_F(EatingTest, MealOfAPaperclipBallKeepsItsSizeOnlyWhenMuchSmaller) {
   for (const Case &c : cases) {
     TearDown();
     SetUp();
-    player->addVisualRep(new PaperclipBallRep());
+    player->addVisualRep(new VisualRepPaperclipBall());
     player->setMoveMode(c.eaterMode);
     meal->setName(c.mealName, false);
     meal->setArea(c.mealArea);

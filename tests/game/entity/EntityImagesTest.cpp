@@ -75,6 +75,8 @@ protected:
 class MarkingRep : public VisualRep {
 public:
   VisualRep *clone() const override { return new MarkingRep(*this); }
+  int getType() const override { return 0; }
+  void update(ElementEntity &) override {}
   void markImagesUsed() override { ImageMaps::getInstance()->getMipSet("rep")->markNeeded(); }
 };
 

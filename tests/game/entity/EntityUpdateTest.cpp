@@ -55,6 +55,7 @@ public:
 class RecordingRep : public VisualRep {
 public:
   VisualRep *clone() const override { return new RecordingRep(*this); }
+  int getType() const override { return 0; }
   void setPosition(const Point2D &p) override { position = p; }
   void update(ElementEntity &) override { ++updates; }
   Point2D position;

@@ -22,6 +22,9 @@
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerGreyGoo.h"
+#include "entity/looks/IndexedCellColours.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/parts/EntityColourModifier.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/parts/EntityTrail.h"
 #include "entity/water/WaterTileImages.h"
@@ -32,6 +35,7 @@
 #include "play/Camera.h"
 #include "play/GameWindow.h"
 #include "play/LevelStatus.h"
+#include "play/SpawnEntityFromCatalogue.h"
 #include "play/TimerDisplay.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
@@ -463,6 +467,39 @@ TEST_F(DemoPlayThroughTest, FramesDrawOneViewASplitScreenAndATransition) {
   EXPECT_FALSE(m_screen->getMultiLevel()->isInTransition());
   const Pixels after = picture("play_after_transition");
   EXPECT_GT(colours(after, 0, 0, W, H), 20u);
+}
+
+// Every player creature's look runs with the frames of the demo room: the
+// ball blinks and shows its crowd, the goo and the saucers write their cell
+// colours. With MUNCH_PLAY_PNG set, the frame is kept as a picture.
+TEST_F(DemoPlayThroughTest, EveryPlayerCreaturesLookRunsInTheRoom) {
+  start(1);
+  boost::shared_ptr<ElementEntity> ball = player();
+  ASSERT_TRUE(ball);
+  VisualRepPaperclipBall *look = ball->getPaperclipBallRep();
+  ASSERT_NE(look, nullptr);
+  ball->createStartingPaperclips(ball->getWidth());
+  const Point2D at = ball->getPosition();
+  const char *names[] = {"clay_goo", "ufo", "clay_ufo", "ufo_top_down"};
+  std::vector<boost::shared_ptr<ElementEntity>> creatures;
+  for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
+    boost::shared_ptr<ElementEntity> creature;
+    spawnEntityFromCatalogue(creature, nullptr, names[i], m_screen->getCurrentLevel(), 0, 0,
+                             Point2D(at.x + 180.0 * (i + 1), at.y - 120.0), 0.0, 0.0,
+                             ball->getWidth() * 1.5, 0.0, 0.0, false);
+    ASSERT_TRUE(creature) << names[i];
+    EXPECT_NE(creature->getColourModifier(), nullptr);
+    creatures.push_back(creature);
+  }
+  play(3.5);
+  picture("play_creatures");
+  EXPECT_GE(look->getDynamicCount(), 19);
+  EXPECT_NE(look->getNextBlink(), 0.0);
+  for (size_t i = 0; i < creatures.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    ASSERT_NE(creatures[i]->getCellColours(), nullptr);
+    EXPECT_GE(creatures[i]->getCellColours()->getCount(), i == 0 ? 1 : (i == 3 ? 17 : 26));
+  }
 }
 
 } // namespace

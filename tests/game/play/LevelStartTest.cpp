@@ -17,7 +17,9 @@
 #include "core/script/ScriptManager.h"
 #include "core/script/ScriptValue.h"
 #include "entity/ElementEntity.h"
-#include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/looks/VisualRepUFOSide.h"
+#include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/parts/EntityTrail.h"
 #include "play/BitmapNumberManager.h"
 #include "play/Camera.h"
@@ -50,16 +52,6 @@ public:
     m_levelTime = levelTime;
     m_cheated = cheated;
   }
-};
-
-// A paperclip-ball look that remembers the second player's mark; the
-// players are copied from the prototype, and this copies with them.
-class MarkedBall : public VisualRep {
-public:
-  VisualRep *clone() const override { return new MarkedBall(*this); }
-  bool isPaperclipBall() const override { return true; }
-  void setOneEye(bool on) override { oneEye = on; }
-  bool oneEye = false;
 };
 
 std::string readText(const std::string &path) {
@@ -265,10 +257,6 @@ TEST_F(LevelStartTest, TwoPlayersWearHatsOrTheSecondIsMarked) {
       {"hatshippo", 16, 2, true},
       {"hatspaperclip", 12, 0, false},
   };
-  boost::shared_ptr<ElementEntity> ball = ElementEntityDefs::getInstance()->find("paperclipball");
-  ASSERT_TRUE(ball);
-  ball->addVisualRep(new MarkedBall());
-  ball->setMoveModePaperclipBall();
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     writeVariant(c.name, {{"entitytype=\"12\"", "entitytype=\"" + std::to_string(c.entityType) + "\""}});
@@ -285,12 +273,12 @@ TEST_F(LevelStartTest, TwoPlayersWearHatsOrTheSecondIsMarked) {
       EXPECT_EQ(screen->getPlayer(i)->getHat(), expected) << i;
     }
     if (!c.hats) {
-      auto *first = dynamic_cast<MarkedBall *>(screen->getPlayer(0)->getPaperclipBallRep());
-      auto *second = dynamic_cast<MarkedBall *>(screen->getPlayer(1)->getPaperclipBallRep());
+      VisualRepPaperclipBall *first = screen->getPlayer(0)->getPaperclipBallRep();
+      VisualRepPaperclipBall *second = screen->getPlayer(1)->getPaperclipBallRep();
       ASSERT_NE(first, nullptr);
       ASSERT_NE(second, nullptr);
-      EXPECT_FALSE(first->oneEye);
-      EXPECT_TRUE(second->oneEye) << "only the second player's ball is marked";
+      EXPECT_FALSE(first->getOneEye());
+      EXPECT_TRUE(second->getOneEye()) << "only the second player's ball is marked";
     }
   }
   // One player wears nothing, even in a hat world.
@@ -311,6 +299,30 @@ TEST_F(LevelStartTest, TheSaucerFliesTopDownOnlyWhereTheSubLevelSaysSo) {
     ASSERT_TRUE(screen->getPlayer(0));
     EXPECT_EQ(screen->getPlayer(0)->getDefinitionName(), c.second);
     EXPECT_EQ(screen->getWorldType(), 3);
+  }
+}
+
+TEST_F(LevelStartTest, TheSecondPlayersSaucerShowsItsMarker) {
+  writeVariant("twosaucers", {{"entitytype=\"12\"", "entitytype=\"17\""}});
+  writeVariant("twoclaysaucers", {{"entitytype=\"12\"", "entitytype=\"13\""}});
+  writeVariant("twosaucerstop", {{"entitytype=\"12\"", "entitytype=\"17\""},
+                                 {"usetopdownufo=\"false\"", "usetopdownufo=\"true\""}});
+  for (const char *name : {"twosaucers", "twoclaysaucers", "twosaucerstop"}) {
+    SCOPED_TRACE(name);
+    screen->loadLevel(name, 2, -1);
+    ASSERT_EQ(screen->getPlayerEntityCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+      ElementEntity *player = screen->getPlayer(i).get();
+      ASSERT_NE(player, nullptr);
+      EXPECT_EQ(player->getHat(), nullptr);
+      if (VisualRepUFOSide *side = player->getUfoSideRep()) {
+        EXPECT_EQ(side->isPlayerTwo(), i == 1) << i;
+      } else {
+        VisualRepUFOTopDown *top = player->getUfoTopDownRep();
+        ASSERT_NE(top, nullptr) << i;
+        EXPECT_EQ(top->isPlayerTwo(), i == 1) << i;
+      }
+    }
   }
 }
 

@@ -13,7 +13,8 @@
 #include "core/script/BoundFunction.h"
 #include "core/script/ScriptCoroutines.h"
 #include "entity/ElementEntity.h"
-#include "entity/looks/VisualRep.h"
+#include "entity/looks/SinglePaperclipDynamic.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "online/HttpRequest.h"
 #include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
@@ -38,14 +39,6 @@ public:
 
 private:
   std::vector<float> *m_volumes;
-};
-
-// A paperclip-ball look that counts its layouts.
-class CountingPaperclipBall : public VisualRep {
-public:
-  bool isPaperclipBall() const override { return true; }
-  void placeStartingPaperclips(double width) override { widths.push_back(width); }
-  std::vector<double> widths;
 };
 
 class ScriptHostFunctionsTest : public ScriptHostFixture {
@@ -282,13 +275,17 @@ TEST_F(ScriptHostFunctionsTest, PaperclipsAreLaidOutForTheFirstPlayersWidth) {
   makePlayScreen({2.0});
   run("resetPaperclipsForRecording()");
   boost::shared_ptr<ElementEntity> player = m_gameWindow->getPlayer(0);
-  CountingPaperclipBall *ball = new CountingPaperclipBall();
+  VisualRepPaperclipBall *ball = new VisualRepPaperclipBall();
   player->addVisualRep(ball);
   player->setMoveModePaperclipBall();
   ASSERT_EQ(player->getPaperclipBallRep(), ball);
   run("resetPaperclipsForRecording()");
-  ASSERT_EQ(ball->widths.size(), 1u);
-  EXPECT_DOUBLE_EQ(ball->widths[0], player->getWidth());
+  // The 19 starting paperclips, each 0.7 widths long; a second call adds
+  // 19 more.
+  ASSERT_EQ(ball->getDynamicCount(), 19);
+  EXPECT_DOUBLE_EQ(ball->getDynamic(0).getScale(), 0.7 * player->getWidth());
+  run("resetPaperclipsForRecording()");
+  EXPECT_EQ(ball->getDynamicCount(), 38);
 }
 
 TEST_F(ScriptHostFunctionsTest, ArithmeticGlobalsWrapAndNormalise) {
