@@ -381,11 +381,6 @@ void GameWindow::deductDamagePoints(int playerIndex, ElementEntity *attacker) {
   m_pointsRecord->deductDamage(m_currentLevel, getPlayer(playerIndex), attacker);
 }
 
-void GameWindow::flashPlayerInjury(double strength, ElementEntity *player) {
-  if (InjuryOverlay *overlay = getInjuryOverlayForPlayer(player))
-    overlay->flash(strength);
-}
-
 Camera *GameWindow::getCamera(int index) const {
   if (m_cameras.empty())
     return nullptr;

@@ -218,7 +218,8 @@ public:
   virtual void removePoints(int points, const Point2D &position, bool forced);
   virtual void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount);
   virtual void deductDamagePoints(int playerIndex, ElementEntity *attacker);
-  // Flashes the overlay of the player's camera; other entities are ignored.
+  // Flashes the overlay of the player's camera and rumbles its gamepad;
+  // other entities are ignored (GameWindowCameras.cpp).
   virtual void flashPlayerInjury(double strength, ElementEntity *player);
   // The meal goes to the eaten display and counts; a special one counts as
   // such; the player's meal timers restart.
@@ -238,6 +239,22 @@ public:
   InjuryOverlay *getInjuryOverlayForPlayer(const ElementEntity *player) const;
   // That player's warning (0 or 1); null for any other index.
   DeadlyWarning *getDeadlyWarning(int index);
+
+  // ---- Cameras (GameWindowCameras.cpp) ----
+  // Once a live frame, after the world's step: in split screen camera i
+  // follows player i alone; otherwise camera 0 follows the whole list.
+  void updateCameras();
+  // Chases the centre of the listed players, aims at the zoom of player
+  // index's size and, for two or more players, keeps them all in view.
+  void updateCamera(Camera &camera, const std::vector<boost::shared_ptr<ElementEntity>> &players, int index);
+  // Where a camera heads: the centre of the box around the players.
+  Point2D getCameraTarget() const { return getPlayersCentre(); }
+  Point2D getCameraTarget(const std::vector<boost::shared_ptr<ElementEntity>> &players) const {
+    return getPlayersCentre(players);
+  }
+  // Players of a shared view slow down near its edges and are moved back
+  // inside when they are past one; players without a body stay as they are.
+  void keepPlayersInView(const Camera &camera, const std::vector<boost::shared_ptr<ElementEntity>> &players);
 
   // ---- Head-up display ----
   // The root of every HUD widget, over the whole screen with its own
@@ -383,6 +400,8 @@ protected:
     HUD
   };
   virtual void drawStep(DrawStep step, int index, const ViewTransform &view);
+  // The injury rumble of gamepad pad.
+  virtual void rumblePad(int pad, double strength, double seconds);
   // One pass of both sub-levels by that renderer.
   virtual void drawTransition(const TransitionRenderer &renderer, double progress, Camera *camera,
                               int pass);
