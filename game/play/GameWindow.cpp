@@ -159,8 +159,10 @@ GameWindow::~GameWindow() {
   if (ScriptManager::exists()) {
     m_scriptCoroutines->clear();
     // The runner's globals would outlive it; scripts then find no runner.
-    if (live)
+    if (live) {
       ScriptManager::getInstance()->registerGameWindowScriptFunctions(nullptr);
+      ScriptManager::getInstance()->registerGameWindowFunctions(nullptr);
+    }
   }
   delete m_scriptCoroutines;
   m_scriptCoroutines = nullptr;
