@@ -171,6 +171,7 @@ void GameWindow::updateSelf() {
     // The level-end actions that follow a failure join with the level end.
     if (!m_won && !m_failed && checkFailure())
       m_failed = true;
+    updateCameras();
   }
 
   if (m_won)

@@ -469,6 +469,11 @@ TEST_F(LevelStartTest, FramesOfPlayCountTimeUnlessFrozenAndStopTheLevelTimeOnceW
   screen->updateSelf();
   EXPECT_EQ(screen->getPlayTime(), 0.0);
   screen->setVisible(true);
+  // The level's tip script opens the tip, which holds play until it closes.
+  ASSERT_TRUE(screen->isTipShown());
+  screen->updateSelf();
+  EXPECT_EQ(screen->getPlayTime(), 0.0);
+  screen->setTipShown(false);
   for (int i = 0; i < 5; ++i)
     screen->updateSelf();
   EXPECT_NEAR(screen->getPlayTime(), 0.1, 1e-9);
