@@ -367,7 +367,7 @@ public:
   // they need and is missing (a level, a camera, a player entry, a name
   // that is no text) gives the defaults and changes nothing. [player] is an
   // optional first number, rounded and clamped to the players.
-  // Tip window (GameWindowScriptTip.cpp)
+  // Tip window (GameWindowScriptFunctionsTip.cpp)
   int luaClearTipVars(lua_State *state);
   int luaSetTipTitle(lua_State *state);
   int luaSetTipText(lua_State *state);
@@ -376,7 +376,7 @@ public:
   int luaTipAddDontEatEntity(lua_State *state);
   int luaActivateTipWindow(lua_State *state);
   int luaIsTipWindowVisible(lua_State *state);
-  // Players (GameWindowScriptPlayers.cpp)
+  // Players (GameWindowScriptFunctionsPlayers.cpp)
   int luaGetNumPlayers(lua_State *state);
   int luaGet2PlayerControl(lua_State *state);
   int luaGetPlayerArea(lua_State *state);
@@ -397,7 +397,7 @@ public:
   int luaPlayerDamageSound(lua_State *state);
   int luaPlayerVictorySound(lua_State *state);
   int luaPlayerYumYumSound(lua_State *state);
-  // Music, sub-levels, specials and points (GameWindowScriptLevel.cpp)
+  // Music, sub-levels, specials and points (GameWindowScriptFunctionsLevel.cpp)
   int luaAddAllowedSong(lua_State *state);
   int luaSetRepeatSameSong(lua_State *state);
   int luaGetCurrentSongName(lua_State *state);
@@ -427,7 +427,7 @@ public:
   int luaRemovePoints(lua_State *state);
   int luaRemovePointsForcePopup(lua_State *state);
   int luaGetScore(lua_State *state);
-  // Views, tutorial arrows, particle bursts and times (GameWindowScriptViews.cpp)
+  // Views, tutorial arrows, particle bursts and times (GameWindowScriptFunctionsViews.cpp)
   int luaGetViewExtents(lua_State *state);
   int luaGetViewExtentsAllCameras(lua_State *state);
   int luaGetViewBottomExtentAllCameras(lua_State *state);

@@ -88,7 +88,8 @@ void TipWindow::addEntity(const std::string &name, double scale, float r, float 
 }
 
 void TipWindow::layout() {
-  setTitle("");
+  // The frame's title, not the tip's: the window shows no title.
+  PGUI::FancyWindow::setTitle("");
   NamedCell *image = m_imageName.empty() ? nullptr : ImageMaps::getInstance()->getNamedCell(m_imageName);
   const double textHeight = 0.0;
   if (!image && m_eatEntities.empty() && m_dontEatEntities.empty()) {

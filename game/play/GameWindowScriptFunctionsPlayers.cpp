@@ -119,7 +119,7 @@ int GameWindow::luaSetPlayerPaperclipBaseColour(lua_State *state) {
   const Colour colour((float)scriptNumber(state, 2), (float)scriptNumber(state, 3), (float)scriptNumber(state, 4), 1.0f);
   for (const boost::shared_ptr<ElementEntity> &player : m_players)
     if (player)
-      if (VisualRep *ball = player->getPaperclipBallRep())
+      if (auto *ball = player->getPaperclipBallRep())
         ball->setBaseColour(true, secondList, colour);
   return 0;
 }
@@ -131,7 +131,7 @@ int GameWindow::luaSetPlayerTractorBeamColour(lua_State *state) {
                       (float)scriptNumber(state, 5));
   for (const boost::shared_ptr<ElementEntity> &player : m_players)
     if (player)
-      if (VisualRep *saucer = player->getUfoSideRep())
+      if (auto *saucer = player->getUfoSideRep())
         saucer->setDomeColour(colour);
   return 0;
 }
