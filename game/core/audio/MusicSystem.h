@@ -26,6 +26,12 @@ public:
   int getCurrentSongId() const { return m_currentId; }
   bool isCurrentSongLooping() const { return m_loop; }
   void setVolume(double value) { m_musicVolume = value; }
+  // Fades the level song out over that many seconds.
+  void fadeOut(double seconds) { m_fadeOutTime = seconds; }
+  double getFadeOutTime() const { return m_fadeOutTime; }
+  // Whether the next allowed level song starts by itself.
+  void setAutoPlay(bool on) { m_autoPlay = on; }
+  bool isAutoPlay() const { return m_autoPlay; }
   double getVolume() const { return m_musicVolume; }
 
 private:
@@ -36,6 +42,8 @@ private:
   int m_currentId = -1;
   bool m_loop = false;
   double m_musicVolume = 1.0;
+  double m_fadeOutTime = 0.0;
+  bool m_autoPlay = false;
 
   static MusicSystem *s_instance;
 };
