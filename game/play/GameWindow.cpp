@@ -266,8 +266,10 @@ void GameWindow::addCanGetStuckArea(double left, double top, double right, doubl
   m_canGetStuckAreas.push_back(area);
 }
 
-void GameWindow::applyPendingGrowth(const ElementEntity &attacker) {
-  m_pendingGrowth -= attacker.growTowardsCurve(m_pendingGrowth);
+double GameWindow::applyPendingGrowth(const ElementEntity &attacker) {
+  const double taken = attacker.growTowardsCurve(m_pendingGrowth);
+  m_pendingGrowth -= taken;
+  return taken;
 }
 
 double GameWindow::getGrowthRate() const {

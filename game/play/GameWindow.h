@@ -36,6 +36,9 @@ class TipWindow;
 class TransitionRenderer;
 class ViewTransform;
 struct lua_State;
+namespace PGUI {
+class Transition;
+} // namespace PGUI
 
 // The play screen: the one window, named "gamewindow", in which a level is
 // played. It is made once at start-up and reused by every level start. It
@@ -118,12 +121,24 @@ public:
   // Lets the water of the current sub-level settle before the first frame.
   void warmUpWater();
 
-  // ---- Sub-level change ----
-  // Moves the multi-level on to its next sub-level; the players stay where
-  // they are.
-  void nextSubLevel();
-  // Jumps to that sub-level of the current multi-level.
+  // ---- Sub-level change (GameWindowSubLevel.cpp) ----
+  // Moves the multi-level on to its next sub-level: the players are made
+  // anew there from their definitions and take over size, place and speed;
+  // entities of at least minCarryArea may come along through the sub-level's
+  // transition filter. placeAt puts every player at position; resuming (a
+  // resume or a jump) writes no mid-level save and resets the cameras.
+  void nextSubLevel(double minCarryArea = 0.0, bool setDisplayArea = false, bool placeAt = false,
+                    Point2D position = Point2D(), bool resuming = false);
+  // Advances until the sub-level of that name is current; a name that is
+  // not a later sub-level is logged and changes nothing.
   void startOnSubLevel(const std::string &name);
+  // The view type, art type and special-level index of the sub-level.
+  void publishLevelGlobals(Level &level);
+  // Grows the player list with empty entries as needed.
+  void setPlayer(int index, const boost::shared_ptr<ElementEntity> &entity);
+  // The players of the sub-level left behind, by player index.
+  const std::vector<boost::shared_ptr<ElementEntity>> &getPreviousPlayers() const { return m_previousPlayers; }
+  const std::vector<boost::shared_ptr<ElementEntity>> &getCarriedEntities() const { return m_carriedEntities; }
   // During a sub-level change: the transition camera looks at the
   // camera's place in the outgoing sub-level, and both view blocks are
   // filled. Nothing otherwise.
@@ -192,7 +207,8 @@ public:
   void addPendingGrowth(double amount) { m_pendingGrowth += amount; }
   double getPendingGrowth() const { return m_pendingGrowth; }
   // A hit shrinks the tracked total by the attacker's share of it.
-  void applyPendingGrowth(const ElementEntity &attacker);
+  // Returns the area taken.
+  double applyPendingGrowth(const ElementEntity &attacker);
 
   // ---- What entities hand over when they eat, hurt and die ----
   // The current sub-level's growth rate; 1 between levels.
@@ -461,6 +477,51 @@ public:
   // once per ten seconds without a meal.
   bool isNothingSmallerLeft();
 
+  // ---- Frame of play (GameWindowFrame.cpp) ----
+  // While no other device was used early in the first run, mouse motion
+  // that looks like touch input offers the tablet controls.
+  void checkForTouchMouse();
+  int getTouchSuspicion() const { return m_similarMouseMoves; }
+  void setTouchSuspicion(int value) { m_similarMouseMoves = value; }
+  // During a sub-level change the players' copies in the sub-level left
+  // behind follow them; afterwards the carried parts are let go.
+  void keepPreviousPlayersInStep();
+
+  // ---- Level end (GameWindowLevelEnd.cpp) ----
+  // A sub-level's area or specials trigger moves on or wins the level.
+  void checkSubLevelTriggers();
+  // The won and failed timers, the specials victory and the failure test.
+  void updateLevelEndTimers();
+  // Half a second after the end: the comic, credits, victory or failure
+  // window.
+  void runLevelEndActions();
+  void playVictoryBurst();
+  // Particles of the burst for an outline of that length, clamped to
+  // 20..300 (15..200 in clay).
+  static int burstParticleCount(double perimeter, bool clay, bool paperclip);
+  // Drops the run's mid-level record for that difficulty and player count.
+  void clearMidLevelSave(bool writeNow, int difficulty);
+  void openVictoryWindow();
+  void onTransitionFinished(bool endsVisible) override;
+  double getWonTime() const { return m_timeSinceWon; }
+  double getFailTime() const { return m_timeSinceFailed; }
+  bool isComicPending() const { return m_comicAfterFade; }
+  bool isCreditsPending() const { return m_creditsAfterFade; }
+  bool isVictoryWindowPending() const { return m_victoryAfterFade; }
+  // A level script ends the level as lost with that string key.
+  void setFailedByScript(const std::string &key) {
+    m_failedByScript = true;
+    m_scriptFailText = key;
+  }
+
+  // ---- Two-player growth sharing (GameWindowGrowth.cpp) ----
+  // The biggest living player grows to what one player would have reached.
+  void updateSharedGrowth();
+  // Every 5 s a smaller player that nothing is small enough for any more
+  // is lifted to the smallest edible size.
+  void rescueStuckPlayer();
+  double getRescueTimer(int index) const { return m_catchUpTimers[index == 1 ? 1 : 0]; }
+
   // ---- Drawing (GameWindowDraw.cpp) ----
   // Each camera's view in the fifteen passes, then its overlays and the
   // HUD; two cameras split the window in halves with a divider between.
@@ -608,6 +669,12 @@ private:
   // Step 17 of the level start for player i; false when it was skipped.
   bool startPlayer(int index);
   void placeCamerasAtStart();
+  // Step 5 of the sub-level change for player i.
+  void carryPlayerOver(int index, bool moveToStart, const Point2D &startOffset, double ratio,
+                       bool setDisplayArea, bool placeAt, const Point2D &position, Level *previous);
+  void carryEntitiesOver(Level *previous, double minCarryArea, double ratio);
+  // Freezes play behind a fade-out of the play screen.
+  void freezeForLevelEnd(PGUI::Transition *fade);
   void resumeMidLevel();
 
   static GameWindow *s_instance;
@@ -618,3 +685,6 @@ private:
 bool isBareLevelName(const std::string &name);
 // Position of a sub-level name in the special sub-levels, -1 when absent.
 int specialLevelIndex(const std::string &name);
+// The number of sub-levels in the multi-level file of that bare name; 0
+// for any other name or a file that does not load.
+int countMultiLevelSubLevels(const std::string &name);

@@ -139,10 +139,8 @@ int GameWindow::luaRemoveScriptedEntityEmitting(lua_State *state) {
 }
 
 int GameWindow::luaSetFailedByScript(lua_State *state) {
-  if (!hasName(state, 1))
-    return 0;
-  m_scriptFailText = scriptText(state, 1);
-  m_failedByScript = true;
+  if (hasName(state, 1))
+    setFailedByScript(scriptText(state, 1));
   return 0;
 }
 

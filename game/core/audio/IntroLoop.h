@@ -11,6 +11,12 @@ public:
   // Starts the loop; nothing happens while it plays.
   void play();
   bool isPlaying() const { return m_playing; }
+  // Starts the loop with a fade-in of that many seconds.
+  void playFadeIn(double seconds) {
+    m_fadeInTime = seconds;
+    play();
+  }
+  double getFadeInTime() const { return m_fadeInTime; }
   // Advances a running fade by the simulation step.
   void update(double seconds);
 
@@ -22,4 +28,5 @@ private:
   static IntroLoop *s_instance;
 
   bool m_playing = false;
+  double m_fadeInTime = 0.0;
 };

@@ -30,6 +30,12 @@ public:
   void setRepeatSameSong(bool repeat) { m_repeatSameSong = repeat; }
   bool getRepeatSameSong() const { return m_repeatSameSong; }
   void setVolume(double value) { m_musicVolume = value; }
+  // Fades the level song out over that many seconds.
+  void fadeOut(double seconds) { m_fadeOutTime = seconds; }
+  double getFadeOutTime() const { return m_fadeOutTime; }
+  // Whether the next allowed level song starts by itself.
+  void setAutoPlay(bool on) { m_autoPlay = on; }
+  bool isAutoPlay() const { return m_autoPlay; }
   double getVolume() const { return m_musicVolume; }
 
 private:
@@ -41,6 +47,8 @@ private:
   bool m_loop = false;
   bool m_repeatSameSong = false;
   double m_musicVolume = 1.0;
+  double m_fadeOutTime = 0.0;
+  bool m_autoPlay = false;
 
   static MusicSystem *s_instance;
 };
