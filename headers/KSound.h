@@ -28,6 +28,8 @@ public:
   // Frees every preloaded music stream (engine shutdown).
   static void freePreloadedMusic();
   bool loadMusic(const char *path);
+  // A stream is attached and decodable: a preloaded file that failed has none.
+  bool hasMusicStream() const { return m_music != nullptr; }
   bool loadSample(const char *path, long unused = 0, bool loop = false);
   void setVolume(float volume);
   void playSample();

@@ -71,6 +71,11 @@ double volumeCurve(double x) {
   return std::pow(x, 1.6666);
 }
 
+double musicSettingCurved() {
+  const Options *options = Options::peekInstance();
+  return options ? options->getMusicVolumeCurved() : 1.0;
+}
+
 float volumeCurveF(float x) {
   if (x <= 0.03f)
     return 0.0f;

@@ -25,6 +25,8 @@ int controlMethodFromName(const std::string &name);
 
 // Linear volume to mixing loudness: 0 up to 0.03, 1 from 0.99, x^1.6666 between.
 double volumeCurve(double x);
+// The music setting through the curve; full before the settings exist.
+double musicSettingCurved();
 float volumeCurveF(float x);
 
 // Sizes from 800 x 600 to 4096 x 2160; for full screen the desktop must also

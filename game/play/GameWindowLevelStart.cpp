@@ -16,6 +16,7 @@
 #include "core/MidLevelSave.h"
 #include "core/Options.h"
 #include "core/WorldNames.h"
+#include "core/audio/SoundEffectSystem.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
 #include "core/script/ScriptableEntities.h"
@@ -261,11 +262,11 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
 
   markNeededImages();
 
-  for (int i = 0; i < m_multiLevel->getNumLevels(); ++i) {
-    Level *level = m_multiLevel->getLevel(i);
-    level->markSoundsUsed();
-    level->placeEntityParts();
-  }
+  for (int i = 0; i < m_multiLevel->getNumLevels(); ++i)
+    m_multiLevel->getLevel(i)->markSoundsUsed();
+  SoundEffectSystem::getInstance()->loadNeededSounds();
+  for (int i = 0; i < m_multiLevel->getNumLevels(); ++i)
+    m_multiLevel->getLevel(i)->placeEntityParts();
 
   placeCamerasAtStart();
 

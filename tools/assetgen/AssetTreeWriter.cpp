@@ -23,6 +23,8 @@
 #include "HatArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "MusicArt.h"
+#include "OggVorbisWriter.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
@@ -201,6 +203,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeSkeletons() && ok;
   ok = writeHatPositions() && ok;
   ok = writeSounds() && ok;
+  ok = writeMusic() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
   return ok;
 }
@@ -488,6 +491,24 @@ bool AssetTreeWriter::writeHatPositions() {
     return false;
   }
   return true;
+}
+
+// The menu loop, the level songs and the silence a voice without a file
+// plays.
+bool AssetTreeWriter::writeMusic() {
+  std::string sounds = folder("assets/built/sounds/");
+  std::vector<unsigned char> silence = WavWriter::encode(std::vector<int16_t>(2205, 0), 22050);
+  bool ok = writeBytes(sounds + "silence.wav", silence.data(), silence.size());
+  for (const MusicArt &piece : makeMusic()) {
+    std::vector<unsigned char> bytes = OggVorbisWriter::encode(piece.wave, piece.rate);
+    if (bytes.empty()) {
+      error("cannot encode " + piece.file);
+      ok = false;
+      continue;
+    }
+    ok = writeBytes(sounds + piece.file, bytes.data(), bytes.size()) && ok;
+  }
+  return ok;
 }
 
 bool AssetTreeWriter::writeSounds() {

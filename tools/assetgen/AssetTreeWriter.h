@@ -30,6 +30,7 @@ public:
   // The gulp samples and the players' voices as .wav files and
   // "soundeffects.xml" naming them.
   bool writeSounds();
+  bool writeMusic();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }
 

@@ -45,13 +45,13 @@ end
 const char kLevelMusic[] = R"LUA(-- Level music: the songs a level may play.
 
 function levelmusic_default()
-  addAllowedSong("redcat")
-  addAllowedSong("groovybossa")
+  addAllowedSong("song_a")
+  addAllowedSong("song_d")
   setRepeatSameSong(false)
 end
 
 function levelmusic_calm()
-  addAllowedSong("meditation")
+  addAllowedSong("song_h")
   setRepeatSameSong(true)
 end
 )LUA";

@@ -1,32 +1,43 @@
 #pragma once
 
-// The menu music: one looping piece behind the menus. The sound files join
-// the asset tree later; until then the loop is silent and only its state
-// is kept.
+#include <memory>
+
+class EngineSound;
+
+// The menu music: "loop.ogg" looping on a mixing channel behind the menus,
+// comics, level-end screens and credits, faded in and out around levels.
 class IntroLoop {
 public:
   static IntroLoop *getInstance();
   static void deleteInstance();
 
-  // Starts the loop; nothing happens while it plays.
+  // Ends any fade at full volume; starts the loop unless it sounds.
   void play();
-  bool isPlaying() const { return m_playing; }
-  // Starts the loop with a fade-in of that many seconds.
-  void playFadeIn(double seconds) {
-    m_fadeInTime = seconds;
-    play();
-  }
-  double getFadeInTime() const { return m_fadeInTime; }
+  // From silence to full over that many seconds.
+  void playFadeIn(double seconds);
+  // To silence over that many seconds, then the loop halts.
+  void fadeOut(double seconds);
+  void updateVolume();
+  void setFadeLevel(double level);
   // Advances a running fade by the simulation step.
-  void update(double seconds);
+  void update(double step);
+
+  bool isPlaying() const;
+  bool isFadingIn() const { return m_fadeInRunning; }
+  bool isFadingOut() const { return m_fadeOutRunning; }
 
 private:
-  IntroLoop() = default;
+  IntroLoop();
+  ~IntroLoop();
   IntroLoop(const IntroLoop &) = delete;
   IntroLoop &operator=(const IntroLoop &) = delete;
 
   static IntroLoop *s_instance;
 
-  bool m_playing = false;
-  double m_fadeInTime = 0.0;
+  std::unique_ptr<EngineSound> m_sound;
+  double m_musicVolume = 1.0;
+  bool m_fadeOutRunning = false;
+  bool m_fadeInRunning = false;
+  double m_fadeLength = 0.0;
+  double m_fadeElapsed = 0.0;
 };

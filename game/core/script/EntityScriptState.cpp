@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 #include <lua.hpp>
 
+#include "core/audio/SoundEffectSystem.h"
 #include "core/script/EntityScriptArguments.h"
 #include "core/script/ScriptableEntities.h"
 #include "data/DebugLog.h"
@@ -77,9 +78,8 @@ int luaCreateEntity(void *registry, lua_State *state) {
   if (engine && entities) {
     boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
     entity->refreshSkeletonPose();
-    // The sound loader joins with the sound files; until then the marks
-    // only note what the entity needs.
-    entity->markSoundsUsed();
+    if (entity->markSoundsUsed())
+      SoundEffectSystem::getInstance()->loadNeededSounds();
     entity->setLevel(GameWindow::getInstance()->getCurrentLevel());
     entity->setArea(area);
     entity->setDisplayArea(area);

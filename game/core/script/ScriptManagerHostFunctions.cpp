@@ -290,7 +290,8 @@ SoundEffectSystem *liveSounds() {
 
 void playNamedSound(const std::string &name, double volume) {
   SoundEffectSystem *sounds = liveSounds();
-  if (SoundEffect *sound = sounds ? sounds->findSound(name) : nullptr)
+  SoundEffect *sound = sounds ? sounds->findSound(name) : nullptr;
+  if (sound && sound->isLoaded())
     sound->play((float)volume, 0.0f);
 }
 
@@ -315,18 +316,9 @@ int soundPlayAtPos(void *, lua_State *state) {
   return 0;
 }
 
-// The tables name their sounds by the files' names without the extension.
 int soundPrintUnreferenced(void *, lua_State *) {
-  SoundEffectSystem *sounds = liveSounds();
-  if (!sounds)
-    return 0;
-  std::vector<std::string> files;
-  Paths::listFiles(Paths::getInstance()->getSoundsFolder(), files);
-  for (const std::string &file : files) {
-    const std::string name = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-    if (!sounds->findSound(name) && !sounds->findLoopSound(name))
-      DebugLog::getInstance()->write("haven't used " + name);
-  }
+  if (SoundEffectSystem *sounds = liveSounds())
+    sounds->printUnreferencedSounds();
   return 0;
 }
 

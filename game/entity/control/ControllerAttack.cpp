@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/audio/SoundEffectSystem.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "graphics/Shapes.h"
@@ -251,5 +252,7 @@ void ControllerAttack::fire() {
   // simply lost.
   if (!projectile)
     return;
+  if (projectile->markSoundsUsed())
+    SoundEffectSystem::getInstance()->loadNeededSounds();
   m_projectiles.push_back(projectile);
 }

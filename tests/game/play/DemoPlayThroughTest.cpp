@@ -31,11 +31,14 @@
 #include "play/BitmapNumberManager.h"
 #include "play/Camera.h"
 #include "play/GameWindow.h"
+#include "play/LevelStatus.h"
+#include "play/TimerDisplay.h"
 #include "screens/TipWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
+#include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
@@ -85,6 +88,9 @@ protected:
     KInput::setRelativeMouseMode(true);
     m_ticks = 1000;
     Timer::getInstance()->update(m_ticks);
+    // The HUD's labels read the tree's strings.
+    StringTable::getInstance()->reload();
+    ASSERT_NE(StringTable::getInstance()->getString("meters_abr"), "#####");
     m_screen.reset(new GameWindow());
   }
   void TearDown() override {
@@ -101,6 +107,7 @@ protected:
       delete p;
     pictures.clear();
     ScriptManager::deleteInstance();
+    StringTable::deleteInstance();
     MidLevelProgress::deleteInstance();
     LevelProgress::deleteInstance();
     LevelDefinitions::deleteInstance();
@@ -186,7 +193,8 @@ protected:
     Timer::getInstance()->update(m_ticks);
     window->processEvents();
     PGUI::Input::getInstance()->update();
-    m_screen->updateSelf();
+    // The whole tree, as the manager updates it: the HUD lays out there.
+    m_screen->update();
   }
   // Frames for that many seconds of play, each after the callback; the
   // callback may end the play early by answering true.
@@ -426,13 +434,18 @@ TEST_F(DemoPlayThroughTest, FramesDrawOneViewASplitScreenAndATransition) {
   const Pixels one = picture("play_one_view");
   ASSERT_EQ(one.w, W);
   EXPECT_GT(colours(one, 0, 0, W, H), 20u) << "the room is drawn";
+  // The HUD laid out as the manager lays it: status at the left, the timer
+  // at the right, the two apart.
+  EXPECT_LT(m_screen->getLevelStatus()->getScreenX(), W / 4);
+  EXPECT_GT(m_screen->getTimerDisplay()->getScreenX(), W / 2);
 
   start(2);
   ASSERT_EQ(m_screen->getCameraCount(), 2);
   play(0.5);
   const Pixels split = picture("play_split_screen");
   const uint32_t bar = argb(255, 102, 118, 139);
-  for (int y : {10, 540, 1070}) {
+  // Below the status bar, which the HUD draws over the divider.
+  for (int y : {200, 540, 1070}) {
     SCOPED_TRACE(y);
     EXPECT_NEAR(redOf(split.at(959, y)), redOf(bar), 2);
     EXPECT_NEAR(greenOf(split.at(960, y)), greenOf(bar), 2);

@@ -27,10 +27,10 @@ public:
   void setNumPlayers(int count) { m_numPlayers = count; }
 };
 
-// A sound that keeps the volume of every play.
+// A loaded sound that keeps the volume of every play.
 class VolumeRecordingSound : public SoundEffect {
 public:
-  explicit VolumeRecordingSound(std::vector<float> *volumes) : m_volumes(volumes) {}
+  explicit VolumeRecordingSound(std::vector<float> *volumes) : m_volumes(volumes) { load(); }
   SoundSample *play(float volume, float) override {
     m_volumes->push_back(volume);
     return nullptr;
@@ -346,7 +346,7 @@ TEST_F(ScriptHostFunctionsTest, ATestSongPlaysOnlyASongOfTheTable) {
   MusicSystem *music = MusicSystem::getInstance();
   EXPECT_EQ(eval("whatMusic()"), "none");
   run("playTestSong(3.4, 0.25)");
-  EXPECT_EQ(eval("whatMusic()"), "groovybossa");
+  EXPECT_EQ(eval("whatMusic()"), "song_d");
   EXPECT_TRUE(music->isCurrentSongLooping());
   EXPECT_DOUBLE_EQ(music->getVolume(), 0.25);
   for (const char *chunk : {"playTestSong(8, 0.5)", "playTestSong(7.5, 0.5)", "playTestSong(-1, 0.5)"}) {
@@ -355,10 +355,10 @@ TEST_F(ScriptHostFunctionsTest, ATestSongPlaysOnlyASongOfTheTable) {
   }
   // A non-number is id 0.
   run("playTestSong('x', 1)");
-  EXPECT_EQ(eval("whatMusic()"), "redcat");
+  EXPECT_EQ(eval("whatMusic()"), "song_a");
   EXPECT_EQ(songName(8), "none");
-  EXPECT_EQ(songIdFromName("meditation"), 7);
-  EXPECT_EQ(songIdFromName("Meditation"), -1);
+  EXPECT_EQ(songIdFromName("song_h"), 7);
+  EXPECT_EQ(songIdFromName("Song_h"), -1);
 }
 
 TEST_F(ScriptHostFunctionsTest, SoundsPlayByNameAndFadeWithTheDistanceToTheNearestPlayer) {
@@ -404,7 +404,11 @@ TEST_F(ScriptHostFunctionsTest, SoundsPlayByNameAndFadeWithTheDistanceToTheNeare
 }
 
 TEST_F(ScriptHostFunctionsTest, UnreferencedSoundFilesAreLoggedByName) {
-  SoundEffectSystem::getInstance()->addSound("hit", new SoundEffect());
+  // Files count as used by the voices' files, not by the effects' names.
+  SoundEffect *hit = new SoundEffect();
+  hit->addSample("hit", 1.0f);
+  SoundEffectSystem::getInstance()->addSound("other", hit);
+  SoundEffectSystem::getInstance()->addSound("unused", new SoundEffect());
   const std::string folder = Paths::getInstance()->getSoundsFolder();
   ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
   for (const char *file : {"hit.ogg", "unused.ogg", "abc"})
