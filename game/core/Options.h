@@ -144,6 +144,8 @@ public:
   int getEffectiveControlMethod() const;
   int getPlayer1Control() const { return m_player1Control; }
   int getPlayer2Control() const { return m_player2Control; }
+  void setPlayer1Control(int control) { m_player1Control = control; }
+  void setPlayer2Control(int control) { m_player2Control = control; }
   int getNumPlayers() const { return m_numPlayers; }
   void setNumPlayers(int value) { m_numPlayers = value; }
 

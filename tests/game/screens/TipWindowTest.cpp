@@ -3,6 +3,11 @@
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
 #include "gui/atlas/AtlasTestFixture.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
 #include "screens/TipWindow.h"
 #include "text/StringTable.h"
 
@@ -57,6 +62,59 @@ TEST_F(TipWindowTest, ClearEmptiesTheTipAndMarkingLoadsItsPictureWithTheLevel) {
   tip.markImagesUsed();
   EXPECT_FALSE(ImageMaps::getImageMap("tips")->isNeeded());
   EXPECT_FALSE(ImageMaps::getImageMap("other")->isNeeded());
+}
+
+// Creatures of the catalogue for the tip's rows.
+class TipRowsTest : public TipWindowTest {
+protected:
+  void SetUp() override {
+    TipWindowTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    for (const char *name : {"crab", "eel"}) {
+      boost::shared_ptr<ElementEntity> prototype(new ElementEntity());
+      prototype->setName(name, false);
+      ElementEntityDefs::getInstance()->add(prototype);
+    }
+  }
+  void TearDown() override {
+    ElementEntityDefs::deleteInstance();
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    TipWindowTest::TearDown();
+  }
+};
+
+TEST_F(TipRowsTest, CreaturesJoinTheirRowTintedOnlyWhenTheColourIsNotWhite) {
+  TipWindow tip(nullptr);
+  tip.addEatEntity("crab", 2.0, 1.0f, 1.0f, 1.0f, 1.0f);
+  tip.addEatEntity("crab", 1.0, 1.0f, 0.995f, 1.0f, 1.0f);
+  tip.addDontEatEntity("eel", 1.0, 0.5f, 1.0f, 1.0f, 1.0f);
+  tip.addEatEntity("no_such_creature", 1.0, 1.0f, 1.0f, 1.0f, 1.0f);
+  EXPECT_EQ(tip.getEatEntityCount(), 2);
+  EXPECT_EQ(tip.getDontEatEntityCount(), 1);
+  tip.clear();
+  EXPECT_EQ(tip.getEatEntityCount(), 0);
+  EXPECT_EQ(tip.getDontEatEntityCount(), 0);
+}
+
+TEST_F(TipRowsTest, TheLayoutSizesTheWindowForTheTextOrTheRows) {
+  TipWindow tip(nullptr);
+  tip.setTitle("tip_title");
+  tip.layout();
+  EXPECT_EQ(tip.getTitle(), "") << "the window shows no title";
+  EXPECT_EQ(tip.getTitleText(), "tip_title") << "the tip keeps its own";
+  EXPECT_EQ(tip.getPixelWidth(), 40 + 40 + 730);
+  EXPECT_EQ(tip.getPixelHeight(), 116 + 30 + 40 + 40);
+  // Rows wider than the text: four and two creatures side by side.
+  for (int i = 0; i < 4; ++i)
+    tip.addEatEntity("crab", 1.0, 1.0f, 1.0f, 1.0f, 1.0f);
+  for (int i = 0; i < 2; ++i)
+    tip.addDontEatEntity("eel", 1.0, 1.0f, 1.0f, 1.0f, 1.0f);
+  tip.layout();
+  EXPECT_EQ(tip.getPixelWidth(), 40 + 40 + (4 * 150 + 10 + 3 * 20 + 10) + 15 + (2 * 150 + 10 + 20 + 10));
+  EXPECT_GT(tip.getPixelHeight(), 116 + 30 + 30 + 40 + 40 + 170);
 }
 
 } // namespace
