@@ -159,8 +159,10 @@ GameWindow::~GameWindow() {
   if (ScriptManager::exists()) {
     m_scriptCoroutines->clear();
     // The runner's globals would outlive it; scripts then find no runner.
-    if (live)
+    if (live) {
       ScriptManager::getInstance()->registerGameWindowScriptFunctions(nullptr);
+      ScriptManager::getInstance()->registerGameWindowFunctions(nullptr);
+    }
   }
   delete m_scriptCoroutines;
   m_scriptCoroutines = nullptr;
@@ -381,11 +383,6 @@ void GameWindow::addPointsForEating(int playerIndex, ElementEntity *eaten, doubl
 
 void GameWindow::deductDamagePoints(int playerIndex, ElementEntity *attacker) {
   m_pointsRecord->deductDamage(m_currentLevel, getPlayer(playerIndex), attacker);
-}
-
-void GameWindow::flashPlayerInjury(double strength, ElementEntity *player) {
-  if (InjuryOverlay *overlay = getInjuryOverlayForPlayer(player))
-    overlay->flash(strength);
 }
 
 Camera *GameWindow::getCamera(int index) const {

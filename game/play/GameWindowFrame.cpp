@@ -135,9 +135,7 @@ void GameWindow::setPaused(bool paused) {
     return;
   if (effectiveControlMethod() == 0)
     setRelativeMouse(true);
-  // The first player's scripted walk starts afresh after the pause.
-  if (boost::shared_ptr<ElementEntity> first = getPlayer(0))
-    first->clearDriverTarget();
+  notifyFirstPlayerScriptController();
 }
 
 // The frame of play, in its fixed order. A hidden screen does nothing; a
@@ -233,7 +231,7 @@ void GameWindow::updateSelf() {
           runLevelEndActions();
         if (wasStartPressed())
           pause();
-        moveCameras();
+        updateCameras();
       }
     }
   }
@@ -288,44 +286,6 @@ void GameWindow::keepPreviousPlayersInStep() {
   for (const boost::shared_ptr<ElementEntity> &carried : m_carriedEntities)
     if (carried)
       carried->update();
-}
-
-// Until the player cameras join, camera 0 follows every player and each
-// camera of a split follows its own.
-void GameWindow::moveCameras() {
-  if (!m_currentLevel)
-    return;
-  const int count = (int)m_cameras.size();
-  for (int i = 0; i < count; ++i) {
-    Camera *camera = m_cameras[(size_t)i];
-    std::vector<boost::shared_ptr<ElementEntity>> followed;
-    if (count > 1) {
-      if (boost::shared_ptr<ElementEntity> player = getPlayer(i))
-        followed.push_back(player);
-    } else {
-      for (const boost::shared_ptr<ElementEntity> &player : m_players)
-        if (player)
-          followed.push_back(player);
-    }
-    if (followed.empty())
-      continue;
-    const Point2D target = getPlayersCentre(followed);
-    Point2D d(target.x - camera->getPosition().x, target.y - camera->getPosition().y);
-    const double length = std::hypot(d.x, d.y);
-    if (length > 0.001)
-      d = Point2D(d.x / length, d.y / length);
-    const double f = m_multiLevel && m_multiLevel->isInTransition() ? m_multiLevel->getTransitionProgress() : 1.0;
-    camera->setVelocity(Point2D(d.x * 16.0 * f * length, d.y * 16.0 * f * length));
-    const int subLevel = m_multiLevel ? m_multiLevel->getCurrentLevelIndex() : -1;
-    const boost::shared_ptr<ElementEntity> sized = getPlayer(i);
-    camera->setTargetScale(computeCameraScale(subLevel, sized ? sized->getArea() : 100.0));
-    double left = 0, right = 0, top = 0, bottom = 0;
-    const bool box = followed.size() == 1;
-    if (box)
-      getPlayerBox(*followed[0], left, right, top, bottom);
-    camera->update(m_currentLevel->getEdgeLeft(), m_currentLevel->getEdgeRight(), m_currentLevel->getEdgeTop(),
-                   m_currentLevel->getEdgeBottom(), box, left, right, top, bottom, i, count);
-  }
 }
 
 void GameWindow::prepareTransitionView(Camera *camera) {

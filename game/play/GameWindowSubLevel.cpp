@@ -356,7 +356,7 @@ void GameWindow::startOnSubLevel(const std::string &name) {
   }
   for (Camera *camera : m_cameras)
     camera->setScale(camera->getTargetScale());
-  moveCameras();
+  updateCameras();
   m_multiLevel->finishTransition();
   m_multiLevel->rememberCurrentLevelIndex();
 }

@@ -24,8 +24,8 @@ public:
     m_baseName.clear();
     m_loaded = false;
   }
-  // The panels' pictures are marked needed and loaded with the comic
-  // screen; here only the mark that they are is kept.
+  // The panels' pictures join with the comic screen; until then loading
+  // only marks the comic loaded.
   void loadImages() { m_loaded = isSet(); }
   bool isLoaded() const { return m_loaded; }
   GameWindow *getOwner() const { return m_owner; }

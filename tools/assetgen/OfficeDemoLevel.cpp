@@ -140,7 +140,7 @@ public:
     const struct {
       double x;
       bool single, first, second;
-    } kStarts[] = {{kStartX, true, false, false}, {kStartX - 40, false, true, false}, {kStartX + 40, false, false, true}};
+    } kStarts[] = {{kStartX, true, false, false}, {kStartX + 40, false, true, false}, {kStartX - 40, false, false, true}};
     int priority = 5;
     for (const auto &s : kStarts) {
       boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
@@ -216,7 +216,7 @@ void buildSideRoom(Content &room) {
                                         kRowLeft + i * kRowSpacing, kFloorTop, gold ? 60.0 : 40.0 + 4.0 * i, true);
     clip.setTransitionLevels(gold ? 1 : 0);
   }
-  room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, 9000.0, true);
+  room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, kWorkerArea, true);
   room.area("exit_area", 600, -200, 850, kFloorTop);
   room.path("arrow_path", kStartX, kFloorTop - 120, kRowLeft + 100, kFloorTop - 60);
 }

@@ -25,6 +25,10 @@ public:
   // The id of the song last started; -1 before the first.
   int getCurrentSongId() const { return m_currentId; }
   bool isCurrentSongLooping() const { return m_loop; }
+  // While set and no new song is asked for, a level song that ends plays
+  // again instead of the next one of its list.
+  void setRepeatSameSong(bool repeat) { m_repeatSameSong = repeat; }
+  bool getRepeatSameSong() const { return m_repeatSameSong; }
   void setVolume(double value) { m_musicVolume = value; }
   // Fades the level song out over that many seconds.
   void fadeOut(double seconds) { m_fadeOutTime = seconds; }
@@ -41,6 +45,7 @@ private:
 
   int m_currentId = -1;
   bool m_loop = false;
+  bool m_repeatSameSong = false;
   double m_musicVolume = 1.0;
   double m_fadeOutTime = 0.0;
   bool m_autoPlay = false;
