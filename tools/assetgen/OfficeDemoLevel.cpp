@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "DemoLevelWriter.h"
+#include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
 #include "animation/AnimationDefs.h"
@@ -288,33 +289,39 @@ bool writeSettings(const Place &place, const Content &room, std::vector<std::str
   root.setDouble("edgebottom", kBottom);
   root.setDouble("growthrate", 0.5);
   root.setBool("usetopdownufo", false);
-  root.setInt("characterlayernum", 0);
-  root.setInt("drawfarbackwaterafterlayer", 0);
-  root.setInt("drawbackwaterafterlayer", 0);
-  root.setInt("drawfrontwaterafterlayer", 0);
+  root.setInt("characterlayernum", DemoRoom::kPlayLayer);
+  root.setInt("drawfarbackwaterafterlayer", 3);
+  root.setInt("drawbackwaterafterlayer", 4);
+  root.setInt("drawfrontwaterafterlayer", 7);
+  // The demo rooms' layers, the play layer alone holding elements.
   XmlElement engine("elementengine");
-  XmlElement layer("layer");
-  layer.setString("name", "play");
-  layer.setBool("sorteddraw", false);
-  layer.setBool("drawabove", false);
-  layer.setDouble("parx", 1.0);
-  layer.setDouble("pary", 1.0);
-  layer.setBool("horlock", false);
-  for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
-    XmlElement entry("goostart");
-    start->writeXml(entry);
-    layer.addChild(entry);
+  for (int i = 0; i < DemoRoom::kLayerCount; ++i) {
+    const DemoRoom::LayerLook &look = DemoRoom::layerLook(i);
+    XmlElement layer("layer");
+    layer.setString("name", look.name);
+    layer.setBool("sorteddraw", look.sortedDraw);
+    layer.setBool("drawabove", look.drawAbove);
+    layer.setDouble("parx", look.parallaxX);
+    layer.setDouble("pary", look.parallaxY);
+    layer.setBool("horlock", look.horizontalLock);
+    if (i == DemoRoom::kPlayLayer)
+      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
+        XmlElement entry("goostart");
+        start->writeXml(entry);
+        layer.addChild(entry);
+      }
+    engine.addChild(layer);
   }
-  engine.addChild(layer);
-  root.addChild(engine);
-  return saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml", errors);
+  root.addChild(engine);  return saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml", errors);
 }
 
 bool writeContent(const Place &place, const Content &room, std::vector<std::string> &errors) {
   const std::string path = Paths::getInstance()->getLevelsFolder() + place.name + ".bin";
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
-  if (writeLevelContent(path, DemoLevelWriter::kContentVersion, {room.elements()}))
+  std::vector<std::vector<Element *>> layers(DemoRoom::kLayerCount);
+  layers[DemoRoom::kPlayLayer] = room.elements();
+  if (writeLevelContent(path, DemoLevelWriter::kContentVersion, layers))
     return true;
   fail(errors, "cannot write " + path);
   return false;
