@@ -135,9 +135,7 @@ void GameWindow::setPaused(bool paused) {
     return;
   if (effectiveControlMethod() == 0)
     setRelativeMouse(true);
-  // The first player's scripted walk starts afresh after the pause.
-  if (boost::shared_ptr<ElementEntity> first = getPlayer(0))
-    first->clearDriverTarget();
+  notifyFirstPlayerScriptController();
 }
 
 // The frame of play, in its fixed order. A hidden screen does nothing; a

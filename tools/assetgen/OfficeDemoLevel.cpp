@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "DemoLevelWriter.h"
+#include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
 #include "animation/AnimationDefs.h"
@@ -140,7 +141,7 @@ public:
     const struct {
       double x;
       bool single, first, second;
-    } kStarts[] = {{kStartX, true, false, false}, {kStartX - 40, false, true, false}, {kStartX + 40, false, false, true}};
+    } kStarts[] = {{kStartX, true, false, false}, {kStartX + 40, false, true, false}, {kStartX - 40, false, false, true}};
     int priority = 5;
     for (const auto &s : kStarts) {
       boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
@@ -216,7 +217,7 @@ void buildSideRoom(Content &room) {
                                         kRowLeft + i * kRowSpacing, kFloorTop, gold ? 60.0 : 40.0 + 4.0 * i, true);
     clip.setTransitionLevels(gold ? 1 : 0);
   }
-  room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, 9000.0, true);
+  room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, kWorkerArea, true);
   room.area("exit_area", 600, -200, 850, kFloorTop);
   room.path("arrow_path", kStartX, kFloorTop - 120, kRowLeft + 100, kFloorTop - 60);
 }
@@ -288,33 +289,39 @@ bool writeSettings(const Place &place, const Content &room, std::vector<std::str
   root.setDouble("edgebottom", kBottom);
   root.setDouble("growthrate", 0.5);
   root.setBool("usetopdownufo", false);
-  root.setInt("characterlayernum", 0);
-  root.setInt("drawfarbackwaterafterlayer", 0);
-  root.setInt("drawbackwaterafterlayer", 0);
-  root.setInt("drawfrontwaterafterlayer", 0);
+  root.setInt("characterlayernum", DemoRoom::kPlayLayer);
+  root.setInt("drawfarbackwaterafterlayer", 3);
+  root.setInt("drawbackwaterafterlayer", 4);
+  root.setInt("drawfrontwaterafterlayer", 7);
+  // The demo rooms' layers, the play layer alone holding elements.
   XmlElement engine("elementengine");
-  XmlElement layer("layer");
-  layer.setString("name", "play");
-  layer.setBool("sorteddraw", false);
-  layer.setBool("drawabove", false);
-  layer.setDouble("parx", 1.0);
-  layer.setDouble("pary", 1.0);
-  layer.setBool("horlock", false);
-  for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
-    XmlElement entry("goostart");
-    start->writeXml(entry);
-    layer.addChild(entry);
+  for (int i = 0; i < DemoRoom::kLayerCount; ++i) {
+    const DemoRoom::LayerLook &look = DemoRoom::layerLook(i);
+    XmlElement layer("layer");
+    layer.setString("name", look.name);
+    layer.setBool("sorteddraw", look.sortedDraw);
+    layer.setBool("drawabove", look.drawAbove);
+    layer.setDouble("parx", look.parallaxX);
+    layer.setDouble("pary", look.parallaxY);
+    layer.setBool("horlock", look.horizontalLock);
+    if (i == DemoRoom::kPlayLayer)
+      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
+        XmlElement entry("goostart");
+        start->writeXml(entry);
+        layer.addChild(entry);
+      }
+    engine.addChild(layer);
   }
-  engine.addChild(layer);
-  root.addChild(engine);
-  return saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml", errors);
+  root.addChild(engine);  return saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml", errors);
 }
 
 bool writeContent(const Place &place, const Content &room, std::vector<std::string> &errors) {
   const std::string path = Paths::getInstance()->getLevelsFolder() + place.name + ".bin";
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
-  if (writeLevelContent(path, DemoLevelWriter::kContentVersion, {room.elements()}))
+  std::vector<std::vector<Element *>> layers(DemoRoom::kLayerCount);
+  layers[DemoRoom::kPlayLayer] = room.elements();
+  if (writeLevelContent(path, DemoLevelWriter::kContentVersion, layers))
     return true;
   fail(errors, "cannot write " + path);
   return false;

@@ -21,6 +21,8 @@ constexpr double kStartX = -500.0;
 constexpr double kRowLeft = -400.0, kRowSpacing = 50.0;
 constexpr int kRowCount = 22;
 constexpr double kWorkerX = -780.0;
+// Its mouth is at a rolling player's height.
+constexpr double kWorkerArea = 1000.0;
 constexpr int kSideTriggerArea = 600;
 constexpr int kTopDownTriggerArea = 320;
 constexpr double kStartArea = 300.0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -38,7 +39,9 @@
 #include "screens/PowerHats.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Manager.h"
+#include "text/StringTable.h"
 #include "shell/Timer.h"
+#include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 
@@ -178,8 +181,11 @@ protected:
   }
 
   std::string user() const { return Paths::getInstance()->getUserFolder(); }
-  // The profile's file copied aside as it is on disk now, for the readers.
+  // The profile's file copied aside as it is on disk now, for the readers;
+  // empty when the game never wrote it.
   std::string copyAside(const std::string &file, const std::string &as) {
+    if (!std::filesystem::exists(user() + file + ".xml"))
+      return std::string();
     std::error_code error;
     std::filesystem::copy_file(user() + file + ".xml", user() + as + ".xml",
                                std::filesystem::copy_options::overwrite_existing, error);
@@ -188,6 +194,8 @@ protected:
   }
   bool midLevelRecordOnDisk(std::string &levelName) {
     const std::string copy = copyAside(Profiles::midLevelFileName(kProfile), "midlevel_readback");
+    if (copy.empty())
+      return false;
     MidLevelProgress::deleteInstance();
     MidLevelProgress *read = MidLevelProgress::getInstance();
     read->readXML(copy + ".xml");
@@ -203,6 +211,9 @@ protected:
   // The level result on disk: completed and score, and the star total.
   bool levelResultOnDisk(bool &completed, int &score, int &stars) {
     const std::string copy = copyAside(Profiles::progressFileName(kProfile), "progress_readbackpr");
+    stars = 0;
+    if (copy.empty())
+      return false;
     LevelProgress::deleteInstance();
     LevelProgress *read = LevelProgress::getInstance();
     read->load("", "progress_readback");
@@ -247,6 +258,74 @@ TEST_F(OfficeDemoPlayTest, OnePlayerWins) {
   EXPECT_EQ(score, victory->getTotalScore());
   EXPECT_EQ(stars, victory->getNewStarTotal());
   EXPECT_FALSE(midLevelRecordOnDisk(saved)) << "a won run leaves no record to resume";
+}
+
+} // namespace
+
+namespace {
+
+// Two players share the display side by side; player 1 rolls through both
+// rooms while player 2 stands by, each view following its own player.
+TEST_F(OfficeDemoPlayTest, TwoPlayersWinInSplitScreen) {
+  start(2);
+  ASSERT_EQ(m_screen->getCameraCount(), 2);
+  playIntoTheSecondRoom();
+  ASSERT_EQ(m_screen->getPlayerEntityCount(), 2);
+  ASSERT_TRUE(m_screen->getPlayer(1));
+  EXPECT_EQ(m_screen->getPlayer(1)->getLevel(), m_screen->getCurrentLevel()) << "both players moved on";
+  steer(0, 0);
+  play(6.0, [] { return false; });
+  ASSERT_FALSE(m_screen->isWon());
+  std::string saved;
+  EXPECT_TRUE(midLevelRecordOnDisk(saved));
+  EXPECT_EQ(saved, OfficeDemo::kTopDownName);
+
+  ASSERT_TRUE(play(90.0, [&] {
+    steer(30, 0);
+    return m_screen->isWon();
+  })) << "the floor's trigger was not reached, area " << m_screen->getPlayer(0)->getArea();
+  steer(0, 0);
+  ASSERT_EQ(m_screen->getCameraCount(), 2) << "the views stay split";
+  EXPECT_FALSE(m_screen->getPlayer(1)->isOutOfPlay());
+  VictoryWindow *victory = static_cast<VictoryWindow *>(Manager::getInstance()->findWindow("victorywindow"));
+  ASSERT_TRUE(play(3.0, [&] { return victory->isReady(); }));
+
+  bool completed = false;
+  int score = 0, stars = 0;
+  ASSERT_TRUE(levelResultOnDisk(completed, score, stars));
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(score, victory->getTotalScore());
+  EXPECT_EQ(stars, victory->getNewStarTotal());
+  EXPECT_FALSE(midLevelRecordOnDisk(saved));
+}
+
+// Rolled left into the big office worker, the player is eaten: the level
+// is lost, the failure window comes in and nothing is recorded as won.
+TEST_F(OfficeDemoPlayTest, OnePlayerIsEatenAndLoses) {
+  start(1);
+  const bool lost = play(30.0, [&] {
+    steer(-30, 0);
+    return m_screen->isFailed();
+  });
+  ASSERT_TRUE(lost) << "the worker did not eat the player, at " << m_screen->getPlayer(0)->getPosition().x << ", "
+                    << m_screen->getPlayer(0)->getPosition().y;
+  steer(0, 0);
+  EXPECT_FALSE(m_screen->isWon());
+  EXPECT_EQ(m_screen->getCurrentLevel()->getName(), OfficeDemo::kSideName);
+  FailureWindow *failure = static_cast<FailureWindow *>(Manager::getInstance()->findWindow("failurewindow"));
+  EXPECT_EQ(failure->getReasonText(), StringTable::getInstance()->getString("failureeaten"));
+  ASSERT_TRUE(play(1.0, [&] { return m_screen->getTransition() != nullptr; }));
+  EXPECT_TRUE(m_screen->isPaused()) << "the fade-out freezes play";
+  EXPECT_TRUE(failure->isAlwaysActive());
+
+  std::string saved;
+  EXPECT_FALSE(midLevelRecordOnDisk(saved)) << "a lost run leaves no record to resume";
+  bool completed = true;
+  int score = 0, stars = 0;
+  if (levelResultOnDisk(completed, score, stars)) {
+    EXPECT_FALSE(completed) << "a loss completes nothing";
+  }
+  EXPECT_EQ(stars, 0);
 }
 
 } // namespace
