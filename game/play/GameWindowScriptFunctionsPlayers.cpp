@@ -10,6 +10,8 @@
 #include "core/Options.h"
 #include "core/script/EntityScriptArguments.h"
 #include "entity/ElementEntity.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/looks/VisualRepUFOSide.h"
 #include "entity/looks/VisualRep.h"
 #include "entity/parts/EntityTrail.h"
 #include "entity/parts/PlayerSoundSet.h"

@@ -16,7 +16,8 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
-#include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepUFOSide.h"
+#include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/parts/EntityColourModifier.h"
 #include "entity/water/WaterAreaList.h"
 #include "play/HelperArrows.h"
@@ -252,7 +253,7 @@ void GameWindow::carryPlayerOver(int index, bool moveToStart, const Point2D &sta
     arrows->setPlayer(entity);
 
   if (entity->getColourModifier() && old->getColourModifier())
-    entity->getColourModifier()->takeValues(*old->getColourModifier());
+    entity->getColourModifier()->copyFrom(*old->getColourModifier());
   entity->applySkeletonWidth();
   if (!kindChanged)
     entity->copySkeletonState(*old, ratio);
@@ -262,12 +263,12 @@ void GameWindow::carryPlayerOver(int index, bool moveToStart, const Point2D &sta
 
   if (index == 1) {
     if (m_worldType == WORLD_UFO) {
-      if (VisualRep *side = entity->getUfoSideRep())
+      if (VisualRepUFOSide *side = entity->getUfoSideRep())
         side->setPlayerTwo(true);
-      else if (VisualRep *topDown = entity->getUfoTopDownRep())
+      else if (VisualRepUFOTopDown *topDown = entity->getUfoTopDownRep())
         topDown->setPlayerTwo(true);
     } else if (m_worldType == WORLD_CLAY_UFO) {
-      if (VisualRep *side = entity->getUfoSideRep())
+      if (VisualRepUFOSide *side = entity->getUfoSideRep())
         side->setPlayerTwo(true);
     }
   }

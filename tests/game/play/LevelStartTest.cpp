@@ -480,8 +480,6 @@ TEST_F(LevelStartTest, AResumeOnALaterSubLevelStartsThere) {
 
 TEST_F(LevelStartTest, FramesOfPlayCountTimeUnlessFrozenAndStopTheLevelTimeOnceWon) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
-  // The level's tip is on screen at the start; the player closes it.
-  screen->setTipShown(false);
   const double savedStep = g_stepTime;
   g_stepTime = 0.02;
   // A hidden screen does nothing.
