@@ -15,6 +15,7 @@ class ImageMap;
 class KVertexList;
 class Level;
 class LightRays;
+class NamedCell;
 class SplashParticles;
 class ViewTransform;
 struct ViewParams;
@@ -154,7 +155,7 @@ public:
                     const ViewParams &params);
   void drawBody(const ViewTransform &view, float visibility, const ViewParams &params, bool tinted);
   void drawDeepBand(const ViewTransform &view, float visibility, const ViewParams &params);
-  void drawTiledStrip(const ViewTransform &view, ImageMap *picture, double xPhase,
+  void drawTiledStrip(const ViewTransform &view, const NamedCell *picture, double xPhase,
                       const Point2D &worldTopLeft, const Point2D &worldBottomRight, double y1,
                       double y2, float visibility);
 
@@ -169,13 +170,23 @@ private:
   void buildLayers();
   void deleteLayers();
   void updateEngines();
-  // The drawn column run of a view; false when fewer than three.
+  // The borrowed engines, oldest particles first; the bubbles stay hidden
+  // while the level's water is now space.
+  void drawEngines(const ViewTransform &view, float visibility);
+  static void drawDriftLayer(DriftLayer *layer, const Matrix &view, float visibility);
+  static void drawLightRays(LightRays *rays, const Matrix &view, float visibility);
+  // The columns a view draws: three beyond each side of it.
   struct ColumnRun {
     int first = 0;
     int count = 0;
   };
   ColumnRun columnRun(const ViewTransform &view) const;
-  double marginShift(const ColumnRun &run, int index, const ViewParams &params) const;
+  // The x of a drawn column, pushed outwards at the ends of the run while a
+  // transition scales the view.
+  double drawnColumnX(const ColumnRun &run, int runIndex, const ViewParams &params) const;
+  // Alpha 0 at the first and last column of the window with soft edges.
+  bool isSoftEdgeColumn(int column) const;
+  void ensureVertexLists();
 
   GameWindow *m_gameWindow = nullptr;
   FoamParticles *m_foamEngine = nullptr;

@@ -21,3 +21,9 @@ void WaterArea::buildLayers() {}
 void WaterArea::deleteLayers() {}
 
 void WaterArea::updateEngines() {}
+
+void WaterArea::drawEngines(const ViewTransform &, float) {}
+
+void WaterArea::drawDriftLayer(DriftLayer *, const Matrix &, float) {}
+
+void WaterArea::drawLightRays(LightRays *, const Matrix &, float) {}

@@ -27,6 +27,8 @@ public:
 private:
   WaterTileImages() = default;
   ~WaterTileImages();
+  // Once the engine window exists.
+  void loadPictures();
   WaterTileImages(const WaterTileImages &) = delete;
   WaterTileImages &operator=(const WaterTileImages &) = delete;
 
@@ -35,6 +37,8 @@ private:
   ImageMap *m_foamClay = nullptr;
   ImageMap *m_foamCell = nullptr;
   ImageMap *m_white = nullptr;
+  ImageMap *m_ownWhite = nullptr;
+  bool m_picturesTried = false;
   KVertexList *m_vertexList = nullptr;
 
   static WaterTileImages *s_instance;
