@@ -223,7 +223,8 @@ TEST_F(AirBubblesTest, NoBubbleFromAFullPoolOrAMissingBone) {
   EXPECT_EQ(level.bubbles()->getActiveCount(), 0);
 
   emitter.setOffset(0.0, 0.0);
-  while (AirBubbleParticle *b = level.bubbles()->takeParticle()) {
+  for (int i = 0; i < level.bubbles()->getCount(); ++i) {
+    AirBubbleParticle *b = level.bubbles()->takeParticle();
     b->lifetime = 100.0f;
     level.bubbles()->addParticle(b);
   }

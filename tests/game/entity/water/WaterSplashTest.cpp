@@ -218,7 +218,8 @@ TEST_F(WaterSplashTest, TheWakeNeedsSpeedJustBelowTheSurface) {
 // With every particle live a splash makes what room allows and its sound.
 TEST_F(WaterSplashTest, AFullPoolStillSplashesAudibly) {
   FoamParticles *foam = area->getFoamEngine();
-  while (FoamParticle *p = foam->takeParticle()) {
+  for (int i = 0; i < foam->getCount(); ++i) {
+    FoamParticle *p = foam->takeParticle();
     p->life = 100.0f;
     foam->addParticle(p);
   }
