@@ -28,6 +28,7 @@
 #include "SoundArt.h"
 #include "StartupScriptWriter.h"
 #include "WavWriter.h"
+#include "WaterArt.h"
 #include "core/WorldNames.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
@@ -201,6 +202,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeHatPositions() && ok;
   ok = writeSounds() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
+  ok = waterart::writeWaterPictures(m_base, m_errors) && ok;
   return ok;
 }
 
@@ -225,6 +227,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
+  for (ArtCell &cell : waterart::drawWaterStripArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());

@@ -2,6 +2,7 @@
 
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
+#include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
 
 // Writes the asset tree the program reads below the given folder, the one
@@ -20,6 +21,10 @@ int main(int argc, char **argv) {
   for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH}) {
     DemoLevelWriter levels(argv[1], set);
     ok = levels.writeAll() && ok;
+  }
+  {
+    std::vector<std::string> errors;
+    ok = waterdemo::writeWaterDemoLevels(argv[1], errors) && ok;
   }
   if (!ok)
     return 1;

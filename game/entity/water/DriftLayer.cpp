@@ -159,9 +159,21 @@ void DriftLayer::draw(const Matrix &view, float visibility) const {
   Matrix m = view;
   m.translateByPoint(m_lastCentre);
   const double scale = m.getScale();
+  double screenW = Options::getDesignWidth(), screenH = Options::getDesignHeight();
+  if (const Options *options = Options::peekInstance()) {
+    if (options->getActiveWidth() > 0 && options->getActiveHeight() > 0) {
+      screenW = options->getActiveWidth();
+      screenH = options->getActiveHeight();
+    }
+  }
   for (const DriftParticle *mote : m_active) {
-    map->resetColour();
     const Point2D p = m.transformPoint(mote->position);
+    // Clear motes and those off the screen are skipped.
+    const double reach = scale * mote->size * m_sizeFactor;
+    if (!(mote->alpha > 0.0f) || p.x < -reach || p.y < -reach || p.x > screenW + reach ||
+        p.y > screenH + reach)
+      continue;
+    map->resetColour();
     map->drawCentred((float)p.x, (float)p.y, 0.0f,
                      (float)(scale * mote->size * m_sizeFactor / width),
                      visibility * m_alpha * mote->alpha);

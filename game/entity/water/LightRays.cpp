@@ -94,6 +94,27 @@ void LightRay::draw(const Matrix &view, double alpha, double sizeFactor) const {
     c.rotate(angle);
     c.set(c.x + position.x, c.y + position.y);
   }
+  // A shaft that is clear or wholly off the screen costs its fill for
+  // nothing.
+  if (!(alpha * opacity > 0.0))
+    return;
+  double screenW = Options::getDesignWidth(), screenH = Options::getDesignHeight();
+  if (const Options *options = Options::peekInstance()) {
+    if (options->getActiveWidth() > 0 && options->getActiveHeight() > 0) {
+      screenW = options->getActiveWidth();
+      screenH = options->getActiveHeight();
+    }
+  }
+  double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+  for (const Point2D &c : corners) {
+    const Point2D on = view.transformPoint(c);
+    x1 = std::min(x1, on.x);
+    y1 = std::min(y1, on.y);
+    x2 = std::max(x2, on.x);
+    y2 = std::max(y2, on.y);
+  }
+  if (x2 < 0.0 || y2 < 0.0 || x1 > screenW || y1 > screenH)
+    return;
   map->drawSourceRectWithMatrix((float)cell.x1, (float)cell.y1, (float)cell.x2, (float)cell.y2,
                                 view, (float)corners[0].x, (float)corners[0].y,
                                 (float)corners[1].x, (float)corners[1].y, (float)corners[3].x,

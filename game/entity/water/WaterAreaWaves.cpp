@@ -254,7 +254,9 @@ SurfaceOffset WaterArea::getSurfaceOffset(const Matrix &view, const ViewParams &
   const Point2D screen = view.transformPoint(Point2D(0.0, m_stillLine));
   const double y2 = m2.inverse().transformPoint(screen).y;
   double d = calcSurfaceOffset(m2, y2).offset;
-  d = params.reverse ? d * params.ratio : d / params.ratio;
+  // A broken ratio leaves the other view's offset as it is.
+  const double ratio = std::isfinite(params.ratio) && params.ratio > 0.0 ? params.ratio : 1.0;
+  d = params.reverse ? d * ratio : d / ratio;
   const double e = calcSurfaceOffset(view, m_stillLine).offset;
   const double p = params.progress;
   const double eased = p < 0.0 ? p * p : 1.0 - (1.0 - p) * (1.0 - p);

@@ -1,10 +1,14 @@
 #include "entity/water/WaterTileImages.h"
 
+#include <filesystem>
+#include <string>
+
 #include "KEngine.h"
 #include "KGraphicSDL.h"
 #include "KVertexList.h"
 #include "atlas/ImageMap.h"
 #include "data/DebugLog.h"
+#include "data/Paths.h"
 
 WaterTileImages *WaterTileImages::s_instance = nullptr;
 
@@ -13,6 +17,13 @@ namespace {
 // One picture file of the graphics folder with one cell over all of it;
 // null when it cannot be loaded.
 ImageMap *loadWholePicture(const char *name) {
+  const std::string base = Paths::getInstance()->getGraphicsFolder() + name;
+  std::error_code ignored;
+  if (!std::filesystem::exists(base + ".png", ignored) &&
+      !std::filesystem::exists(base + ".jpg", ignored)) {
+    DebugLog::getInstance()->write(std::string("water picture missing: ") + name);
+    return nullptr;
+  }
   ImageMap *map = new ImageMap(name);
   map->load();
   if (!map->isLoaded()) {

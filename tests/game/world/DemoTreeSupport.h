@@ -7,11 +7,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
+#include "WaterDemoLevel.h"
 #include "KMiscTools.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
@@ -47,6 +49,8 @@ inline const std::string &demoTree() {
       DemoLevelWriter levels(dir + "/game/", set);
       ok = levels.writeAll() && ok;
     }
+    std::vector<std::string> errors;
+    ok = waterdemo::writeWaterDemoLevels(dir + "/game/", errors) && ok;
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
   }

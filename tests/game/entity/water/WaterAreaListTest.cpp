@@ -11,6 +11,7 @@
 #include "data/Paths.h"
 #include "entity/water/WaterArea.h"
 #include "entity/water/WaterAreaList.h"
+#include "entity/water/WavePoolEngines.h"
 #include "play/ViewParams.h"
 #include "world/ElementWater.h"
 
@@ -125,14 +126,22 @@ TEST(WaterAreaListTest, AnAreaStartsOnceAndWithoutEnginesAnswersNull) {
   list.addArea(water(0, 100, 100, 300), nullptr);
   WaterArea *area = list.getArea(0);
   EXPECT_FALSE(area->isStarted());
+  EXPECT_EQ(list.particleEngineAt(Point2D(50, 200)), nullptr);
   list.startAreas();
   EXPECT_TRUE(area->isStarted());
+  EXPECT_NE(area->getFoamEngine(), nullptr);
+  EXPECT_EQ(list.particleEngineAt(Point2D(50, 200)), area->getSplashEngine());
+  EXPECT_EQ(list.bubbleEngineAt(Point2D(500, 200)), area->getBubbleEngine());
+  EXPECT_NE(list.bubbleEngineAt(Point2D(50, 200)), nullptr);
+  // A started area never starts again: after its engines went back it
+  // stays without them.
   list.resetAreas();
   list.startAreas();
   EXPECT_TRUE(area->isStarted());
   EXPECT_EQ(area->getFoamEngine(), nullptr);
   EXPECT_EQ(list.particleEngineAt(Point2D(50, 200)), nullptr);
   EXPECT_EQ(list.bubbleEngineAt(Point2D(50, 200)), nullptr);
+  WavePoolEngines::deleteInstance();
 }
 
 // The wave line: the nearest column's height over the still line.
