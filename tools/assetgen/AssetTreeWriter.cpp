@@ -14,6 +14,7 @@
 #include "DemoLevels.h"
 #include "DigitArt.h"
 #include "EffectArt.h"
+#include "WaterEffectArt.h"
 #include "HudArt.h"
 #include "HudBarArt.h"
 #include "FontMetrics.h"
@@ -216,6 +217,7 @@ bool AssetTreeWriter::writeAtlas() {
     cells.push_back(cell);
   for (ArtCell &cell : drawEffectArt())
     cells.push_back(cell);
+  for (ArtCell &cell : drawWaterEffectArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCreatureArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawHatArt())
@@ -496,6 +498,7 @@ bool AssetTreeWriter::writeSounds() {
   std::vector<SoundArt> all = gulps;
   for (const SoundArt &voice : makePlayerVoiceSounds())
     all.push_back(voice);
+  for (const SoundArt &splash : makeSplashSounds()) all.push_back(splash);
   for (size_t i = 0; i < all.size(); ++i) {
     const SoundArt &sound = all[i];
     std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);

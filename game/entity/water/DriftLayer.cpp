@@ -85,7 +85,10 @@ void DriftLayer::update(const Point2D &centre, double lineY, bool initial) {
 }
 
 void DriftLayer::update(const Point2D &centre, double lineY, bool initial, double dt) {
-  const Point2D delta(centre.x - m_lastCentre.x, centre.y - m_lastCentre.y);
+  // Before the first update there is no earlier centre to slide against:
+  // the fresh motes would start a whole level's distance off their region.
+  const Point2D delta = m_hasCentre ? Point2D(centre.x - m_lastCentre.x, centre.y - m_lastCentre.y)
+                                    : Point2D();
   const Point2D tl = m_area->getTopLeft(), br = m_area->getBottomRight();
   double x1, x2, y1, y2;
   slideInto(centre.x, m_area->getMaxWindowWidth(), tl.x, br.x, m_area->getWindowWidth(), x1, x2);
@@ -142,6 +145,7 @@ void DriftLayer::update(const Point2D &centre, double lineY, bool initial, doubl
   }
   m_active.resize(kept);
   m_lastCentre = centre;
+  m_hasCentre = true;
 }
 
 void DriftLayer::draw(const Matrix &view, float visibility) const {

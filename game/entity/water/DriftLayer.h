@@ -61,6 +61,7 @@ private:
   GameWindow *m_window;
   WaterArea *m_area;
   Point2D m_lastCentre;
+  bool m_hasCentre = false;
   double m_parallaxX;
   double m_parallaxY;
   float m_alpha;
