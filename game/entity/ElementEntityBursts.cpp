@@ -6,6 +6,7 @@
 #include "data/RandomNumbers.h"
 #include "entity/looks/ParticleEngine.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/water/AirBubbleParticles.h"
 #include "entity/water/WaterAreaList.h"
 #include "maths/Geometry.h"
 #include "play/GameWindow.h"
@@ -82,6 +83,8 @@ void emit(ParticleEngine *pool, const Spark &spark, bool converted) {
 }
 
 double randomDirection() { return randomRange(0.0, 360.0); }
+
+double clampValue(double v, double low, double high) { return std::max(low, std::min(v, high)); }
 
 } // namespace
 
@@ -197,10 +200,32 @@ void ElementEntity::emitSpreadParticles(bool eaterIsPlayer, bool, bool, bool, bo
   WaterAreaList *water = level ? level->getWaterManager() : nullptr;
   if (!water || !water->isBelowSurface(getPosition()))
     return;
-  // The bubble engines come with the water looks; an area without one
-  // makes no bubbles, and so far none has one.
-  if (!water->bubbleEngineAt(getPosition()))
+  AirBubbleParticles *bubbles = water->bubbleEngineAt(getPosition());
+  if (!bubbles)
     return;
+  const double D = getDiagonal();
+  const double m = clampValue(0.1 * D, 5.0, 15.0);
+  for (int i = 0; i < count / 4; ++i) {
+    AirBubbleParticle *bubble = bubbles->takeParticle();
+    if (!bubble)
+      return;
+    const double size = randomRange(0.8, 1.2) * m;
+    const double direction = randomRange(0.0, 360.0);
+    Point2D towards;
+    towards.setFromAngle(size, direction);
+    bubble->position.set(getPosition().x + towards.x, getPosition().y + towards.y);
+    bubble->drift.setFromAngle(4.0 * randomRange(0.1 * D, D), direction);
+    bubble->wobble.set(0.0, 0.0);
+    bubble->size = (float)clampValue(size, 3.0, 7.0);
+    bubble->setImageSet(AirBubbleParticles::IMAGES_DONUT);
+    bubble->red = randomRangeF(0.95f, 1.0f);
+    bubble->green = randomRangeF(0.95f, 1.0f);
+    bubble->blue = randomRangeF(0.95f, 1.0f);
+    bubble->alpha = randomRangeF(0.7f, 1.0f);
+    bubble->angle = randomRangeF(-10.0f, 10.0f);
+    bubble->lifetime = randomRangeF(0.5f, 3.0f);
+    bubbles->addParticle(bubble);
+  }
 }
 
 void ElementEntity::emitBurstParticles(bool eaterIsPlayer, bool mode1, bool mode2, bool mode34,

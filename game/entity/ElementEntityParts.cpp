@@ -8,7 +8,7 @@
 #include "entity/control/ContVarPointList.h"
 #include "entity/control/ContVarRandomArea.h"
 #include "entity/control/EntityController.h"
-#include "entity/looks/AirBubbleEmitter.h"
+#include "entity/water/AirBubbleEmitter.h"
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonPose.h"

@@ -10,7 +10,7 @@
 #include "core/audio/LoopSound.h"
 #include "data/RandomNumbers.h"
 #include "entity/control/EntityController.h"
-#include "entity/looks/AirBubbleEmitter.h"
+#include "entity/water/AirBubbleEmitter.h"
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/BloodyMouth.h"
 #include "entity/looks/BoneLinkBlink.h"
@@ -322,7 +322,7 @@ void ElementEntity::updateMedium() {
     body->SetAngularDamping(m_motion.airAngularDamping);
     if (!m_motion.noPointForces)
       for (const PointForce &force : m_pointForces)
-        force.debugDraw(*this);
+        force.applyConstant(*this);
     return;
   }
 

@@ -4,6 +4,7 @@
 
 #include "play/GameWindow.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -30,6 +31,10 @@
 #include "entity/looks/VisualRepUFOSide.h"
 #include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/water/WaterAreaList.h"
+#include "graphics/ViewTransform.h"
+#include "play/ViewFromCamera.h"
+#include "play/ViewParams.h"
+#include "play/Camera.h"
 #include "play/EatenCounts.h"
 #include "play/EatenDisplay.h"
 #include "play/HelperArrows.h"
@@ -538,6 +543,19 @@ void GameWindow::runTipScript() {
 }
 
 void GameWindow::warmUpWater() {
-  // The water's per-view steps join with its drawing; until then there is
-  // nothing to settle.
+  Level *level = m_multiLevel ? m_multiLevel->getCurrentLevel() : nullptr;
+  WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  if (!water || m_cameras.empty() || !m_cameras[0])
+    return;
+  // The surface is already moving and the motes are spread when play
+  // begins.
+  int width = 0, height = 0;
+  Camera::getTargetScreenSize(width, height);
+  ViewTransform view;
+  setFromCamera(view, *m_cameras[0], 1.0, 1.0, 0, 0, std::max(width, 1), std::max(height, 1),
+                false, ViewParams());
+  const Matrix matrix = view.getMatrix();
+  water->prepare(matrix);
+  for (int i = 0; i < 20; ++i)
+    water->update(matrix, m_cameras[0]->getPosition());
 }

@@ -29,6 +29,7 @@
 #include "core/TotalEntitiesEaten.h"
 #include "core/script/ScriptableEntities.h"
 #include "screens/PowerHats.h"
+#include "entity/water/WavePoolEngines.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
@@ -175,6 +176,7 @@ void destroyGameWindows() {
   CombineEffects::deleteInstance();
   log("Delete LoadingDisplay Instance");
   log("Delete WavePoolEngines Instance");
+  WavePoolEngines::deleteInstance();
   log("Delete AndroidFontOffsets Instance");
   AndroidFontOffsets::deleteInstance();
   log("Delete WinHttpHelperManager Instance");

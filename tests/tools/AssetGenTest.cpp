@@ -29,6 +29,9 @@
 #include "KImage.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
+#include "entity/water/AirBubbleParticles.h"
+#include "entity/water/FoamParticles.h"
+#include "entity/water/SplashParticles.h"
 #include "atlas/NamedCell.h"
 #include "data/Paths.h"
 #include "shell/ProgramEntry.h"
@@ -51,6 +54,7 @@
 #include "world/shapes/ShapeDefs.h"
 #include "EntityGeometry.h"
 #include "EffectArt.h"
+#include "WaterEffectArt.h"
 #include "HudArt.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
@@ -417,6 +421,37 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
 
 // The sliced pictures stretch only their middles: those must be uniform, and
 // the cuts the widgets use must fall inside the pictures.
+// The water's particle engines and light shafts find every frame they name
+// in the tool's atlas.
+TEST_F(AssetGenTest, WaterEffectPicturesReadThroughTheGamesEngines) {
+  KWindow *window = openWindow();
+  ImageMaps *maps = ImageMaps::getInstance();
+  for (const std::string &name : waterEffectCellNames())
+    ASSERT_NE(maps->getNamedCell(name), nullptr) << name;
+  NamedCell *ray = maps->getNamedCell("lightray2");
+  EXPECT_GT(ray->map->getCell(ray->index).height, ray->map->getCell(ray->index).width);
+  {
+    FoamParticles foam(nullptr, 1);
+    const std::pair<int, int> foamSets[] = {{31, 17}, {32, 14}, {33, 8}, {34, 9}};
+    for (const auto &set : foamSets) {
+      ASSERT_NE(foam.getImageSet(set.first), nullptr) << set.first;
+      EXPECT_EQ(foam.getImageSet(set.first)->getCount(), set.second) << set.first;
+    }
+    SplashParticles splash(nullptr, 1);
+    const std::pair<int, int> splashSets[] = {{0, 1}, {1, 17}, {2, 9}};
+    for (const auto &set : splashSets)
+      EXPECT_EQ(splash.getImageSet(set.first)->getCount(), set.second) << set.first;
+    AirBubbleParticles bubbles(nullptr, 1);
+    const std::pair<int, int> bubbleSets[] = {{1, 1}, {2, 1}, {4, 15}};
+    for (const auto &set : bubbleSets) {
+      EXPECT_EQ(bubbles.getImageSet(set.first)->getCount(), set.second) << set.first;
+      EXPECT_FLOAT_EQ(bubbles.getImageSet(set.first)->getReferenceWidth(), 32.0f) << set.first;
+    }
+  }
+  ImageMaps::deleteInstance();
+  delete window;
+}
+
 // The particle engine and the ground prints find every picture they name in
 // the tool's atlas: no animation is short of a frame, no print look empty.
 TEST_F(AssetGenTest, EffectPicturesReadThroughTheGamesLookup) {
@@ -752,6 +787,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
     for (const char *what : {"hurt", "victory", "yumyum"})
       expected.push_back(std::string(kind) + what);
   for (const char *name : {"goodie1", "goohurt1", "goovictory1", "gooyumyum1"})
+    expected.push_back(name);
+  for (const char *name : {"tinysplash", "smallsplash", "splash", "splashout"})
     expected.push_back(name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;

@@ -16,6 +16,7 @@
 #include "DemoLevels.h"
 #include "DigitArt.h"
 #include "EffectArt.h"
+#include "WaterEffectArt.h"
 #include "HudArt.h"
 #include "HudBarArt.h"
 #include "FontMetrics.h"
@@ -32,6 +33,7 @@
 #include "SoundArt.h"
 #include "StartupScriptWriter.h"
 #include "WavWriter.h"
+#include "WaterArt.h"
 #include "core/WorldNames.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
@@ -206,6 +208,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeSounds() && ok;
   ok = writeMusic() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
+  ok = waterart::writeWaterPictures(m_base, m_errors) && ok;
   return ok;
 }
 
@@ -220,6 +223,7 @@ bool AssetTreeWriter::writeAtlas() {
     cells.push_back(cell);
   for (ArtCell &cell : drawEffectArt())
     cells.push_back(cell);
+  for (ArtCell &cell : drawWaterEffectArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCreatureArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawHatArt())
@@ -230,6 +234,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPaperclipBallArt()) cells.push_back(cell);
+  for (ArtCell &cell : waterart::drawWaterStripArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -521,6 +526,7 @@ bool AssetTreeWriter::writeSounds() {
   std::vector<SoundArt> all = gulps;
   for (const SoundArt &voice : makePlayerVoiceSounds())
     all.push_back(voice);
+  for (const SoundArt &splash : makeSplashSounds()) all.push_back(splash);
   for (size_t i = 0; i < all.size(); ++i) {
     const SoundArt &sound = all[i];
     std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);

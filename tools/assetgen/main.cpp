@@ -3,6 +3,7 @@
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
+#include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
 
 // Writes the asset tree the program reads below the given folder, the one
@@ -24,6 +25,10 @@ int main(int argc, char **argv) {
   }
   std::vector<std::string> errors;
   ok = OfficeDemo::writeLevels(argv[1], errors) && ok;
+  {
+    std::vector<std::string> errors;
+    ok = waterdemo::writeWaterDemoLevels(argv[1], errors) && ok;
+  }
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

@@ -22,7 +22,10 @@
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
+#include "entity/water/SplashParticles.h"
 #include "entity/water/WaterAreaList.h"
+#include "data/RandomNumbers.h"
+#include "shell/Manager.h"
 
 #include <box2d/box2d.h>
 
@@ -38,6 +41,8 @@ const double REST_CHANGE = 0.01;
 const double RESTING_AFTER = 0.5;
 
 double lengthOf(const Point2D &p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+
+double clampUnit(double v) { return std::min(1.0, std::max(0.0, v)); }
 double angleOf(const Point2D &p) { return atan2Degrees(-p.y, p.x); }
 double clamp01(double x) { return std::min(std::max(x, 0.0), 1.0); }
 
@@ -546,8 +551,52 @@ void ControllerGreyGoo::emitSwimParticles() {
     return;
   const Level *level = owner->getLevel();
   const WaterAreaList *water = level ? level->getWaterManager() : nullptr;
-  // The splash engines of the water areas join with the water's looks;
-  // until then no area has one and the trail makes nothing.
-  if (!water || !water->particleEngineAt(owner->getPosition()))
+  SplashParticles *engine = water ? water->particleEngineAt(owner->getPosition()) : nullptr;
+  if (!engine)
     return;
+
+  // The trail's look and reach by the player's kind.
+  int imageSet = SplashParticles::IMAGES_GLOW;
+  double r0 = 50.0, r1 = 100.0, sizeLow = 8.0, sizeHigh = 15.0, spreadAlong = 0.2,
+         spreadAcross = 0.5;
+  const std::string name = owner->getDefinitionName();
+  if (name == "cetus") {
+    imageSet = SplashParticles::IMAGES_SPARKLE;
+    r0 = 100.0;
+    r1 = 220.0;
+    sizeLow = 5.6;
+    sizeHigh = 10.5;
+    spreadAlong = 0.3;
+    spreadAcross = 0.22;
+  } else if (name == "clay_goo") {
+    imageSet = SplashParticles::IMAGES_CLAY;
+    r1 = 150.0;
+    spreadAlong = 0.5;
+    spreadAcross = 0.8;
+  }
+  const double radius = owner->getRadius();
+  const double k = clampUnit((radius - r0) / (r1 - r0));
+  const double particleSize = sizeLow + (sizeHigh - sizeLow) * k;
+  const double D = 0.2 * clampUnit((lengthOf(owner->getBodyVelocity()) - 500.0) / 500.0);
+  if (!(D > 0.0))
+    return;
+  const double angle = owner->getAngle();
+  for (int i = 0; i < 2; ++i) {
+    SplashParticle *p = engine->takeParticle();
+    if (!p)
+      return;
+    p->setImageSet(imageSet);
+    Point2D offset(randomRange(-1.0, 1.0) * radius * spreadAlong,
+                   randomRange(-1.0, 1.0) * radius * spreadAcross);
+    offset.rotate(angle);
+    p->position.set(owner->getPosition().x + offset.x, owner->getPosition().y + offset.y);
+    p->velocity.set(-100.0, randomRange(-50.0, 50.0));
+    p->velocity.rotate(angle);
+    p->angle = randomRangeF(0.0f, 360.0f);
+    p->red = p->green = p->blue = p->alpha = 1.0f;
+    p->size = (float)(randomRange(0.9, 1.1) * particleSize * Manager::getUiScale());
+    p->life = randomRangeF(0.3f, 0.5f);
+    p->alphaScale = (float)randomRange(0.9 * D, 1.1 * D);
+    engine->addParticle(p);
+  }
 }

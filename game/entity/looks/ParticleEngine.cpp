@@ -17,10 +17,13 @@ const int FRAGMENTS = 5;
 
 float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-// age / lifetime x count, truncated, kept inside the frames. Clamped in
-// double first: a lifetime of 0 gives an infinite quotient, whose
-// conversion to int would be undefined.
-int frameFor(float age, float lifetime, int count) {
+} // namespace
+
+// Clamped in double first: a lifetime of 0 gives an infinite quotient,
+// whose conversion to int would be undefined.
+int particleFrameFor(float age, float lifetime, int count) {
+  if (count <= 0)
+    return 0;
   const double f = (double)age / (double)lifetime * count;
   if (f >= count)
     return count - 1;
@@ -28,8 +31,6 @@ int frameFor(float age, float lifetime, int count) {
     return (int)f;
   return 0;
 }
-
-} // namespace
 
 void ParticleImageSet::addImage(const std::string &name) {
   if (count >= MAX_FRAMES) {
@@ -73,7 +74,7 @@ void Particle::setImageSet(int index) {
 void Particle::update(double dt) {
   age += (float)dt;
   const int frames = imageSet ? imageSet->getCount() : 0;
-  frame = frames > 0 ? frameFor(age, lifetime, frames) : 0;
+  frame = frames > 0 ? particleFrameFor(age, lifetime, frames) : 0;
   if (age > lifetime) {
     done = true;
     return;

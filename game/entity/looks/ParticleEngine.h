@@ -11,6 +11,10 @@ class NamedCell;
 class ParticleEngine;
 class ViewTransform;
 
+// age / lifetime x count, truncated and kept inside 0..count - 1; 0 for an
+// empty set or a lifetime of 0 at age 0.
+int particleFrameFor(float age, float lifetime, int count);
+
 // The frames of one particle animation.
 class ParticleImageSet {
 public:

@@ -43,6 +43,16 @@ public:
     return &m_records[(size_t)index];
   }
 
+  // The most recently freed record, or null when none is free: the active
+  // records are never taken over.
+  T *takeFree() {
+    const int index = m_free.last;
+    if (index == NONE)
+      return nullptr;
+    unlink(m_free, index);
+    return &m_records[(size_t)index];
+  }
+
   // Appends a taken record to the back of the active list. A walk in
   // progress reaches it in the same walk.
   void add(T *record) {

@@ -13,27 +13,31 @@ class ElementEntity;
 class ElementWater;
 class Level;
 class ViewTransform;
+class WaterArea;
 struct ViewParams;
 
 // The level's water: one area per water element of the content file, in the
-// order the layers delivered them. It answers where the water is and how
-// deep a point lies; the live surfaces, particles and drawing join the areas
-// when the water looks arrive, and until then the start, reset and draw
-// passes do nothing.
+// order the layers delivered them (the order breaks ties and picks the first
+// perspective surface). It is the one place that answers which area lies
+// under a point and how deep the point is, routes splashes and wakes, runs
+// the areas' frame step and forwards the engine's water draw passes.
 //
 // Coordinates are level units with y growing downwards; an area's still line
 // is the y of its top edge, and a depth is the point's y minus that line.
 class WaterAreaList {
 public:
   WaterAreaList() = default;
+  ~WaterAreaList();
   WaterAreaList(const WaterAreaList &) = delete;
   WaterAreaList &operator=(const WaterAreaList &) = delete;
 
-  // Appends an area with the element's rectangle in level coordinates. The
-  // level being loaded may be null.
+  // Appends an area built from the element. The level being loaded may be
+  // null. A rectangle that is empty, inverted, not finite or wider than
+  // 1,000,000 units makes no area and a log line.
   void addArea(const boost::shared_ptr<ElementWater> &water, Level *level);
   bool hasAreas() const { return !m_areas.empty(); }
   int getNumAreas() const { return static_cast<int>(m_areas.size()); }
+  WaterArea *getArea(int index) const;
 
   // At the start of play of the sub-level, and when its transition ends.
   void startAreas();
@@ -47,23 +51,28 @@ public:
   // Point y minus the still line of its area; against the line y = 1000
   // when the level has no water.
   double getSurfaceDepth(const Point2D &point) const;
-  // The depth is strictly positive.
+  // Point y minus the wave line of its area.
+  double depthAt(const Point2D &point) const;
+  // The still-line depth is strictly positive.
   bool isBelowSurface(const Point2D &point) const;
 
-  // The air-bubble engine of the area for a point; the engines join with the
-  // water looks, until then there is none.
-  AirBubbleParticles *bubbleEngineAt(const Point2D &) const { return nullptr; }
-  // The splash engine of the area for a point, which the player's swim trail
-  // fills; it joins with the water looks, until then there is none.
-  SplashParticles *particleEngineAt(const Point2D &) const { return nullptr; }
-  // An entity entering or leaving the water, and its wake every frame; the
-  // surfaces that answer them join with the water looks.
-  void makeSplash(const Point2D &, float, const Point2D &, ElementEntity *, bool, bool) {}
-  void updateEntity(ElementEntity *, bool, bool) {}
+  // The engines of the area for a point; null without water or while that
+  // area is not started.
+  AirBubbleParticles *bubbleEngineAt(const Point2D &point) const;
+  SplashParticles *particleEngineAt(const Point2D &point) const;
+  // An entity entering or leaving the water, and its wake every frame.
+  void makeSplash(const Point2D &point, float impulse, const Point2D &motion,
+                  ElementEntity *entity, bool clayArt, bool cellArt);
+  void updateEntity(ElementEntity *entity, bool clayArt, bool cellArt);
 
-  // How far a horizon-locked layer of this view moves up to keep its
-  // horizon on the surface line; 0 until the live surfaces come.
+  // The drawn surface line of the first perspective-surface area for this
+  // view; 0 without one.
   double getViewSurfaceLine(const Matrix &view, const ViewParams &params) const;
+
+  // The warm-up before play: layers spawn and windows settle on the view.
+  void prepare(const Matrix &view);
+  // Every frame: each area's step, then each window follows the focus.
+  void update(const Matrix &view, const Point2D &focus);
 
   // The engine's water draw passes, each over every area in list order.
   void drawSkyPass(const ViewTransform &view, float visibility, const ViewParams &params);
@@ -74,10 +83,5 @@ public:
   void drawEffectsFront(const ViewTransform &view, float visibility, const ViewParams &params);
 
 private:
-  struct Area {
-    Point2D topLeft;
-    Point2D bottomRight;
-  };
-
-  std::vector<Area> m_areas;
+  std::vector<WaterArea *> m_areas; // owned
 };

@@ -112,7 +112,7 @@ TEST_F(ElementEntityCopyTest, EachFieldGroupFollowsItsCopyRule) {
   EXPECT_EQ(copy.getEatRatio(), 100.0);
   EXPECT_EQ(copy.getSpecial(), 3);
   ASSERT_EQ(copy.getNumPointForces(), 1);
-  EXPECT_EQ(copy.getPointForce(0).b, 2.0);
+  EXPECT_EQ(copy.getPointForce(0).buoyancy, 2.0);
 
   // Shared with the prototype.
   EXPECT_EQ(copy.getRefVars(), prototype.getRefVars());

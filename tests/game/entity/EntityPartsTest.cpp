@@ -11,7 +11,7 @@
 #include "atlas/ImageMaps.h"
 #include "atlas/MipSet.h"
 #include "entity/ElementEntity.h"
-#include "entity/looks/AirBubbleEmitter.h"
+#include "entity/water/AirBubbleEmitter.h"
 #include "entity/looks/AttackAnim.h"
 #include "entity/looks/BloodyMouth.h"
 #include "entity/looks/BoneLinkBlink.h"

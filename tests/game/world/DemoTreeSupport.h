@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
+#include "WaterDemoLevel.h"
 #include "KMiscTools.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
@@ -50,6 +52,8 @@ inline const std::string &demoTree() {
     }
     std::vector<std::string> officeErrors;
     ok = OfficeDemo::writeLevels(dir + "/game/", officeErrors) && ok;
+    std::vector<std::string> errors;
+    ok = waterdemo::writeWaterDemoLevels(dir + "/game/", errors) && ok;
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
   }

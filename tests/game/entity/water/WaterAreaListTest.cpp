@@ -2,7 +2,17 @@
 
 #include <boost/make_shared.hpp>
 
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "KMiscTools.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "entity/water/WaterArea.h"
 #include "entity/water/WaterAreaList.h"
+#include "entity/water/WavePoolEngines.h"
+#include "play/ViewParams.h"
 #include "world/ElementWater.h"
 
 namespace {
@@ -68,6 +78,99 @@ TEST(WaterAreaListTest, SurfaceIsStrictlyAbove) {
   EXPECT_FALSE(list.isBelowSurface(Point2D(50, 100)));
   EXPECT_TRUE(list.isBelowSurface(Point2D(50, 100.001)));
   EXPECT_FALSE(list.isBelowSurface(Point2D(50, 99)));
+}
+
+// Rectangles from level files are bounded: nothing that is empty, not finite
+// or wider than 1,000,000 units becomes an area, and each says so once.
+TEST(WaterAreaListTest, UnusableRectanglesMakeNoAreaAndALogLine) {
+  char folder[] = "/tmp/water_list_testXXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  setenv("XDG_DATA_HOME", folder, 1);
+  DebugLog::deleteInstance();
+  Paths::deleteInstance();
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  WaterAreaList list;
+  list.addArea(water(0, 0, 0, 100), nullptr);
+  list.addArea(water(0, 50, 100, 50), nullptr);
+  list.addArea(water(nan, 0, 100, 100), nullptr);
+  list.addArea(water(0, 0, inf, 100), nullptr);
+  list.addArea(water(-600000, 0, 400001, 100), nullptr);
+  EXPECT_FALSE(list.hasAreas());
+  list.addArea(water(-500000, 0, 500000, 100), nullptr);
+  ASSERT_EQ(list.getNumAreas(), 1);
+  // The widest area gets its generators all along: one row every 200..210
+  // units and one every 1000.
+  const size_t generators = list.getArea(0)->getGenerators().size();
+  EXPECT_GE(generators, 1000000u / 210 + 1000);
+  EXPECT_LE(generators, 1000000u / 200 + 1001);
+  const std::string path = Paths::getInstance()->getUserFolder() + "debugfile.txt";
+  DebugLog::deleteInstance();
+  std::ifstream in(path);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);)
+    lines += line.find("water area") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 5);
+  Paths::deleteInstance();
+  EXPECT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
+}
+
+TEST(WaterAreaListTest, AnAreaStartsOnceAndWithoutEnginesAnswersNull) {
+  WaterAreaList list;
+  list.makeSplash(Point2D(0, 0), 1.0f, Point2D(0, 1), nullptr, false, false);
+  list.updateEntity(nullptr, false, false);
+  EXPECT_EQ(list.particleEngineAt(Point2D(0, 0)), nullptr);
+  EXPECT_EQ(list.bubbleEngineAt(Point2D(0, 0)), nullptr);
+  EXPECT_EQ(list.depthAt(Point2D(0, 1200)), 200);
+  EXPECT_EQ(list.getViewSurfaceLine(Matrix(), ViewParams()), 0.0);
+
+  list.addArea(water(0, 100, 100, 300), nullptr);
+  WaterArea *area = list.getArea(0);
+  EXPECT_FALSE(area->isStarted());
+  EXPECT_EQ(list.particleEngineAt(Point2D(50, 200)), nullptr);
+  list.startAreas();
+  EXPECT_TRUE(area->isStarted());
+  EXPECT_NE(area->getFoamEngine(), nullptr);
+  EXPECT_EQ(list.particleEngineAt(Point2D(50, 200)), area->getSplashEngine());
+  EXPECT_EQ(list.bubbleEngineAt(Point2D(500, 200)), area->getBubbleEngine());
+  EXPECT_NE(list.bubbleEngineAt(Point2D(50, 200)), nullptr);
+  // A started area never starts again: after its engines went back it
+  // stays without them.
+  list.resetAreas();
+  list.startAreas();
+  EXPECT_TRUE(area->isStarted());
+  EXPECT_EQ(area->getFoamEngine(), nullptr);
+  EXPECT_EQ(list.particleEngineAt(Point2D(50, 200)), nullptr);
+  EXPECT_EQ(list.bubbleEngineAt(Point2D(50, 200)), nullptr);
+  WavePoolEngines::deleteInstance();
+}
+
+// The wave line: the nearest column's height over the still line.
+TEST(WaterAreaListTest, DepthAtMeasuresFromTheWaveLine) {
+  WaterAreaList list;
+  list.addArea(water(0, 100, 400, 300), nullptr);
+  WaterArea *area = list.getArea(0);
+  area->scrollWindow(200);
+  for (WaterSpring &s : area->getSprings())
+    s = WaterSpring();
+  area->getColumn(5).height = -7.0f;
+  const double x = area->getWindowStart() + 100;
+  EXPECT_DOUBLE_EQ(list.depthAt(Point2D(x, 150)), 57.0);
+  EXPECT_DOUBLE_EQ(list.getSurfaceDepth(Point2D(x, 150)), 50.0);
+}
+
+// Only the first perspective surface in list order sets the view's line.
+TEST(WaterAreaListTest, TheFirstPerspectiveSurfaceGivesTheViewLine) {
+  WaterAreaList list;
+  list.addArea(water(0, 100, 400, 300), nullptr);
+  boost::shared_ptr<ElementWater> second = water(500, 2000, 900, 3000);
+  second->setPerspectiveSurface(true);
+  list.addArea(second, nullptr);
+  boost::shared_ptr<ElementWater> third = water(1000, 50, 1900, 3000);
+  third->setPerspectiveSurface(true);
+  list.addArea(third, nullptr);
+  // The camera centre 200 below the second area's still line: offset 0.
+  const Matrix view(1, 0, 960 - 700, 0, 1, 540 - 2200);
+  EXPECT_DOUBLE_EQ(list.getViewSurfaceLine(view, ViewParams()), 2000.0);
 }
 
 } // namespace

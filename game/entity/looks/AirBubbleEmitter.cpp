@@ -1,3 +1,0 @@
-#include "entity/looks/AirBubbleEmitter.h"
-
-AirBubbleEmitter::AirBubbleEmitter() = default;

@@ -1,0 +1,102 @@
+#include "game/world/DemoTreeSupport.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "WaterDemoLevel.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/script/ScriptManager.h"
+#include "entity/water/WaterArea.h"
+#include "entity/water/WaterAreaList.h"
+#include "entity/water/WaterTileImages.h"
+#include "entity/water/WavePoolEngines.h"
+#include "play/BitmapNumberManager.h"
+#include "play/Camera.h"
+#include "play/GameWindow.h"
+#include "screens/DisplayModes.h"
+#include "screens/PowerHats.h"
+#include "shell/Timer.h"
+#include "world/Level.h"
+
+using namespace graphictest;
+
+namespace {
+
+const int W = 1920, H = 1080;
+
+// The side-water demo started through the play screen's level start on a
+// 1920 x 1080 display.
+class WaterDemoPlayTest : public DemoTreeFixture {
+protected:
+  void SetUp() override {
+    DemoTreeFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    m_savedStep = g_stepTime;
+    g_stepTime = 0.016;
+    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
+    screen.reset(new GameWindow());
+  }
+  void TearDown() override {
+    screen.reset();
+    ScriptManager::deleteInstance();
+    MidLevelProgress::deleteInstance();
+    LevelProgress::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    PowerHats::deleteInstance();
+    BitmapNumberManager::deleteInstance();
+    Timer::deleteInstance();
+    DisplayModes::deleteInstance();
+    WaterTileImages::deleteInstance();
+    WavePoolEngines::deleteInstance();
+    g_stepTime = m_savedStep;
+    DemoTreeFixture::TearDown();
+  }
+
+  double m_savedStep = 0.0;
+  std::unique_ptr<GameWindow> screen;
+};
+
+// The level start hands the sea its engines and runs its warm-up: twenty
+// steps of the surface, and a window on the first camera. The sea then
+// draws its bands and gradients over the display.
+TEST_F(WaterDemoPlayTest, TheSeaIsStartedWarmedUpAndDrawn) {
+  screen->loadLevel(waterdemo::kMultiLevelName, 1, -1);
+  ASSERT_TRUE(screen->hasMultiLevel());
+  Level *level = screen->getCurrentLevel();
+  ASSERT_NE(level, nullptr);
+  WaterAreaList *water = level->getWaterManager();
+  ASSERT_NE(water, nullptr);
+  ASSERT_EQ(water->getNumAreas(), 1);
+  WaterArea *sea = water->getArea(0);
+  EXPECT_TRUE(sea->isStarted());
+  EXPECT_NE(sea->getFoamEngine(), nullptr);
+  EXPECT_NE(sea->getBubbleEngine(), nullptr);
+  EXPECT_NE(sea->getSplashEngine(), nullptr);
+  // Twenty steps of 0.016 s at wave strength 1.
+  EXPECT_NEAR(sea->getPhaseA(), 20 * 200 * 0.016, 1e-3);
+  // The window sits on the first camera.
+  Camera *camera = screen->getCamera(0);
+  ASSERT_NE(camera, nullptr);
+  const double centre = sea->getWindowStart() + sea->getWindowWidth() / 2.0;
+  EXPECT_NEAR(centre, camera->getPosition().x, 20.0);
+
+  screen->setVisible(true);
+  KGraphicSDL *canvas = target(W, H, BLACK);
+  screen->draw();
+  const Pixels pixels = read(canvas);
+  if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
+    EXPECT_TRUE(canvas->savePicture((std::string(folder) + "/water_demo.png").c_str(), 3));
+  }
+  // Under the surface the depth gradient shows the style's blues.
+  int blue = 0, all = 0;
+  for (int y = H / 2 + 100; y < H; y += 16)
+    for (int x = 0; x < W; x += 16, ++all)
+      blue += blueOf(pixels.at(x, y)) > redOf(pixels.at(x, y)) + 40;
+  EXPECT_GT(blue, all / 2);
+}
+
+} // namespace
