@@ -204,16 +204,24 @@ struct Scene {
     }
   }
 
-  void draw() {
+  // All passes, or only the one of that number (0 sky, 1 back, 2 front
+  // fade, 3 front, 4 particles, 5 effects front).
+  void draw(int only = -1) {
     const ViewTransform view = cameraView();
     const ViewParams params;
     const float c = view.getVisibility();
-    list.drawSkyPass(view, c, params);
-    list.drawBackPass(view, c, params);
-    list.drawFrontFadePass(view, c, params);
-    list.drawFrontPass(view, c, params);
-    list.drawEffectsParticles(view, c);
-    list.drawEffectsFront(view, c, params);
+    if (only < 0 || only == 0)
+      list.drawSkyPass(view, c, params);
+    if (only < 0 || only == 1)
+      list.drawBackPass(view, c, params);
+    if (only < 0 || only == 2)
+      list.drawFrontFadePass(view, c, params);
+    if (only < 0 || only == 3)
+      list.drawFrontPass(view, c, params);
+    if (only < 0 || only == 4)
+      list.drawEffectsParticles(view, c);
+    if (only < 0 || only == 5)
+      list.drawEffectsFront(view, c, params);
   }
 };
 
@@ -241,20 +249,33 @@ BENCHMARK(BM_WaterUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_BareWorldStep1000(benchmark::State &state) {
   useBenchSettings("benchwater");
-  b2World world(b2Vec2(0.0f, 10.0f));
+  // 1,000 circles moving about a walled box without gravity, awake
+  // throughout, so every step does the same work.
+  b2World world(b2Vec2(0.0f, 0.0f));
+  world.SetAllowSleeping(false);
   b2BodyDef ground;
-  b2Body *floor = world.CreateBody(&ground);
+  b2Body *walls = world.CreateBody(&ground);
   b2PolygonShape box;
-  box.SetAsBox(200.0f, 1.0f, b2Vec2(0.0f, 100.0f), 0.0f);
-  floor->CreateFixture(&box, 0.0f);
+  const float half = 60.0f;
+  for (const b2Vec2 &c : {b2Vec2(0, -half), b2Vec2(0, half), b2Vec2(-half, 0), b2Vec2(half, 0)}) {
+    box.SetAsBox(c.x == 0 ? half : 1.0f, c.y == 0 ? half : 1.0f, c, 0.0f);
+    walls->CreateFixture(&box, 0.0f);
+  }
   b2CircleShape circle;
   circle.m_radius = 0.3f;
+  seedRandomNumbers(5);
   for (int i = 0; i < 1000; ++i) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position.Set(-90.0f + (float)(i % 100) * 1.8f, (float)(i / 100) * 1.8f);
+    def.position.Set(-55.0f + (float)(i % 40) * 2.8f, -55.0f + (float)(i / 40) * 4.4f);
+    def.linearVelocity.Set((float)randomRange(-6, 6), (float)randomRange(-6, 6));
     b2Body *body = world.CreateBody(&def);
-    body->CreateFixture(&circle, 1.0f);
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = 1.0f;
+    fixture.restitution = 1.0f;
+    fixture.friction = 0.0f;
+    body->CreateFixture(&fixture);
   }
   for (auto _ : state)
     world.Step(0.016f, 8, 3);
@@ -276,6 +297,20 @@ void BM_WaterUpdateAndDraw(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_WaterUpdateAndDraw)->Unit(benchmark::kMillisecond);
+
+// Where the drawing's time goes.
+void BM_WaterDrawPass(benchmark::State &state) {
+  Scene &s = scene();
+  if (!s.ok) {
+    state.SkipWithError("no window or water");
+    return;
+  }
+  for (auto _ : state) {
+    s.draw((int)state.range(0));
+    s.bench.endFrame();
+  }
+}
+BENCHMARK(BM_WaterDrawPass)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenAlphaCopy(benchmark::State &state) {
   Scene &s = scene();

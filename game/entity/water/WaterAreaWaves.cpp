@@ -166,6 +166,9 @@ void WaterArea::update(const Matrix &view) {
 }
 
 void WaterArea::scrollWindow(double x) {
+  // A view without a place leaves the window where it is.
+  if (!std::isfinite(x))
+    return;
   const double left = m_topLeft.x;
   const double right = m_bottomRight.x;
   const double w = m_windowWidth;

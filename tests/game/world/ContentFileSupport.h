@@ -183,6 +183,9 @@ inline boost::shared_ptr<Element> sampleWater(int n) {
   boost::shared_ptr<ElementWater> water(new ElementWater());
   water->setName("water" + std::to_string(n));
   water->setPosition(samplePlace(n));
+  // The level's water list refuses an empty rectangle.
+  water->setCorner1(Point2D(-25, -25));
+  water->setCorner2(Point2D(25, 25 + n % 7));
   water->setSurface(n % 2 == 0);
   water->setWaveStrength(0.5 + n % 3);
   water->setPriority(n % 50);

@@ -110,6 +110,9 @@ protected:
   static boost::shared_ptr<ElementWater> water(double x, int priority) {
     boost::shared_ptr<ElementWater> w = boost::make_shared<ElementWater>();
     w->setPosition(Point2D(x, 0));
+    // The level's water list refuses an empty rectangle.
+    w->setCorner1(Point2D(-25, -25));
+    w->setCorner2(Point2D(25, 25));
     w->setPriority(priority);
     return w;
   }

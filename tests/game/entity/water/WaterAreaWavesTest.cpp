@@ -115,6 +115,10 @@ TEST_F(WaterAreaWavesTest, TheWindowMovesInWholeColumnsAndKeepsTheRemainder) {
   EXPECT_LE(area.getWindowStart(), 0.0);
   area.scrollWindow(1e9);
   EXPECT_LE(area.getWindowStart() + area.getWindowWidth(), 20000.0);
+  const double end = area.getWindowStart();
+  area.scrollWindow(std::nan(""));
+  area.scrollWindow(HUGE_VAL);
+  EXPECT_EQ(area.getWindowStart(), end);
   EXPECT_GE(area.getRingStart(), 0);
   EXPECT_LT(area.getRingStart(), area.getSpringCount());
 }
