@@ -9,6 +9,11 @@
 #include "game/world/ShapeTestSupport.h"
 
 #include "entity/looks/ParticleEngine.h"
+#include "entity/water/AirBubbleParticles.h"
+#include "entity/water/WaterArea.h"
+#include "entity/water/WaterAreaList.h"
+#include "entity/water/WavePoolEngines.h"
+#include "world/ElementWater.h"
 #include "play/SubLevelGlobals.h"
 #include "world/Level.h"
 
@@ -254,6 +259,58 @@ TEST_F(EntityBurstsTest, SplashAndSpreadFollowTheOutline) {
     EXPECT_EQ(a.total, expected) << c.name;
     EXPECT_EQ(a.withImages(c.images), a.total) << c.name;
   }
+}
+
+// A meal of the player under water in a water level also breathes out a
+// bubble per four outline points into the bubble engine of its area.
+TEST_F(EntityBurstsTest, SpreadUnderWaterBreathesBubblesForThePlayersMeals) {
+  class WaterLevel : public Level {
+  public:
+    WaterLevel() {
+      boost::shared_ptr<ElementWater> w = boost::make_shared<ElementWater>();
+      w->setPosition(Point2D(0, 500));
+      w->setCorner1At(Point2D(-1000, 0));
+      w->setCorner2At(Point2D(1000, 1000));
+      m_waterAreas = new WaterAreaList();
+      m_waterAreas->addArea(w, this);
+      m_waterAreas->startAreas();
+    }
+    AirBubbleParticles *bubbles() const { return m_waterAreas->getArea(0)->getBubbleEngine(); }
+  };
+  struct Case {
+    const char *name;
+    int viewType;
+    double y;
+    bool eaterIsPlayer;
+    bool bubbles;
+  } cases[] = {
+      {"the player's meal under water", Level::VIEW_SIDE_WATER, 300, true, true},
+      {"above the water", Level::VIEW_SIDE_WATER, -300, true, false},
+      {"a creature's meal", Level::VIEW_SIDE_WATER, 300, false, false},
+      {"in the air", Level::VIEW_SIDE_AIR, 300, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SubLevelGlobals::set(c.viewType, 0, -1);
+    WaterLevel level;
+    const boost::shared_ptr<ElementEntity> e = makeRoundEntity(0.0, c.y, 100.0);
+    e->getHelperArrowShapes()->addShape(square(1.0));
+    e->buildShapes();
+    e->setLevel(&level);
+    e->emitSpreadParticles(c.eaterIsPlayer, false, false, false, true);
+    const int outline = first().total;
+    const std::vector<AirBubbleParticle *> made = level.bubbles()->getActiveParticles();
+    ASSERT_EQ((int)made.size(), c.bubbles ? outline / 4 : 0);
+    for (const AirBubbleParticle *b : made) {
+      EXPECT_GE(b->size, 3.0f);
+      EXPECT_LE(b->size, 7.0f);
+      EXPECT_EQ(b->imageSet, level.bubbles()->getImageSet(AirBubbleParticles::IMAGES_DONUT));
+      EXPECT_GE(b->lifetime, 0.5f);
+      EXPECT_LE(b->lifetime, 3.0f);
+    }
+    clearPools();
+  }
+  WavePoolEngines::deleteInstance();
 }
 
 } // namespace
