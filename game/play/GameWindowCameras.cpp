@@ -12,6 +12,7 @@
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerGreyGoo.h"
+#include "entity/water/WaterAreaList.h"
 #include "graphics/ViewTransform.h"
 #include "input/Input.h"
 #include "play/InjuryOverlay.h"
@@ -57,10 +58,19 @@ void GameWindow::updateCameras() {
         continue;
       updateCamera(*m_cameras[(size_t)i], std::vector<boost::shared_ptr<ElementEntity>>(1, player), i);
     }
-    return;
-  }
-  if (getCameraCount() > 0 && getPlayer(0))
+  } else if (getCameraCount() > 0 && getPlayer(0)) {
     updateCamera(*m_cameras[0], m_players, 0);
+  }
+  // The water steps once for camera 0's view, centred between two cameras.
+  WaterAreaList *water = m_currentLevel ? m_currentLevel->getWaterManager() : nullptr;
+  if (!water || m_cameras.empty() || !m_cameras[0])
+    return;
+  Point2D focus = m_cameras[0]->getPosition();
+  if (getCameraCount() >= 2 && m_cameras[1]) {
+    const Point2D other = m_cameras[1]->getPosition();
+    focus.set((focus.x + other.x) * 0.5, (focus.y + other.y) * 0.5);
+  }
+  water->update(displayViewOf(*m_cameras[0]).getMatrix(), focus);
 }
 
 void GameWindow::updateCamera(Camera &camera, const std::vector<boost::shared_ptr<ElementEntity>> &players,
@@ -99,7 +109,6 @@ void GameWindow::updateCamera(Camera &camera, const std::vector<boost::shared_pt
     keepPlayersInView(camera, players);
   if (camera.isShrinking())
     camera.restoreZoomOutAcceleration();
-  // The water's per-view step joins here once the water areas step by view.
 }
 
 // Runs after the world's step: Box2D 2.4 drops a transform set during one.

@@ -85,6 +85,11 @@ TEST_F(WaterDemoPlayTest, TheSeaIsStartedWarmedUpAndDrawn) {
   EXPECT_NEAR(centre, camera->getPosition().x, 20.0);
 
   screen->setVisible(true);
+  // Play goes on: every frame steps the waves once more.
+  screen->setTipShown(false);
+  for (int i = 0; i < 5; ++i)
+    screen->updateSelf();
+  EXPECT_NEAR(sea->getPhaseA(), 25 * 200 * 0.016, 1e-3);
   KGraphicSDL *canvas = target(W, H, BLACK);
   screen->draw();
   const Pixels pixels = read(canvas);
