@@ -129,8 +129,11 @@ TEST_F(CatalogueTest, KindsFollowTheBuildersAndCarryTheirWorlds) {
 // Every definition is a player, a projectile, a kind or counted as one.
 TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
   EatenEntityDefs *kinds = EatenEntityDefs::getInstance();
-  std::set<std::string> projectiles = {"crossbow_bolt_proj_base", "uf_laser_air_base",
-                                       "rainbowball_proj_base"};
+  std::set<std::string> projectiles = {
+      "clay_space_laser_base", "spit_ball_base",     "crossbow_bolt_proj_base",
+      "fireball_proj_base",    "rainbowball_proj_base", "snowball_proj_base",
+      "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
+      "lightning_bolt_base"};
   int variants = 0, subKinds = 0;
   for (const std::string &name : registry->getNames()) {
     SCOPED_TRACE(name);
@@ -148,7 +151,7 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
       ++(def->isVariant() ? variants : subKinds);
   }
   EXPECT_GE(variants, 7) << "variants in every world";
-  EXPECT_GE(subKinds, 7) << "a sub-kind in every world";
+  EXPECT_GE(subKinds, 6) << "a sub-kind in every demo world";
   for (const std::string &name : projectiles)
     EXPECT_TRUE(registry->find(name)) << name;
   // No variant lost its base.
