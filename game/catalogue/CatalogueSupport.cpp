@@ -180,6 +180,15 @@ ElementEntity *addProjectile(ElementEntityDefs &registry, const std::string &nam
   return finishAndAdd(registry, def, Settings());
 }
 
+ElementEntityDefs::BuilderList playerWorldBaseBuilders() {
+  return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
+          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildProjectileBases};
+}
+
+ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
+  return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants};
+}
+
 int behaviourClassOfWorld(int world) {
   switch (world) {
   case 0:

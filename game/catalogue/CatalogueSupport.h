@@ -6,9 +6,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "entity/ElementEntityDefs.h"
+
 class Colour;
 class ElementEntity;
-class ElementEntityDefs;
 class Skeleton;
 
 // The recipes every catalogue builder follows, so that each world's file
@@ -100,6 +101,12 @@ void addPlayerRules(ElementEntity &e, PlayerPattern pattern,
 ElementEntity *addProjectile(ElementEntityDefs &registry, const std::string &name,
                              const std::string &displayKey, int world, int behaviourClass,
                              const Settings &settings);
+
+// The builders of the player creatures, the projectiles and the office and
+// clay-ufo worlds alone, in the registry's order: what the catalogue dump
+// and its benchmark build.
+ElementEntityDefs::BuilderList playerWorldBaseBuilders();
+ElementEntityDefs::BuilderList playerWorldVariantBuilders();
 
 // ---- The demo sets of the worlds not yet built out ----
 // Every base kind of a world shares the world's behaviour class.
