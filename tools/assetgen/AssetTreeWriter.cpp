@@ -21,6 +21,10 @@
 #include "HatArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "OfficeArt.h"
+#include "OfficeSkeletons.h"
+#include "OfficeSounds.h"
+#include "OfficeStrings.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
@@ -223,6 +227,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -289,7 +294,9 @@ bool AssetTreeWriter::writeStrings() {
   // The spreadsheet layout the string table reads: one row per key, the key
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
-  for (const auto &entry : kEnglishStrings)
+  std::vector<std::pair<const char *, const char *>> rows(std::begin(kEnglishStrings), std::end(kEnglishStrings));
+  rows.insert(rows.end(), officeStrings().begin(), officeStrings().end());
+  for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";
@@ -425,7 +432,10 @@ bool AssetTreeWriter::writeEntityGeometry() {
 
 bool AssetTreeWriter::writeSkeletons() {
   std::string path = folder("assets/editabledirect/") + "skeletons.bin";
-  if (!SkeletonFileWriter::writeFile(path, makePlayerSkeletons())) {
+  std::vector<SkeletonFileWriter::SkeletonSpec> skeletons = makePlayerSkeletons();
+  for (const SkeletonFileWriter::SkeletonSpec &office : makeOfficeSkeletons())
+    skeletons.push_back(office);
+  if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
   }
@@ -493,6 +503,8 @@ bool AssetTreeWriter::writeSounds() {
   std::vector<SoundArt> all = gulps;
   for (const SoundArt &voice : makePlayerVoiceSounds())
     all.push_back(voice);
+  for (const SoundArt &bite : makeOfficeSounds())
+    all.push_back(bite);
   for (size_t i = 0; i < all.size(); ++i) {
     const SoundArt &sound = all[i];
     std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
@@ -510,6 +522,17 @@ bool AssetTreeWriter::writeSounds() {
       effect.addChild(sample);
     }
     root.addChild(effect);
+  }
+  // The loops entities keep running while they live.
+  for (const SoundArt &loop : makeOfficeLoopSounds()) {
+    std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(loop.wave), loop.rate);
+    ok = writeBytes(sounds + loop.name + ".wav", bytes.data(), bytes.size()) && ok;
+    XmlElement entry("loopsound");
+    entry.setString("name", loop.name);
+    entry.setString("filename", loop.name);
+    entry.setInt("num", 2);
+    entry.setDouble("volume", loop.volume);
+    root.addChild(entry);
   }
   XmlDocument doc;
   doc.setRoot(root);

@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "OfficeGeometry.h"
 #include "data/XmlElement.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
@@ -142,7 +143,9 @@ std::vector<std::string> entityGeometryNames() {
 XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
   XmlElement root("entityintersections");
   for (size_t i = 0; i < names.size(); ++i) {
-    XmlElement entry = entryFor(names[i], (int)i);
+    XmlElement entry;
+    if (!makeOfficeGeometryEntry(names[i], entry))
+      entry = entryFor(names[i], (int)i);
     root.addChild(entry);
   }
   return root;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "entity/looks/VisualRep.h"
+#include "maths/Point2D.h"
 
 // The paperclip ball's look: a ball of paperclips, the enemy ball with three
 // eyes.
@@ -13,6 +16,9 @@ public:
   // Three eyes instead of the pair.
   void setThreeEyes(bool on) { m_threeEyes = on; }
   bool hasThreeEyes() const { return m_threeEyes; }
+  // Where the eyes sit, in units of the ball's drawing about its centre:
+  // the pair moves off the centre line to make room for the third.
+  std::vector<Point2D> getEyeOffsets() const;
 
 protected:
   VisualRepPaperclipBall(const VisualRepPaperclipBall &) = default;

@@ -138,7 +138,8 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
   for (const std::string &name : registry->getNames()) {
     SCOPED_TRACE(name);
     boost::shared_ptr<ElementEntity> def = registry->find(name);
-    if (def->isPlayer() || projectiles.count(name)) {
+    // Shots, and the variants of shots, count as no kind.
+    if (def->isPlayer() || projectiles.count(def->getTypeName())) {
       EXPECT_EQ(def->getEatenKindIndex(), -1);
       continue;
     }
@@ -146,7 +147,11 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
     boost::shared_ptr<ElementEntity> base = registry->find(kinds->get(def->getEatenKindIndex())->getName());
     ASSERT_TRUE(base);
     EXPECT_EQ(def->getWorldIndex(), base->getWorldIndex());
-    EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
+    // The pointy staple remover is the one kind steered round as another
+    // (the scissors) than it is counted as.
+    if (def->getTypeName() != "scissors_base" || base->getDefinitionName() != "staple_remover_base") {
+      EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
+    }
     if (def != base)
       ++(def->isVariant() ? variants : subKinds);
   }

@@ -236,7 +236,7 @@ TEST_F(PlayerWorldsTest, KindsTheTablesSingleOut) {
 // Nothing in the tree: every name shows "#####", no skeleton, picture or
 // sound is found, and every definition is still built.
 TEST_F(PlayerWorldsTest, AnEmptyAssetTreeLeavesTheLooksOut) {
-  EXPECT_EQ(registry->getCount(), 8 + 10 + 11 + 18 + 8) << "with the office's demo set";
+  EXPECT_EQ(registry->getCount(), 8 + 10 + 11 + 18 + 76 + 92) << "the office's 76 kinds and 92 variants";
   for (const std::string &name : registry->getNames()) {
     ElementEntity *e = registry->findPointer(name);
     SCOPED_TRACE(name);
