@@ -64,6 +64,8 @@
 #include "HatArt.h"
 #include "KSound.h"
 #include "SoundArt.h"
+#include "OfficeSkeletons.h"
+#include "OfficeSounds.h"
 #include "screens/CharWorldGUIDraw.h"
 #include "screens/PowerHat.h"
 #include "screens/PowerHats.h"
@@ -327,7 +329,7 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
        {0},
        false},
   };
-  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0])));
+  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -753,6 +755,9 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
       expected.push_back(std::string(kind) + what);
   for (const char *name : {"goodie1", "goohurt1", "goovictory1", "gooyumyum1"})
     expected.push_back(name);
+  // And every sound the office kinds name.
+  for (const SoundArt &office : makeOfficeSounds())
+    expected.push_back(office.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)

@@ -207,6 +207,8 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   EXPECT_EQ(projectileRows, 10);
   EXPECT_EQ(clayUfoBases, 11);
   EXPECT_EQ(clayUfoVariants, 18);
+  EXPECT_EQ(office, 76 + 92) << "the office's kinds and variants, its spit balls among them";
+  EXPECT_EQ(s_lines, 215);
   EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
   EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office)
       << "nothing of other worlds";

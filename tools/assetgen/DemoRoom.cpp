@@ -1,6 +1,7 @@
 #include "DemoRoom.h"
 
 #include "DemoLevels.h"
+#include "OfficeDemoLevel.h"
 
 #include <cfloat>
 #include <cmath>
@@ -442,7 +443,11 @@ DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
   RoomContent room(m_layers, m_missing);
   buildWalls(room);
   buildGround(room);
-  buildCreatures(room);
+  if (variant == OFFICE_VARIANTS)
+    for (const OfficePlacement &p : officeLevelPlacements())
+      room.creature(p.definition, p.instance, p.x, p.onShelf ? kShelfTop : kFloorTop, p.area);
+  else
+    buildCreatures(room);
   buildScenery(room);
 
   // The player is made from the start's creature at the start's area. The

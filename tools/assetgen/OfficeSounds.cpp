@@ -18,11 +18,11 @@ struct Material {
 };
 
 const Material kSounds[] = {
-    {"paperclip", 0.12f, 2400, 0.6f, 0.6f, 40},    {"plasticsmall", 0.1f, 1200, 0.3f, 0.5f, 45},
-    {"verysmallmetal", 0.1f, 3200, 0.7f, 0.7f, 50}, {"plasticcup", 0.16f, 900, 0.35f, 0.45f, 30},
-    {"plasticmedium", 0.16f, 700, 0.3f, 0.4f, 28},  {"woodsmall", 0.14f, 500, 0.25f, 0.35f, 35},
-    {"tinymetal", 0.08f, 4000, 0.7f, 0.8f, 60},     {"stapler", 0.2f, 1500, 0.5f, 0.6f, 22},
-    {"scissors", 0.2f, 2800, 0.55f, 0.75f, 20},     {"tinysquish", 0.12f, 300, 0.1f, 0.2f, 30},
+    {"paperclip", 0.15f, 2400, 0.6f, 0.6f, 40},    {"plasticsmall", 0.15f, 1200, 0.3f, 0.5f, 45},
+    {"verysmallmetal", 0.15f, 3200, 0.7f, 0.7f, 50}, {"plasticcup", 0.16f, 900, 0.35f, 0.45f, 30},
+    {"plasticmedium", 0.16f, 700, 0.3f, 0.4f, 28},  {"woodsmall", 0.15f, 500, 0.25f, 0.35f, 35},
+    {"tinymetal", 0.15f, 4000, 0.7f, 0.8f, 60},     {"stapler", 0.2f, 1500, 0.5f, 0.6f, 22},
+    {"scissors", 0.2f, 2800, 0.55f, 0.75f, 20},     {"tinysquish", 0.15f, 300, 0.1f, 0.2f, 30},
     {"metalglass", 0.25f, 2000, 0.6f, 0.7f, 16},    {"woodlarge", 0.3f, 220, 0.25f, 0.3f, 12},
     {"paper", 0.2f, 0, 0.0f, 0.8f, 18},             {"plasticimpactlarge", 0.3f, 400, 0.3f, 0.35f, 12},
     {"popcan", 0.18f, 1800, 0.45f, 0.6f, 24},       {"computermouse", 0.16f, 1000, 0.3f, 0.45f, 28},
@@ -35,7 +35,7 @@ const Material kSounds[] = {
     {"bucket", 0.25f, 600, 0.5f, 0.45f, 14},        {"clay", 0.2f, 150, 0.1f, 0.2f, 18},
     {"death", 0.35f, 260, 0.5f, 0.3f, 8},           {"mouse", 0.15f, 2200, 0.6f, 0.5f, 22},
     {"guineapig", 0.25f, 1600, 0.6f, 0.45f, 12},    {"crunchsquish", 0.15f, 400, 0.15f, 0.45f, 26},
-    {"paperairplanebullet", 0.12f, 0, 0.0f, 0.7f, 30}, {"papercliphurt", 0.25f, 1900, 0.5f, 0.6f, 12},
+    {"paperairplanebullet", 0.15f, 0, 0.0f, 0.7f, 30},
 };
 
 struct Engine {

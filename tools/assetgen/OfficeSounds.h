@@ -4,8 +4,9 @@
 
 #include "SoundArt.h"
 
-// The office kinds' sounds: the bites, meals and shots they name, each a
-// short burst coloured by what the thing is made of, and the four engine
+// The office kinds' sounds: the bites, meals and shots they name (but the
+// ball's "papercliphurt", which is the player's voice), each a short burst
+// coloured by what the thing is made of, and the four engine
 // loops of the vehicles, each a whole number of cycles so it loops without
 // a click. Made the same way on every run.
 std::vector<SoundArt> makeOfficeSounds();

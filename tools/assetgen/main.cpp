@@ -17,7 +17,8 @@ int main(int argc, char **argv) {
   AssetTreeWriter writer(argv[1]);
   bool ok = writer.writeAll();
   // The levels name the pictures, animations and creatures written above.
-  for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH}) {
+  for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH,
+                                   DemoLevelWriter::OFFICE_VARIANTS}) {
     DemoLevelWriter levels(argv[1], set);
     ok = levels.writeAll() && ok;
   }
