@@ -8,6 +8,7 @@
 #include "AnimationArt.h"
 #include "ArrowArt.h"
 #include "AtlasPacker.h"
+#include "CatalogueArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -223,6 +224,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -290,6 +292,9 @@ bool AssetTreeWriter::writeStrings() {
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
   for (const auto &entry : kEnglishStrings)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : catalogueStrings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";
@@ -425,7 +430,9 @@ bool AssetTreeWriter::writeEntityGeometry() {
 
 bool AssetTreeWriter::writeSkeletons() {
   std::string path = folder("assets/editabledirect/") + "skeletons.bin";
-  if (!SkeletonFileWriter::writeFile(path, makePlayerSkeletons())) {
+  std::vector<SkeletonFileWriter::SkeletonSpec> skeletons = makePlayerSkeletons();
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
+  if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
   }
@@ -511,6 +518,7 @@ bool AssetTreeWriter::writeSounds() {
     }
     root.addChild(effect);
   }
+  ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {
