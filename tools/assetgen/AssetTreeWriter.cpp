@@ -8,6 +8,7 @@
 #include "AnimationArt.h"
 #include "ArrowArt.h"
 #include "AtlasPacker.h"
+#include "CatalogueArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -228,6 +229,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -297,6 +299,9 @@ bool AssetTreeWriter::writeStrings() {
   std::vector<std::pair<const char *, const char *>> rows(std::begin(kEnglishStrings), std::end(kEnglishStrings));
   rows.insert(rows.end(), officeStrings().begin(), officeStrings().end());
   for (const auto &entry : rows)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : catalogueStrings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";
@@ -435,6 +440,7 @@ bool AssetTreeWriter::writeSkeletons() {
   std::vector<SkeletonFileWriter::SkeletonSpec> skeletons = makePlayerSkeletons();
   for (const SkeletonFileWriter::SkeletonSpec &office : makeOfficeSkeletons())
     skeletons.push_back(office);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
@@ -534,6 +540,7 @@ bool AssetTreeWriter::writeSounds() {
     entry.setDouble("volume", loop.volume);
     root.addChild(entry);
   }
+  ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

@@ -61,8 +61,6 @@ const std::vector<std::pair<const char *, const char *>> &officeStrings() {
       {"guinea_pig_disp", "Guinea Pig"},
       {"pc_ant_disp", "Ant"},
       {"paper_airplane_disp", "Paper Airplane"},
-      {"paperclipball_disp", "Paperclip Ball"},
-      {"paperclipball_lower", "paperclip ball"},
   };
   return strings;
 }

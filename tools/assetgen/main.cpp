@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "AssetTreeWriter.h"
+#include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "data/DebugLog.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char **argv) {
     DemoLevelWriter levels(argv[1], set);
     ok = levels.writeAll() && ok;
   }
+  std::vector<std::string> errors;
+  ok = ClayUfoLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

@@ -189,8 +189,9 @@ TEST_F(OfficeTreeTest, OfficeSoundsAreInTheEffectTable) {
     EXPECT_GT(fileText(folder + file + ".wav").size(), 1000u) << file;
   }
   EXPECT_EQ(loops, (std::set<std::string>{"smallboat", "forkliftloop", "carloop1", "mediumboat"}));
-  EXPECT_EQ(makeOfficeSounds().size(), 35u) << "the 36 names but the player's papercliphurt";
-  EXPECT_EQ(sounds.count("papercliphurt"), 1u);
+  EXPECT_EQ(makeOfficeSounds().size(), 32u) << "the 36 names but four the other kinds share";
+  for (const char *shared : {"papercliphurt", "metalcrunch", "tinysquish", "woodsmall"})
+    EXPECT_EQ(sounds.count(shared), 1u) << shared;
   for (const SoundArt &sound : makeOfficeSounds()) {
     EXPECT_EQ(sounds.count(sound.name), 1u) << sound.name;
     EXPECT_LT(sound.wave.size(), (size_t)sound.rate) << "short: " << sound.name;
