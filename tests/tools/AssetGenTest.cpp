@@ -64,6 +64,7 @@
 #include "HatArt.h"
 #include "KSound.h"
 #include "SoundArt.h"
+#include "CatalogueArt.h"
 #include "OfficeSkeletons.h"
 #include "OfficeSounds.h"
 #include "screens/CharWorldGUIDraw.h"
@@ -292,6 +293,8 @@ std::set<int> indicesUpTo(int last) {
 TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
   KWindow *window = openWindow();
   ImageMaps *maps = ImageMaps::getInstance();
+  // A manager left by an earlier test knows another tree's file.
+  SkeletonManager::deleteInstance();
   SkeletonManager *manager = SkeletonManager::getInstance();
   EXPECT_TRUE(manager->loadFile(manager->getBinPath())) << "read whole";
 
@@ -329,7 +332,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
        {0},
        false},
   };
-  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size()));
+  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size() +
+                                                makeCatalogueSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -755,9 +759,11 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
       expected.push_back(std::string(kind) + what);
   for (const char *name : {"goodie1", "goohurt1", "goovictory1", "gooyumyum1"})
     expected.push_back(name);
-  // And every sound the office kinds name.
+  // And every sound the catalogue's kinds name.
   for (const SoundArt &office : makeOfficeSounds())
     expected.push_back(office.name);
+  for (const SoundArt &kind : makeCatalogueSounds())
+    expected.push_back(kind.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)
