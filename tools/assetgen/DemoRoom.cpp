@@ -297,7 +297,7 @@ void buildCreatures(RoomContent &room) {
 
   // The guard (the workers' boss) counts for more and carries on into the
   // next room.
-  ElementEntity &boss = room.creature("security_guard_paperclip3_4", "boss_1", -650, kFloorTop, 4000);
+  ElementEntity &boss = room.creature("security_guard_base", "boss_1", -330, kFloorTop, 4000);
   boss.setSpecial(1);
   boss.setTransitionLevels(2);
   boss.setPointMultFixed(true);
@@ -312,7 +312,7 @@ void buildCreatures(RoomContent &room) {
   // On the floor beside the starts, a tack too big for a new player to eat:
   // it pricks the player instead.
   room.creature("thumb_tack_pointy_default", "tack_floor", -600, kFloorTop, 400);
-  ElementEntity &gold = room.creature("pc_ant_paperclip3_1", "gold_1", -520, kShelfTop, 150);
+  ElementEntity &gold = room.creature("pc_ant_color1_1", "gold_1", -520, kShelfTop, 150);
   gold.setInitialAngularVelocity(45.5);
   gold.setColour(Colour(1.0f, 0.85f, 0.3f, 0.9f));
   ContVarRandomArea *roam = new ContVarRandomArea();

@@ -142,10 +142,12 @@ std::vector<std::string> entityGeometryNames() {
 
 XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
   XmlElement root("entityintersections");
+  // The office's own entries do not shift the placeholders of the others.
+  int placeholders = 0;
   for (size_t i = 0; i < names.size(); ++i) {
     XmlElement entry;
     if (!makeOfficeGeometryEntry(names[i], entry))
-      entry = entryFor(names[i], (int)i);
+      entry = entryFor(names[i], placeholders++);
     root.addChild(entry);
   }
   return root;

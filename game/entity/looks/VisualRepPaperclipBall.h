@@ -16,6 +16,9 @@ public:
   // Three eyes instead of the pair.
   void setThreeEyes(bool on) { m_threeEyes = on; }
   bool hasThreeEyes() const { return m_threeEyes; }
+  // The second player's ball shows one eye.
+  void setOneEye(bool on) override { m_oneEye = on; }
+  bool hasOneEye() const { return m_oneEye; }
   // Where the eyes sit, in units of the ball's drawing about its centre:
   // the pair moves off the centre line to make room for the third.
   std::vector<Point2D> getEyeOffsets() const;
@@ -25,4 +28,5 @@ protected:
 
 private:
   bool m_threeEyes = false;
+  bool m_oneEye = false;
 };

@@ -312,10 +312,10 @@ TEST_F(DemoLevelTest, CreaturesStandOnWallsWithTheirInstanceRecords) {
     }
     const std::map<std::string, std::string> definitions = {
         {"worker_1", "office_worker_base"},
-        {"boss_1", "security_guard_paperclip3_4"},
+        {"boss_1", "security_guard_base"},
         {"car_1", "pc_car_color2_1"},
         {"tack_1", "thumb_tack_pointy_default"},
-        {"gold_1", "pc_ant_paperclip3_1"},
+        {"gold_1", "pc_ant_color1_1"},
         {"clip_spawner", "pc_ant_base"},
         {"clip_a", "pc_ant_base"},
         {"clip_b", "pc_ant_base"},

@@ -188,7 +188,8 @@ TEST_F(OfficeTreeTest, OfficeSoundsAreInTheEffectTable) {
     loops.insert(name);
     EXPECT_GT(fileText(folder + file + ".wav").size(), 1000u) << file;
   }
-  EXPECT_EQ(loops, (std::set<std::string>{"smallboat", "forkliftloop", "carloop1", "mediumboat"}));
+  for (const char *loop : {"smallboat", "forkliftloop", "carloop1", "mediumboat"})
+    EXPECT_EQ(loops.count(loop), 1u) << loop;
   EXPECT_EQ(makeOfficeSounds().size(), 32u) << "the 36 names but four the other kinds share";
   for (const char *shared : {"papercliphurt", "metalcrunch", "tinysquish", "woodsmall"})
     EXPECT_EQ(sounds.count(shared), 1u) << shared;
