@@ -13,7 +13,7 @@ void ElementEntityDefs::buildHouseBases(ElementEntityDefs &registry) {
   addBase(registry, "beaver_base", world, [](ElementEntity &e) {
     e.setCoverage(0.55);
     e.setDensity(1.1f);
-    e.addEatRule("table_base", SMALLER, EAT, false, MOUTH);
+    e.addEatRule("house_table_base", SMALLER, EAT, false, MOUTH);
   });
   addBase(registry, "moose_base", world, [](ElementEntity &e) {
     e.setCoverage(0.5);
@@ -25,7 +25,7 @@ void ElementEntityDefs::buildHouseBases(ElementEntityDefs &registry) {
     e.setDensity(0.8f);
     e.setColour(Colour("f4f8ff"));
   });
-  addBase(registry, "table_base", world, [](ElementEntity &e) {
+  addBase(registry, "house_table_base", world, [](ElementEntity &e) {
     e.setCoverage(0.45);
     e.setDensity(1.5f);
     e.setFriction(0.7f);

@@ -2,81 +2,155 @@
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "entity/control/ControllerGreyGoo.h"
 #include "entity/looks/VisualRepClayGoo.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/looks/VisualRepUFOSide.h"
 #include "entity/looks/VisualRepUFOTopDown.h"
+#include "entity/parts/MoveBiteAnim.h"
 
 using namespace catalogue;
 
 namespace {
 
-// Every creature a player start can name. The seven world creatures live in
-// their worlds; the others belong to none.
-struct PlayerKind {
-  const char *name;
-  int world;
-  int behaviourClass;
-  int moveMode;
-  double coverage;
-};
-
-const PlayerKind kPlayers[] = {
-    {"goo", -1, 1, 0, 0.7},          {"bee", -1, 0, 0, 0.45},
-    {"cat", -1, 0, 0, 0.55},         {"octopusplayer", -1, 1, 0, 0.5},
-    {"rat", -1, 0, 0, 0.5},          {"baskingshark", -1, 1, 0, 0.45},
-    {"pellam", -1, 0, 0, 0.6},       {"penguin", -1, 0, 0, 0.6},
-    {"paperclipball", 0, 2, 1, 0.5}, {"cetus", 1, 1, 0, 0.5},
-    {"hippo", 2, 2, 0, 0.65},        {"ufo", 3, 0, 4, 0.55},
-    {"ufo_top_down", 3, 0, 3, 0.6},  {"dragon", 4, 2, 0, 0.45},
-    {"clay_goo", 5, 1, 5, 0.7},      {"clay_ufo", 6, 0, 2, 0.55},
-};
-
-// The drawing plug-in of the creatures that have one, and the colour
-// modifier the goo's tint and the saucers' dim lamps take their colour from.
-void addLook(ElementEntity &e, const std::string &name) {
-  if (name == "paperclipball") {
-    e.addVisualRep(new VisualRepPaperclipBall());
-  } else if (name == "clay_goo") {
-    // Meals tint the goo through cell colour 0.
-    e.createColourModifier();
-    e.addVisualRep(new VisualRepClayGoo());
-  } else if (name == "ufo" || name == "clay_ufo") {
-    e.createColourModifier();
-    e.addVisualRep(new VisualRepUFOSide());
-  } else if (name == "ufo_top_down") {
-    e.createColourModifier();
-    e.addVisualRep(new VisualRepUFOTopDown());
+// What the three saucers share before the common settings; the caller has
+// set the look and the movement mode.
+void saucer(ElementEntity &e, bool biteWide, bool eatenMode2) {
+  if (biteWide)
+    e.setBiteChoiceFlag(true);
+  e.createColourModifier();
+  if (eatenMode2) {
+    e.setEatenEffectMode2();
+    e.setEatenParticleScaleC(0.4);
   }
+  e.setNoTurnToFace(true);
+  e.setTurnBlock(true);
+  e.setMoveForceMode(2);
+  e.setEatSound("metalcrunch");
+  e.setEatenSound("explosion");
+  e.setSkipWaterTest(true);
+  e.setCoverageAlphaThreshold(200);
+  e.setBodyColour(hex("96887b"));
+  e.setSecondColour(hex("7ad5a9"));
+}
+
+void saucerAfter(ElementEntity &e) {
+  e.getMoveBiteAnim()->setMode(1);
+  e.setGripEnabled(false);
+  e.setAirLinearDamping(1.5f);
 }
 
 } // namespace
 
 void ElementEntityDefs::buildPlayers(ElementEntityDefs &registry) {
   EatenEntityDefs::getInstance()->setCurrentWorld(-1);
-  for (const PlayerKind &kind : kPlayers)
-    addPlayer(registry, kind.name, kind.world, kind.behaviourClass, [&](ElementEntity &e) {
-      // The play screen finds the player controller first. It reacts to
-      // every kind but other players.
-      ControllerGreyGoo *control = new ControllerGreyGoo();
-      control->addAffectAll(1);
-      control->addDontAffectName("player");
-      e.addController(control);
-      e.setMoveMode(kind.moveMode);
-      e.setCoverage(kind.coverage);
-      e.setGrowsByEating(true);
-      e.setAlwaysUpdated(true);
-      e.setDensity(1.0f);
-      e.setFriction(0.2f);
-      e.setWaterLinearDamping(2.0f);
-      e.setMaxTurnRate(540.0);
-      // A player's mouth eats whatever is smaller than it.
-      e.addEatRuleSimple(SMALLER, EAT, MOUTH);
-      // Squeezes through gaps, and speaks; the play screen picks the voice.
-      e.createTrail();
-      e.createYumYumCounter();
-      e.createPlayerSounds();
-      addLook(e, kind.name);
-    });
+
+  addPlayer(registry, {"paperclipball", "paperclipball_disp", 0, 2, EATS_WITH_BODY,
+                       {"spit_ball_base"},
+                       [](ElementEntity &e) {
+                         e.addVisualRep(new VisualRepPaperclipBall());
+                         e.setSwallowThroughMouth(0);
+                         e.setMoveModePaperclipBall();
+                         e.setEatSound("papercliphurt");
+                         e.setEatenSound("papercliphurt");
+                         e.setBodyColour(hex("ffffff"));
+                       },
+                       Settings()});
+
+  addPlayer(registry, {"dragon", "dragonplayer_disp", 4, 2, EATS_WITH_MOUTH,
+                       {"crossbow_bolt_proj_base", "fireball_proj_base", "rainbowball_proj_base"},
+                       [](ElementEntity &e) {
+                         e.setSkeleton(skeleton("dragon"), false);
+                         e.addTentacle("tail", "dragon_tail", 3, 20, 1, 200, 0.4, 1, 0.25, 0.3,
+                                       false);
+                         e.setEatSound("dragonhurt");
+                         e.setEatenSound("dragonhurt");
+                         e.setupEyes(20);
+                         e.setupEyes(21);
+                         e.setBodyColour(hex("98a266"));
+                       },
+                       [](ElementEntity &e) { e.setBiteChoiceFlag(true); }});
+
+  addPlayer(registry, {"hippo", "hippo_disp", 2, 2, EATS_WITH_MOUTH,
+                       {"snowball_proj_base", "axe_proj_base"},
+                       [](ElementEntity &e) {
+                         e.setSkeleton(skeleton("hippo"), false);
+                         e.setPrintKind(1);
+                         e.setEatSound("hippohurt");
+                         e.setEatenSound("hippohurt");
+                         for (int eye = 22; eye <= 25; ++eye)
+                           e.setupEyes(eye);
+                         e.setBodyColour(hex("75575e"));
+                       },
+                       [](ElementEntity &e) {
+                         e.setAnimationRateRange(1, 0.25, 4);
+                         e.setIdleRate(0.2);
+                         e.setBiteChoiceFlag(true);
+                       }});
+
+  addPlayer(registry, {"clay_ufo", "ufoplayer_disp", 6, 0, EATS_WITH_MOUTH, {},
+                       [](ElementEntity &e) {
+                         e.addVisualRep(new VisualRepUFOSide());
+                         e.setSkeleton(skeleton("clay_ufo"), false);
+                         e.setSwallowThroughMouth(3);
+                         e.setMoveModeUfoPlayer();
+                         saucer(e, true, false);
+                       },
+                       saucerAfter});
+
+  addPlayer(registry, {"ufo", "ufoplayer_disp", 3, 0, EATS_WITH_MOUTH,
+                       {"uf_bullet_air_base", "uf_laser_air_base"},
+                       [](ElementEntity &e) {
+                         e.addVisualRep(new VisualRepUFOSide());
+                         e.setSkeleton(skeleton("ufo"), false);
+                         e.setSwallowThroughMouth(3);
+                         e.setMoveModeUfo();
+                         saucer(e, true, true);
+                       },
+                       saucerAfter});
+
+  addPlayer(registry, {"ufo_top_down", "ufoplayer_disp", 3, 0, EATS_WITH_MOUTH,
+                       {"uf_bullet_air_base", "uf_laser_air_base"},
+                       [](ElementEntity &e) {
+                         e.addVisualRep(new VisualRepUFOTopDown());
+                         e.setSkeleton(skeleton("ufo_topdown"), false);
+                         e.setSwallowThroughMouth(0);
+                         e.setMoveModeUfoTopDown();
+                         saucer(e, false, true);
+                       },
+                       saucerAfter});
+
+  addPlayer(registry, {"clay_goo", "goo_disp", 5, 1, EATS_WITH_BODY, {"clay_space_laser_base"},
+                       [](ElementEntity &e) {
+                         e.addVisualRep(new VisualRepClayGoo());
+                         e.setSkeleton(skeleton("clay_goo"), false);
+                         e.createBlinkTwoH("clay_goo_blink_4", "clay_goo_blink_4h",
+                                           "clay_goo_blink_2", "clay_goo_blink_2h");
+                         e.setSwallowThroughMouth(0);
+                         e.setMoveModeClayGoo();
+                         e.setEatenEffectMode2();
+                         e.setNoTurnToFace(true);
+                         e.setTurnBlock(true);
+                         e.setMoveForceMode(2);
+                         e.setEatSound("goohurt1");
+                         e.setEatenSound("goohurt1");
+                         e.setupEyes(18);
+                         e.setupEyes(19);
+                         e.setBodyColour(hex("ffffff"));
+                       },
+                       [](ElementEntity &e) {
+                         e.createColourModifier();
+                         e.setGripEnabled(false);
+                         e.getMoveBiteAnim()->setMode(1);
+                         e.setIdleRate(1.5);
+                       }});
+
+  addPlayer(registry, {"cetus", "cetus_disp", 1, 1, EATS_WITH_MOUTH, {"lightning_bolt_base"},
+                       [](ElementEntity &e) {
+                         e.setSkeleton(skeleton("cetus"), false);
+                         e.setBiteThreshold(0.35);
+                         e.setSwimStyle(true);
+                         e.setupEyes(26);
+                         e.setBodyColour(hex("98a266"));
+                       },
+                       Settings()});
 }

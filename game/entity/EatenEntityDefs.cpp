@@ -34,6 +34,7 @@ void EatenEntityDefs::build() {
     boost::shared_ptr<ElementEntity> copy(new ElementEntity(*base.prototype));
     m_kinds.push_back(boost::shared_ptr<EatenEntityDef>(new EatenEntityDef(copy, base.name)));
     int index = (int)m_kinds.size() - 1;
+    m_indexByName.emplace(base.name, index);
     base.prototype->setEatenKindIndex(index);
     copy->setEatenKindIndex(index);
     if (copy->isMoveModePaperclipBall())
@@ -53,8 +54,6 @@ boost::shared_ptr<EatenEntityDef> EatenEntityDefs::get(int index) const {
 }
 
 int EatenEntityDefs::findBaseIndex(const std::string &name) const {
-  for (size_t i = 0; i < m_kinds.size(); ++i)
-    if (m_kinds[i]->getName() == name)
-      return (int)i;
-  return -1;
+  auto found = m_indexByName.find(name);
+  return found == m_indexByName.end() ? -1 : found->second;
 }

@@ -3,6 +3,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class EatenEntityDef;
@@ -50,4 +51,6 @@ private:
   std::vector<Registered> m_variants;
   int m_currentWorld = -1;
   std::vector<boost::shared_ptr<EatenEntityDef>> m_kinds;
+  // Kind index by name, the first kind of each name.
+  std::unordered_map<std::string, int> m_indexByName;
 };

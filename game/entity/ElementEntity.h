@@ -1167,6 +1167,14 @@ public:
   void setDeepWaterTest(bool value) { m_motion.deepWaterTest = value; }
   bool getDeepWaterTest() const { return m_motion.deepWaterTest; }
   void setAutoFacing(bool value) { m_motion.autoFacing = value; }
+  // How this entity holds what it eats while swallowing it: 0 the meal keeps
+  // its offset from the eater at the catch and moves with it; 1 it is drawn
+  // to the mouth and turned with the eater; other values draw it to the
+  // mouth and leave its angle.
+  void setSwallowThroughMouth(int mode) { m_eat.preyHoldMode = mode; }
+  int getSwallowThroughMouth() const { return m_eat.preyHoldMode; }
+  // The catalogue's last call on every definition; nothing to close here.
+  virtual void finishDefinition() {}
 
 protected:
   // The definition block; a default one is made on the first write of an

@@ -65,7 +65,7 @@ void ElementEntityDefs::deleteInstance() {
 }
 
 ElementEntityDefs::BuilderList ElementEntityDefs::catalogueBaseBuilders() {
-  return {buildPlayers,       buildPaperclipBases, buildClayBases,
+  return {buildPlayers,       buildStartCreatures, buildPaperclipBases, buildClayBases,
           buildClayUfoBases,  buildMedievalBases,  buildHouseBases,
           buildWorldUfoBases, buildAtlantisBases,  buildProjectileBases};
 }

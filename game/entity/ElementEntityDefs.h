@@ -75,6 +75,7 @@ public:
 
   // ---- Catalogue builders (game/catalogue/, one file each) ----
   static void buildPlayers(ElementEntityDefs &registry);
+  static void buildStartCreatures(ElementEntityDefs &registry);
   static void buildPaperclipBases(ElementEntityDefs &registry);
   static void buildClayBases(ElementEntityDefs &registry);
   static void buildClayUfoBases(ElementEntityDefs &registry);

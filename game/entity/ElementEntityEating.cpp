@@ -197,6 +197,8 @@ void ElementEntity::placeAgainstEater(const ElementEntity &eater) {
   double angleOffset = m_place.angle - axisAngle;
   normalizeAngle(angleOffset);
   m_eat.swallowAngleOffset = angleOffset;
+  m_eat.caughtOffset = Point2D(m_place.position.x - eater.getPosition().x,
+                               m_place.position.y - eater.getPosition().y);
 
   if (isTurningForMeals(eater))
     m_eat.eatenRate = 2.0;

@@ -167,6 +167,10 @@ struct EntityEating {
   // Start point against the eater's stomach in the frame of its swallow
   // axis, and the angle to that axis, both fixed when swallowing begins.
   Point2D swallowOffset;
+  // The eater's prey-holding mode (setSwallowThroughMouth).
+  int preyHoldMode = 1;
+  // A meal of an eater of mode 0: its offset from the eater at the catch.
+  Point2D caughtOffset;
   double swallowAngleOffset = 0.0;
   bool eatenOrientation = false;
   double eatenStartArea = 10.0;

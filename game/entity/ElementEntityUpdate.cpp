@@ -260,7 +260,12 @@ void ElementEntity::updateBeingEaten() {
     setDisplayArea(s * m_eat.eatenStartArea);
   }
 
-  if (eater) {
+  const int holdMode = eater ? eater->getSwallowThroughMouth() : 1;
+  if (eater && holdMode == 0) {
+    // Caught where it touched: it rides along, shrinking in place.
+    const Point2D at = eater->getPosition();
+    setPosition(Point2D(at.x + m_eat.caughtOffset.x, at.y + m_eat.caughtOffset.y));
+  } else if (eater) {
     const double g = clampValue(2.0 * f, 0.0, 1.0);
     const Point2D stomach = eater->getStomachWorldPoint();
     Point2D axis(eater->getMouthEntry().x - eater->getStomach().x,
@@ -282,7 +287,8 @@ void ElementEntity::updateBeingEaten() {
       extra = g * wrap180((m_eat.eatenOrientation ? 90.0 : 270.0) - offset);
     else if (aspect < 2.0 / 3.0)
       extra = g * wrap180((m_eat.eatenOrientation ? 0.0 : 180.0) - offset);
-    setAngle(axisAngle + offset + extra);
+    if (holdMode == 1)
+      setAngle(axisAngle + offset + extra);
   }
 
   if (f > BURST_FRACTION && !m_eat.particlesEmitted) {

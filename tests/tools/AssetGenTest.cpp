@@ -68,6 +68,9 @@
 #include "HatArt.h"
 #include "KSound.h"
 #include "SoundArt.h"
+#include "CatalogueArt.h"
+#include "OfficeSkeletons.h"
+#include "OfficeSounds.h"
 #include "screens/CharWorldGUIDraw.h"
 #include "screens/PowerHat.h"
 #include "screens/PowerHats.h"
@@ -294,6 +297,8 @@ std::set<int> indicesUpTo(int last) {
 TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
   KWindow *window = openWindow();
   ImageMaps *maps = ImageMaps::getInstance();
+  // A manager left by an earlier test knows another tree's file.
+  SkeletonManager::deleteInstance();
   SkeletonManager *manager = SkeletonManager::getInstance();
   EXPECT_TRUE(manager->loadFile(manager->getBinPath())) << "read whole";
 
@@ -331,7 +336,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
        {0},
        false},
   };
-  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0])));
+  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size() +
+                                                makeCatalogueSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -790,6 +796,11 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
     expected.push_back(name);
   for (const char *name : {"tinysplash", "smallsplash", "splash", "splashout"})
     expected.push_back(name);
+  // And every sound the catalogue's kinds name.
+  for (const SoundArt &office : makeOfficeSounds())
+    expected.push_back(office.name);
+  for (const SoundArt &kind : makeCatalogueSounds())
+    expected.push_back(kind.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)

@@ -150,7 +150,7 @@ TEST_F(DemoLevelWriterTest, ContentFileSortsElementsIntoTheirSections) {
   put(0, boost::make_shared<ElementWater>());
   put(0, decoration("scenery_plant", 25.5));
   put(0, decoration("scenery_cloud", -12.25));
-  put(0, ElementEntityDefs::getInstance()->find("paperclip_base")->cloneShared());
+  put(0, ElementEntityDefs::getInstance()->find("pc_ant_base")->cloneShared());
   put(0, boost::make_shared<ElementPointList>());
   put(0, boost::make_shared<ElementPath>());
   put(0, boost::make_shared<ElementDefinedArea>());

@@ -10,6 +10,7 @@
 #include "AnimationArt.h"
 #include "ArrowArt.h"
 #include "AtlasPacker.h"
+#include "CatalogueArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -27,6 +28,10 @@
 #include "KImageHandlerPng.h"
 #include "MusicArt.h"
 #include "OggVorbisWriter.h"
+#include "OfficeArt.h"
+#include "OfficeSkeletons.h"
+#include "OfficeSounds.h"
+#include "OfficeStrings.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
@@ -235,6 +240,8 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPaperclipBallArt()) cells.push_back(cell);
   for (ArtCell &cell : waterart::drawWaterStripArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -301,7 +308,12 @@ bool AssetTreeWriter::writeStrings() {
   // The spreadsheet layout the string table reads: one row per key, the key
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
-  for (const auto &entry : kEnglishStrings)
+  std::vector<std::pair<const char *, const char *>> rows(std::begin(kEnglishStrings), std::end(kEnglishStrings));
+  rows.insert(rows.end(), officeStrings().begin(), officeStrings().end());
+  for (const auto &entry : rows)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : catalogueStrings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   for (const auto &entry : OfficeDemo::strings())
@@ -440,7 +452,11 @@ bool AssetTreeWriter::writeEntityGeometry() {
 
 bool AssetTreeWriter::writeSkeletons() {
   std::string path = folder("assets/editabledirect/") + "skeletons.bin";
-  if (!SkeletonFileWriter::writeFile(path, makePlayerSkeletons())) {
+  std::vector<SkeletonFileWriter::SkeletonSpec> skeletons = makePlayerSkeletons();
+  for (const SkeletonFileWriter::SkeletonSpec &office : makeOfficeSkeletons())
+    skeletons.push_back(office);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
+  if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
   }
@@ -527,6 +543,8 @@ bool AssetTreeWriter::writeSounds() {
   for (const SoundArt &voice : makePlayerVoiceSounds())
     all.push_back(voice);
   for (const SoundArt &splash : makeSplashSounds()) all.push_back(splash);
+  for (const SoundArt &bite : makeOfficeSounds())
+    all.push_back(bite);
   for (size_t i = 0; i < all.size(); ++i) {
     const SoundArt &sound = all[i];
     std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
@@ -545,6 +563,18 @@ bool AssetTreeWriter::writeSounds() {
     }
     root.addChild(effect);
   }
+  // The loops entities keep running while they live.
+  for (const SoundArt &loop : makeOfficeLoopSounds()) {
+    std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(loop.wave), loop.rate);
+    ok = writeBytes(sounds + loop.name + ".wav", bytes.data(), bytes.size()) && ok;
+    XmlElement entry("loopsound");
+    entry.setString("name", loop.name);
+    entry.setString("filename", loop.name);
+    entry.setInt("num", 2);
+    entry.setDouble("volume", loop.volume);
+    root.addChild(entry);
+  }
+  ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

@@ -64,6 +64,7 @@ const LevelSet &levelSet(DemoLevelWriter::Set set) {
        DemoRoom::GAP,
        "tips_office"},
       {DemoLevels::kBenchMultiLevelName, {DemoLevels::kBenchMultiLevelParts[0]}, DemoRoom::CROWD, ""},
+      {DemoLevels::kOfficeLevelName, {DemoLevels::kOfficeLevelParts[0]}, DemoRoom::OFFICE_VARIANTS, ""},
   };
   return sets[set];
 }

@@ -15,13 +15,14 @@
 // Three sets: the office (DemoLevels::kMultiLevelName), the multi-level the
 // play screen starts on (kPlayMultiLevelName: rooms with a narrow gap, named
 // for the boost tip and a transition of their own) and the crowded bench
-// room (kBenchMultiLevelName).
+// room (kBenchMultiLevelName); and the office level of the catalogue's
+// variants (kOfficeLevelName).
 class DemoLevelWriter {
 public:
   // Handed to every record reader of the content files.
   static const int kContentVersion = 1;
 
-  enum Set { OFFICE = 0, PLAY = 1, BENCH = 2 };
+  enum Set { OFFICE = 0, PLAY = 1, BENCH = 2, OFFICE_VARIANTS = 3 };
 
   explicit DemoLevelWriter(std::string baseFolder, Set set = OFFICE);
 

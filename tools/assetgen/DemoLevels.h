@@ -25,6 +25,11 @@ constexpr const char *kPlayMultiLevelName = "pc_ants1";
 constexpr const char *kPlayMultiLevelParts[] = {"pc_ants1_1", "pc_ants1_2"};
 const size_t kPlayMultiLevelPartCount = sizeof(kPlayMultiLevelParts) / sizeof(kPlayMultiLevelParts[0]);
 
+// The office level whose variants the catalogue names: one room placing
+// them all.
+constexpr const char *kOfficeLevelName = "pc_paperclip3";
+constexpr const char *kOfficeLevelParts[] = {"pc_paperclip3_1"};
+
 // One office room crowded with creatures, for the play-frame benchmark.
 constexpr const char *kBenchMultiLevelName = "bench_crowd";
 constexpr const char *kBenchMultiLevelParts[] = {"bench_crowd_1"};

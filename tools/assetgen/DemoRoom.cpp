@@ -1,6 +1,7 @@
 #include "DemoRoom.h"
 
 #include "DemoLevels.h"
+#include "OfficeLevelPlacements.h"
 
 #include <cfloat>
 #include <cmath>
@@ -294,32 +295,33 @@ void buildCreatures(RoomContent &room) {
   worker.setClips(4, 0, 6, 0);
   worker.setLinkGroup(boost::make_shared<EntityLink>("boss_1"));
 
-  // The boss counts for more and carries on into the next room.
-  ElementEntity &boss = room.creature("office_worker_boss", "boss_1", -650, kFloorTop, 4000);
+  // The guard (the workers' boss) counts for more and carries on into the
+  // next room.
+  ElementEntity &boss = room.creature("security_guard_base", "boss_1", -330, kFloorTop, 4000);
   boss.setSpecial(1);
   boss.setTransitionLevels(2);
   boss.setPointMultFixed(true);
   boss.setPointMult(2.5);
 
-  ElementEntity &car = room.creature("pc_car_base", "car_1", 20, kFloorTop, 5000);
+  ElementEntity &car = room.creature("pc_car_color2_1", "car_1", 20, kFloorTop, 5000);
   car.setInitialVelocity(-1.5);
   car.setInitialVelocityY(0.25);
   car.setAngle(-3.5);
-  ElementEntity &tack = room.creature("thumb_tack_still", "tack_1", -400, kShelfTop, 100);
+  ElementEntity &tack = room.creature("thumb_tack_pointy_default", "tack_1", -400, kShelfTop, 100);
   tack.setAngle(12.25);
   // On the floor beside the starts, a tack too big for a new player to eat:
   // it pricks the player instead.
-  room.creature("thumb_tack_still", "tack_floor", -600, kFloorTop, 400);
-  ElementEntity &gold = room.creature("paperclip_gold", "gold_1", -520, kShelfTop, 150);
+  room.creature("thumb_tack_pointy_default", "tack_floor", -600, kFloorTop, 400);
+  ElementEntity &gold = room.creature("pc_ant_color1_1", "gold_1", -520, kShelfTop, 150);
   gold.setInitialAngularVelocity(45.5);
   gold.setColour(Colour(1.0f, 0.85f, 0.3f, 0.9f));
   ContVarRandomArea *roam = new ContVarRandomArea();
   roam->definedAreaName = "room_area";
   gold.setRandomAreaVars(roam);
 
-  // A spawner of paperclips on the right floor: it takes over the two placed
+  // A spawner of ants on the right floor: it takes over the two placed
   // there, which match it, and emits more while the player is big enough.
-  ElementEntity &spawner = room.creature("paperclip_base", "clip_spawner", 650, kFloorTop, 150);
+  ElementEntity &spawner = room.creature("pc_ant_base", "clip_spawner", 650, kFloorTop, 150);
   spawner.setPointListVars(rightFloorRound());
   boost::shared_ptr<EntityEmitter> emitter(new EntityEmitter(&spawner));
   EntityEmitter::Settings settings;
@@ -339,7 +341,7 @@ void buildCreatures(RoomContent &room) {
   spawner.setEmitter(emitter);
   const std::pair<const char *, double> clips[] = {{"clip_a", 580}, {"clip_b", 740}};
   for (const auto &clip : clips)
-    room.creature("paperclip_base", clip.first, clip.second, kFloorTop, 150)
+    room.creature("pc_ant_base", clip.first, clip.second, kFloorTop, 150)
         .setPointListVars(rightFloorRound());
 }
 
@@ -441,7 +443,11 @@ DemoRoom::DemoRoom(Variant variant) : m_layers(kLayerCount) {
   RoomContent room(m_layers, m_missing);
   buildWalls(room);
   buildGround(room);
-  buildCreatures(room);
+  if (variant == OFFICE_VARIANTS)
+    for (const OfficePlacement &p : officeLevelPlacements())
+      room.creature(p.definition, p.instance, p.x, p.onShelf ? kShelfTop : kFloorTop, p.area);
+  else
+    buildCreatures(room);
   buildScenery(room);
 
   // The player is made from the start's creature at the start's area. The

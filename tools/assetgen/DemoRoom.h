@@ -37,7 +37,9 @@ public:
   // left floor, right of the starts, that leaves only a slot over the floor
   // lower than the player is tall. CROWD: the room with paperclips hanging
   // in its air until it holds DemoLevels::kBenchEntityCount entities.
-  enum Variant { OFFICE = 0, GAP = 1, CROWD = 2 };
+  // OFFICE_VARIANTS: the room with the variants of "pc_paperclip3" in place
+  // of its creatures.
+  enum Variant { OFFICE = 0, GAP = 1, CROWD = 2, OFFICE_VARIANTS = 3 };
   // The GAP wall's sides; its slot reaches from getGapTop down to the floor.
   static constexpr double kGapLeft = -480, kGapRight = -460;
 

@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "OfficeGeometry.h"
 #include "data/XmlElement.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
@@ -144,8 +145,12 @@ std::vector<std::string> entityGeometryNames() {
 
 XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
   XmlElement root("entityintersections");
+  // The office's own entries do not shift the placeholders of the others.
+  int placeholders = 0;
   for (size_t i = 0; i < names.size(); ++i) {
-    XmlElement entry = entryFor(names[i], (int)i);
+    XmlElement entry;
+    if (!makeOfficeGeometryEntry(names[i], entry))
+      entry = entryFor(names[i], placeholders++);
     root.addChild(entry);
   }
   return root;

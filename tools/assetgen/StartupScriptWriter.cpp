@@ -18,7 +18,7 @@ function tips_office()
   setTipTitle("tip_office_title")
   setTipText("tip_office_text")
   tipAddEatEntity("paperclip_base", 1, 1, 1, 1, 1)
-  tipAddDontEatEntity("office_worker_boss", 1, 1, 1, 1, 1)
+  tipAddDontEatEntity("security_guard_base", 1, 1, 1, 1, 1)
   activateTipWindow()
 end
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "AssetTreeWriter.h"
+#include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
 #include "WaterDemoLevel.h"
@@ -19,7 +20,8 @@ int main(int argc, char **argv) {
   AssetTreeWriter writer(argv[1]);
   bool ok = writer.writeAll();
   // The levels name the pictures, animations and creatures written above.
-  for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH}) {
+  for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH,
+                                   DemoLevelWriter::OFFICE_VARIANTS}) {
     DemoLevelWriter levels(argv[1], set);
     ok = levels.writeAll() && ok;
   }
@@ -29,6 +31,7 @@ int main(int argc, char **argv) {
     std::vector<std::string> errors;
     ok = waterdemo::writeWaterDemoLevels(argv[1], errors) && ok;
   }
+  ok = ClayUfoLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

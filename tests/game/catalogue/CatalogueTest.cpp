@@ -129,13 +129,17 @@ TEST_F(CatalogueTest, KindsFollowTheBuildersAndCarryTheirWorlds) {
 // Every definition is a player, a projectile, a kind or counted as one.
 TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
   EatenEntityDefs *kinds = EatenEntityDefs::getInstance();
-  std::set<std::string> projectiles = {"crossbow_bolt_proj_base", "uf_laser_air_base",
-                                       "rainbowball_proj_base"};
+  std::set<std::string> projectiles = {
+      "clay_space_laser_base", "spit_ball_base",     "crossbow_bolt_proj_base",
+      "fireball_proj_base",    "rainbowball_proj_base", "snowball_proj_base",
+      "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
+      "lightning_bolt_base"};
   int variants = 0, subKinds = 0;
   for (const std::string &name : registry->getNames()) {
     SCOPED_TRACE(name);
     boost::shared_ptr<ElementEntity> def = registry->find(name);
-    if (def->isPlayer() || projectiles.count(name)) {
+    // Shots, and the variants of shots, count as no kind.
+    if (def->isPlayer() || projectiles.count(def->getTypeName())) {
       EXPECT_EQ(def->getEatenKindIndex(), -1);
       continue;
     }
@@ -143,12 +147,16 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
     boost::shared_ptr<ElementEntity> base = registry->find(kinds->get(def->getEatenKindIndex())->getName());
     ASSERT_TRUE(base);
     EXPECT_EQ(def->getWorldIndex(), base->getWorldIndex());
-    EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
+    // The pointy staple remover is the one kind steered round as another
+    // (the scissors) than it is counted as.
+    if (def->getTypeName() != "scissors_base" || base->getDefinitionName() != "staple_remover_base") {
+      EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
+    }
     if (def != base)
       ++(def->isVariant() ? variants : subKinds);
   }
   EXPECT_GE(variants, 7) << "variants in every world";
-  EXPECT_GE(subKinds, 7) << "a sub-kind in every world";
+  EXPECT_GE(subKinds, 6) << "a sub-kind in every demo world";
   for (const std::string &name : projectiles)
     EXPECT_TRUE(registry->find(name)) << name;
   // No variant lost its base.

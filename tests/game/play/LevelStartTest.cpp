@@ -257,6 +257,10 @@ TEST_F(LevelStartTest, TwoPlayersWearHatsOrTheSecondIsMarked) {
       {"hatshippo", 16, 2, true},
       {"hatspaperclip", 12, 0, false},
   };
+  boost::shared_ptr<ElementEntity> ball = ElementEntityDefs::getInstance()->find("paperclipball");
+  ASSERT_TRUE(ball);
+  ASSERT_TRUE(ball->getPaperclipBallRep());
+  ASSERT_TRUE(ball->isMoveModePaperclipBall());
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     writeVariant(c.name, {{"entitytype=\"12\"", "entitytype=\"" + std::to_string(c.entityType) + "\""}});

@@ -312,11 +312,15 @@ TEST_F(DemoLevelTest, CreaturesStandOnWallsWithTheirInstanceRecords) {
           << entity->getScriptName() << " at " << entity->getX() << ", " << entity->getY();
     }
     const std::map<std::string, std::string> definitions = {
-        {"worker_1", "office_worker_base"}, {"boss_1", "office_worker_boss"},
-        {"car_1", "pc_car_base"},           {"tack_1", "thumb_tack_still"},
-        {"gold_1", "paperclip_gold"},       {"clip_spawner", "paperclip_base"},
-        {"clip_a", "paperclip_base"},       {"clip_b", "paperclip_base"},
-        {"tack_floor", "thumb_tack_still"}};
+        {"worker_1", "office_worker_base"},
+        {"boss_1", "security_guard_base"},
+        {"car_1", "pc_car_color2_1"},
+        {"tack_1", "thumb_tack_pointy_default"},
+        {"gold_1", "pc_ant_color1_1"},
+        {"clip_spawner", "pc_ant_base"},
+        {"clip_a", "pc_ant_base"},
+        {"clip_b", "pc_ant_base"},
+        {"tack_floor", "thumb_tack_pointy_default"}};
     ASSERT_EQ(byName.size(), definitions.size());
     for (const auto &entry : definitions) {
       ASSERT_EQ(byName.count(entry.first), 1u) << entry.first;

@@ -46,7 +46,8 @@ inline const std::string &demoTree() {
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
     AssetTreeWriter tree(dir + "/game/");
     bool ok = tree.writeAll();
-    for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH}) {
+    for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH,
+                                     DemoLevelWriter::OFFICE_VARIANTS}) {
       DemoLevelWriter levels(dir + "/game/", set);
       ok = levels.writeAll() && ok;
     }

@@ -15,6 +15,12 @@ namespace {
 // width read through the wrong creature shows.
 class ElementGooStartTest : public ShapeFileTest {
 protected:
+  void SetUp() override {
+    ShapeFileTest::SetUp();
+    // Without the geometry file the creatures would share the default.
+    definition("clay_goo")->setCoverage(0.7);
+    definition("dragon")->setCoverage(0.45);
+  }
   void TearDown() override {
     ElementEntityDefs::deleteInstance();
     EatenEntityDefs::deleteInstance();

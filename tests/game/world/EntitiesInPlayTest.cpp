@@ -170,13 +170,13 @@ TEST_F(EntitiesInPlayTest, CreaturesDrivenByTheirLevelRecordsMove) {
 }
 
 TEST_F(EntitiesInPlayTest, ThePlayerEatsASmallerCreatureGrowsAndIsHurtNoSmallerThanItStarted) {
-  // Beside the paperclips on the right floor, away from the office workers
+  // Beside the ants on the right floor, away from the office workers
   // that would eat it.
   addPlayer(430.0);
   ASSERT_FALSE(HasFatalFailure());
   const double startArea = m_player->getArea();
 
-  // A paperclip half its size: swallowed, then digested into growth.
+  // An ant half its size: swallowed, then digested into growth.
   boost::shared_ptr<ElementEntity> clip = placed("clip_a");
   ASSERT_TRUE(clip);
   ASSERT_LT(clip->getArea(), startArea);
@@ -211,7 +211,7 @@ TEST_F(EntitiesInPlayTest, ThePlayerEatsASmallerCreatureGrowsAndIsHurtNoSmallerT
 }
 
 // The spawner beside the right floor took over its two placed clips; in
-// play it fills its five with copies of itself, each a plain paperclip with
+// play it fills its five with copies of itself, each a plain ant with
 // a body in its layer, and then stops.
 TEST_F(EntitiesInPlayTest, TheClipSpawnerFillsItsLimitWithCopiesOfItself) {
   boost::shared_ptr<ElementEntity> spawner = placed("clip_spawner");
@@ -225,7 +225,7 @@ TEST_F(EntitiesInPlayTest, TheClipSpawnerFillsItsLimitWithCopiesOfItself) {
     m_engine->collectEntities(all);
     int count = 0;
     for (const boost::shared_ptr<ElementEntity> &entity : all)
-      count += entity->getDefinitionName() == "paperclip_base" ? 1 : 0;
+      count += entity->getDefinitionName() == "pc_ant_base" ? 1 : 0;
     return count;
   };
   const int before = clips();
@@ -240,7 +240,7 @@ TEST_F(EntitiesInPlayTest, TheClipSpawnerFillsItsLimitWithCopiesOfItself) {
   for (size_t i = 2; i < 5; ++i) {
     const boost::shared_ptr<ElementEntity> &copy = emitter.getEmitted()[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(copy->getDefinitionName(), "paperclip_base");
+    EXPECT_EQ(copy->getDefinitionName(), "pc_ant_base");
     EXPECT_FALSE(copy->getEmitter());
     EXPECT_EQ(copy->getScriptName(), "");
     EXPECT_TRUE(copy->getBody());

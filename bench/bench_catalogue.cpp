@@ -1,0 +1,99 @@
+// Building the catalogue's registry of the player creatures, the
+// projectiles and the office and clay-ufo worlds as start-up does, over the
+// generated asset tree with its strings, skeletons and atlases loaded
+// beforehand. Budget: 50 ms for the whole set.
+#include <SDL.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "AssetTreeWriter.h"
+#include "KEngine.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "atlas/ImageMaps.h"
+#include "catalogue/CatalogueSupport.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
+#include "entity/looks/SkeletonManager.h"
+#include "text/StringTable.h"
+
+namespace {
+
+// The tree, a window for its atlases and the loaded tables, once.
+class LoadedTree {
+public:
+  LoadedTree() {
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    std::string pattern = ((error ? "/tmp" : temp) / "bench_catalogue_").string() + "XXXXXX";
+    if (!mkdtemp(&pattern[0]))
+      return;
+    m_folder = pattern;
+    setenv("XDG_DATA_HOME", (m_folder + "/user").c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    AssetTreeWriter writer(m_folder + "/game/");
+    if (!writer.writeAll() || SDL_Init(SDL_INIT_VIDEO) != 0)
+      return;
+    KMiscTools::initialize();
+    KMiscTools::setBasePath((m_folder + "/game/").c_str());
+    m_window = createKWindow(0);
+    if (!m_window->createGameWindow(320, 240, -1, true, "assets"))
+      return;
+    ImageMaps::getInstance();
+    StringTable::getInstance();
+    SkeletonManager::getInstance();
+    m_geometry = Paths::getInstance()->getEditableDirectFolder() + "entityintersections.xml";
+  }
+  ~LoadedTree() {
+    SkeletonManager::deleteInstance();
+    StringTable::deleteInstance();
+    ImageMaps::deleteInstance();
+    delete m_window;
+    std::error_code error;
+    if (!m_folder.empty())
+      std::filesystem::remove_all(m_folder, error);
+  }
+  const std::string &geometry() const { return m_geometry; }
+
+private:
+  std::string m_folder, m_geometry;
+  KWindow *m_window = nullptr;
+};
+
+void catalogueBuild(benchmark::State &state) {
+  static LoadedTree tree;
+  if (tree.geometry().empty()) {
+    state.SkipWithError("the asset tree could not be written or loaded");
+    return;
+  }
+  DebugLog::setVerbose(true);
+  int count = 0;
+  for (auto _ : state) {
+    {
+      ElementEntityDefs registry(catalogue::playerWorldBaseBuilders(),
+                                 catalogue::playerWorldVariantBuilders(), tree.geometry());
+      count = registry.getCount();
+      benchmark::DoNotOptimize(count);
+      state.PauseTiming();
+    }
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    state.ResumeTiming();
+  }
+  state.counters["definitions"] = count;
+}
+
+} // namespace
+
+BENCHMARK(catalogueBuild)->Unit(benchmark::kMillisecond);

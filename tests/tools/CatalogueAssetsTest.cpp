@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include "CatalogueArt.h"
+#include "ClayUfoLevelWriter.h"
+#include "KEngine.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "atlas/ImageMaps.h"
+#include "atlas/MipSet.h"
+#include "catalogue/CatalogueSupport.h"
+#include "core/script/ScriptableEntities.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
+#include "entity/looks/Bone.h"
+#include "entity/looks/BoneCell.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonManager.h"
+#include "play/SpecialZoom.h"
+#include "animation/AnimationDefs.h"
+#include "text/StringTable.h"
+#include "world/ElementEngine.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
+
+namespace {
+
+std::string toolPath() {
+  char *base = SDL_GetBasePath();
+  std::string path = std::string(base ? base : "./") + "../munch_assetgen";
+  SDL_free(base);
+  return path;
+}
+
+void collectBones(const Bone *bone, std::vector<const Bone *> &out) {
+  out.push_back(bone);
+  for (const auto &child : bone->getChildren())
+    collectBones(child.get(), out);
+}
+
+// The tree written once; each test reads it through the game's own readers.
+class CatalogueAssetsTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    struct stat info;
+    if (stat(toolPath().c_str(), &info) != 0)
+      return;
+    char pattern[] = "/tmp/catassets_XXXXXX";
+    if (!mkdtemp(pattern))
+      return;
+    const std::string dir = pattern;
+    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
+    int status = std::system(("'" + toolPath() + "' '" + dir + "/game' > /dev/null 2>&1").c_str());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      s_dir = dir;
+  }
+  static void TearDownTestSuite() {
+    if (!s_dir.empty())
+      std::system(("rm -rf '" + s_dir + "'").c_str());
+    s_dir.clear();
+  }
+  void SetUp() override {
+    if (s_dir.empty())
+      GTEST_SKIP() << "munch_assetgen is not built";
+    KMiscTools::initialize();
+    KMiscTools::setBasePath((s_dir + "/game/").c_str());
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    window.reset(createKWindow(0));
+    ASSERT_TRUE(window->createGameWindow(320, 240, -1, true, "assets"));
+  }
+  void TearDown() override {
+    if (s_dir.empty())
+      return;
+    registry.reset();
+    ScriptableEntities::deleteInstance();
+    ElementEntityDefs::deleteInstance();
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    SkeletonManager::deleteInstance();
+    StringTable::deleteInstance();
+    SpecialZoom::deleteInstance();
+    AnimationDefs::deleteInstance();
+    ImageMaps::deleteInstance();
+    window.reset();
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
+  }
+
+  void buildRegistry() {
+    registry.reset(new ElementEntityDefs(catalogue::playerWorldBaseBuilders(),
+                                         catalogue::playerWorldVariantBuilders(),
+                                         Paths::getInstance()->getEditableDirectFolder() +
+                                             "entityintersections.xml"));
+  }
+
+  static std::string s_dir;
+  std::unique_ptr<KWindow> window;
+  std::unique_ptr<ElementEntityDefs> registry;
+};
+
+std::string CatalogueAssetsTest::s_dir;
+
+// Every player, shot and clay-ufo kind finds its name, look and blink in
+// the tree.
+TEST_F(CatalogueAssetsTest, EveryKindFindsItsNameAndLook) {
+  buildRegistry();
+  int checked = 0;
+  for (const std::string &name : registry->getNames()) {
+    ElementEntity *e = registry->findPointer(name);
+    const bool clayUfo = e->getWorldIndex() == 6 && !e->isPlayer();
+    const bool shot = name.find("_base") != std::string::npos && e->getEatenKindIndex() == -1;
+    if (!clayUfo && !shot && !e->isPlayer())
+      continue;
+    SCOPED_TRACE(name);
+    ++checked;
+    EXPECT_NE(e->getDisplayName(), "#####");
+    EXPECT_TRUE(e->getSkeleton() || e->getBlockImageA() || e->getNumVisualReps() > 0);
+    if (e->getSkeleton()) {
+      // A prototype named by its look carries a blink unless its kind has none.
+      const bool blinks = name != "clay_sun_smile_base" && name != "clay_sun_smile_clayufo1_5" &&
+                          name != "rainbowball_proj_base" && !e->isPlayer();
+      if (blinks) {
+        EXPECT_NE(e->getBlink(), nullptr);
+      }
+    }
+  }
+  EXPECT_EQ(checked, 8 + 10 + 11 + 18);
+  // The lower-case names the play screen shows for each player.
+  StringTable *strings = StringTable::getInstance();
+  for (const char *player : {"paperclipball", "dragon", "hippo", "clay_ufo", "ufo", "ufo_top_down",
+                             "clay_goo", "cetus"})
+    EXPECT_TRUE(strings->hasString(std::string(player) + "_lower")) << player;
+}
+
+TEST_F(CatalogueAssetsTest, SkeletonsHaveEyesTailsAndTheirAnimations) {
+  SkeletonManager *skeletons = SkeletonManager::getInstance();
+  ImageMaps *maps = ImageMaps::getInstance();
+  for (const SkeletonFileWriter::SkeletonSpec &spec : makeCatalogueSkeletons()) {
+    SCOPED_TRACE(spec.name);
+    Skeleton *skeleton = skeletons->getSkeleton(spec.name);
+    ASSERT_NE(skeleton, nullptr);
+    std::vector<const Bone *> bones;
+    collectBones(skeleton->getRoot(), bones);
+    std::set<std::string> names;
+    bool idle = false, walk = false;
+    for (const Bone *bone : bones) {
+      names.insert(bone->name);
+      idle = idle || !bone->getTrack(0).isEmpty();
+      walk = walk || !bone->getTrack(1).isEmpty();
+      for (const auto &cell : bone->getCells())
+        EXPECT_NE(maps->getMipSet(cell->pictureName), nullptr) << cell->pictureName;
+    }
+    EXPECT_TRUE(idle && walk);
+    if (spec.name != "rainbowball") {
+      EXPECT_TRUE(names.count("eye")) << "an eye bone";
+    }
+    const bool tailed = spec.name != "rainbowball" && spec.name != "clay_yellow_fly" &&
+                        spec.name != "clay_dung_face" && spec.name != "clay_sun_smile";
+    EXPECT_EQ(names.count("tail") == 1, tailed);
+  }
+  for (const std::string &picture : cataloguePictureNames())
+    EXPECT_NE(maps->getMipSet(picture), nullptr) << picture;
+}
+
+// Each bite, eaten and loop sound the kinds name has an entry and a sample.
+TEST_F(CatalogueAssetsTest, EverySoundTheKindsNameIsInTheTable) {
+  const std::string folder = Paths::getInstance()->getSoundsFolder();
+  XmlDocument doc;
+  doc.loadFile(folder + "soundeffects.xml");
+  ASSERT_TRUE(doc.isLoaded());
+  std::set<std::string> sounds, loops;
+  XmlElement root = doc.getRoot();
+  for (XmlElement e = root.nextChild("sound"); e.isValid(); e = root.nextChild("sound")) {
+    std::string name;
+    e.getString("name", name);
+    sounds.insert(name);
+  }
+  root.resetChildCursor();
+  for (XmlElement e = root.nextChild("loopsound"); e.isValid(); e = root.nextChild("loopsound")) {
+    std::string name, file;
+    e.getString("name", name);
+    e.getString("filename", file);
+    EXPECT_EQ(file, name);
+    loops.insert(name);
+  }
+  for (const char *name :
+       {"papercliphurt", "dragonhurt", "hippohurt", "metalcrunch", "explosion", "goohurt1",
+        "tinysquish", "woodsmall", "sizzle", "snowball", "cow", "snort", "chickenhurt", "fly",
+        "squish", "cardinal"}) {
+    EXPECT_TRUE(sounds.count(name)) << name;
+    struct stat info;
+    EXPECT_EQ(stat((folder + name + ".wav").c_str(), &info), 0) << name;
+  }
+  EXPECT_TRUE(loops.count("hummingbirdloop"));
+}
+
+// The demo level of the clay-ufo world loads through the game's readers
+// with every variant it places, and its creatures live through a second.
+TEST_F(CatalogueAssetsTest, TheClayUfoLevelLoadsItsVariants) {
+  MultiLevel multi(nullptr);
+  multi.load(ClayUfoLevel::kName);
+  ASSERT_EQ(multi.getNumLevels(), 1);
+  Level *level = multi.getLevel(0);
+  EXPECT_EQ(level->getName(), ClayUfoLevel::kName);
+  EXPECT_FALSE(level->getGooStarts().empty());
+  std::vector<boost::shared_ptr<ElementEntity>> entities;
+  level->getElementEngine()->collectEntities(entities);
+  std::multiset<std::string> names;
+  for (const boost::shared_ptr<ElementEntity> &e : entities)
+    names.insert(e->getDefinitionName());
+  for (const std::string &variant : ClayUfoLevel::placedVariants())
+    EXPECT_EQ(names.count(variant), 1u) << variant;
+  for (int frame = 0; frame < 60; ++frame)
+    level->getElementEngine()->update(nullptr, 0);
+  for (const boost::shared_ptr<ElementEntity> &e : entities) {
+    SCOPED_TRACE(e->getDefinitionName());
+    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
+    EXPECT_FALSE(e->isRemoved());
+  }
+}
+
+} // namespace

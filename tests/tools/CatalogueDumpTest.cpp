@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+std::string besideTests(const char *program) {
+  char *base = SDL_GetBasePath();
+  std::string path = std::string(base ? base : "./") + "../" + program;
+  SDL_free(base);
+  return path;
+}
+
+bool exists(const std::string &path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+int run(const std::string &command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One dump row split into its fields.
+struct Row {
+  std::string line;
+  std::vector<std::string> fields;
+};
+
+std::vector<std::string> split(const std::string &line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    size_t bar = line.find(" | ", start);
+    fields.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos)
+      return fields;
+    start = bar + 3;
+  }
+}
+
+// The generated tree once for the suite, and the dump over it.
+class CatalogueDumpTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    if (!exists(besideTests("munch_assetgen")) || !exists(besideTests("munch_catalogue_dump")))
+      return;
+    char pattern[] = "/tmp/catdump_XXXXXX";
+    if (!mkdtemp(pattern))
+      return;
+    s_dir = pattern;
+    const std::string env = "XDG_DATA_HOME='" + s_dir + "/user' ";
+    if (run(env + "'" + besideTests("munch_assetgen") + "' '" + s_dir + "/game' > /dev/null 2>&1") != 0)
+      return;
+    s_status = run(env + "'" + besideTests("munch_catalogue_dump") + "' '" + s_dir + "/game' > '" +
+                   s_dir + "/dump.txt' 2> /dev/null");
+    std::ifstream in(s_dir + "/dump.txt");
+    for (std::string line; std::getline(in, line);)
+      s_rows[split(line)[0]] = line;
+    s_lines = 0;
+    std::ifstream again(s_dir + "/dump.txt");
+    for (std::string line; std::getline(again, line);)
+      ++s_lines;
+  }
+  static void TearDownTestSuite() {
+    if (!s_dir.empty())
+      run("rm -rf '" + s_dir + "'");
+    s_dir.clear();
+    s_rows.clear();
+  }
+  void SetUp() override {
+    if (s_dir.empty())
+      GTEST_SKIP() << "the asset tool or the dump is not built";
+    ASSERT_EQ(s_status, 0);
+  }
+
+  static std::string row(const std::string &name) {
+    auto found = s_rows.find(name);
+    return found == s_rows.end() ? std::string() : found->second;
+  }
+
+  static std::string s_dir;
+  static int s_status;
+  static int s_lines;
+  static std::map<std::string, std::string> s_rows;
+};
+
+std::string CatalogueDumpTest::s_dir;
+int CatalogueDumpTest::s_status = -1;
+int CatalogueDumpTest::s_lines = 0;
+std::map<std::string, std::string> CatalogueDumpTest::s_rows;
+
+TEST_F(CatalogueDumpTest, PlayerAndProjectileRowsAreGolden) {
+  const char *const golden[] = {
+      "paperclipball | player | kind -1 | world 0 | dynamic | body: spit_ball_base all 2, player "
+      "all 2, any smaller 3 | mouth:  | controllers: greygoo speed 2 accel 10 dist 0 [dont "
+      "spit_ball_base all, dont player all, affect any all]",
+      "dragon | player | kind -1 | world 4 | dynamic | body: rainbowball_proj_base all 2, "
+      "fireball_proj_base all 2, crossbow_bolt_proj_base all 2, player all 2, any smaller 0 | "
+      "mouth: rainbowball_proj_base all 0, fireball_proj_base all 0, crossbow_bolt_proj_base all "
+      "0, player all 0, any smaller 3 | controllers: greygoo speed 2 accel 10 dist 0 [dont "
+      "rainbowball_proj_base all, dont fireball_proj_base all, dont crossbow_bolt_proj_base all, "
+      "dont player all, affect any all]",
+      "clay_ufo | player | kind -1 | world 6 | dynamic | body: player all 2, any smaller 0 | mouth: "
+      "player all 0, any smaller 3 | controllers: greygoo speed 2 accel 10 dist 0 [dont player "
+      "all, affect any all]",
+      "clay_goo | player | kind -1 | world 5 | dynamic | body: clay_space_laser_base all 2, player "
+      "all 2, any smaller 3 | mouth:  | controllers: greygoo speed 2 accel 10 dist 0 [dont "
+      "clay_space_laser_base all, dont player all, affect any all]",
+      "ufo_top_down | player | kind -1 | world 3 | dynamic | body: uf_laser_air_base all 2, "
+      "uf_bullet_air_base all 2, player all 2, any smaller 0 | mouth: uf_laser_air_base all 0, "
+      "uf_bullet_air_base all 0, player all 0, any smaller 3 | controllers: greygoo speed 2 accel "
+      "10 dist 0 [dont uf_laser_air_base all, dont uf_bullet_air_base all, dont player all, "
+      "affect any all]",
+      "spit_ball_base | spit_ball_base | kind -1 | world 0 | dynamic | body:  | mouth:  | "
+      "controllers: ",
+      "axe_proj_base | axe_proj_base | kind -1 | world 2 | dynamic | body:  | mouth:  | "
+      "controllers: ",
+      "lightning_bolt_base | lightning_bolt_base | kind -1 | world 1 | dynamic | body:  | mouth:  "
+      "| controllers: ",
+  };
+  for (const char *line : golden)
+    EXPECT_EQ(row(split(line)[0]), line);
+}
+
+// The clay-ufo kinds come after the office's, so their index is checked
+// apart: every variant has its base's.
+TEST_F(CatalogueDumpTest, ClayUfoRowsAreGolden) {
+  const char *const golden[] = {
+      "clay_cow_clayufo1_5 | clay_cow_base | kind * clay_cow_base | world 6 | dynamic | body: "
+      "player smaller 2, any all 0 | mouth:  | controllers: evade speed 1.5 accel 35 dist 300 "
+      "variation 15 [affect player larger]",
+      "clay_dragonfly_clayufo1_1 | clay_dragonfly_base | kind * clay_dragonfly_base | world 6 | "
+      "dynamic | body: player all 2, any all 0 | mouth: player smaller 4 (h), "
+      "clay_yellow_fly_base all 3 | controllers: evade speed 1.5 accel 3 dist 300 [affect player "
+      "larger]",
+      "clay_swallow_clayufo1_2 | clay_swallow_base | kind * clay_swallow_base | world 6 | dynamic "
+      "| body: player smaller 2, any all 0 | mouth: player smaller 4 (h), clay_worm_base smaller "
+      "3 (h), clay_dragonfly_base smaller 3 (h) | controllers: evade speed 2 accel 8 dist 300 "
+      "[affect player larger]",
+      "clay_dung_face_gravity | clay_dung_face_base | kind * clay_dung_face_base | world 6 | "
+      "dynamic | body: any all 0 | mouth:  | controllers: ",
+      "clay_pig_dung1_1 | clay_pig_base | kind * clay_pig_base | world 6 | dynamic | body: player "
+      "smaller 2, any all 0 | mouth:  | controllers: ",
+      "clay_sun_smile_clayufo1_5 | clay_sun_smile_base | kind * clay_sun_smile_base | world 6 | "
+      "static | body: any all 0 | mouth:  | controllers: ",
+      "clay_worm_base | clay_worm_base | kind * clay_worm_base | world 6 | static | body:  | "
+      "mouth:  | controllers: ",
+  };
+  std::map<std::string, std::string> kindIndexes;
+  for (const char *line : golden) {
+    std::vector<std::string> want = split(line), got = split(row(want[0]));
+    ASSERT_EQ(got.size(), want.size()) << want[0];
+    for (size_t i = 0; i < want.size(); ++i) {
+      if (i != 2) {
+        EXPECT_EQ(got[i], want[i]) << want[0];
+        continue;
+      }
+      // "kind <index> <name>": the name is golden, the index is the base's.
+      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
+      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
+      const std::string base = split(row(kindName))[2];
+      EXPECT_EQ(got[i], base) << want[0];
+    }
+  }
+  // In the builder's order, one after another, from the cow to the sun.
+  const char *const bases[] = {"clay_cow_base",      "clay_pig_base",       "clay_chicken_base",
+                               "clay_yellow_fly_base", "clay_dragonfly_base", "clay_blue_jay_base",
+                               "clay_swallow_base",  "clay_dung_face_base", "clay_dung_base",
+                               "clay_worm_base",     "clay_sun_smile_base"};
+  const int first = std::atoi(split(row(bases[0]))[2].substr(5).c_str());
+  EXPECT_GT(first, 0) << "after the office kinds";
+  for (int i = 0; i < 11; ++i)
+    EXPECT_EQ(split(row(bases[i]))[2],
+              "kind " + std::to_string(first + i) + " " + bases[i]);
+}
+
+TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
+  const std::set<std::string> projectiles = {
+      "clay_space_laser_base", "spit_ball_base",     "crossbow_bolt_proj_base",
+      "fireball_proj_base",    "rainbowball_proj_base", "snowball_proj_base",
+      "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
+      "lightning_bolt_base"};
+  int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0;
+  for (const auto &entry : s_rows) {
+    std::vector<std::string> f = split(entry.second);
+    ASSERT_EQ(f.size(), 8u) << entry.second;
+    if (f[1] == "player")
+      ++players;
+    else if (projectiles.count(f[0]))
+      ++projectileRows;
+    else if (f[3] == "world 6")
+      ++(f[1] == f[0] ? clayUfoBases : clayUfoVariants);
+    else if (f[3] == "world 0")
+      ++office;
+  }
+  EXPECT_EQ(players, 8);
+  EXPECT_EQ(projectileRows, 10);
+  EXPECT_EQ(clayUfoBases, 11);
+  EXPECT_EQ(clayUfoVariants, 18);
+  EXPECT_EQ(office, 76 + 92) << "the office's kinds and variants, its spit balls among them";
+  EXPECT_EQ(s_lines, 215);
+  EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
+  EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office)
+      << "nothing of other worlds";
+}
+
+} // namespace
