@@ -54,6 +54,7 @@
 #include "HudArt.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
+#include "CatalogueArt.h"
 #include "CreatureArt.h"
 #include "atlas/MipSet.h"
 #include "entity/looks/AnimationNames.h"
@@ -327,7 +328,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
        {0},
        false},
   };
-  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0])));
+  // The players' and the catalogue's own (checked by their own test).
+  EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + makeCatalogueSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -753,6 +755,9 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
       expected.push_back(std::string(kind) + what);
   for (const char *name : {"goodie1", "goohurt1", "goovictory1", "gooyumyum1"})
     expected.push_back(name);
+  // The catalogue's bites and knocks.
+  for (const SoundArt &sound : makeCatalogueSounds())
+    expected.push_back(sound.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)

@@ -13,10 +13,14 @@ public:
   // Three eyes instead of the pair.
   void setThreeEyes(bool on) { m_threeEyes = on; }
   bool hasThreeEyes() const { return m_threeEyes; }
+  // The second player's ball shows one eye.
+  void setOneEye(bool on) override { m_oneEye = on; }
+  bool hasOneEye() const { return m_oneEye; }
 
 protected:
   VisualRepPaperclipBall(const VisualRepPaperclipBall &) = default;
 
 private:
   bool m_threeEyes = false;
+  bool m_oneEye = false;
 };

@@ -17,7 +17,7 @@
 #include "core/script/ScriptManager.h"
 #include "core/script/ScriptValue.h"
 #include "entity/ElementEntity.h"
-#include "entity/looks/VisualRep.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/parts/EntityTrail.h"
 #include "play/BitmapNumberManager.h"
 #include "play/Camera.h"
@@ -50,16 +50,6 @@ public:
     m_levelTime = levelTime;
     m_cheated = cheated;
   }
-};
-
-// A paperclip-ball look that remembers the second player's mark; the
-// players are copied from the prototype, and this copies with them.
-class MarkedBall : public VisualRep {
-public:
-  VisualRep *clone() const override { return new MarkedBall(*this); }
-  bool isPaperclipBall() const override { return true; }
-  void setOneEye(bool on) override { oneEye = on; }
-  bool oneEye = false;
 };
 
 std::string readText(const std::string &path) {
@@ -265,10 +255,8 @@ TEST_F(LevelStartTest, TwoPlayersWearHatsOrTheSecondIsMarked) {
       {"hatshippo", 16, 2, true},
       {"hatspaperclip", 12, 0, false},
   };
-  boost::shared_ptr<ElementEntity> ball = ElementEntityDefs::getInstance()->find("paperclipball");
-  ASSERT_TRUE(ball);
-  ball->addVisualRep(new MarkedBall());
-  ball->setMoveModePaperclipBall();
+  // The catalogue's ball wears the paperclip-ball look; copies take it.
+  ASSERT_TRUE(ElementEntityDefs::getInstance()->find("paperclipball"));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     writeVariant(c.name, {{"entitytype=\"12\"", "entitytype=\"" + std::to_string(c.entityType) + "\""}});
@@ -285,12 +273,12 @@ TEST_F(LevelStartTest, TwoPlayersWearHatsOrTheSecondIsMarked) {
       EXPECT_EQ(screen->getPlayer(i)->getHat(), expected) << i;
     }
     if (!c.hats) {
-      auto *first = dynamic_cast<MarkedBall *>(screen->getPlayer(0)->getPaperclipBallRep());
-      auto *second = dynamic_cast<MarkedBall *>(screen->getPlayer(1)->getPaperclipBallRep());
+      auto *first = dynamic_cast<VisualRepPaperclipBall *>(screen->getPlayer(0)->getPaperclipBallRep());
+      auto *second = dynamic_cast<VisualRepPaperclipBall *>(screen->getPlayer(1)->getPaperclipBallRep());
       ASSERT_NE(first, nullptr);
       ASSERT_NE(second, nullptr);
-      EXPECT_FALSE(first->oneEye);
-      EXPECT_TRUE(second->oneEye) << "only the second player's ball is marked";
+      EXPECT_FALSE(first->hasOneEye());
+      EXPECT_TRUE(second->hasOneEye()) << "only the second player's ball is marked";
     }
   }
   // One player wears nothing, even in a hat world.

@@ -10,11 +10,17 @@
 
 namespace {
 
-// Starts over the registry of the built-in catalogue, where the player
-// creatures differ in coverage (the clay blob 0.7, the dragon 0.45), so a
-// width read through the wrong creature shows.
+// Starts over the registry of the built-in catalogue. The geometry file
+// gives the creatures their coverage; without it the test gives the clay
+// blob 0.7 and the dragon 0.45, so a width read through the wrong creature
+// shows.
 class ElementGooStartTest : public ShapeFileTest {
 protected:
+  void SetUp() override {
+    ShapeFileTest::SetUp();
+    ElementEntityDefs::getInstance()->findPointer("clay_goo")->setCoverage(0.7);
+    ElementEntityDefs::getInstance()->findPointer("dragon")->setCoverage(0.45);
+  }
   void TearDown() override {
     ElementEntityDefs::deleteInstance();
     EatenEntityDefs::deleteInstance();
