@@ -15,6 +15,7 @@ void EntityAICategories::deleteInstance() {
 
 int EntityAICategories::add(const std::string &name) {
   m_names.push_back(name);
+  m_firstIndex.emplace(name, getCount() - 1);
   return getCount() - 1;
 }
 
@@ -24,10 +25,8 @@ int EntityAICategories::findOrAdd(const std::string &name) {
 }
 
 int EntityAICategories::find(const std::string &name) const {
-  for (int i = 0; i < getCount(); ++i)
-    if (m_names[i] == name)
-      return i;
-  return -1;
+  auto found = m_firstIndex.find(name);
+  return found == m_firstIndex.end() ? -1 : found->second;
 }
 
 std::string EntityAICategories::getName(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Type names as small integers: a definition's type index is the position
@@ -29,4 +30,6 @@ private:
 
   static EntityAICategories *s_instance;
   std::vector<std::string> m_names;
+  // The first index of each name.
+  std::unordered_map<std::string, int> m_firstIndex;
 };

@@ -58,6 +58,7 @@
 #include "HudArt.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
+#include "CatalogueArt.h"
 #include "CreatureArt.h"
 #include "atlas/MipSet.h"
 #include "entity/looks/AnimationNames.h"

@@ -23,6 +23,7 @@
 #include "entity/looks/SkeletonManager.h"
 #include "game/world/ShapeTestSupport.h"
 #include "game/world/WorldTestSupport.h"
+#include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
 #include "text/StringTable.h"
 
@@ -181,6 +182,25 @@ TEST_F(PlayerWorldsTest, ClayUfoVariantsAgainstTheSaucer) {
     boost::shared_ptr<ElementEntity> eater = copy(m.eater, 1000);
     boost::shared_ptr<ElementEntity> prey = copy(m.prey, m.preyArea);
     EXPECT_EQ(eater->getEatRuleResult(prey.get(), 1), m.mouth);
+  }
+}
+
+// At the hardest difficulty a marked bite of a larger variant eats the
+// saucer instead of hurting it; unmarked bites and easier levels hurt.
+TEST_F(PlayerWorldsTest, MarkedBitesEatTheSaucerAtTheHardestDifficulty) {
+  struct Case {
+    const char *variant;
+    int difficulty, mouth;
+  } cases[] = {{"clay_dragonfly_clayufo1_1", 4, 3}, {"clay_dragonfly_clayufo1_1", 3, 4},
+               {"clay_swallow_clayufo1_2", 4, 3},   {"clay_blue_jay_clayufo1_4", 4, 3},
+               {"clay_yellow_fly_clayufo1_1", 4, 4}, {"clay_chicken_clayufo1_4", 4, 4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.variant) + " at " + std::to_string(c.difficulty));
+    GameWindow screen;
+    screen.setDifficulty(c.difficulty);
+    boost::shared_ptr<ElementEntity> saucer = copy("clay_ufo", 1000);
+    boost::shared_ptr<ElementEntity> v = copy(c.variant, 5000);
+    EXPECT_EQ(v->getEatRuleResult(saucer.get(), 1), c.mouth);
   }
 }
 

@@ -10,9 +10,10 @@
 
 namespace {
 
-// Starts over the registry of the built-in catalogue, where the player
-// creatures differ in coverage (the clay blob 0.7, the dragon 0.45), so a
-// width read through the wrong creature shows.
+// Starts over the registry of the built-in catalogue. The geometry file
+// gives the creatures their coverage; without it the test gives the clay
+// blob 0.7 and the dragon 0.45, so a width read through the wrong creature
+// shows.
 class ElementGooStartTest : public ShapeFileTest {
 protected:
   void SetUp() override {
