@@ -75,8 +75,7 @@ TEST(OfficeGeometryTest, BodiesAndMouthsSuitBox2D) {
 TEST(OfficeGeometryTest, NaturalSizesAreThePictures) {
   struct Case {
     const char *definition, *picture;
-  } cases[] = {{"paperclip_base", "paperclip"},
-               {"thumb_tack_pointy", "thumb_tack_base"},
+  } cases[] = {{"thumb_tack_pointy", "thumb_tack_base"},
                {"edible_wall2_base", "edible_wall"},
                {"pc_car_pointy", "pc_car_base"},
                {"paper_airplane_base", "paper_airplane"}};
@@ -91,6 +90,13 @@ TEST(OfficeGeometryTest, NaturalSizesAreThePictures) {
     EXPECT_EQ(natWidth, width);
     EXPECT_EQ(natHeight, height);
   }
+  // The paperclip wears the paperclip ball's clip, which has no office
+  // picture of its own.
+  XmlElement clip;
+  ASSERT_TRUE(makeOfficeGeometryEntry("paperclip_base", clip));
+  int natWidth = 0;
+  clip.getInt("natwidth", natWidth);
+  EXPECT_EQ(natWidth, 96);
   XmlElement other;
   EXPECT_FALSE(makeOfficeGeometryEntry("clay_cow_base", other));
 }

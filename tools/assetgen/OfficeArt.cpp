@@ -51,18 +51,6 @@ struct Picture {
   std::function<void(Pen &)> paint;
 };
 
-// A paperclip's wire: two nested loops.
-void paperclipWire(Pen &p, const char *hex) {
-  p.ring(20, 16, 10, 4, "1e1e24");
-  p.ring(76, 16, 10, 4, "1e1e24");
-  p.line(20, 6, 76, 6, 5, "1e1e24");
-  p.line(20, 26, 70, 26, 5, "1e1e24");
-  p.ring(20, 16, 10, 2.5f, hex);
-  p.ring(76, 16, 10, 2.5f, hex);
-  p.line(20, 6, 76, 6, 3, hex);
-  p.line(20, 26, 70, 26, 3, hex);
-}
-
 void wheels(Pen &p, float y, std::initializer_list<float> xs, float r) {
   for (float x : xs) {
     p.disc(x, y, r, "2a2a2a");
@@ -82,7 +70,8 @@ void windows(Pen &p, float x1, float x2, float h) {
 
 const std::vector<Picture> &pictures() {
   static const std::vector<Picture> all = {
-      {"paperclip", 96, 32, [](Pen &p) { paperclipWire(p, "eeeeee"); }},
+      // "paperclip" itself is the paperclip ball's mip set, drawn with the
+      // ball's pictures.
       {"thumb_tack_base", 48, 48, [](Pen &p) {
          p.line(24, 30, 24, 46, 3, "9a9a9a");
          p.disc(24, 18, 15, "f5f5f5");

@@ -203,7 +203,7 @@ private:
 };
 
 // The side room: a floor between two walls, the starts on it, a row of
-// paperclips to the right with a gold one among them, and a worker far
+// paperclips to the right with an eraser among them, and a worker far
 // bigger than a new player at the left end.
 void buildSideRoom(Content &room) {
   room.starts(kFloorTop, true);
@@ -213,7 +213,7 @@ void buildSideRoom(Content &room) {
   room.wall(kLeft - 50, kTop - 50, kRight + 50, kTop, ElementWall::EDGE);
   for (int i = 0; i < kRowCount; ++i) {
     const bool gold = i == kRowCount / 2;
-    ElementEntity &clip = room.creature(gold ? "paperclip_gold" : "paperclip_base", "clip_" + std::to_string(i),
+    ElementEntity &clip = room.creature(gold ? "eraser_base" : "paperclip_base", "clip_" + std::to_string(i),
                                         kRowLeft + i * kRowSpacing, kFloorTop, gold ? 60.0 : 40.0 + 4.0 * i, true);
     clip.setTransitionLevels(gold ? 1 : 0);
   }
@@ -232,7 +232,7 @@ void buildTopDownRoom(Content &room) {
   room.wall(kRight, kTop, kRight + 50, kBottom, ElementWall::EVERYTHING);
   // A row to the right of the starts, and a ring of clips around them.
   for (int i = 0; i < kRowCount; ++i)
-    room.creature(i == kRowCount / 2 ? "paperclip_gold" : "paperclip_base", "floor_clip_" + std::to_string(i),
+    room.creature(i == kRowCount / 2 ? "eraser_base" : "paperclip_base", "floor_clip_" + std::to_string(i),
                   kStartX + 90.0 + i * kRowSpacing, 0.0, 40.0 + 2.0 * i, false);
   for (int k = 0; k < 8; ++k) {
     const double angle = (k + 0.5) * M_PI / 4.0;

@@ -18,6 +18,8 @@ const char *const kSuffixes[] = {"_base", "_pointy"};
 
 // The rival ball has no picture of its own: it is drawn from paperclips.
 const int kBallSize = 128;
+// The ball's paperclip picture at an office clip's size, its aspect kept.
+const int kPaperclipWidth = 96, kPaperclipHeight = 45;
 
 struct Look {
   int width = 0, height = 0;
@@ -35,6 +37,12 @@ Look lookOf(const std::string &name) {
   if (name == "paperclipball_enemy_base") {
     look.width = look.height = kBallSize;
     look.skeleton = true;
+    return look;
+  }
+  // The office paperclip wears the paperclip ball's single paperclip.
+  if (stem == "paperclip") {
+    look.width = kPaperclipWidth;
+    look.height = kPaperclipHeight;
     return look;
   }
   // Two kinds spell their look apart from their names.

@@ -171,7 +171,7 @@ TEST_F(OfficeCatalogueTest, TheRivalBallRollsWithThreeEyesAndKeepsItsPreyWhereCa
   EXPECT_EQ(ball->getSwallowThroughMouth(), 0);
   VisualRepPaperclipBall *look = dynamic_cast<VisualRepPaperclipBall *>(ball->getPaperclipBallRep());
   ASSERT_NE(look, nullptr);
-  std::vector<Point2D> eyes = look->getEyeOffsets();
+  std::vector<Point2D> eyes = look->eyeOffsets();
   ASSERT_EQ(eyes.size(), 3u);
   EXPECT_DOUBLE_EQ(eyes[0].x, -17);
   EXPECT_DOUBLE_EQ(eyes[0].y, -10);
@@ -180,8 +180,8 @@ TEST_F(OfficeCatalogueTest, TheRivalBallRollsWithThreeEyesAndKeepsItsPreyWhereCa
   boost::shared_ptr<ElementEntity> copy = ball->cloneShared();
   VisualRepPaperclipBall *copied = dynamic_cast<VisualRepPaperclipBall *>(copy->getPaperclipBallRep());
   ASSERT_NE(copied, nullptr);
-  EXPECT_TRUE(copied->hasThreeEyes());
-  EXPECT_EQ(VisualRepPaperclipBall().getEyeOffsets().size(), 2u);
+  EXPECT_TRUE(copied->getThreeEyes());
+  EXPECT_EQ(VisualRepPaperclipBall().eyeOffsets().size(), 2u);
 }
 
 } // namespace

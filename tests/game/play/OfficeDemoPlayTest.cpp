@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <lua.hpp>
+
 #include <boost/shared_ptr.hpp>
 
 #include "KGraphicSDL.h"
@@ -39,8 +41,8 @@
 #include "screens/PowerHats.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Manager.h"
-#include "text/StringTable.h"
 #include "shell/Timer.h"
+#include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
@@ -299,15 +301,26 @@ TEST_F(OfficeDemoPlayTest, TwoPlayersWinInSplitScreen) {
   EXPECT_FALSE(midLevelRecordOnDisk(saved));
 }
 
-// Rolled left into the big office worker, the player is eaten: the level
-// is lost, the failure window comes in and nothing is recorded as won.
+// A rival paperclip ball ten times the player's size, made by a script
+// beside it: rolled into it, the player is eaten, the level is lost, the
+// failure window comes in and nothing is recorded as won.
 TEST_F(OfficeDemoPlayTest, OnePlayerIsEatenAndLoses) {
   start(1);
+  const boost::shared_ptr<ElementEntity> player = m_screen->getPlayer(0);
+  ElementEngine *engine = m_screen->getCurrentLevel()->getElementEngine();
+  const int layer = engine->findLayerOfElement(player.get());
+  ASSERT_GE(layer, 0);
+  const Point2D at = player->getPosition();
+  const std::string spawn = "createEntity('paperclipball_enemy1_1', " + std::to_string(at.x - 250.0) + ", " +
+                            std::to_string(at.y - 60.0) + ", 0, 0, 0, " + std::to_string(player->getArea() * 10.0) +
+                            ", 0, " + std::to_string(player->getPriority()) + ", 1, 1, " + std::to_string(layer) + ")";
+  lua_State *state = ScriptManager::getInstance()->getState();
+  ASSERT_EQ(luaL_dostring(state, spawn.c_str()), LUA_OK) << lua_tostring(state, -1);
   const bool lost = play(30.0, [&] {
     steer(-30, 0);
     return m_screen->isFailed();
   });
-  ASSERT_TRUE(lost) << "the worker did not eat the player, at " << m_screen->getPlayer(0)->getPosition().x << ", "
+  ASSERT_TRUE(lost) << "the rival did not eat the player, at " << m_screen->getPlayer(0)->getPosition().x << ", "
                     << m_screen->getPlayer(0)->getPosition().y;
   steer(0, 0);
   EXPECT_FALSE(m_screen->isWon());

@@ -125,7 +125,9 @@ TEST_F(OfficeTreeTest, OfficeKindsFindTheirAssets) {
 TEST_F(OfficeTreeTest, OfficePicturesAreInTheAtlas) {
   ImageMaps *maps = ImageMaps::getInstance();
   std::vector<std::string> names = officePictureNames();
-  EXPECT_EQ(names.size(), 59u);
+  EXPECT_EQ(names.size(), 58u);
+  // The office paperclip wears the paperclip ball's clip.
+  names.push_back("paperclip");
   for (const std::vector<std::string> &list : {names, officeSkeletonCellNames()})
     for (const std::string &name : list) {
       MipSet *set = maps->getMipSet(name);
