@@ -74,6 +74,8 @@ public:
   // Opens the pause window when nothing else holds play.
   void pause();
   void setPaused(bool paused);
+  // Stops every looping sound; entities forget their voices.
+  void stopLoopSounds();
   bool isPaused() const { return m_paused; }
   void setTipShown(bool shown) { m_tipShown = shown; }
   bool isTipShown() const { return m_tipShown; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/SoundEffectSystem.h"
 #include "core/MidLevelProgress.h"
 #include "core/Options.h"
 #include "core/script/ScriptCoroutines.h"
@@ -99,6 +100,12 @@ bool GameWindow::isPauseButtonHeld() const {
   return m_pauseButton && m_pauseButton->isVisible() && m_pauseButton->isPressed();
 }
 
+// A paused or frozen level is silent: every entity gives its loop voice up.
+void GameWindow::stopLoopSounds() {
+  if (SoundEffectSystem::hasInstance())
+    SoundEffectSystem::getInstance()->stopAllLoopSounds();
+}
+
 void GameWindow::pause() {
   if (m_paused || m_tipShown || (m_switchToTabletWindow && m_switchToTabletWindow->isVisible()))
     return;
@@ -120,6 +127,7 @@ void GameWindow::pause() {
   }
   setAlwaysActive(false);
   m_paused = true;
+  stopLoopSounds();
   setRelativeMouse(false);
 }
 
@@ -127,6 +135,7 @@ void GameWindow::setPaused(bool paused) {
   m_paused = paused;
   if (paused) {
     setAlwaysActive(false);
+    stopLoopSounds();
     setRelativeMouse(false);
     return;
   }

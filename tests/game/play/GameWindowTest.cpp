@@ -1,6 +1,10 @@
 #include "play/GameWindow.h"
 
+#include "game/core/audio/FakeEngineSound.h"
 #include "game/entity/looks/ParticleTestSupport.h"
+
+#include "core/audio/LoopSound.h"
+#include "core/audio/SoundEffectSystem.h"
 
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
@@ -417,6 +421,38 @@ TEST(GameWindow, SpecialSubLevelsByTheirPlaceInTheList) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(specialLevelIndex(c.first), c.second) << c.first;
+}
+
+} // namespace
+
+namespace {
+
+// Pausing, by the pause window or by a freeze, silences every loop: the
+// entities holding voices forget them.
+TEST(GameWindow, PausingStopsEveryLoopSound) {
+  FakeSoundFactory sounds;
+  LoopSound *loop = new LoopSound("hum", 2, 1.0f);
+  loop->load();
+  SoundEffectSystem::getInstance()->addLoopSound("hum", loop);
+  {
+    GameWindow screen;
+    for (int pauseWith = 0; pauseWith < 2; ++pauseWith) {
+      SCOPED_TRACE(pauseWith ? "setPaused" : "pause");
+      ElementEntity entity;
+      entity.setLoopSound("hum");
+      entity.setLoopChannel(0, loop->play(1.0f, 0.0f, -1, &entity));
+      ASSERT_EQ(entity.getLoopChannel(0), 0);
+      if (pauseWith)
+        screen.setPaused(true);
+      else
+        screen.pause();
+      EXPECT_TRUE(screen.isPaused());
+      EXPECT_EQ(entity.getLoopChannel(0), -1);
+      EXPECT_FALSE(sounds.made[0]->playing);
+      screen.setPaused(false);
+    }
+  }
+  SoundEffectSystem::deleteInstance();
 }
 
 } // namespace
