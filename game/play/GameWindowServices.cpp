@@ -14,7 +14,7 @@
 void GameWindow::showTip() {
   runTipScript();
   if (m_tipWindow)
-    m_tipWindow->layout();
+    m_tipWindow->layoutTip();
 }
 
 void GameWindow::runComicStartScript() {

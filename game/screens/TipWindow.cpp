@@ -87,7 +87,7 @@ void TipWindow::addEntity(const std::string &name, double scale, float r, float 
   sizes.push_back((float)(1.0 / scale));
 }
 
-void TipWindow::layout() {
+void TipWindow::layoutTip() {
   // The frame's title, not the tip's: the window shows no title.
   PGUI::FancyWindow::setTitle("");
   NamedCell *image = m_imageName.empty() ? nullptr : ImageMaps::getInstance()->getNamedCell(m_imageName);

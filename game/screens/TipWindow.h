@@ -43,7 +43,9 @@ public:
   // Sizes the window for its text and its picture or creature rows; the
   // text box joins with the window's drawing, until then the text takes no
   // height.
-  void layout();
+  // Not `layout`: that is every window's own placement, which this must not
+  // replace.
+  void layoutTip();
 
   static constexpr int WIDTH = 360;
   static constexpr int HEIGHT = 340;

@@ -15,6 +15,7 @@ public:
   // Copies the search timer; the copy searches its own targets.
   EntityRepulsor(const EntityRepulsor &other);
   EntityRepulsor &operator=(const EntityRepulsor &) = delete;
+  virtual ~EntityRepulsor() = default;
 
   virtual double innerRadius(const ElementEntity &entity) const;
   virtual double outerRadius(const ElementEntity &entity) const;

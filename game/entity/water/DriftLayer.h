@@ -56,6 +56,7 @@ public:
   Point2D getLastCentre() const { return m_lastCentre; }
   // The live motes, oldest first.
   const std::vector<DriftParticle *> &getActive() const { return m_active; }
+  GameWindow *getWindow() const { return m_window; }
 
 private:
   GameWindow *m_window;

@@ -72,6 +72,7 @@ public:
   double getWidth() const { return m_width; }
   Point2D getLastReference() const { return m_lastReference; }
   NamedCell *getPicture() const { return m_picture; }
+  GameWindow *getWindow() const { return m_window; }
 
 private:
   GameWindow *m_window;

@@ -102,7 +102,7 @@ TEST_F(TipRowsTest, CreaturesJoinTheirRowTintedOnlyWhenTheColourIsNotWhite) {
 TEST_F(TipRowsTest, TheLayoutSizesTheWindowForTheTextOrTheRows) {
   TipWindow tip(nullptr);
   tip.setTitle("tip_title");
-  tip.layout();
+  tip.layoutTip();
   EXPECT_EQ(tip.getTitle(), "") << "the window shows no title";
   EXPECT_EQ(tip.getTitleText(), "tip_title") << "the tip keeps its own";
   EXPECT_EQ(tip.getPixelWidth(), 40 + 40 + 730);
@@ -112,7 +112,7 @@ TEST_F(TipRowsTest, TheLayoutSizesTheWindowForTheTextOrTheRows) {
     tip.addEatEntity("crab", 1.0, 1.0f, 1.0f, 1.0f, 1.0f);
   for (int i = 0; i < 2; ++i)
     tip.addDontEatEntity("eel", 1.0, 1.0f, 1.0f, 1.0f, 1.0f);
-  tip.layout();
+  tip.layoutTip();
   EXPECT_EQ(tip.getPixelWidth(), 40 + 40 + (4 * 150 + 10 + 3 * 20 + 10) + 15 + (2 * 150 + 10 + 20 + 10));
   EXPECT_GT(tip.getPixelHeight(), 116 + 30 + 30 + 40 + 40 + 170);
 }
