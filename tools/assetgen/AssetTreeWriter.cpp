@@ -1,5 +1,7 @@
 #include "AssetTreeWriter.h"
 
+#include "OfficeDemoLevel.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -293,6 +295,9 @@ bool AssetTreeWriter::writeStrings() {
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
   for (const auto &entry : kEnglishStrings)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : OfficeDemo::strings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";
