@@ -23,6 +23,7 @@
 #include "HatArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "LogoArt.h"
 #include "MusicArt.h"
 #include "OggVorbisWriter.h"
 #include "PlayerSkeletons.h"
@@ -205,6 +206,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeSounds() && ok;
   ok = writeMusic() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
+  ok = writeLogoArt(m_base, m_errors) && ok;
   return ok;
 }
 
@@ -295,6 +297,9 @@ bool AssetTreeWriter::writeStrings() {
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
   for (const auto &entry : kEnglishStrings)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : logoScreenStrings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   for (const auto &entry : OfficeDemo::strings())
