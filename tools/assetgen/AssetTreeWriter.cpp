@@ -21,6 +21,7 @@
 #include "HatArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "MenuArt.h"
 #include "MusicArt.h"
 #include "OggVorbisWriter.h"
 #include "PlayerSkeletons.h"
@@ -203,6 +204,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeSounds() && ok;
   ok = writeMusic() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
+  ok = writeMenuTitlePictures(m_base, m_errors) && ok;
   return ok;
 }
 
@@ -226,6 +228,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -293,6 +296,9 @@ bool AssetTreeWriter::writeStrings() {
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
   for (const auto &entry : kEnglishStrings)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : menuStrings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";
