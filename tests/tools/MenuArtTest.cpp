@@ -89,8 +89,9 @@ TEST_F(MenuArtTest, EveryMenuTextReadsBackWithItsPlaceholder) {
   StringTable *strings = StringTable::getInstance();
   for (const auto &entry : menuStrings()) {
     ASSERT_TRUE(strings->hasString(entry.first)) << entry.first;
-    if (std::string(entry.second).find('%') == std::string::npos)
+    if (std::string(entry.second).find('%') == std::string::npos) {
       EXPECT_EQ(strings->getString(entry.first), entry.second) << entry.first;
+    }
   }
   EXPECT_EQ(strings->getString("profilewelcome", "Ann"), "Welcome, Ann!");
   for (const char *shared : {"yes", "no", "ok", "windowtitle", "nottablettablet", "nottabletmouse"})
