@@ -46,6 +46,7 @@
 #include "screens/Cheats.h"
 #include "screens/ChangePlayerWindow.h"
 #include "screens/ComicWindow.h"
+#include "screens/ConfirmExitWindow.h"
 #include "screens/ContinueLevelWindow.h"
 #include "screens/ControlsWindow.h"
 #include "screens/CreditsWindow.h"
@@ -64,6 +65,7 @@
 #include "screens/LevelSelect.h"
 #include "screens/LoadingDisplay.h"
 #include "screens/LogoScreens.h"
+#include "screens/MainMenu.h"
 #include "screens/OptionsWindow.h"
 #include "screens/PlayLevelWindow.h"
 #include "screens/SoundWindow.h"
@@ -93,6 +95,7 @@ template <typename T> PGUI::Window *make() { return new T(); }
 
 ScreenSlot s_screens[] = {
     {"LogoScreen", "LogoScreen", make<LogoScreens>, nullptr},
+    {"MainMenu", "MainMenu", make<MainMenu>, nullptr},
     {"PlayLevelWindow", "PlayLevelWindow", make<PlayLevelWindow>, nullptr},
     {"ContinueLevelWindow", "ContinueLevelWindow", make<ContinueLevelWindow>, nullptr},
     {"GameWindow", "GameWindow", make<GameWindow>, nullptr},
@@ -116,6 +119,7 @@ ScreenSlot s_screens[] = {
     {"EnterNameWindow", "EnterNameWindow", make<EnterNameWindow>, nullptr},
     {"ChangePlayerWindow", "ChangePlayerWindow", make<ChangePlayerWindow>, nullptr},
     {"DeletePlayerWindow", "DeletePlayerWindow", make<DeletePlayerWindow>, nullptr},
+    {"ConfirmExitWindow", "ConfirmExitWindow", make<ConfirmExitWindow>, nullptr},
 };
 
 void log(const std::string &text) { DebugLog::getInstance()->write(text); }

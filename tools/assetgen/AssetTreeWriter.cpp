@@ -24,6 +24,7 @@
 #include "KImage.h"
 #include "KImageHandlerPng.h"
 #include "LogoArt.h"
+#include "MenuArt.h"
 #include "MusicArt.h"
 #include "OggVorbisWriter.h"
 #include "PlayerSkeletons.h"
@@ -207,6 +208,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeMusic() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
   ok = writeLogoArt(m_base, m_errors) && ok;
+  ok = writeMenuTitlePictures(m_base, m_errors) && ok;
   return ok;
 }
 
@@ -230,6 +232,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawHudArt()) cells.push_back(cell);
   for (ArtCell &cell : drawDigitArt()) cells.push_back(cell);
   for (ArtCell &cell : drawHudBarArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -303,6 +306,9 @@ bool AssetTreeWriter::writeStrings() {
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   for (const auto &entry : OfficeDemo::strings())
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : menuStrings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";

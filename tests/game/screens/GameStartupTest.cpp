@@ -18,18 +18,18 @@ using startuprun::StartupRunFixture;
 
 // The screens in the order they are made, added and deleted.
 const char *const kScreenNames[] = {
-    "logoscreens",         "playlevelwindow",  "continuelevelwindow", "gamewindow",       "levelselect",
+    "logoscreens",         "mainmenu",         "playlevelwindow",  "continuelevelwindow", "gamewindow",       "levelselect",
     "hubselect",           "levelloadingwindow", "gamepaused",        "splashad",         "comicwindow",
     "creditswindow",       "victorywindow",    "failurewindow",       "optionswindow",    "difficultywindow",
     "galleryselectwindow", "gallerywindow",    "displaywindow",       "displaywindowios", "soundwindow",
-    "controlswindow",      "enternamewindow",  "changeplayerwindow",  "deleteplayerwindow"};
+    "controlswindow",      "enternamewindow",  "changeplayerwindow",  "deleteplayerwindow", "confirmexitwindow"};
 
 const char *const kCreateWords[] = {
-    "LogoScreen",     "PlayLevelWindow",  "ContinueLevelWindow", "GameWindow",         "LevelSelect",
+    "LogoScreen",     "MainMenu",         "PlayLevelWindow",  "ContinueLevelWindow", "GameWindow",         "LevelSelect",
     "WorldSelect",    "LevelLoadingWindow", "GamePaused",        "SplashAdWindow",     "ComicWindow",
     "CreditsWindow",  "VictoryWindow",    "FailureWindow",       "OptionsWindow",      "DifficultyWindow",
     "GallerySelectWindow", "GalleryWindow", "DisplayWindow",     "DisplayWindowIOS",   "SoundWindow",
-    "ControlsWindow", "EnterNameWindow",  "ChangePlayerWindow",  "DeletePlayerWindow"};
+    "ControlsWindow", "EnterNameWindow",  "ChangePlayerWindow",  "DeletePlayerWindow", "ConfirmExitWindow"};
 
 const char *const kSingletonLines[] = {"Delete ScriptableEntities Instance",
                                        "Delete Profiles Instance",
@@ -164,7 +164,7 @@ TEST_F(GameStartupTest, OnlyTheLogoScreenShowsAndTakesTheInputAfterStartUp) {
     musicPlays = IntroLoop::getInstance()->isPlaying();
   };
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(found, (int)(sizeof(kScreenNames) / sizeof(kScreenNames[0])));
+  EXPECT_EQ(found, 26);
   EXPECT_EQ(visible, std::vector<std::string>{"logoscreens"});
   EXPECT_TRUE(logoActive);
   EXPECT_TRUE(logoShown) << "our logo comes from the tree";
