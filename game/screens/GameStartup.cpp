@@ -293,9 +293,12 @@ void destroyGameWindows() {
   FirstRunTracker::deleteInstance();
   log("Delete Manager");
   // The manager closes the debug log; the advert's line reopens it at its
-  // end.
+  // end rather than over it.
+  DebugLog::setAppendOnNextOpen(true);
   Manager::deleteInstance();
   SplashAdWindow::openChosenAdvert();
+  DebugLog::deleteInstance();
+  DebugLog::setAppendOnNextOpen(false);
   Manager::deleteEngineWindow();
   PGUI::steamApiShutdown();
 }

@@ -5,7 +5,7 @@
 DebugLog *DebugLog::s_instance = nullptr;
 bool DebugLog::s_verbose = false;
 int DebugLog::s_lineCounter = 0;
-std::string DebugLog::s_openedPath;
+bool DebugLog::s_appendNext = false;
 
 DebugLog *DebugLog::getInstance() {
   if (!s_instance)
@@ -19,15 +19,13 @@ void DebugLog::deleteInstance() {
 }
 
 DebugLog::DebugLog() {
+  bool append = s_appendNext;
+  s_appendNext = false;
   if (s_verbose)
     return;
   m_path = Paths::getInstance()->getUserFolder() + "debugfile.txt";
-  // A missing or read-only user folder leaves the log off. Lines written
-  // after the manager closed the log (the shutdown's last ones) go on at
-  // its end rather than wiping it.
-  m_file = fopen(m_path.c_str(), m_path == s_openedPath ? "a" : "w");
-  if (m_file)
-    s_openedPath = m_path;
+  // A missing or read-only user folder leaves the log off.
+  m_file = fopen(m_path.c_str(), append ? "a" : "w");
 }
 
 DebugLog::~DebugLog() {
