@@ -2,6 +2,7 @@
 
 #include "core/Options.h"
 #include "play/GameWindow.h"
+#include "screens/ModalHitTest.h"
 #include "shell/Manager.h"
 #include "windows/Transition.h"
 
@@ -17,6 +18,10 @@ GamePaused::GamePaused(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) {
 }
 
 GamePaused::~GamePaused() = default;
+
+bool GamePaused::containsPoint(int x, int y) { return modalHitTest(this, x, y); }
+
+bool GamePaused::containsPointF(double x, double y) { return modalHitTest(this, x, y); }
 
 void GamePaused::layoutButtons() { ++m_layoutCount; }
 

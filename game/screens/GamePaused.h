@@ -15,6 +15,10 @@ public:
   explicit GamePaused(PGUI::CanvasScaler *scaler = nullptr);
   ~GamePaused() override;
 
+  // Takes every click while it shows.
+  bool containsPoint(int x, int y) override;
+  bool containsPointF(double x, double y) override;
+
   // Places the frame and buttons; runs at every pause.
   void layoutButtons();
   int getLayoutCount() const { return m_layoutCount; }

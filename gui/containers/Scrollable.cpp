@@ -92,6 +92,13 @@ void Scrollable::setArrowKeyScrolling(bool on) { m_arrowKeyScrolling = on; }
 
 void Scrollable::setWheelScrolling(bool on) { m_wheelScrolling = on; }
 
+void Scrollable::setBarColour(float r, float g, float b, float a) {
+  m_barR = r;
+  m_barG = g;
+  m_barB = b;
+  m_barA = a;
+}
+
 void Scrollable::setBackgroundColour(float r, float g, float b, float a) {
   m_backgroundR = r;
   m_backgroundG = g;
@@ -326,21 +333,23 @@ void Scrollable::draw() {
     shapes->drawFilledRect(nullptr, canvasToScreenXf((float)(left + m_barLeft)),
                            canvasToScreenYf((float)(top + m_trackTop)),
                            canvasToScreenXf((float)(left + m_barRight)),
-                           canvasToScreenYf((float)(top + m_trackBottom)), 0.8, 0.8, 0.8, alpha);
+                           canvasToScreenYf((float)(top + m_trackBottom)), m_barR, m_barG, m_barB,
+                           alpha * m_barA);
     drawThumb(m_thumbLeft, m_thumbTop, m_thumbRight, m_thumbBottom);
   }
   if (m_horizontalBarShown) {
     shapes->drawFilledRect(nullptr, canvasToScreenXf((float)(left + m_hTrackLeft)),
                            canvasToScreenYf((float)(top + m_barTop)),
                            canvasToScreenXf((float)(left + m_hTrackRight)),
-                           canvasToScreenYf((float)(top + m_barBottom)), 0.8, 0.8, 0.8, alpha);
+                           canvasToScreenYf((float)(top + m_barBottom)), m_barR, m_barG, m_barB,
+                           alpha * m_barA);
     drawThumb(m_hThumbLeft, m_hThumbTop, m_hThumbRight, m_hThumbBottom);
   }
   Window::draw();
 }
 
 void Scrollable::drawThumb(int x1, int y1, int x2, int y2) {
-  double alpha = getEffectiveAlpha();
+  double alpha = getEffectiveAlpha() * m_barA;
   Shapes *shapes = Shapes::getInstance();
   int left = getContentLeft(), top = getContentTop();
   auto sx = [&](int x) { return (double)canvasToScreenXf((float)(left + x)); };

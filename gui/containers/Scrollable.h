@@ -38,6 +38,8 @@ public:
   virtual void setArrowKeyScrolling(bool on);
   virtual void setWheelScrolling(bool on);
   virtual void setBackgroundColour(float r, float g, float b, float a);
+  // The tracks' colour; its alpha also scales the thumbs, so 0 hides the bars.
+  virtual void setBarColour(float r, float g, float b, float a);
   // Stored as given; the scroll position is not clamped again.
   virtual void setContentHeight(int height);
   virtual void setContentWidth(int width);
@@ -125,6 +127,7 @@ protected:
   int m_hThumbTop = 0, m_hThumbBottom = 0, m_hThumbLeft = 0, m_hThumbRight = 0;
 
   float m_backgroundR = 1.0f, m_backgroundG = 1.0f, m_backgroundB = 1.0f, m_backgroundA = 1.0f;
+  float m_barR = 0.8f, m_barG = 0.8f, m_barB = 0.8f, m_barA = 1.0f;
 
   GraphicButton *m_upButton = nullptr;
   GraphicButton *m_downButton = nullptr;

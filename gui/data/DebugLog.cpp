@@ -5,6 +5,7 @@
 DebugLog *DebugLog::s_instance = nullptr;
 bool DebugLog::s_verbose = false;
 int DebugLog::s_lineCounter = 0;
+bool DebugLog::s_appendNext = false;
 
 DebugLog *DebugLog::getInstance() {
   if (!s_instance)
@@ -18,11 +19,13 @@ void DebugLog::deleteInstance() {
 }
 
 DebugLog::DebugLog() {
+  bool append = s_appendNext;
+  s_appendNext = false;
   if (s_verbose)
     return;
   m_path = Paths::getInstance()->getUserFolder() + "debugfile.txt";
   // A missing or read-only user folder leaves the log off.
-  m_file = fopen(m_path.c_str(), "w");
+  m_file = fopen(m_path.c_str(), append ? "a" : "w");
 }
 
 DebugLog::~DebugLog() {

@@ -17,6 +17,9 @@ public:
   // The start-up's verbose decision; the line counter runs on regardless.
   static void setVerbose(bool verbose) { s_verbose = verbose; }
   static bool isVerbose() { return s_verbose; }
+  // The next log made goes on at the end of the file instead of starting
+  // it afresh: for the lines of a shutdown written after the log closed.
+  static void setAppendOnNextOpen(bool append) { s_appendNext = append; }
 
 private:
   DebugLog();
@@ -27,6 +30,7 @@ private:
   static DebugLog *s_instance;
   static bool s_verbose;
   static int s_lineCounter;
+  static bool s_appendNext;
 
   std::string m_path;
   FILE *m_file = nullptr;

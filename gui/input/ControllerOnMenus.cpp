@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/DebugLog.h"
+#include "input/InputEvent.h"
 #include "maths/Geometry.h"
 #include "maths/Point2D.h"
 #include "shell/ShellAccess.h"
@@ -26,6 +28,8 @@ const double kSector = 40.0;
 const int kNoFocusPriority = -10000;
 
 enum { DPAD_UP = 11, DPAD_DOWN = 12, DPAD_LEFT = 13, DPAD_RIGHT = 14 };
+// GUI key codes.
+enum { KEY_LEFT = 0, KEY_UP = 1, KEY_DOWN = 2, KEY_RIGHT = 3, KEY_RETURN = 7, KEY_TAB = 23, KEY_ESCAPE = 24 };
 
 // D-pads and left sticks of pads 0 and 1 summed, y pointing down.
 Point2D stickReading(ShellAccess *shell) {
@@ -98,6 +102,40 @@ void ControllerOnMenus::onMouseUsed() {
   m_mouseInControl = true;
   if (m_active)
     loseFocusToMouse();
+}
+
+void ControllerOnMenus::onKey(const InputEvent &event) {
+  if (event.kind != InputEvent::KEY_DOWN)
+    return;
+  switch (event.key) {
+  case KEY_LEFT:
+    m_keyMoveX = -1.0;
+    break;
+  case KEY_RIGHT:
+    m_keyMoveX = 1.0;
+    break;
+  case KEY_UP:
+    m_keyMoveY = -1.0;
+    break;
+  case KEY_DOWN:
+    m_keyMoveY = 1.0;
+    break;
+  case KEY_TAB:
+    m_keyStep = event.shift ? -1 : 1;
+    break;
+  case KEY_RETURN:
+    m_keyAccept = true;
+    break;
+  case KEY_ESCAPE:
+    m_keyBack = true;
+    break;
+  default:
+    return;
+  }
+  m_timeSincePad = 0.0;
+  m_timeSinceMouse = std::max(m_timeSinceMouse, 1.0);
+  m_mouseInControl = false;
+  m_active = true;
 }
 
 bool ControllerOnMenus::consumeUnhandledBack() {
@@ -200,6 +238,15 @@ void ControllerOnMenus::navigate(double step) {
   std::list<Window *> candidates;
   collectCandidates(candidates);
 
+  // A key that brings the focus up only shows it; the next one moves it.
+  bool hadFocus = m_focused != nullptr;
+  double keyX = m_keyMoveX, keyY = m_keyMoveY;
+  int keyStep = m_keyStep;
+  bool keyAccept = m_keyAccept, keyBack = m_keyBack;
+  m_keyMoveX = m_keyMoveY = 0.0;
+  m_keyStep = 0;
+  m_keyAccept = m_keyBack = false;
+
   if (!m_focused) {
     Window *chosen = nullptr;
     for (auto it = m_history.rbegin(); it != m_history.rend() && !chosen; ++it)
@@ -222,8 +269,8 @@ void ControllerOnMenus::navigate(double step) {
     m_focused = nullptr;
   }
 
-  bool accept = shell->wasAcceptPressed() && !m_transitionRunning;
-  bool back = shell->wasBackPressed() && !m_transitionRunning;
+  bool accept = (shell->wasAcceptPressed() || keyAccept) && !m_transitionRunning;
+  bool back = (shell->wasBackPressed() || keyBack) && !m_transitionRunning;
 
   if (steamOverlayShown())
     return;
@@ -252,6 +299,15 @@ void ControllerOnMenus::navigate(double step) {
     s.normalize();
     if (m_focused)
       moveFocus(s.x, s.y, candidates);
+  }
+  if (m_focused && hadFocus) {
+    if (keyX != 0.0 || keyY != 0.0) {
+      Point2D k(keyX, keyY);
+      k.normalize();
+      moveFocus(k.x, k.y, candidates);
+    }
+    if (keyStep != 0)
+      stepFocus(keyStep, candidates);
   }
 
   if (m_focused && accept) {
@@ -310,6 +366,26 @@ void ControllerOnMenus::moveFocus(double sx, double sy, const std::list<Window *
   }
   if (nearest)
     m_focused = nearest;
+}
+
+void ControllerOnMenus::stepFocus(int direction, const std::list<Window *> &candidates) {
+  std::vector<Window *> order(candidates.begin(), candidates.end());
+  std::stable_sort(order.begin(), order.end(), [](Window *a, Window *b) {
+    Point2D pa = referencePoint(a), pb = referencePoint(b);
+    if (pa.y != pb.y)
+      return pa.y < pb.y;
+    return pa.x < pb.x;
+  });
+  if (order.empty())
+    return;
+  auto it = std::find(order.begin(), order.end(), m_focused);
+  if (it == order.end()) {
+    m_focused = order.front();
+    return;
+  }
+  int n = (int)order.size();
+  int index = (int)(it - order.begin());
+  m_focused = order[(index + direction + n) % n];
 }
 
 void ControllerOnMenus::draw() {

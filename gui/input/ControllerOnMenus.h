@@ -5,6 +5,7 @@
 namespace PGUI {
 
 class Window;
+struct InputEvent;
 
 // Drives the menus with a game controller: decides from recent activity
 // whether the mouse or the gamepad is in control, keeps one focused widget,
@@ -24,6 +25,11 @@ public:
   bool isMouseInControl() const { return m_mouseInControl; }
   // Mouse movement and buttons hand the control back to the mouse.
   void onMouseUsed();
+  // The keyboard drives the menus as the gamepad does: the arrows move the
+  // focus, Tab (Shift+Tab) steps to the next (previous) widget in reading
+  // order, Return presses the focused widget and Escape is the back button.
+  // A key takes the control at once; the next update acts on it.
+  void onKey(const InputEvent &event);
 
   void markTransitionRunning() { m_transitionRunning = true; }
   void clearTransitionRunning() { m_transitionRunning = false; }
@@ -52,6 +58,8 @@ private:
   void navigate(double step);
   void moveFocus(double sx, double sy, const std::list<Window *> &candidates);
   void loseFocusToMouse();
+  // Tab order: top to bottom, then left to right.
+  void stepFocus(int direction, const std::list<Window *> &candidates);
   void appendHistory(Window *widget);
   bool steamOverlayShown();
   void collectCandidates(std::list<Window *> &candidates);
@@ -75,6 +83,11 @@ private:
   double m_timeSinceMouse = 10.0;
   double m_timeSincePad = 100000.0;
   bool m_transitionRunning = false;
+  // Keys pressed since the last update.
+  double m_keyMoveX = 0.0, m_keyMoveY = 0.0;
+  int m_keyStep = 0;
+  bool m_keyAccept = false;
+  bool m_keyBack = false;
 
   static ControllerOnMenus *s_instance;
 };

@@ -132,6 +132,11 @@ void dispatchEvent(InputEvent &event) {
   if (event.kind == InputEvent::MOUSE_MOVE || event.kind == InputEvent::MOUSE_UP ||
       event.kind == InputEvent::MOUSE_DOWN || event.kind == 15)
     PGUI::ControllerOnMenus::getInstance()->onMouseUsed();
+  // The console keeps its keys to itself, and on the play screen the keys
+  // steer and pause the game.
+  PGUI::Window *play = manager->getGameWindow();
+  if (!manager->isConsoleVisible() && !(play && play->isVisible()))
+    PGUI::ControllerOnMenus::getInstance()->onKey(event);
 
   if (manager->isConsoleVisible()) {
     if (s_consoleHandler)

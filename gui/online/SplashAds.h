@@ -19,6 +19,9 @@ public:
   // Nothing sets it.
   bool isSuppressed() const { return false; }
   int getState() const { return m_state; }
+  // The main menu has shown the ready advert. No advert list is kept on
+  // this platform, so there are no display counters to add to.
+  void recordShown() { m_state = SHOWN; }
 
 private:
   SplashAds() = default;

@@ -50,6 +50,13 @@ void Graphic::draw() {
     float x2 = canvasToScreenXf((float)getContentRight());
     float y2 = canvasToScreenYf((float)getContentBottom());
     float alpha = (float)getEffectiveAlpha();
+    if (m_scale != 1.0f) {
+      float cx = (x1 + x2) * 0.5f, cy = (y1 + y2) * 0.5f;
+      x1 = cx + (x1 - cx) * m_scale;
+      x2 = cx + (x2 - cx) * m_scale;
+      y1 = cy + (y1 - cy) * m_scale;
+      y2 = cy + (y2 - cy) * m_scale;
+    }
     if (m_partialFill)
       m_map->drawStretchedPartial(x1, y1, x2, y2, alpha, m_fillFraction);
     else

@@ -22,6 +22,10 @@ public:
   void setColour(float r, float g, float b, float a);
   // 0..1; from the first call on only that part of the picture is drawn.
   void setFillFraction(float fraction);
+  // The picture drawn at this fraction of the window's size about its
+  // centre; 1 fills it.
+  void setScale(float scale) { m_scale = scale; }
+  float getScale() const { return m_scale; }
 
   ImageMap *getImageMap() const { return m_map; }
   int getCellIndex() const { return m_cell; }
@@ -34,6 +38,7 @@ private:
   float m_r = 1.0f, m_g = 1.0f, m_b = 1.0f, m_a = 1.0f;
   bool m_partialFill = false;
   float m_fillFraction = 1.0f;
+  float m_scale = 1.0f;
 };
 
 } // namespace PGUI

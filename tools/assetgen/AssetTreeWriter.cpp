@@ -26,6 +26,8 @@
 #include "PaperclipBallArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "LogoArt.h"
+#include "MenuArt.h"
 #include "MusicArt.h"
 #include "OggVorbisWriter.h"
 #include "OfficeArt.h"
@@ -214,6 +216,8 @@ bool AssetTreeWriter::writeAll() {
   ok = writeMusic() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
   ok = waterart::writeWaterPictures(m_base, m_errors) && ok;
+  ok = writeLogoArt(m_base, m_errors) && ok;
+  ok = writeMenuTitlePictures(m_base, m_errors) && ok;
   return ok;
 }
 
@@ -242,6 +246,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : waterart::drawWaterStripArt()) cells.push_back(cell);
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -308,15 +313,15 @@ bool AssetTreeWriter::writeStrings() {
   // The spreadsheet layout the string table reads: one row per key, the key
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
-  std::vector<std::pair<const char *, const char *>> rows(std::begin(kEnglishStrings), std::end(kEnglishStrings));
-  rows.insert(rows.end(), officeStrings().begin(), officeStrings().end());
+  std::vector<std::pair<std::string, std::string>> rows(std::begin(kEnglishStrings), std::end(kEnglishStrings));
+  // Every writer's keys in one table, each list after the last.
+  auto add = [&rows](const auto &list) { rows.insert(rows.end(), list.begin(), list.end()); };
+  add(officeStrings());
+  add(catalogueStrings());
+  add(logoScreenStrings());
+  add(OfficeDemo::strings());
+  add(menuStrings());
   for (const auto &entry : rows)
-    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
-            "</Data></Cell></Row>\n";
-  for (const auto &entry : catalogueStrings())
-    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
-            "</Data></Cell></Row>\n";
-  for (const auto &entry : OfficeDemo::strings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   text += "  </Table>\n </ss:Worksheet>\n</Workbook>\n";

@@ -72,3 +72,19 @@ TEST_F(DebugLogTest, RecreatedLogTruncatesTheFileAndKeepsCounting) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DebugLogTest, ALogReopenedForTheShutdownsLastLinesKeepsTheFile) {
+  DebugLog::getInstance()->write("first");
+  DebugLog::setAppendOnNextOpen(true);
+  DebugLog::deleteInstance();
+  DebugLog::getInstance()->write("second");
+  EXPECT_EQ(contents(), "1 first\n2 second\n");
+  // Only that once.
+  DebugLog::deleteInstance();
+  DebugLog::getInstance()->write("third");
+  EXPECT_EQ(contents(), "3 third\n");
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "gui/windows/WindowTestSupport.h"
 
+#include "input/InputEvent.h"
+
 #include <string>
 #include <vector>
 
@@ -415,6 +417,99 @@ TEST_F(ControllerOnMenusTest, DeletedFocusIsForgotten) {
   delete a;
   EXPECT_EQ(nav->getFocused(), nullptr);
   nav->draw(); // nothing left to highlight
+}
+
+// The keyboard drives the same navigation as the pad.
+class MenuKeysTest : public ControllerOnMenusTest {
+protected:
+  void key(int code, bool shift = false) {
+    PGUI::InputEvent event;
+    event.kind = PGUI::InputEvent::KEY_DOWN;
+    event.key = code;
+    event.shift = shift;
+    nav->onKey(event);
+    nav->update();
+  }
+  enum { LEFT = 0, UP = 1, DOWN = 2, RIGHT = 3, RETURN = 7, TAB = 23, ESCAPE = 24 };
+};
+
+TEST_F(MenuKeysTest, FirstKeyShowsTheFocusAtOnceAndArrowsMoveIt) {
+  Pad a("a"), b("b"), c("c");
+  add(a, 10, 10);
+  add(b, 10, 100);
+  add(c, 200, 100);
+  a.setFocusPriority(10);
+  key(DOWN);
+  EXPECT_TRUE(nav->isActive()) << "no activation delay for a key";
+  EXPECT_FALSE(nav->isMouseInControl());
+  EXPECT_EQ(nav->getFocused(), &a) << "the first key only brings up the focus";
+  key(DOWN);
+  EXPECT_EQ(nav->getFocused(), &b);
+  key(RIGHT);
+  EXPECT_EQ(nav->getFocused(), &c);
+  key(LEFT);
+  EXPECT_EQ(nav->getFocused(), &b);
+  key(UP);
+  EXPECT_EQ(nav->getFocused(), &a);
+  EXPECT_EQ(a.presses + b.presses + c.presses, 0);
+}
+
+TEST_F(MenuKeysTest, TabStepsInReadingOrderAndWraps) {
+  Pad a("a"), b("b"), c("c");
+  add(c, 200, 100);
+  add(a, 10, 10);
+  add(b, 10, 100);
+  a.setFocusPriority(10);
+  key(TAB);
+  ASSERT_EQ(nav->getFocused(), &a);
+  key(TAB);
+  EXPECT_EQ(nav->getFocused(), &b);
+  key(TAB);
+  EXPECT_EQ(nav->getFocused(), &c);
+  key(TAB);
+  EXPECT_EQ(nav->getFocused(), &a) << "wraps to the first";
+  key(TAB, true);
+  EXPECT_EQ(nav->getFocused(), &c) << "Shift+Tab steps back";
+}
+
+TEST_F(MenuKeysTest, ReturnPressesTheFocusAndEscapeIsTheBackButton) {
+  Pad yes("yes"), no("no");
+  add(yes, 10, 10);
+  add(no, 100, 10);
+  yes.setFocusPriority(10);
+  no.backPriority = 10;
+  key(RETURN);
+  EXPECT_EQ(yes.presses, 1) << "Return presses the widget it brings up";
+  key(ESCAPE);
+  EXPECT_EQ(no.presses, 1);
+  EXPECT_EQ(yes.presses, 1);
+
+  nav->markTransitionRunning();
+  key(RETURN);
+  key(ESCAPE);
+  nav->clearTransitionRunning();
+  EXPECT_EQ(yes.presses + no.presses, 2) << "no presses while a transition runs";
+}
+
+TEST_F(MenuKeysTest, OtherKeysAndKeyReleasesLeaveTheMouseInControl) {
+  Pad a;
+  add(a, 10, 10);
+  PGUI::InputEvent up;
+  up.kind = PGUI::InputEvent::KEY_UP;
+  up.key = RETURN;
+  nav->onKey(up);
+  PGUI::InputEvent letter;
+  letter.kind = PGUI::InputEvent::KEY_DOWN;
+  letter.key = 25;
+  nav->onKey(letter);
+  updates(10);
+  EXPECT_FALSE(nav->isActive());
+  EXPECT_EQ(a.presses, 0);
+
+  key(RETURN);
+  ASSERT_TRUE(nav->isActive());
+  nav->onMouseUsed();
+  EXPECT_FALSE(nav->isActive()) << "the mouse takes the control back";
 }
 
 } // namespace

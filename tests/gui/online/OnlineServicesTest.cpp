@@ -101,6 +101,10 @@ TEST_F(OnlineServicesTest, AdvertsAndRequestsStayIdle) {
   ads->update();
   EXPECT_FALSE(ads->isImageReady());
   EXPECT_FALSE(ads->isSuppressed());
+  // Showing it leaves the ready state, so the menu shows it once.
+  ads->recordShown();
+  EXPECT_EQ(ads->getState(), SplashAds::SHOWN);
+  EXPECT_FALSE(ads->isImageReady());
   SplashAds::deleteInstance();
   WinHttpHelperManager::getInstance()->update();
   EXPECT_EQ(WinHttpHelperManager::getInstance()->getRequestCount(), 0u);
