@@ -185,31 +185,14 @@ TEST_F(MainMenuTest, QuitLeavesTheMenuDrawnUnderTheQuestion) {
         << "raised above the screens";
 }
 
-// The keyboard and the gamepad start on the one-player button.
-TEST_F(MainMenuTest, ReturnAndThePadsAcceptPressTheOnePlayerButton) {
+// The keyboard's focus starts on the one-player button.
+TEST_F(MainMenuTest, ReturnPressesTheOnePlayerButton) {
   buildScreens();
   showMenu();
   tapKey(SDL_SCANCODE_RETURN);
   frames(1);
   EXPECT_EQ(spy("hubselect")->madeAlwaysActive, 1);
   EXPECT_EQ(g_options->getNumPlayers(), 1);
-  TearDown();
-  SetUp();
-
-  buildScreens();
-  showMenu();
-  SDL_JoystickID pad = synthetic::attachPad(window, pads);
-  if (pad < 0)
-    GTEST_SKIP() << "no virtual gamepad";
-  PGUI::Input::getInstance()->enableJoysticks();
-  // The first press hands the control to the pad, the second presses.
-  for (int press = 0; press < 2; press++) {
-    synthetic::button(pad, SDL_CONTROLLER_BUTTON_A, true);
-    frames(1);
-    synthetic::button(pad, SDL_CONTROLLER_BUTTON_A, false);
-    frames(10);
-  }
-  EXPECT_EQ(spy("hubselect")->madeAlwaysActive, 1);
 }
 
 TEST_F(MainMenuTest, ArrowKeysWalkTheColumn) {

@@ -30,6 +30,10 @@
 #include "graphics/Shapes.h"
 #include "input/ControllerOnMenus.h"
 #include "input/Input.h"
+#include "online/FirstRunTracker.h"
+#include "online/SplashAds.h"
+#include "online/WinHttpHelperManager.h"
+#include "shell/EggTimers.h"
 #include "screens/Cheats.h"
 #include "screens/ConfirmExitWindow.h"
 #include "screens/GameStartup.h"
@@ -122,6 +126,12 @@ protected:
     Manager::deleteEngineWindow();
     PGUI::ControllerOnMenus::deleteInstance();
     PGUI::Input::deleteInstance();
+    // What the manager's update made, so that no later test sees this one's folders.
+    FirstRunTracker::deleteInstance();
+    SplashAds::deleteInstance();
+    WinHttpHelperManager::deleteInstance();
+    EggTimers::deleteInstance();
+    Timer::deleteInstance();
     Cheats::deleteInstance();
     g_cheats = nullptr;
     Options::deleteInstance();
@@ -140,6 +150,7 @@ protected:
     for (int k = 0; k < KInput::KEY_STATE_COUNT; k++)
       KInput::setKeyState(k, false);
     std::system(("rm -rf '" + dir + "'").c_str());
+    SDL_Quit();
   }
 
   // The screens of the start-up that the menu reaches, in its order.
@@ -185,13 +196,14 @@ protected:
     }
   }
 
-  // Transitions run on the real frame time: frames until that much time has
-  // passed.
+  // Transitions run on the real frame time, clamped to 0.04 s a frame:
+  // frames until that much transition time has passed.
   void waitSeconds(double seconds) {
-    uint32_t start = SDL_GetTicks();
-    while (SDL_GetTicks() - start < (uint32_t)(seconds * 1000.0)) {
+    double passed = 0.0;
+    while (passed < seconds) {
       SDL_Delay(10);
       frames(1);
+      passed += Timer::getInstance()->getFrameTime();
     }
     frames(1);
   }
