@@ -159,8 +159,10 @@ GameWindow::~GameWindow() {
   if (ScriptManager::exists()) {
     m_scriptCoroutines->clear();
     // The runner's globals would outlive it; scripts then find no runner.
-    if (live)
+    if (live) {
       ScriptManager::getInstance()->registerGameWindowScriptFunctions(nullptr);
+      ScriptManager::getInstance()->registerGameWindowFunctions(nullptr);
+    }
   }
   delete m_scriptCoroutines;
   m_scriptCoroutines = nullptr;
@@ -264,8 +266,10 @@ void GameWindow::addCanGetStuckArea(double left, double top, double right, doubl
   m_canGetStuckAreas.push_back(area);
 }
 
-void GameWindow::applyPendingGrowth(const ElementEntity &attacker) {
-  m_pendingGrowth -= attacker.growTowardsCurve(m_pendingGrowth);
+double GameWindow::applyPendingGrowth(const ElementEntity &attacker) {
+  const double taken = attacker.growTowardsCurve(m_pendingGrowth);
+  m_pendingGrowth -= taken;
+  return taken;
 }
 
 double GameWindow::getGrowthRate() const {
@@ -379,11 +383,6 @@ void GameWindow::addPointsForEating(int playerIndex, ElementEntity *eaten, doubl
 
 void GameWindow::deductDamagePoints(int playerIndex, ElementEntity *attacker) {
   m_pointsRecord->deductDamage(m_currentLevel, getPlayer(playerIndex), attacker);
-}
-
-void GameWindow::flashPlayerInjury(double strength, ElementEntity *player) {
-  if (InjuryOverlay *overlay = getInjuryOverlayForPlayer(player))
-    overlay->flash(strength);
 }
 
 Camera *GameWindow::getCamera(int index) const {

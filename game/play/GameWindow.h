@@ -35,6 +35,10 @@ class TimerDisplay;
 class TipWindow;
 class TransitionRenderer;
 class ViewTransform;
+namespace PGUI {
+class Transition;
+} // namespace PGUI
+struct lua_State;
 
 // The play screen: the one window, named "gamewindow", in which a level is
 // played. It is made once at start-up and reused by every level start. It
@@ -103,15 +107,38 @@ public:
   void markNeededImages();
   // The multi-level's "tipscriptfunction", when it names one.
   void runTipScript();
+
+  // ---- Script hooks of the multi-level and the console (GameWindowServices.cpp) ----
+  // The tip function again, then the tip window laid out anew: its texts
+  // follow the control method.
+  void showTip();
+  // The multi-level's "comicstartfunction", when it names one; then the
+  // pictures of a comic it chose are loaded.
+  void runComicStartScript();
+  // The console closed: the first player drops a target a script gave it.
+  void onConsoleClosed();
+  void notifyFirstPlayerScriptController();
   // Lets the water of the current sub-level settle before the first frame.
   void warmUpWater();
 
-  // ---- Sub-level change ----
-  // Moves the multi-level on to its next sub-level; the players stay where
-  // they are.
-  void nextSubLevel();
-  // Jumps to that sub-level of the current multi-level.
+  // ---- Sub-level change (GameWindowSubLevel.cpp) ----
+  // Moves the multi-level on to its next sub-level: the players are made
+  // anew there from their definitions and take over size, place and speed;
+  // entities of at least minCarryArea may come along through the sub-level's
+  // transition filter. placeAt puts every player at position; resuming (a
+  // resume or a jump) writes no mid-level save and resets the cameras.
+  void nextSubLevel(double minCarryArea = 0.0, bool setDisplayArea = false, bool placeAt = false,
+                    Point2D position = Point2D(), bool resuming = false);
+  // Advances until the sub-level of that name is current; a name that is
+  // not a later sub-level is logged and changes nothing.
   void startOnSubLevel(const std::string &name);
+  // The view type, art type and special-level index of the sub-level.
+  void publishLevelGlobals(Level &level);
+  // Grows the player list with empty entries as needed.
+  void setPlayer(int index, const boost::shared_ptr<ElementEntity> &entity);
+  // The players of the sub-level left behind, by player index.
+  const std::vector<boost::shared_ptr<ElementEntity>> &getPreviousPlayers() const { return m_previousPlayers; }
+  const std::vector<boost::shared_ptr<ElementEntity>> &getCarriedEntities() const { return m_carriedEntities; }
   // During a sub-level change: the transition camera looks at the
   // camera's place in the outgoing sub-level, and both view blocks are
   // filled. Nothing otherwise.
@@ -180,7 +207,8 @@ public:
   void addPendingGrowth(double amount) { m_pendingGrowth += amount; }
   double getPendingGrowth() const { return m_pendingGrowth; }
   // A hit shrinks the tracked total by the attacker's share of it.
-  void applyPendingGrowth(const ElementEntity &attacker);
+  // Returns the area taken.
+  double applyPendingGrowth(const ElementEntity &attacker);
 
   // ---- What entities hand over when they eat, hurt and die ----
   // The current sub-level's growth rate; 1 between levels.
@@ -218,7 +246,8 @@ public:
   virtual void removePoints(int points, const Point2D &position, bool forced);
   virtual void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount);
   virtual void deductDamagePoints(int playerIndex, ElementEntity *attacker);
-  // Flashes the overlay of the player's camera; other entities are ignored.
+  // Flashes the overlay of the player's camera and rumbles its gamepad;
+  // other entities are ignored (GameWindowCameras.cpp).
   virtual void flashPlayerInjury(double strength, ElementEntity *player);
   // The meal goes to the eaten display and counts; a special one counts as
   // such; the player's meal timers restart.
@@ -238,6 +267,22 @@ public:
   InjuryOverlay *getInjuryOverlayForPlayer(const ElementEntity *player) const;
   // That player's warning (0 or 1); null for any other index.
   DeadlyWarning *getDeadlyWarning(int index);
+
+  // ---- Cameras (GameWindowCameras.cpp) ----
+  // Once a live frame, after the world's step: in split screen camera i
+  // follows player i alone; otherwise camera 0 follows the whole list.
+  void updateCameras();
+  // Chases the centre of the listed players, aims at the zoom of player
+  // index's size and, for two or more players, keeps them all in view.
+  void updateCamera(Camera &camera, const std::vector<boost::shared_ptr<ElementEntity>> &players, int index);
+  // Where a camera heads: the centre of the box around the players.
+  Point2D getCameraTarget() const { return getPlayersCentre(); }
+  Point2D getCameraTarget(const std::vector<boost::shared_ptr<ElementEntity>> &players) const {
+    return getPlayersCentre(players);
+  }
+  // Players of a shared view slow down near its edges and are moved back
+  // inside when they are past one; players without a body stay as they are.
+  void keepPlayersInView(const Camera &camera, const std::vector<boost::shared_ptr<ElementEntity>> &players);
 
   // ---- Head-up display ----
   // The root of every HUD widget, over the whole screen with its own
@@ -331,6 +376,93 @@ public:
   // messages.
   void updateLevelScripts();
 
+  // ---- Script globals ----
+  // The play screen's Lua globals, each bound to this screen and named
+  // as its member without the "lua" (luaGetPlayerPos is getPlayerPos).
+  // They read their arguments by position and raise no Lua errors: what
+  // they need and is missing (a level, a camera, a player entry, a name
+  // that is no text) gives the defaults and changes nothing. [player] is an
+  // optional first number, rounded and clamped to the players.
+  // Tip window (GameWindowScriptTip.cpp)
+  int luaClearTipVars(lua_State *state);
+  int luaSetTipTitle(lua_State *state);
+  int luaSetTipText(lua_State *state);
+  int luaSetTipImage(lua_State *state);
+  int luaTipAddEatEntity(lua_State *state);
+  int luaTipAddDontEatEntity(lua_State *state);
+  int luaActivateTipWindow(lua_State *state);
+  int luaIsTipWindowVisible(lua_State *state);
+  // Players (GameWindowScriptPlayers.cpp)
+  int luaGetNumPlayers(lua_State *state);
+  int luaGet2PlayerControl(lua_State *state);
+  int luaGetPlayerArea(lua_State *state);
+  int luaGetBiggestGreyGooArea(lua_State *state);
+  int luaGetPlayerAnimalName(lua_State *state);
+  int luaGetPlayerCollideRadius(lua_State *state);
+  int luaGetPlayerPos(lua_State *state);
+  int luaGetPlayerVel(lua_State *state);
+  int luaSetPlayerVel(lua_State *state);
+  int luaGetAPlayerVelChangedBy(lua_State *state);
+  int luaSetPlayerEntityGoThroughEdge(lua_State *state);
+  int luaSetPlayerPaperclipBaseColour(lua_State *state);
+  int luaSetPlayerTractorBeamColour(lua_State *state);
+  int luaPlayerAddEntityReactionLargerSensorNoneEvenAgainstEat(lua_State *state);
+  int luaSetOverridePlayerEating(lua_State *state);
+  int luaSetAllowAirControl(lua_State *state);
+  int luaPlayerEatenSound(lua_State *state);
+  int luaPlayerDamageSound(lua_State *state);
+  int luaPlayerVictorySound(lua_State *state);
+  int luaPlayerYumYumSound(lua_State *state);
+  // Music, sub-levels, specials and points (GameWindowScriptLevel.cpp)
+  int luaAddAllowedSong(lua_State *state);
+  int luaSetRepeatSameSong(lua_State *state);
+  int luaGetCurrentSongName(lua_State *state);
+  int luaNextInMultiLevel(lua_State *state);
+  int luaStartOnSubLevel(lua_State *state);
+  int luaSetNextLevelTriggerArea(lua_State *state);
+  int luaGetLevelBounds(lua_State *state);
+  int luaIsUnderwaterLevel(lua_State *state);
+  int luaIsLevelDeadly(lua_State *state);
+  int luaIsLevelEffectDeadly(lua_State *state);
+  int luaIsFirstWorldVersion(lua_State *state);
+  int luaSetMoreVisibleHelperArrow(lua_State *state);
+  int luaGetDefinedAreaPoint(lua_State *state);
+  int luaCountNumEntity(lua_State *state);
+  int luaAddCanGetStuckArea(lua_State *state);
+  int luaAddScriptedEntityEmitting(lua_State *state);
+  int luaRemoveScriptedEntityEmitting(lua_State *state);
+  int luaSetFailedByScript(lua_State *state);
+  int luaSetDontPlayVictoryExplosionsAndSound(lua_State *state);
+  int luaAddSpecialEntityEaten(lua_State *state);
+  int luaGetSpecialEntitiesEatenLevel(lua_State *state);
+  int luaGetNumSpecialsInLevel(lua_State *state);
+  int luaGetNumSpecialsMoreToBeatLevel(lua_State *state);
+  int luaAddPoints(lua_State *state);
+  int luaAddPointsForcePopup(lua_State *state);
+  int luaAddPointsNoPopUp(lua_State *state);
+  int luaRemovePoints(lua_State *state);
+  int luaRemovePointsForcePopup(lua_State *state);
+  int luaGetScore(lua_State *state);
+  // Views, tutorial arrows, particle bursts and times (GameWindowScriptViews.cpp)
+  int luaGetViewExtents(lua_State *state);
+  int luaGetViewExtentsAllCameras(lua_State *state);
+  int luaGetViewBottomExtentAllCameras(lua_State *state);
+  int luaCreateTutArrow(lua_State *state);
+  int luaAddTutArrowPoint(lua_State *state);
+  int luaRemoveTutArrow(lua_State *state);
+  int luaCreateCornParticles(lua_State *state);
+  int luaCreateHockeyGoalParticles(lua_State *state);
+  int luaCreateSubExplodeParticles(lua_State *state);
+  int luaCreateSubSmokeParticles(lua_State *state);
+  int luaCreateTreeCutDownParticles(lua_State *state);
+  int luaGetLevelTime(lua_State *state);
+  int luaGetSubLevelTime(lua_State *state);
+  int luaGetTimeSinceUsingKeyboard(lua_State *state);
+  int luaGetTimeSinceUsingGamepad(lua_State *state);
+  int luaGetLastLevelUsingMouseTime(lua_State *state);
+  int luaGetLastLevelUsingKeyboardTime(lua_State *state);
+  int luaGetLastLevelUsingGamepadTime(lua_State *state);
+
   // ---- Boost tip and failure tests (GameWindowBoostTip.cpp, GameWindowFailure.cpp) ----
   // Once every player has stopped steering for a while on a sub-level of
   // the two lists, the level script "boostTipLaterInGame" may show a hint.
@@ -344,6 +476,51 @@ public:
   // True when no player can ever grow again on this sub-level. It looks
   // once per ten seconds without a meal.
   bool isNothingSmallerLeft();
+
+  // ---- Frame of play (GameWindowFrame.cpp) ----
+  // While no other device was used early in the first run, mouse motion
+  // that looks like touch input offers the tablet controls.
+  void checkForTouchMouse();
+  int getTouchSuspicion() const { return m_similarMouseMoves; }
+  void setTouchSuspicion(int value) { m_similarMouseMoves = value; }
+  // During a sub-level change the players' copies in the sub-level left
+  // behind follow them; afterwards the carried parts are let go.
+  void keepPreviousPlayersInStep();
+
+  // ---- Level end (GameWindowLevelEnd.cpp) ----
+  // A sub-level's area or specials trigger moves on or wins the level.
+  void checkSubLevelTriggers();
+  // The won and failed timers, the specials victory and the failure test.
+  void updateLevelEndTimers();
+  // Half a second after the end: the comic, credits, victory or failure
+  // window.
+  void runLevelEndActions();
+  void playVictoryBurst();
+  // Particles of the burst for an outline of that length, clamped to
+  // 20..300 (15..200 in clay).
+  static int burstParticleCount(double perimeter, bool clay, bool paperclip);
+  // Drops the run's mid-level record for that difficulty and player count.
+  void clearMidLevelSave(bool writeNow, int difficulty);
+  void openVictoryWindow();
+  void onTransitionFinished(bool endsVisible) override;
+  double getWonTime() const { return m_timeSinceWon; }
+  double getFailTime() const { return m_timeSinceFailed; }
+  bool isComicPending() const { return m_comicAfterFade; }
+  bool isCreditsPending() const { return m_creditsAfterFade; }
+  bool isVictoryWindowPending() const { return m_victoryAfterFade; }
+  // A level script ends the level as lost with that string key.
+  void setFailedByScript(const std::string &key) {
+    m_failedByScript = true;
+    m_scriptFailText = key;
+  }
+
+  // ---- Two-player growth sharing (GameWindowGrowth.cpp) ----
+  // The biggest living player grows to what one player would have reached.
+  void updateSharedGrowth();
+  // Every 5 s a smaller player that nothing is small enough for any more
+  // is lifted to the smallest edible size.
+  void rescueStuckPlayer();
+  double getRescueTimer(int index) const { return m_catchUpTimers[index == 1 ? 1 : 0]; }
 
   // ---- Drawing (GameWindowDraw.cpp) ----
   // Each camera's view in the fifteen passes, then its overlays and the
@@ -383,6 +560,8 @@ protected:
     HUD
   };
   virtual void drawStep(DrawStep step, int index, const ViewTransform &view);
+  // The injury rumble of gamepad pad.
+  virtual void rumblePad(int pad, double strength, double seconds);
   // One pass of both sub-levels by that renderer.
   virtual void drawTransition(const TransitionRenderer &renderer, double progress, Camera *camera,
                               int pass);
@@ -478,11 +657,24 @@ protected:
   TimerDisplay *m_lentTimerDisplay = nullptr; // not owned
 
 private:
+  // The [player] entry a global means, and its index; the entry may be empty.
+  int scriptPlayerIndex(lua_State *state) const;
+  boost::shared_ptr<ElementEntity> scriptPlayer(lua_State *state) const;
+  // A particle burst of the scripts from the first pool.
+  enum ScriptBurst { CORN_BURST, HOCKEY_GOAL_BURST, SUB_EXPLODE_BURST, SUB_SMOKE_BURST, TREE_CUT_DOWN_BURST };
+  void scriptParticleBurst(ScriptBurst burst, const Point2D &at, double size);
+
   void createHud();
   void deleteHudWidget(PGUI::Window *widget);
   // Step 17 of the level start for player i; false when it was skipped.
   bool startPlayer(int index);
   void placeCamerasAtStart();
+  // Step 5 of the sub-level change for player i.
+  void carryPlayerOver(int index, bool moveToStart, const Point2D &startOffset, double ratio,
+                       bool setDisplayArea, bool placeAt, const Point2D &position, Level *previous);
+  void carryEntitiesOver(Level *previous, double minCarryArea, double ratio);
+  // Freezes play behind a fade-out of the play screen.
+  void freezeForLevelEnd(PGUI::Transition *fade);
   void resumeMidLevel();
 
   static GameWindow *s_instance;
@@ -493,3 +685,6 @@ private:
 bool isBareLevelName(const std::string &name);
 // Position of a sub-level name in the special sub-levels, -1 when absent.
 int specialLevelIndex(const std::string &name);
+// The number of sub-levels in the multi-level file of that bare name; 0
+// for any other name or a file that does not load.
+int countMultiLevelSubLevels(const std::string &name);

@@ -1,8 +1,12 @@
 // The play screen as a window: its frame of play, its key and button
-// handlers, the pause, and the least moves between sub-levels.
+// handlers, the pause and the touch check.
 
 #include "play/GameWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/MidLevelProgress.h"
 #include "core/Options.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptableEntities.h"
@@ -10,15 +14,15 @@
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
-#include "entity/water/WaterAreaList.h"
 #include "graphics/Shapes.h"
 #include "input/Input.h"
 #include "input/InputEvent.h"
+#include "online/PellamSteamworks.h"
 #include "play/HelperArrows.h"
 #include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
-#include "play/SubLevelGlobals.h"
 #include "play/TimerDisplay.h"
+#include "screens/GamePaused.h"
 #include "screens/PauseButton.h"
 #include "screens/SwitchToTabletWindow.h"
 #include "shell/Manager.h"
@@ -35,13 +39,39 @@ void log(const std::string &text) { DebugLog::getInstance()->write(text); }
 const int KEY_ESCAPE = 24;
 const int KEY_P = 40;
 const double MIN_GROWTH_SHOWN = 10.0;
+const int TOUCH_CONTROL = 2;
+const int TOUCH_OFFER_COUNT = 60;
+const int TOUCH_ANSWERED = -1000;
+const double TOUCH_CHECK_TIME = 20.0;
+const double BIG_MOUSE_MOTION = 40.0;
+const double SIMILAR_MOUSE_MOTION = 2.0;
 
-// The step the game clock publishes for this frame.
+// The step the game clock publishes for this frame, read afresh each time.
 double frameStep() { return g_stepTime; }
 
 void setRelativeMouse(bool on) {
   if (PGUI::Input::exists())
     PGUI::Input::getInstance()->setRelativeMouseMode(on);
+}
+
+int effectiveControlMethod() {
+  const Options *options = Options::peekInstance();
+  return options ? options->getEffectiveControlMethod() : 0;
+}
+
+// The store client's overlay over the game.
+bool isStoreOverlayShown() {
+  if (!Manager::exists())
+    return false;
+  const PGUI::PellamSteamworks *steam = Manager::getInstance()->getSteamworks();
+  return steam && steam->isOverlayShown();
+}
+
+bool wasStartPressed() {
+  if (!PGUI::Input::exists())
+    return false;
+  const PGUI::Input *input = PGUI::Input::getInstance();
+  return input->wasStartPressed(0) || input->wasStartPressed(1);
 }
 
 } // namespace
@@ -83,6 +113,8 @@ void GameWindow::pause() {
       transition->setDuration(0.3);
       paused->setTransition(transition);
       paused->setAlwaysActive(true);
+      if (GamePaused *menu = dynamic_cast<GamePaused *>(paused))
+        menu->layoutButtons();
       Manager::getInstance()->bringWindowToFrontByName("gamepaused");
     }
   }
@@ -101,125 +133,159 @@ void GameWindow::setPaused(bool paused) {
   setAlwaysActive(true);
   if (m_tipShown || (m_switchToTabletWindow && m_switchToTabletWindow->isVisible()))
     return;
-  const Options *options = Options::peekInstance();
-  if (options && options->getEffectiveControlMethod() == 0)
+  if (effectiveControlMethod() == 0)
     setRelativeMouse(true);
+  notifyFirstPlayerScriptController();
 }
 
-// The frame of play over what the play screen has so far: the time keeping,
-// the world step, the scripts and effects, the cameras and the HUD.
+// The frame of play, in its fixed order. A hidden screen does nothing; a
+// frozen one (paused, a tip, the tablet offer) only keeps its points shown.
 void GameWindow::updateSelf() {
   PGUI::Window::updateSelf();
   Shapes::getInstance()->clearDelayedShapes();
   if (!isVisible())
     return;
 
-  const bool tabletOffer = m_switchToTabletWindow && m_switchToTabletWindow->isVisible();
-  if (!m_paused && !m_tipShown && !tabletOffer && m_multiLevel && m_currentLevel)
-    updateBoostTip();
-  const bool frozen = m_paused || m_tipShown || tabletOffer;
-  if (!frozen && m_multiLevel && m_currentLevel) {
-    const double dt = frameStep();
-    m_playTime += dt;
-    m_timeSinceKeyboard += dt;
-    m_timeSinceGamepad += dt;
-    if (!m_won) {
-      m_levelTime += dt;
-      m_subLevelTime += dt;
-      m_timeSinceBoostTip += dt;
+  if (m_switchToTabletWindow && m_switchToTabletWindow->isVisible() && m_switchToTabletWindow->isAnswered()) {
+    if (m_switchToTabletWindow->isTabletChosen())
+      Options::getInstance()->setControlMethod(TOUCH_CONTROL);
+    m_switchToTabletWindow->setVisible(false);
+    if (effectiveControlMethod() == 0)
+      setRelativeMouse(true);
+    m_similarMouseMoves = TOUCH_ANSWERED;
+  }
+
+  const bool live = m_multiLevel && m_currentLevel;
+  auto tabletShown = [this] { return m_switchToTabletWindow && m_switchToTabletWindow->isVisible(); };
+  if (!m_paused && live) {
+    if (!m_tipShown && isStoreOverlayShown()) {
+      pause();
+      return;
     }
-    if (m_won)
-      m_timeSinceWon += dt;
-    if (m_failed)
-      m_timeSinceFailed += dt;
-    if (!m_multiLevel->isInTransition())
-      m_carriedEntities.clear();
+    if (!m_tipShown && !tabletShown())
+      updateBoostTip();
+    if (!m_paused) {
+      if (!m_tipShown && !tabletShown())
+        checkForTouchMouse();
+      if (!m_tipShown && !tabletShown()) {
+        const double dt = frameStep();
+        // Time keeping.
+        m_playTime += dt;
+        m_timeSinceKeyboard += dt;
+        m_timeSinceGamepad += dt;
+        if (Options *options = Options::peekInstance())
+          options->addInGameTime();
+        keepPreviousPlayersInStep();
+        double fudge = m_currentLevel->getFudge();
+        if (m_multiLevel->isInTransition()) {
+          Level *previous = m_multiLevel->getPreviousLevel();
+          const double p = m_multiLevel->getTransitionProgress();
+          fudge = previous ? (1.0 - p) * previous->getFudge() + p * m_currentLevel->getFudge() : 1.0;
+        }
+        getLevelStatus()->setFudgeFactor(fudge);
+        MidLevelProgress::getInstance()->update();
+        updateSharedGrowth();
+        m_pauseButton->setVisible(effectiveControlMethod() == TOUCH_CONTROL);
+        if (!m_won) {
+          m_levelTime += dt;
+          m_subLevelTime += dt;
+          m_timeSinceBoostTip += dt;
+        }
 
-    m_multiLevel->update();
-    m_deadlyWarnings[0].clearMarkers();
-    m_deadlyWarnings[1].clearMarkers();
-    for (size_t i = 0; i < m_players.size() && i < 2; ++i)
-      if (m_players[i])
-        m_playerVelocities[i] = m_players[i]->getLinearVelocity();
-    if (ElementEngine *engine = m_currentLevel->getElementEngine())
-      engine->update(m_cameras.data(), (int)m_cameras.size());
-    ScriptableEntities::getInstance()->update();
-    for (HelperArrows *arrows : m_helperArrows)
-      arrows->update();
+        // The world step.
+        m_multiLevel->update();
+        m_deadlyWarnings[0].clearMarkers();
+        m_deadlyWarnings[1].clearMarkers();
+        for (size_t i = 0; i < m_players.size() && i < 2; ++i)
+          if (m_players[i])
+            m_playerVelocities[i] = m_players[i]->getLinearVelocity();
+        if (ElementEngine *engine = m_currentLevel->getElementEngine())
+          engine->update(m_cameras.data(), (int)m_cameras.size());
+        ScriptableEntities::getInstance()->update();
+        for (HelperArrows *arrows : m_helperArrows)
+          arrows->update();
 
-    double biggest = MIN_GROWTH_SHOWN;
-    bool anyDead = false;
-    for (const boost::shared_ptr<ElementEntity> &player : m_players) {
-      if (!player)
-        continue;
-      if (HelperArrows::isDead(*player))
-        anyDead = true;
-      biggest = std::max(biggest, player->getArea());
+        // Level progress.
+        checkSubLevelTriggers();
+        bool anyDead = false;
+        double biggest = MIN_GROWTH_SHOWN;
+        for (const boost::shared_ptr<ElementEntity> &player : m_players) {
+          if (!player)
+            continue;
+          anyDead = anyDead || HelperArrows::isDead(*player);
+          biggest = std::max(biggest, player->getArea());
+        }
+        if (anyDead)
+          m_deadTime += frameStep();
+        getLevelStatus()->updateGrowth(biggest, getFirstGooStartPlayerType());
+        getLevelStatus()->setEatenCount(m_specialsEatenInLevel);
+        if (m_timed)
+          getTimerDisplay()->setTime(m_levelTime);
+        updateLevelScripts();
+        m_particlePool->update();
+        m_secondParticlePool->update();
+        m_groundPrints->update();
+        updateTutorialArrows(m_tutorialArrows);
+        updateLevelEndTimers();
+        if (!getTransition())
+          runLevelEndActions();
+        if (wasStartPressed())
+          pause();
+        updateCameras();
+      }
     }
-    if (anyDead)
-      m_deadTime += dt;
-    m_levelStatus->updateGrowth(biggest, getFirstGooStartPlayerType());
-    m_levelStatus->setEatenCount(m_specialsEatenInLevel);
-    if (m_timed)
-      m_timerDisplay->setTime(m_levelTime);
-
-    updateLevelScripts();
-    m_particlePool->update();
-    m_secondParticlePool->update();
-    m_groundPrints->update();
-    updateTutorialArrows(m_tutorialArrows);
-    // The level-end actions that follow a failure join with the level end.
-    if (!m_won && !m_failed && checkFailure())
-      m_failed = true;
   }
 
   if (m_won)
-    m_levelStatus->setLevelComplete();
+    getLevelStatus()->setLevelComplete();
   m_pointsRecord->update();
-  m_timerDisplay->setPoints(m_pointsRecord->getPoints());
+  getTimerDisplay()->setPoints(m_pointsRecord->getPoints());
 }
 
-void GameWindow::nextSubLevel() {
-  if (!m_multiLevel || !m_multiLevel->hasNextLevel())
+void GameWindow::checkForTouchMouse() {
+  const Options *options = Options::peekInstance();
+  if (!options || options->getProbablyTablet() || options->getEffectiveControlMethod() != 0 ||
+      options->getTotalInGameTime() >= TOUCH_CHECK_TIME || m_keyboardUsed || m_gamepadUsed)
     return;
-  if (m_currentLevel)
-    ScriptableEntities::getInstance()->removeEntitiesOfLevel(m_currentLevel);
-  m_canGetStuckAreas.clear();
-  m_multiLevel->startNextLevel();
-  m_currentLevel = m_multiLevel->getCurrentLevel();
-  if (!m_currentLevel)
-    return;
-  if (WaterAreaList *water = m_currentLevel->getWaterManager())
-    water->startAreas();
-  warmUpWater();
-  m_specialLevelIndex = specialLevelIndex(m_currentLevel->getName());
-  SubLevelGlobals::set(m_currentLevel->getViewType(), m_currentLevel->getArtType(), m_specialLevelIndex);
-  for (Camera *camera : m_cameras)
-    camera->setLevel(m_currentLevel);
-  // The players stay where they are: each carries over as it is, and its
-  // effects take the new sub-level's coordinates.
-  for (const boost::shared_ptr<ElementEntity> &player : m_players)
-    if (player)
-      player->setParticlesConverted(true);
-  m_particlePool->convertLevelPositions(m_multiLevel);
-  m_secondParticlePool->convertLevelPositions(m_multiLevel);
-  m_groundPrints->convertLevelPositions(m_multiLevel);
-  m_specialsEatenInSubLevel = 0;
-  m_subLevelTime = 0.0;
-  m_timeSinceBoostTip = 1000.0;
-  findBoostTipAlwaysLevels();
-  findBoostTipOnceLevels();
-  clearTutorialArrows(m_tutorialArrows);
-  startLevelScript(m_currentLevel);
+  Point2D motion;
+  if (PGUI::Input::exists()) {
+    const PGUI::Input *input = PGUI::Input::getInstance();
+    motion = Point2D(input->getRelativeMotionX(), input->getRelativeMotionY());
+  }
+  if (std::hypot(motion.x, motion.y) > BIG_MOUSE_MOTION) {
+    log("big mouse");
+    if (std::hypot(motion.x - m_lastMouseMove.x, motion.y - m_lastMouseMove.y) < SIMILAR_MOUSE_MOTION) {
+      log("similar mouse");
+      ++m_similarMouseMoves;
+    }
+  }
+  if (m_similarMouseMoves > TOUCH_OFFER_COUNT) {
+    m_switchToTabletWindow->setVisible(true);
+    setRelativeMouse(false);
+  }
+  m_lastMouseMove = motion;
 }
 
-void GameWindow::startOnSubLevel(const std::string &name) {
-  Level *current = m_multiLevel ? m_multiLevel->getCurrentLevel() : nullptr;
-  if (current && current->getName() == name)
+void GameWindow::keepPreviousPlayersInStep() {
+  if (!m_multiLevel || !m_multiLevel->isInTransition()) {
+    m_carriedEntities.clear();
     return;
-  // Moving the players into a later sub-level joins with the sub-level
-  // change; until then the run resumes on the first one.
-  log("startOnSubLevel: " + name + " is not the first sub-level; the run starts on the first");
+  }
+  if (m_previousPlayers.size() == m_players.size() && !m_players.empty()) {
+    for (size_t i = 0; i < m_players.size(); ++i) {
+      const boost::shared_ptr<ElementEntity> &copy = m_previousPlayers[i];
+      const boost::shared_ptr<ElementEntity> &player = m_players[i];
+      if (!copy || !player)
+        continue;
+      copy->setPosition(m_multiLevel->convertPointToPreviousLevel(player->getPosition()));
+      copy->setAngle(player->getAngle());
+      copy->setFlipY(player->getFlipY());
+      copy->updateTentacles();
+    }
+  }
+  for (const boost::shared_ptr<ElementEntity> &carried : m_carriedEntities)
+    if (carried)
+      carried->update();
 }
 
 void GameWindow::prepareTransitionView(Camera *camera) {

@@ -20,11 +20,19 @@ public:
   bool isSet() const { return !m_baseName.empty(); }
   const std::string &getBaseName() const { return m_baseName; }
   int getPanelCount() const { return m_panelCount; }
-  void clear() { m_baseName.clear(); }
+  void clear() {
+    m_baseName.clear();
+    m_loaded = false;
+  }
+  // The panels' pictures join with the comic screen; until then loading
+  // only marks the comic loaded.
+  void loadImages() { m_loaded = isSet(); }
+  bool isLoaded() const { return m_loaded; }
   GameWindow *getOwner() const { return m_owner; }
 
 private:
   GameWindow *m_owner;
   std::string m_baseName;
   int m_panelCount = 0;
+  bool m_loaded = false;
 };

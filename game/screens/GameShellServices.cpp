@@ -5,6 +5,7 @@
 #include "core/audio/MusicSystem.h"
 #include "entity/looks/ParticleEngine.h"
 #include "entity/water/WaterTileImages.h"
+#include "play/GameWindow.h"
 #include "screens/Cheats.h"
 #include "screens/DisplayModes.h"
 #include "screens/GameStartup.h"
@@ -47,4 +48,14 @@ void GameShellServices::deleteStartupLoadingText() { StartupLoadingImage::delete
 
 bool GameShellServices::hasDisplayMode(int width, int height, int depth, bool windowed) const {
   return DisplayModes::getInstance()->hasMode(width, height, depth, windowed);
+}
+
+void GameShellServices::showGameTip() {
+  if (GameWindow *gameWindow = GameWindow::getInstance())
+    gameWindow->showTip();
+}
+
+void GameShellServices::consoleCloseAction() {
+  if (GameWindow *gameWindow = GameWindow::getInstance())
+    gameWindow->onConsoleClosed();
 }

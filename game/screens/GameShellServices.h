@@ -25,4 +25,8 @@ public:
   void deleteStartupLoadingText() override;
 
   bool hasDisplayMode(int width, int height, int depth, bool windowed) const override;
+
+  // Forwarded to the play screen while one exists.
+  void showGameTip() override;
+  void consoleCloseAction() override;
 };

@@ -3,6 +3,7 @@
 #include "screens/PowerHats.h"
 
 #include <string>
+#include <vector>
 
 #include "text/AndroidFontOffsets.h"
 #include "shell/CheatAccess.h"
@@ -14,6 +15,7 @@
 #include "shell/ScriptAccess.h"
 #include "shell/SettingsAccess.h"
 #include "online/SplashAds.h"
+#include "online/SteamApi.h"
 #include "online/WinHttpHelperManager.h"
 #include "core/DifficultyCurveManager.h"
 #include "core/audio/IntroLoop.h"
@@ -42,7 +44,34 @@
 #include "play/UnitConverter.h"
 #include "screens/CheatFlags.h"
 #include "screens/Cheats.h"
+#include "screens/ChangePlayerWindow.h"
+#include "screens/ComicWindow.h"
+#include "screens/ConfirmExitWindow.h"
+#include "screens/ContinueLevelWindow.h"
+#include "screens/ControlsWindow.h"
+#include "screens/CreditsWindow.h"
+#include "screens/DeletePlayerWindow.h"
+#include "screens/DifficultyWindow.h"
 #include "screens/DisplayModes.h"
+#include "screens/DisplayWindow.h"
+#include "screens/DisplayWindowIOS.h"
+#include "screens/EnterNameWindow.h"
+#include "screens/FailureWindow.h"
+#include "screens/GallerySelectWindow.h"
+#include "screens/GalleryWindow.h"
+#include "screens/GamePaused.h"
+#include "screens/HubSelect.h"
+#include "screens/LevelLoadingWindow.h"
+#include "screens/LevelSelect.h"
+#include "screens/LoadingDisplay.h"
+#include "screens/LogoScreens.h"
+#include "screens/MainMenu.h"
+#include "screens/OptionsWindow.h"
+#include "screens/PlayLevelWindow.h"
+#include "screens/SoundWindow.h"
+#include "screens/SplashAdWindow.h"
+#include "screens/VictoryWindow.h"
+#include "windows/Transition.h"
 #include "world/CombineEffects.h"
 
 Options *g_options = nullptr;
@@ -52,15 +81,54 @@ namespace {
 
 OptionsSettings s_optionsSettings;
 CheatFlags s_cheatFlags;
-// The screens, made hidden in the order of the screen table and deleted in
-// the same order.
-GameWindow *s_gameWindow = nullptr;
+// One slot per screen, in the order the screens are made, added to the
+// root window and deleted. The world-select screen says goodbye under its
+// class's name.
+struct ScreenSlot {
+  const char *createWord;
+  const char *deleteWord;
+  PGUI::Window *(*make)();
+  PGUI::Window *window;
+};
+
+template <typename T> PGUI::Window *make() { return new T(); }
+
+ScreenSlot s_screens[] = {
+    {"LogoScreen", "LogoScreen", make<LogoScreens>, nullptr},
+    {"MainMenu", "MainMenu", make<MainMenu>, nullptr},
+    {"PlayLevelWindow", "PlayLevelWindow", make<PlayLevelWindow>, nullptr},
+    {"ContinueLevelWindow", "ContinueLevelWindow", make<ContinueLevelWindow>, nullptr},
+    {"GameWindow", "GameWindow", make<GameWindow>, nullptr},
+    {"LevelSelect", "LevelSelect", make<LevelSelect>, nullptr},
+    {"WorldSelect", "HubSelect", make<HubSelect>, nullptr},
+    {"LevelLoadingWindow", "LevelLoadingWindow", make<LevelLoadingWindow>, nullptr},
+    {"GamePaused", "GamePaused", make<GamePaused>, nullptr},
+    {"SplashAdWindow", "SplashAdWindow", make<SplashAdWindow>, nullptr},
+    {"ComicWindow", "ComicWindow", make<ComicWindow>, nullptr},
+    {"CreditsWindow", "CreditsWindow", make<CreditsWindow>, nullptr},
+    {"VictoryWindow", "VictoryWindow", make<VictoryWindow>, nullptr},
+    {"FailureWindow", "FailureWindow", make<FailureWindow>, nullptr},
+    {"OptionsWindow", "OptionsWindow", make<OptionsWindow>, nullptr},
+    {"DifficultyWindow", "DifficultyWindow", make<DifficultyWindow>, nullptr},
+    {"GallerySelectWindow", "GallerySelectWindow", make<GallerySelectWindow>, nullptr},
+    {"GalleryWindow", "GalleryWindow", make<GalleryWindow>, nullptr},
+    {"DisplayWindow", "DisplayWindow", make<DisplayWindow>, nullptr},
+    {"DisplayWindowIOS", "DisplayWindowIOS", make<DisplayWindowIOS>, nullptr},
+    {"SoundWindow", "SoundWindow", make<SoundWindow>, nullptr},
+    {"ControlsWindow", "ControlsWindow", make<ControlsWindow>, nullptr},
+    {"EnterNameWindow", "EnterNameWindow", make<EnterNameWindow>, nullptr},
+    {"ChangePlayerWindow", "ChangePlayerWindow", make<ChangePlayerWindow>, nullptr},
+    {"DeletePlayerWindow", "DeletePlayerWindow", make<DeletePlayerWindow>, nullptr},
+    {"ConfirmExitWindow", "ConfirmExitWindow", make<ConfirmExitWindow>, nullptr},
+};
 
 void log(const std::string &text) { DebugLog::getInstance()->write(text); }
 
 } // namespace
 
 void createGameWindows() {
+  // Without a Steam client the game runs on alone.
+  PGUI::steamApiInit();
   Manager::setScreenMetrics(1920, 1080, 100);
   Manager::setScreenInsets(0, 0, 0, 0);
   Manager::computeUiScale();
@@ -107,13 +175,24 @@ void createGameWindows() {
   MidLevelProgress::getInstance()->load(active, "");
   LevelProgress::getInstance()->load(active, "");
 
-  // The screens join here as they are built.
-  log("Create GameWindow");
-  s_gameWindow = new GameWindow();
-  s_gameWindow->setVisible(false);
+  for (ScreenSlot &slot : s_screens) {
+    log(std::string("Create ") + slot.createWord);
+    slot.window = slot.make();
+    slot.window->setVisible(false);
+  }
 
   log("Add All Windows");
-  manager->addWindow(s_gameWindow);
+  for (ScreenSlot &slot : s_screens)
+    manager->addWindow(slot.window);
+
+  // The logo screen shows at once and takes the input.
+  PGUI::Window *logos = s_screens[0].window;
+  PGUI::Transition *first = new PGUI::Transition();
+  first->setType(PGUI::Transition::STILL_SHOW);
+  first->setDuration(0.0);
+  logos->setTransition(first);
+  logos->setAlwaysActive(true);
+
   manager->cacheMainWindows();
 }
 
@@ -130,10 +209,12 @@ void destroyGameWindows() {
   LevelProgress::getInstance()->unload();
   Profiles::getInstance()->writeXML();
 
-  log("Delete GameWindow");
-  // The screen leaves the root window as it goes.
-  delete s_gameWindow;
-  s_gameWindow = nullptr;
+  for (ScreenSlot &slot : s_screens) {
+    log(std::string("Delete ") + slot.deleteWord);
+    // Each screen leaves the root window as it goes.
+    delete slot.window;
+    slot.window = nullptr;
+  }
 
   // Every line keeps its place in the teardown; the singletons that later
   // parts of the game add are deleted at their line.
@@ -174,6 +255,7 @@ void destroyGameWindows() {
   log("Delete CombineEffects Instance");
   CombineEffects::deleteInstance();
   log("Delete LoadingDisplay Instance");
+  LoadingDisplay::deleteInstance();
   log("Delete WavePoolEngines Instance");
   log("Delete AndroidFontOffsets Instance");
   AndroidFontOffsets::deleteInstance();
@@ -210,9 +292,12 @@ void destroyGameWindows() {
   log("Delete FirstRunTracker");
   FirstRunTracker::deleteInstance();
   log("Delete Manager");
-  // The manager closes the debug log: nothing may write to it afterwards.
+  // The manager closes the debug log; the advert's line reopens it at its
+  // end.
   Manager::deleteInstance();
+  SplashAdWindow::openChosenAdvert();
   Manager::deleteEngineWindow();
+  PGUI::steamApiShutdown();
 }
 
 void onGlobalKey(const PGUI::InputEvent &event) {

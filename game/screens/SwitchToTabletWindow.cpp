@@ -1,5 +1,7 @@
 #include "screens/SwitchToTabletWindow.h"
 
+#include "shell/Timer.h"
+
 SwitchToTabletWindow::SwitchToTabletWindow(PGUI::CanvasScaler *scaler)
     : PGUI::FancyWindow(scaler, 1, false, "") {
   setName("switchtotabletwindow");
@@ -15,3 +17,27 @@ SwitchToTabletWindow::SwitchToTabletWindow(PGUI::CanvasScaler *scaler)
 }
 
 SwitchToTabletWindow::~SwitchToTabletWindow() = default;
+
+void SwitchToTabletWindow::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    m_tabletChosen = false;
+    m_mouseChosen = false;
+    m_shownTime = 0.0;
+  }
+  PGUI::FancyWindow::setVisible(visible);
+}
+
+void SwitchToTabletWindow::answer(bool tablet) {
+  if (m_shownTime <= 0.75)
+    return;
+  if (tablet)
+    m_tabletChosen = true;
+  else
+    m_mouseChosen = true;
+}
+
+void SwitchToTabletWindow::updateSelf() {
+  PGUI::FancyWindow::updateSelf();
+  if (isVisible())
+    m_shownTime += g_stepTime;
+}

@@ -16,6 +16,14 @@ public:
 
   bool isTabletChosen() const { return m_tabletChosen; }
   bool isMouseChosen() const { return m_mouseChosen; }
+  bool isAnswered() const { return m_tabletChosen || m_mouseChosen; }
+  // Showing it forgets the last answers.
+  void setVisible(bool visible) override;
+  // A button's answer counts only once the window has been up for more
+  // than 0.75 s, so a click meant for the play screen does not answer.
+  void answer(bool tablet);
+  void updateSelf() override;
+  double getShownTime() const { return m_shownTime; }
 
   static const int WIDTH = 700;
   static const int HEIGHT = 460;
@@ -23,4 +31,5 @@ public:
 private:
   bool m_tabletChosen = false;
   bool m_mouseChosen = false;
+  double m_shownTime = 0.0;
 };

@@ -33,11 +33,25 @@ public:
   // Marks the picture and the creatures' pictures needed, so that they load
   // with the level.
   void markImagesUsed();
+  // A copy of the catalogue's creature of that name in the Eat (Don't Eat)
+  // row, shown at 1 / scale and tinted when the colour is not white; a name
+  // the catalogue lacks adds nothing.
+  void addEatEntity(const std::string &name, double scale, float r, float g, float b, float a);
+  void addDontEatEntity(const std::string &name, double scale, float r, float g, float b, float a);
+  int getEatEntityCount() const { return (int)m_eatEntities.size(); }
+  int getDontEatEntityCount() const { return (int)m_dontEatEntities.size(); }
+  // Sizes the window for its text and its picture or creature rows; the
+  // text box joins with the window's drawing, until then the text takes no
+  // height.
+  void layout();
 
   static constexpr int WIDTH = 360;
   static constexpr int HEIGHT = 340;
 
 private:
+  void addEntity(const std::string &name, double scale, float r, float g, float b, float a,
+                 std::vector<boost::shared_ptr<ElementEntity>> &entities, std::vector<float> &sizes);
+
   std::string m_tipTitle;
   std::string m_text;
   std::string m_imageName;

@@ -5,6 +5,7 @@
 DebugLog *DebugLog::s_instance = nullptr;
 bool DebugLog::s_verbose = false;
 int DebugLog::s_lineCounter = 0;
+std::string DebugLog::s_openedPath;
 
 DebugLog *DebugLog::getInstance() {
   if (!s_instance)
@@ -21,8 +22,12 @@ DebugLog::DebugLog() {
   if (s_verbose)
     return;
   m_path = Paths::getInstance()->getUserFolder() + "debugfile.txt";
-  // A missing or read-only user folder leaves the log off.
-  m_file = fopen(m_path.c_str(), "w");
+  // A missing or read-only user folder leaves the log off. Lines written
+  // after the manager closed the log (the shutdown's last ones) go on at
+  // its end rather than wiping it.
+  m_file = fopen(m_path.c_str(), m_path == s_openedPath ? "a" : "w");
+  if (m_file)
+    s_openedPath = m_path;
 }
 
 DebugLog::~DebugLog() {

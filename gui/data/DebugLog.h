@@ -27,6 +27,8 @@ private:
   static DebugLog *s_instance;
   static bool s_verbose;
   static int s_lineCounter;
+  // The file this run has started already.
+  static std::string s_openedPath;
 
   std::string m_path;
   FILE *m_file = nullptr;

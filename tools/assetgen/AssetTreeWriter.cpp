@@ -1,5 +1,7 @@
 #include "AssetTreeWriter.h"
 
+#include "OfficeDemoLevel.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "HatArt.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
+#include "LogoArt.h"
 #include "MenuArt.h"
 #include "MusicArt.h"
 #include "OggVorbisWriter.h"
@@ -204,6 +207,7 @@ bool AssetTreeWriter::writeAll() {
   ok = writeSounds() && ok;
   ok = writeMusic() && ok;
   ok = writeStartupScripts(m_base, m_errors) && ok;
+  ok = writeLogoArt(m_base, m_errors) && ok;
   ok = writeMenuTitlePictures(m_base, m_errors) && ok;
   return ok;
 }
@@ -296,6 +300,12 @@ bool AssetTreeWriter::writeStrings() {
   // in the first cell and the text in the second.
   std::string text = "<Workbook>\n <ss:Worksheet ss:Name=\"english\">\n  <Table>\n";
   for (const auto &entry : kEnglishStrings)
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : logoScreenStrings())
+    text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
+            "</Data></Cell></Row>\n";
+  for (const auto &entry : OfficeDemo::strings())
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
   for (const auto &entry : menuStrings())

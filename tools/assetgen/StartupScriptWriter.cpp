@@ -1,5 +1,7 @@
 #include "StartupScriptWriter.h"
 
+#include "OfficeDemoLevel.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +153,8 @@ bool writeStartupScripts(const std::string &baseFolder, std::vector<std::string>
   fs::create_directories(folder, ignored);
   bool ok = true;
   for (const StartupScript &script : startupScripts())
-    ok = writeText(folder + script.name, script.text, errors) && ok;
+    ok = writeText(folder + script.name,
+                   std::string(script.text) + (script.name == std::string("scriptlevels.lua") ? OfficeDemo::levelScripts() : ""),
+                   errors) && ok;
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
+#include "OfficeDemoLevel.h"
 #include "data/DebugLog.h"
 
 // Writes the asset tree the program reads below the given folder, the one
@@ -21,6 +22,8 @@ int main(int argc, char **argv) {
     DemoLevelWriter levels(argv[1], set);
     ok = levels.writeAll() && ok;
   }
+  std::vector<std::string> errors;
+  ok = OfficeDemo::writeLevels(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

@@ -69,9 +69,11 @@ public:
   }
   // The level-script runner's four globals.
   void registerGameWindowScriptFunctions(ScriptCoroutines *runner);
-  // The comic's, the play screen's and the level selection's globals; their
-  // bodies join with those screens.
+  // The comic's and the level selection's globals; their bodies join with
+  // those screens.
   void registerComicFunctions(Comic *comic);
+  // The play screen's 75 globals; null binds them to nothing, for a screen
+  // that goes.
   void registerGameWindowFunctions(GameWindow *gameWindow);
   void registerLevelSelectFunctions(LevelSelect *levelSelect);
 

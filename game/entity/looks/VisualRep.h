@@ -2,6 +2,7 @@
 
 #include "maths/Point2D.h"
 
+class Colour;
 class ElementEntity;
 class ViewTransform;
 
@@ -60,6 +61,11 @@ public:
   // Other kinds show no mark.
   virtual void setOneEye(bool) {}
   virtual void setPlayerTwo(bool) {}
+  // The scripts' colour of the paperclip ball's paperclips (also of its
+  // extra paperclips with alsoDynamic) and of the side-view saucer's dome,
+  // its tractor beam; other kinds ignore them.
+  virtual void setBaseColour(bool, bool, const Colour &) {}
+  virtual void setDomeColour(const Colour &) {}
 
 protected:
   VisualRep(const VisualRep &) = default;

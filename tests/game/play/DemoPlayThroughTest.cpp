@@ -33,6 +33,7 @@
 #include "play/GameWindow.h"
 #include "play/LevelStatus.h"
 #include "play/TimerDisplay.h"
+#include "screens/TipWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Manager.h"
@@ -140,6 +141,13 @@ protected:
     ASSERT_TRUE(m_screen->hasMultiLevel());
     ASSERT_EQ(m_screen->getPlayerEntityCount(), players);
     m_screen->setVisible(true);
+    // The level's tip script opens the tip window at the start and play
+    // waits; the player closes it.
+    TipWindow *tip = m_screen->getTipWindow();
+    tip->setTransition(nullptr);
+    tip->setVisible(false);
+    tip->setAlwaysActive(false);
+    m_screen->setTipShown(false);
     runLua("tipCalls = {}\n"
            "for _, name in ipairs({'clearTipVars', 'setTipTitle', 'setTipText', 'activateTipWindow'}) do\n"
            "  _G[name] = function(...) tipCalls[#tipCalls + 1] = name .. '(' .. table.concat({...}, ',') .. ')' end\n"

@@ -405,7 +405,7 @@ TEST_F(LevelStartTest, TheLevelStartResetsTheRun) {
 
 namespace {
 
-TEST_F(LevelStartTest, TheNextSubLevelKeepsThePlayersAndStartsItsScript) {
+TEST_F(LevelStartTest, TheNextSubLevelRebuildsThePlayersAndStartsItsScript) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   const boost::shared_ptr<ElementEntity> player = screen->getPlayer(0);
   ASSERT_TRUE(player);
@@ -418,7 +418,12 @@ TEST_F(LevelStartTest, TheNextSubLevelKeepsThePlayersAndStartsItsScript) {
   EXPECT_EQ(second->getName(), DemoLevels::kPlayMultiLevelParts[1]);
   EXPECT_EQ(screen->getSpecialLevelIndex(), 32);
   EXPECT_EQ(SubLevelGlobals::getSpecialLevelIndex(), 32);
-  EXPECT_EQ(screen->getPlayer(0), player) << "the players stay put";
+  ASSERT_TRUE(screen->getPlayer(0));
+  EXPECT_NE(screen->getPlayer(0), player) << "the player is made anew";
+  EXPECT_EQ(screen->getPlayer(0)->getDefinitionName(), player->getDefinitionName());
+  EXPECT_EQ(screen->getPlayer(0)->getLevel(), second);
+  ASSERT_EQ(screen->getPreviousPlayers().size(), 1u);
+  EXPECT_EQ(screen->getPreviousPlayers()[0], player) << "the old one stays behind";
   EXPECT_EQ(screen->getCamera(0)->getLevel(), second);
   ScriptValue value;
   ASSERT_TRUE(screen->getScriptRunner()->getVariable("playScriptsStarted", value));
@@ -449,19 +454,22 @@ TEST_F(LevelStartTest, TheNextSubLevelKeepsThePlayersAndStartsItsScript) {
   EXPECT_EQ(screen->getCurrentLevel(), second);
 }
 
-TEST_F(LevelStartTest, AResumeOnALaterSubLevelStartsOnTheFirstWithALogLine) {
+TEST_F(LevelStartTest, AResumeOnALaterSubLevelStartsThere) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   screen->nextSubLevel();
   screen->setRun(12.0, false);
   MidLevelProgress::getInstance()->storeFromGame(screen.get());
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
-  EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[0]);
+  EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[1]);
+  EXPECT_FALSE(screen->getMultiLevel()->isInTransition()) << "a jump shows no change";
   EXPECT_DOUBLE_EQ(screen->getLevelTime(), 12.0);
-  EXPECT_NE(logText().find("startOnSubLevel: pc_ants1_2"), std::string::npos);
+  EXPECT_EQ(logText().find("startOnSubLevel:"), std::string::npos);
 }
 
 TEST_F(LevelStartTest, FramesOfPlayCountTimeUnlessFrozenAndStopTheLevelTimeOnceWon) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
+  // The level's tip is on screen at the start; the player closes it.
+  screen->setTipShown(false);
   const double savedStep = g_stepTime;
   g_stepTime = 0.02;
   // A hidden screen does nothing.

@@ -113,10 +113,12 @@ TEST_F(ProgramRunTest, RunsAFewHundredFramesThenQuitsCleanly) {
   // No asset tree lies beside the tests: the program ran anyway and said so.
   EXPECT_NE(text.find("Missing asset: "), std::string::npos);
   const char *order[] = {"Get Options Instance", "Maye init SplashAds", "Create Manager. Width:",
-                         "CreateGameWindow success: true", "Init Root Window", "Play IntroLoop", "Create GameWindow",
+                         "CreateGameWindow success: true", "Init Root Window", "Play IntroLoop", "Create LogoScreen",
+                         "Create GameWindow", "Create WorldSelect", "Create DeletePlayerWindow",
                          "Add All Windows", "Options->writeXML", "Write TotalEntitiesEaten", "Write LevelProgress",
-                         "Delete GameWindow", "Delete ScriptableEntities Instance", "Delete Profiles Instance", "Delete Options Instance", "Delete Cheats Instance",
-                         "Delete IntroLoop Instance", "Delete ControllerOnMenus", "Delete FirstRunTracker",
+                         "Delete LogoScreen", "Delete GameWindow", "Delete HubSelect", "Delete DeletePlayerWindow",
+                         "Delete ScriptableEntities Instance", "Delete Profiles Instance", "Delete Options Instance", "Delete Cheats Instance",
+                         "Delete LoadingDisplay Instance", "Delete IntroLoop Instance", "Delete ControllerOnMenus", "Delete FirstRunTracker",
                          "Delete Manager", "Delete root", "Delete tooltip", "Delete mouseCursor",
                          "Delete ImageMaps", "Delete Shapes", "Delete Input", "Delete PGUI::Input"};
   size_t at = 0;

@@ -12,6 +12,7 @@
 
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
+#include "OfficeDemoLevel.h"
 #include "KMiscTools.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
@@ -47,6 +48,8 @@ inline const std::string &demoTree() {
       DemoLevelWriter levels(dir + "/game/", set);
       ok = levels.writeAll() && ok;
     }
+    std::vector<std::string> officeErrors;
+    ok = OfficeDemo::writeLevels(dir + "/game/", officeErrors) && ok;
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
   }

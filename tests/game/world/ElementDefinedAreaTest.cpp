@@ -189,7 +189,7 @@ TEST(NamedElementSearchTest, NamesCompareExactly) {
   std::vector<boost::shared_ptr<ElementDefinedArea>> areas;
   std::vector<boost::shared_ptr<ElementPath>> paths;
   std::vector<boost::shared_ptr<ElementPointList>> lists;
-  const char *names[] = {"Nest", "nest", "nest ", "ne", "nest"};
+  const char *names[] = {"Nest", "nest", "nest ", "ne", "nest", ""};
   for (const char *name : names) {
     areas.push_back(boost::shared_ptr<ElementDefinedArea>(new ElementDefinedArea()));
     areas.back()->setName(name);
@@ -202,7 +202,7 @@ TEST(NamedElementSearchTest, NamesCompareExactly) {
     std::string name;
     int index; // -1 none
   } cases[] = {{"Nest", 0},  {"nest", 1},          {"nest ", 2},      {"ne", 3},
-               {"NEST", -1}, {"nes", -1},          {"", -1},          {"nestx", -1},
+               {"NEST", -1}, {"nes", -1},          {"", 5},           {"nestx", -1},
                {" nest", -1}, {std::string("nest\0", 5), -1}};
   for (const Case &c : cases) {
     boost::shared_ptr<ElementDefinedArea> a = findElementByName(areas, c.name);

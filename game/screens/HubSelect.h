@@ -1,0 +1,24 @@
+#pragma once
+
+#include "windows/Window.h"
+
+namespace PGUI {
+class CanvasScaler;
+} // namespace PGUI
+
+// The hub of the worlds, "hubselect"; its world buttons join with the
+// world's screens. The menus tell it how many play.
+class HubSelect : public PGUI::Window {
+public:
+  explicit HubSelect(PGUI::CanvasScaler *scaler = nullptr);
+  ~HubSelect() override;
+
+  // Fades the whole display with it.
+  void draw() override;
+
+  virtual void setNumPlayers(int players) { m_numPlayers = players; }
+  int getNumPlayers() const { return m_numPlayers; }
+
+private:
+  int m_numPlayers = 1;
+};

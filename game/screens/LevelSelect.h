@@ -1,0 +1,18 @@
+#pragma once
+
+#include "windows/Window.h"
+
+namespace PGUI {
+class CanvasScaler;
+} // namespace PGUI
+
+// The level select of one world, "levelselect"; its level buttons join
+// with the world's screens.
+class LevelSelect : public PGUI::Window {
+public:
+  explicit LevelSelect(PGUI::CanvasScaler *scaler = nullptr);
+  ~LevelSelect() override;
+
+  // Fades the whole display with it.
+  void draw() override;
+};

@@ -1,0 +1,393 @@
+#include "OfficeDemoLevel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <boost/make_shared.hpp>
+
+#include "DemoLevelWriter.h"
+#include "DemoRoom.h"
+#include "KMiscTools.h"
+#include "LevelContentWriter.h"
+#include "animation/AnimationDefs.h"
+#include "atlas/ImageMaps.h"
+#include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
+#include "animation/Path.h"
+#include "animation/SplinePoint.h"
+#include "world/ElementDefinedArea.h"
+#include "world/ElementPath.h"
+#include "world/ElementGooStart.h"
+#include "world/ElementWall.h"
+#include "world/MultiLevel.h"
+#include "world/shapes/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefs.h"
+
+namespace fs = std::filesystem;
+
+namespace OfficeDemo {
+namespace {
+
+// The paperclip ball, the office world's player.
+const int kStartEntityType = 12;
+
+struct Place {
+  const char *name;
+  const char *viewType;
+  double mantissa;
+  int exponent;
+  double posX, posY;
+  int triggerArea;
+};
+// The side room is seen at half its size in the floor below it.
+const Place kPlaces[] = {
+    {kSideName, "sidescrollair", 5.0, -1, -200.0, 0.0, kSideTriggerArea},
+    {kTopDownName, "topdown", 1.0, 0, 0.0, 0.0, kTopDownTriggerArea},
+};
+
+void fail(std::vector<std::string> &errors, const std::string &text) {
+  errors.push_back(text);
+  fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
+}
+
+bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string> &errors) {
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  XmlDocument doc;
+  doc.setRoot(root);
+  if (doc.saveFile(path))
+    return true;
+  fail(errors, "cannot write " + path);
+  return false;
+}
+
+void releaseRegistries() {
+  ElementEntityDefs::deleteInstance();
+  EatenEntityDefs::deleteInstance();
+  EntityAICategories::deleteInstance();
+  ElementEntityRefVarsManager::deleteInstance();
+  AnimationDefs::deleteInstance();
+  ImageMaps::deleteInstance();
+}
+
+boost::shared_ptr<ShapeDef> boxShape(double width, double height) {
+  const double h = height / width * 0.5;
+  boost::shared_ptr<ShapeDefConPoly> shape(new ShapeDefConPoly());
+  for (const Point2D &p : {Point2D(-0.5, -h), Point2D(0.5, -h), Point2D(0.5, h), Point2D(-0.5, h)})
+    shape->addPoint(p, true);
+  return shape;
+}
+
+// One sub-level's play layer in file order, each element with its own
+// rising priority.
+class Content {
+public:
+  explicit Content(std::vector<std::string> &errors) : m_errors(errors) {}
+
+  template <class T> T &add(const boost::shared_ptr<T> &element) {
+    element->setPriority(m_priority);
+    m_priority += 10;
+    m_elements.push_back(element);
+    return *element;
+  }
+
+  void wall(double left, double top, double right, double bottom, int type) {
+    boost::shared_ptr<ElementWall> wall = boost::make_shared<ElementWall>();
+    wall->setPosition(Point2D((left + right) * 0.5, (top + bottom) * 0.5));
+    wall->setWidth(right - left);
+    wall->setHeight(bottom - top);
+    wall->setWallType(type);
+    wall->getShapes()->addShape(boxShape(right - left, bottom - top));
+    add(wall);
+  }
+
+  // Centred at (x, y), or standing on the ground y when onGround.
+  ElementEntity &creature(const std::string &definition, const std::string &instance, double x, double y,
+                          double area, bool onGround) {
+    boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
+    boost::shared_ptr<ElementEntity> entity =
+        prototype ? prototype->cloneShared() : boost::make_shared<ElementEntity>();
+    if (!prototype)
+      fail(m_errors, "no entity definition " + definition);
+    entity->setInstanceName(instance);
+    entity->setArea(area);
+    entity->setDisplayArea(area);
+    entity->recalcSize();
+    entity->resetGrowth();
+    entity->setPosition(Point2D(x, onGround ? std::floor(y - entity->getHeight() * 0.5) : y));
+    return add(entity);
+  }
+
+  // The single-player start and the two players' starts, at the player's
+  // height over the ground, first in the layer.
+  void starts(double y, bool onGround) {
+    double height = 0.0;
+    if (boost::shared_ptr<ElementEntity> prototype =
+            ElementEntityDefs::getInstance()->find(playerEntityDefinitionName(kStartEntityType))) {
+      boost::shared_ptr<ElementEntity> player = prototype->cloneShared();
+      player->setArea(kStartArea);
+      player->recalcSize();
+      height = player->getHeight();
+    } else {
+      fail(m_errors, "no player definition for the office starts");
+    }
+    const struct {
+      double x;
+      bool single, first, second;
+    } kStarts[] = {{kStartX, true, false, false}, {kStartX + 40, false, true, false}, {kStartX - 40, false, false, true}};
+    int priority = 5;
+    for (const auto &s : kStarts) {
+      boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
+      start->setEntityType(kStartEntityType);
+      start->setArea(kStartArea);
+      start->setPosition(Point2D(s.x, onGround ? std::floor(y - height * 0.5) : y));
+      start->setSinglePlayer(s.single);
+      start->setMultiplayer1(s.first);
+      start->setMultiplayer2(s.second);
+      start->setPriority(priority++);
+      m_starts.push_back(start);
+    }
+  }
+
+  void area(const char *name, double left, double top, double right, double bottom) {
+    boost::shared_ptr<ElementDefinedArea> area = boost::make_shared<ElementDefinedArea>();
+    area->setPosition(Point2D((left + right) * 0.5, (top + bottom) * 0.5));
+    area->setWidth(right - left);
+    area->setHeight(bottom - top);
+    area->setName(name);
+    area->getShapes()->addShape(boxShape(right - left, bottom - top));
+    add(area);
+  }
+
+  // A straight path from (x1, y1) to (x2, y2). The element takes its
+  // spline only through a reader; its XML form is the plainest.
+  void path(const char *name, double x1, double y1, double x2, double y2) {
+    boost::shared_ptr<ElementPath> path = boost::make_shared<ElementPath>();
+    PGUI::Path spline;
+    const Point2D handle((x2 - x1) / 3.0, (y2 - y1) / 3.0);
+    spline.addPoint(PGUI::SplinePoint(Point2D(x1, y1), Point2D(-handle.x, -handle.y), handle));
+    spline.addPoint(PGUI::SplinePoint(Point2D(x2, y2), Point2D(-handle.x, -handle.y), handle));
+    XmlElement record("path");
+    record.setString("name", name);
+    record.setDouble("posx", (x1 + x2) * 0.5);
+    record.setDouble("posy", (y1 + y2) * 0.5);
+    record.setDouble("width", std::fabs(x2 - x1) + 1.0);
+    record.setDouble("height", std::fabs(y2 - y1) + 1.0);
+    XmlElement points("path");
+    spline.writeXml(points);
+    record.addChild(points);
+    path->readXml(record);
+    add(path);
+  }
+
+  std::vector<Element *> elements() const {
+    std::vector<Element *> list;
+    for (const boost::shared_ptr<Element> &element : m_elements)
+      list.push_back(element.get());
+    return list;
+  }
+  const std::vector<boost::shared_ptr<ElementGooStart>> &getStarts() const { return m_starts; }
+
+private:
+  std::vector<std::string> &m_errors;
+  std::vector<boost::shared_ptr<Element>> m_elements;
+  std::vector<boost::shared_ptr<ElementGooStart>> m_starts;
+  int m_priority = 10;
+};
+
+// The side room: a floor between two walls, the starts on it, a row of
+// paperclips to the right with a gold one among them, and a worker far
+// bigger than a new player at the left end.
+void buildSideRoom(Content &room) {
+  room.starts(kFloorTop, true);
+  room.wall(kLeft - 50, kFloorTop, kRight + 50, kBottom, ElementWall::EVERYTHING);
+  room.wall(kLeft - 50, kTop, kLeft, kFloorTop, ElementWall::EVERYTHING);
+  room.wall(kRight, kTop, kRight + 50, kFloorTop, ElementWall::EVERYTHING);
+  room.wall(kLeft - 50, kTop - 50, kRight + 50, kTop, ElementWall::EDGE);
+  for (int i = 0; i < kRowCount; ++i) {
+    const bool gold = i == kRowCount / 2;
+    ElementEntity &clip = room.creature(gold ? "paperclip_gold" : "paperclip_base", "clip_" + std::to_string(i),
+                                        kRowLeft + i * kRowSpacing, kFloorTop, gold ? 60.0 : 40.0 + 4.0 * i, true);
+    clip.setTransitionLevels(gold ? 1 : 0);
+  }
+  room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, kWorkerArea, true);
+  room.area("exit_area", 600, -200, 850, kFloorTop);
+  room.path("arrow_path", kStartX, kFloorTop - 120, kRowLeft + 100, kFloorTop - 60);
+}
+
+// The floor seen from above: the starts in the middle, paperclips in rings
+// around them and a car parked to one side.
+void buildTopDownRoom(Content &room) {
+  room.starts(0.0, false);
+  room.wall(kLeft - 50, kTop - 50, kRight + 50, kTop, ElementWall::EVERYTHING);
+  room.wall(kLeft - 50, kBottom, kRight + 50, kBottom + 50, ElementWall::EVERYTHING);
+  room.wall(kLeft - 50, kTop, kLeft, kBottom, ElementWall::EVERYTHING);
+  room.wall(kRight, kTop, kRight + 50, kBottom, ElementWall::EVERYTHING);
+  // A row to the right of the starts, and a ring of clips around them.
+  for (int i = 0; i < kRowCount; ++i)
+    room.creature(i == kRowCount / 2 ? "paperclip_gold" : "paperclip_base", "floor_clip_" + std::to_string(i),
+                  kStartX + 90.0 + i * kRowSpacing, 0.0, 40.0 + 2.0 * i, false);
+  for (int k = 0; k < 8; ++k) {
+    const double angle = (k + 0.5) * M_PI / 4.0;
+    room.creature("paperclip_base", "ring_clip_" + std::to_string(k), kStartX + 160.0 * std::cos(angle),
+                  160.0 * std::sin(angle), 60.0, false);
+  }
+  room.creature("pc_car_base", "car_parked", 600.0, 250.0, 5000.0, false);
+}
+
+bool writeMultiLevel(std::vector<std::string> &errors) {
+  XmlElement root("multilevel");
+  root.setInt("victorytype", 0);
+  root.setString("tipscriptfunction", "tips_pc_level2");
+  root.setString("smallfailstring", "pc_level2_fail");
+  root.setInt("numspecialentities", 1);
+  root.setString("levelmusicscript", "levelmusic_pc_level2");
+  root.setBool("allownegeatenpoints", false);
+  root.setInt("levelversion", 1);
+  for (const Place &place : kPlaces) {
+    XmlElement level("level");
+    level.setString("name", place.name);
+    level.setDouble("mantissa", place.mantissa);
+    level.setInt("exponent", place.exponent);
+    level.setString("transfilter", "none");
+    level.setDouble("fudge_mantissa", 1.0);
+    level.setInt("fudge_exponent", 0);
+    level.setDouble("posx", place.posX);
+    level.setDouble("posy", place.posY);
+    level.setInt("triggerarea", place.triggerArea);
+    level.setInt("triggerspecial", -1);
+    level.setBool("gootostart", false);
+    level.setBool("gootostartresume", true);
+    root.addChild(level);
+  }
+  return saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
+}
+
+bool writeSettings(const Place &place, const Content &room, std::vector<std::string> &errors) {
+  XmlElement root("level");
+  const bool side = std::string(place.viewType) != "topdown";
+  root.setBool("sidescroll", side);
+  root.setString("viewtype", place.viewType);
+  root.setString("arttype", "cell");
+  root.setString("worldtype", "paperclip");
+  root.setInt("waterlevel", 10000);
+  root.setBool("hasshadows", !side);
+  root.setBool("hasbackgroundcolour", true);
+  root.setDouble("backgroundr", side ? 0.78 : 0.62);
+  root.setDouble("backgroundg", side ? 0.84 : 0.70);
+  root.setDouble("backgroundb", side ? 0.9 : 0.58);
+  root.setDouble("edgeleft", kLeft);
+  root.setDouble("edgetop", kTop);
+  root.setDouble("edgeright", kRight);
+  root.setDouble("edgebottom", kBottom);
+  root.setDouble("growthrate", 0.5);
+  root.setBool("usetopdownufo", false);
+  root.setInt("characterlayernum", DemoRoom::kPlayLayer);
+  root.setInt("drawfarbackwaterafterlayer", 3);
+  root.setInt("drawbackwaterafterlayer", 4);
+  root.setInt("drawfrontwaterafterlayer", 7);
+  // The demo rooms' layers, the play layer alone holding elements.
+  XmlElement engine("elementengine");
+  for (int i = 0; i < DemoRoom::kLayerCount; ++i) {
+    const DemoRoom::LayerLook &look = DemoRoom::layerLook(i);
+    XmlElement layer("layer");
+    layer.setString("name", look.name);
+    layer.setBool("sorteddraw", look.sortedDraw);
+    layer.setBool("drawabove", look.drawAbove);
+    layer.setDouble("parx", look.parallaxX);
+    layer.setDouble("pary", look.parallaxY);
+    layer.setBool("horlock", look.horizontalLock);
+    if (i == DemoRoom::kPlayLayer)
+      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
+        XmlElement entry("goostart");
+        start->writeXml(entry);
+        layer.addChild(entry);
+      }
+    engine.addChild(layer);
+  }
+  root.addChild(engine);  return saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml", errors);
+}
+
+bool writeContent(const Place &place, const Content &room, std::vector<std::string> &errors) {
+  const std::string path = Paths::getInstance()->getLevelsFolder() + place.name + ".bin";
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  std::vector<std::vector<Element *>> layers(DemoRoom::kLayerCount);
+  layers[DemoRoom::kPlayLayer] = room.elements();
+  if (writeLevelContent(path, DemoLevelWriter::kContentVersion, layers))
+    return true;
+  fail(errors, "cannot write " + path);
+  return false;
+}
+
+} // namespace
+
+bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors) {
+  std::string base = baseFolder;
+  if (!base.empty() && base.back() != '/')
+    base += '/';
+  KMiscTools::initialize();
+  KMiscTools::setBasePath(base.c_str());
+  Paths::deleteInstance();
+  releaseRegistries();
+  bool ok = writeMultiLevel(errors);
+  for (const Place &place : kPlaces) {
+    Content room(errors);
+    if (std::string(place.viewType) == "topdown")
+      buildTopDownRoom(room);
+    else
+      buildSideRoom(room);
+    ok = writeSettings(place, room, errors) && ok;
+    ok = writeContent(place, room, errors) && ok;
+  }
+  releaseRegistries();
+  return ok && errors.empty();
+}
+
+const char *levelScripts() {
+  return R"LUA(
+-- The office demo: a tip before play, its songs, and each room's script.
+
+function tips_pc_level2()
+  clearTipVars()
+  setTipTitle("tip_pc_level2_title")
+  setTipText("tip_pc_level2_text")
+  tipAddEatEntity("paperclip_base", 1, 1, 1, 1, 1)
+  tipAddDontEatEntity("office_worker_base", 1, 1, 1, 1, 1)
+end
+
+function levelmusic_pc_level2()
+  addAllowedSong("redcat")
+  setRepeatSameSong(true)
+end
+
+function pc_level2_1_levelscript()
+  setScriptVariable("pc_level2_room", "side")
+  createTutArrow("eat_here", "arrow_path")
+  entityGoTo("clip_21", 700, 200)
+end
+
+function pc_level2_2_levelscript()
+  setScriptVariable("pc_level2_room", "topdown")
+  addPoints(100, 0, 0)
+end
+)LUA";
+}
+
+const std::vector<std::pair<const char *, const char *>> &strings() {
+  static const std::vector<std::pair<const char *, const char *>> list = {
+      {"tip_pc_level2_title", "Paperclips!"},
+      {"tip_pc_level2_text", "Roll over the paperclips to grow. Keep away from the office worker."},
+      {"pc_level2_fail", "Nothing in the office is small enough for you any more."},
+  };
+  return list;
+}
+
+} // namespace OfficeDemo
