@@ -19,6 +19,11 @@ public:
   // Nothing sets it.
   bool isSuppressed() const { return false; }
   int getState() const { return m_state; }
+  // The ready advert was handed to the advert screen: it is not offered again.
+  void recordShown() {
+    if (m_state == IMAGE_READY)
+      m_state = SHOWN;
+  }
 
 private:
   SplashAds() = default;

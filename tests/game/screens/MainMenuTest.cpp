@@ -79,7 +79,8 @@ TEST_F(MainMenuTest, EachButtonLeavesForItsTarget) {
     EXPECT_EQ(menu->getTransition()->getType(), 5);
     EXPECT_DOUBLE_EQ(menu->getTransition()->getDuration(), 0.25);
     EXPECT_FALSE(menu->isAlwaysActive());
-    SpyScreen *target = spy(c.target);
+    SpyRecord *target = spy(c.target);
+    ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->madeAlwaysActive, 1);
     EXPECT_TRUE(target->transitionKinds.empty()) << "the target waits for the fade out";
     settle();
@@ -87,15 +88,20 @@ TEST_F(MainMenuTest, EachButtonLeavesForItsTarget) {
     ASSERT_EQ(target->transitionKinds.size(), 1u);
     EXPECT_EQ(target->transitionKinds[0], 6);
     EXPECT_EQ(target->secondKinds[0], c.secondKind);
-    EXPECT_TRUE(target->isVisible());
-    for (SpyScreen *other : spies) {
+    EXPECT_TRUE(target->window->isVisible());
+    for (SpyRecord *other : spies) {
       if (other != target) {
-        EXPECT_TRUE(other->transitionKinds.empty()) << other->getName();
+        EXPECT_TRUE(other->transitionKinds.empty()) << other->window->getName();
       }
     }
     if (c.players) {
       EXPECT_EQ(g_options->getNumPlayers(), c.players);
+      EXPECT_EQ(hub->getNumPlayers(), c.players) << "the hub is told the count";
     }
+    EXPECT_EQ(gallery->getRefreshCount(), button == "galleries" ? 1 : 0);
+    EXPECT_EQ(options->getMode(), button == "options" ? 1 : 0);
+    EXPECT_EQ(players->getRefreshCount(), button == "change" ? 1 : 0);
+    EXPECT_EQ(players->getSelectCount(), button == "change" ? 1 : 0);
     EXPECT_EQ(menu->isLeftForGame(), false) << "cleared when the menu was hidden";
     TearDown();
     SetUp();
@@ -179,7 +185,7 @@ TEST_F(MainMenuTest, QuitLeavesTheMenuDrawnUnderTheQuestion) {
   EXPECT_TRUE(confirm->isAlwaysActive());
   const std::list<PGUI::Window *> &children = manager->getRoot()->getChildren();
   auto confirmAt = std::find(children.begin(), children.end(), (PGUI::Window *)confirm);
-  for (PGUI::Window *screen : {(PGUI::Window *)menu, (PGUI::Window *)spy("hubselect")})
+  for (PGUI::Window *screen : {(PGUI::Window *)menu, spy("hubselect")->window})
     EXPECT_LT(std::distance(children.begin(), confirmAt),
               std::distance(children.begin(), std::find(children.begin(), children.end(), screen)))
         << "raised above the screens";

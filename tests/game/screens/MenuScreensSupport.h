@@ -34,7 +34,11 @@
 #include "online/SplashAds.h"
 #include "online/WinHttpHelperManager.h"
 #include "shell/EggTimers.h"
+#include "screens/ChangePlayerWindow.h"
 #include "screens/Cheats.h"
+#include "screens/GallerySelectWindow.h"
+#include "screens/HubSelect.h"
+#include "screens/OptionsWindow.h"
 #include "screens/ConfirmExitWindow.h"
 #include "screens/GameStartup.h"
 #include "screens/MainMenu.h"
@@ -48,12 +52,39 @@
 
 namespace menutest {
 
-// A screen the menu hands over to.
-struct SpyScreen : PGUI::Window {
+// What a screen the menu hands over to received.
+struct SpyRecord {
+  PGUI::Window *window = nullptr;
   std::vector<int> transitionKinds;
   std::vector<int> secondKinds;
   int madeAlwaysActive = 0;
+  virtual ~SpyRecord() {}
+};
+
+// One of the start-up's screens that records what reaches it.
+template <class Screen> struct Spy : Screen, SpyRecord {
+  Spy() {
+    window = this;
+    Screen::setVisible(false);
+  }
+  void setTransition(PGUI::Transition *t) override {
+    if (t) {
+      transitionKinds.push_back(t->getType());
+      secondKinds.push_back(t->getSecondType());
+    }
+    Screen::setTransition(t);
+  }
+  void setAlwaysActive(bool on) override {
+    if (on)
+      madeAlwaysActive++;
+    Screen::setAlwaysActive(on);
+  }
+};
+
+// A plain window that only records.
+struct SpyScreen : PGUI::Window, SpyRecord {
   explicit SpyScreen(const char *name) {
+    window = this;
     setName(name);
     setVisible(false);
   }
@@ -118,9 +149,13 @@ protected:
     menu = nullptr;
     delete confirm;
     confirm = nullptr;
-    for (SpyScreen *spy : spies)
+    for (SpyRecord *spy : spies)
       delete spy;
     spies.clear();
+    hub = nullptr;
+    gallery = nullptr;
+    options = nullptr;
+    players = nullptr;
     if (Manager::exists())
       Manager::deleteInstance();
     Manager::deleteEngineWindow();
@@ -160,17 +195,20 @@ protected:
     confirm = new ConfirmExitWindow();
     confirm->setVisible(false);
     manager->addWindow(menu);
-    if (withSpies)
-      for (const char *name : {"hubselect", "galleryselectwindow", "optionswindow", "changeplayerwindow"}) {
-        spies.push_back(new SpyScreen(name));
-        manager->addWindow(spies.back());
-      }
+    if (withSpies) {
+      spies.push_back(hub = new Spy<HubSelect>());
+      spies.push_back(gallery = new Spy<GallerySelectWindow>());
+      spies.push_back(options = new Spy<OptionsWindow>());
+      spies.push_back(players = new Spy<ChangePlayerWindow>());
+      for (SpyRecord *spy : spies)
+        manager->addWindow(spy->window);
+    }
     manager->addWindow(confirm);
   }
 
-  SpyScreen *spy(const std::string &name) {
-    for (SpyScreen *s : spies)
-      if (s->getName() == name)
+  SpyRecord *spy(const std::string &name) {
+    for (SpyRecord *s : spies)
+      if (s->window->getName() == name)
         return s;
     return nullptr;
   }
@@ -277,7 +315,11 @@ protected:
   KWindowSDL *window = nullptr;
   MainMenu *menu = nullptr;
   ConfirmExitWindow *confirm = nullptr;
-  std::vector<SpyScreen *> spies;
+  std::vector<SpyRecord *> spies;
+  Spy<HubSelect> *hub = nullptr;
+  Spy<GallerySelectWindow> *gallery = nullptr;
+  Spy<OptionsWindow> *options = nullptr;
+  Spy<ChangePlayerWindow> *players = nullptr;
   std::vector<SDL_JoystickID> pads;
 };
 
