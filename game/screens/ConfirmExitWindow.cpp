@@ -3,6 +3,7 @@
 #include "containers/FancyWindow.h"
 #include "core/Options.h"
 #include "graphics/Shapes.h"
+#include "screens/ModalHitTest.h"
 #include "shell/Manager.h"
 #include "text/StringTable.h"
 #include "widgets/TextBox.h"
@@ -109,25 +110,9 @@ void ConfirmExitWindow::draw() {
   PGUI::Window::draw();
 }
 
-bool ConfirmExitWindow::containsPoint(int x, int y) {
-  if (isAlwaysActive())
-    return true;
-  if (isInputBlocked())
-    return false;
-  if (isVisible())
-    return true;
-  return PGUI::Window::containsPoint(x, y);
-}
+bool ConfirmExitWindow::containsPoint(int x, int y) { return modalHitTest(this, x, y); }
 
-bool ConfirmExitWindow::containsPointF(double x, double y) {
-  if (isAlwaysActive())
-    return true;
-  if (isInputBlocked())
-    return false;
-  if (isVisible())
-    return true;
-  return PGUI::Window::containsPointF(x, y);
-}
+bool ConfirmExitWindow::containsPointF(double x, double y) { return modalHitTest(this, x, y); }
 
 void ConfirmExitWindow::onButtonClicked(PGUI::Window *sender) {
   PGUI::Window *menu = Manager::exists() ? Manager::getInstance()->findWindow("mainmenu") : nullptr;

@@ -14,6 +14,11 @@
 #include "graphics/Shapes.h"
 #include "input/Input.h"
 #include "online/SplashAds.h"
+#include "screens/ChangePlayerWindow.h"
+#include "screens/GallerySelectWindow.h"
+#include "screens/HubSelect.h"
+#include "screens/OptionsWindow.h"
+#include "screens/SplashAdWindow.h"
 #include "shell/Manager.h"
 #include "text/Font.h"
 #include "text/Fonts.h"
@@ -294,6 +299,8 @@ void MainMenu::startGame(int players) {
   }
   m_leftForGame = true;
   Options::getInstance()->setNumPlayers(players);
+  if (HubSelect *select = dynamic_cast<HubSelect *>(hub))
+    select->setNumPlayers(players);
   raise("hubselect");
   hub->setAlwaysActive(true);
   leaveFor("hubselect", makeTransition(FADE_IN, -1, FADE_SECONDS));
@@ -313,6 +320,8 @@ void MainMenu::onButtonClicked(PGUI::Window *sender) {
     ensureProfile();
     TotalEntitiesEaten::getInstance()->snapshot();
     raise("mainmenu");
+    if (GallerySelectWindow *select = dynamic_cast<GallerySelectWindow *>(gallery))
+      select->refreshWorldButtons();
     gallery->setAlwaysActive(true);
     raise("galleryselectwindow");
     leaveFor("galleryselectwindow", makeTransition(FADE_IN, -1, FADE_SECONDS));
@@ -324,6 +333,8 @@ void MainMenu::onButtonClicked(PGUI::Window *sender) {
     }
     ensureProfile();
     raise("mainmenu");
+    if (OptionsWindow *window = dynamic_cast<OptionsWindow *>(options))
+      window->setMode(1);
     options->setAlwaysActive(true);
     leaveFor("optionswindow", makeTransition(FADE_IN, SLIDE_IN, FADE_SECONDS));
   } else if (sender == m_changePlayerButton) {
@@ -334,6 +345,10 @@ void MainMenu::onButtonClicked(PGUI::Window *sender) {
     }
     raise("mainmenu");
     players->setAlwaysActive(true);
+    if (ChangePlayerWindow *list = dynamic_cast<ChangePlayerWindow *>(players)) {
+      list->refreshList();
+      list->selectActiveProfile();
+    }
     leaveFor("changeplayerwindow", makeTransition(FADE_IN, SLIDE_IN, FADE_SECONDS));
   } else if (sender == m_quitButton) {
     PGUI::Window *confirm = findWindow("confirmexitwindow");
@@ -361,8 +376,16 @@ void MainMenu::offerSplashAdvert() {
   PGUI::Window *advert = findWindow("splashad");
   if (!advert)
     return;
+  PGUI::Transition *out = makeTransition(FADE_OUT, -1, FADE_SECONDS);
+  out->setNext(makeTransition(FADE_IN, -1, FADE_SECONDS));
+  out->setNextWindow(advert);
+  setTransition(out);
+  setAlwaysActive(false);
+  if (SplashAdWindow *window = dynamic_cast<SplashAdWindow *>(advert))
+    window->buildButtons();
   advert->setAlwaysActive(true);
-  leaveFor("splashad", makeTransition(FADE_IN, -1, FADE_SECONDS));
+  // The service leaves its ready state, so each advert is offered once.
+  ads->recordShown();
 }
 
 void MainMenu::refreshProfileCorner() {
