@@ -238,8 +238,9 @@ void buildGround(RoomContent &room) {
   water.setName("basin_water");
   water.setCorner1(Point2D(-water.getWidth() * 0.5, -water.getHeight() * 0.5));
   water.setCorner2(Point2D(water.getWidth() * 0.5, water.getHeight() * 0.5));
-  water.setSkyGradient(true);
-  water.setSkyGradientOffset(40.0);
+  // The room keeps its own sky: a basin's sky gradient would paint the
+  // whole view's sky in the water's colours.
+  water.setSkyGradient(false);
   water.setDepthGradient(true);
   water.setDepthGradientHeight(300.0);
   water.setSoftEdges(true);
