@@ -50,8 +50,10 @@ TEST(ModalHitTestTest, AlwaysActiveThenBlockedThenVisibleThenTheBaseTest) {
   };
   for (const Case &c : cases) {
     std::unique_ptr<PGUI::Window> parent(new PGUI::Window());
-    Probe *probe = new Probe();
-    parent->addChild(probe);
+    // A window does not own its children: the probe goes first and leaves
+    // its parent as it goes.
+    std::unique_ptr<Probe> probe(new Probe());
+    parent->addChild(probe.get());
     parent->update();
     probe->setAlwaysActive(c.alwaysActive);
     probe->setVisible(c.visible);
