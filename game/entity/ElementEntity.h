@@ -834,9 +834,9 @@ public:
   // Outlines of the collision shapes.
   void drawGrowthBar(const ViewTransform &view);
   // The entity fitted into a square box of that side around the screen
-  // point; it keeps the fitted width.
+  // point; it keeps the fitted width. Alpha fades it with its window.
   void drawEatenList(const Point2D &screen, double angle, double boxSize, double zoom,
-                     bool shadowOnly);
+                     bool shadowOnly, float alpha = 1.0f);
   // The largest and the smallest drawn size of the pictures of the wavy
   // image, the skeleton and block image A at the entity's scale.
   void drawMouth(std::map<MipSet *, double> &largest, std::map<MipSet *, double> &smallest);

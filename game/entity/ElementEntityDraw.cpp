@@ -335,7 +335,7 @@ void ElementEntity::drawGrowthBar(const ViewTransform &view) {
 // ---- Drawing outside play ----
 
 void ElementEntity::drawEatenList(const Point2D &screen, double angle, double boxSize,
-                                  double zoom, bool shadowOnly) {
+                                  double zoom, bool shadowOnly, float alpha) {
   double l, t, r, b;
   getRetainedRectScaled(1.0, getAspectRatio(), l, t, r, b);
   const double side = std::max(r - l, b - t);
@@ -383,6 +383,9 @@ void ElementEntity::drawEatenList(const Point2D &screen, double angle, double bo
     ViewTransform view;
     ViewParams params;
     setFromCamera(view, camera, 1.0, 1.0, 0, 0, windowWidth, windowHeight, false, params);
+    // Lists fade with the window they stand in.
+    view.visibility *= alpha;
+    view.visibilityF *= alpha;
     if (shadowOnly)
       drawShadowByType(view);
     else
