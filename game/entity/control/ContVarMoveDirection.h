@@ -4,7 +4,7 @@
 
 // Per-instance settings of the move-direction controller. Angles in
 // degrees, periods in seconds.
-class ContVarMoveDirection : public ContVarCommon {
+class ContVarMoveDirection : public ContVarRecord<ContVarMoveDirection> {
 public:
   ContVarMoveDirection();
 
@@ -15,10 +15,10 @@ public:
   double changeDirectionMinPeriod = -1.0;
   double changeDirectionMaxPeriod = -1.0;
 
-  // Every field in file order; the version changes nothing yet.
-  void readBinary(BinaryFile &file, int version);
-  void writeBinary(BinaryFile &file) const;
-  // A missing or unreadable attribute leaves its field as it was.
-  void readXML(const XmlElement &element);
-  void writeXML(XmlElement &element) const;
+  template <class Self, class Visit> static void fields(Self &self, Visit &&visit) {
+    visit("direction", self.direction);
+    visit("directionvariation", self.directionVariation);
+    visit("changedirectionminperiod", self.changeDirectionMinPeriod);
+    visit("changedirectionmaxperiod", self.changeDirectionMaxPeriod);
+  }
 };

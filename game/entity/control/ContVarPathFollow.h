@@ -5,7 +5,7 @@
 #include "entity/control/ContVarCommon.h"
 
 // Per-instance settings of the path-follow controller.
-class ContVarPathFollow : public ContVarCommon {
+class ContVarPathFollow : public ContVarRecord<ContVarPathFollow> {
 public:
   ContVarPathFollow();
 
@@ -21,8 +21,13 @@ public:
   int startingPartitions = 10;
   int continuePartitions = 10;
 
-  void readBinary(BinaryFile &file, int version);
-  void writeBinary(BinaryFile &file) const;
-  void readXML(const XmlElement &element);
-  void writeXML(XmlElement &element) const;
+  template <class Self, class Visit> static void fields(Self &self, Visit &&visit) {
+    visit("pathname", self.pathName);
+    visit("loop", self.loop);
+    visit("deleteatend", self.deleteAtEnd);
+    visit("type", self.type);
+    visit("aimahead", self.aimAhead);
+    visit("startingpartitions", self.startingPartitions);
+    visit("continuepartitions", self.continuePartitions);
+  }
 };

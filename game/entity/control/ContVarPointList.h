@@ -5,7 +5,7 @@
 #include "entity/control/ContVarCommon.h"
 
 // Per-instance settings of the point-list controller.
-class ContVarPointList : public ContVarCommon {
+class ContVarPointList : public ContVarRecord<ContVarPointList> {
 public:
   ContVarPointList();
 
@@ -22,8 +22,13 @@ public:
   int sequentialStartingPoint = 0;
   double considerDoneAfterStuckTime = 1.0;
 
-  void readBinary(BinaryFile &file, int version);
-  void writeBinary(BinaryFile &file) const;
-  void readXML(const XmlElement &element);
-  void writeXML(XmlElement &element) const;
+  template <class Self, class Visit> static void fields(Self &self, Visit &&visit) {
+    visit("pointlistname", self.pointListName);
+    visit("type", self.type);
+    visit("doatend", self.doAtEnd);
+    visit("stoptimeateachpoint", self.stopTimeAtEachPoint);
+    visit("randomprioritizecloserelements", self.randomPrioritizeCloserElements);
+    visit("sequentialstartingpoint", self.sequentialStartingPoint);
+    visit("considerdoneafterstucktime", self.considerDoneAfterStuckTime);
+  }
 };

@@ -5,7 +5,7 @@
 #include "entity/control/ContVarCommon.h"
 
 // Per-instance settings of the random-area controller.
-class ContVarRandomArea : public ContVarCommon {
+class ContVarRandomArea : public ContVarRecord<ContVarRandomArea> {
 public:
   ContVarRandomArea();
 
@@ -14,8 +14,8 @@ public:
   // The level's defined area of that exact name.
   std::string definedAreaName;
 
-  void readBinary(BinaryFile &file, int version);
-  void writeBinary(BinaryFile &file) const;
-  void readXML(const XmlElement &element);
-  void writeXML(XmlElement &element) const;
+  template <class Self, class Visit> static void fields(Self &self, Visit &&visit) {
+    visit("rpre", self.rpre);
+    visit("definedareaname", self.definedAreaName);
+  }
 };
