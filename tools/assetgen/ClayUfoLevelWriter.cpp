@@ -8,6 +8,7 @@
 
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
+#include "LevelFiles.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
 #include "data/Paths.h"
@@ -65,25 +66,7 @@ const Placed kPlaced[] = {
     {"clay_worm_static", 1300, kGround, 300, true},
 };
 
-void releaseRegistries() {
-  ElementEntityDefs::deleteInstance();
-  EatenEntityDefs::deleteInstance();
-  EntityAICategories::deleteInstance();
-  ElementEntityRefVarsManager::deleteInstance();
-  AnimationDefs::deleteInstance();
-  ImageMaps::deleteInstance();
-}
 
-bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string> &errors) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  XmlDocument doc;
-  doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  errors.push_back("cannot write " + path);
-  return false;
-}
 
 boost::shared_ptr<ElementWall> wall(double left, double top, double right, double bottom,
                                     int &priority) {
@@ -124,7 +107,7 @@ bool writeMultiLevel(std::vector<std::string> &errors) {
   level.setBool("gootostart", true);
   level.setBool("gootostartresume", true);
   root.addChild(level);
-  return saveXml(root, MultiLevel::makeFilePath(kName), errors);
+  return LevelFiles::saveXml(root, MultiLevel::makeFilePath(kName), errors);
 }
 
 bool writeSettings(const boost::shared_ptr<ElementGooStart> &start,
@@ -163,7 +146,7 @@ bool writeSettings(const boost::shared_ptr<ElementGooStart> &start,
   layer.addChild(entry);
   engine.addChild(layer);
   root.addChild(engine);
-  return saveXml(root, Paths::getInstance()->getLevelsFolder() + kName + ".xml", errors);
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + kName + ".xml", errors);
 }
 
 } // namespace
@@ -182,7 +165,7 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   KMiscTools::initialize();
   KMiscTools::setBasePath(base.c_str());
   Paths::deleteInstance();
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
 
   bool ok = writeMultiLevel(errors);
   std::vector<boost::shared_ptr<Element>> owned;
@@ -193,7 +176,7 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   for (const Placed &p : kPlaced) {
     boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(p.definition);
     if (!prototype) {
-      errors.push_back(std::string(kName) + ": no entity definition " + p.definition);
+      LevelFiles::fail(errors, std::string(kName) + ": no entity definition " + p.definition);
       ok = false;
       continue;
     }
@@ -224,13 +207,11 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
   if (!writeLevelContent(path, 1, layers)) {
-    errors.push_back("cannot write " + path);
+    LevelFiles::fail(errors, "cannot write " + path);
     ok = false;
   }
   owned.clear();
-  releaseRegistries();
-  for (const std::string &text : errors)
-    fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
+  LevelFiles::releaseRegistries();
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
+#include "LevelFiles.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
 #include "data/Paths.h"
@@ -69,31 +70,8 @@ const LevelSet &levelSet(DemoLevelWriter::Set set) {
   return sets[set];
 }
 
-void error(std::vector<std::string> &errors, const std::string &text) {
-  errors.push_back(text);
-  fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
-}
 
-bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string> &errors) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  XmlDocument doc;
-  doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  error(errors, "cannot write " + path);
-  return false;
-}
 
-// The registries the records are made from read the tree being written.
-void releaseRegistries() {
-  ElementEntityDefs::deleteInstance();
-  EatenEntityDefs::deleteInstance();
-  EntityAICategories::deleteInstance();
-  ElementEntityRefVarsManager::deleteInstance();
-  AnimationDefs::deleteInstance();
-  ImageMaps::deleteInstance();
-}
 
 } // namespace
 
@@ -103,13 +81,13 @@ DemoLevelWriter::DemoLevelWriter(std::string baseFolder, Set set)
     m_base += '/';
 }
 
-void DemoLevelWriter::error(const std::string &text) { ::error(m_errors, text); }
+void DemoLevelWriter::error(const std::string &text) { LevelFiles::fail(m_errors, text); }
 
 bool DemoLevelWriter::writeAll() {
   KMiscTools::initialize();
   KMiscTools::setBasePath(m_base.c_str());
   Paths::deleteInstance();
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
   bool ok = writeMultiLevel();
   const LevelSet &set = levelSet(m_set);
   for (size_t i = 0; i < set.parts.size(); ++i) {
@@ -120,7 +98,7 @@ bool DemoLevelWriter::writeAll() {
     ok = writeSettings(i, room) && ok;
     ok = writeContent(i, room) && ok;
   }
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
   return ok;
 }
 
@@ -151,7 +129,7 @@ bool DemoLevelWriter::writeMultiLevel() {
     level.setBool("gootostartresume", place.gooToStartResume);
     root.addChild(level);
   }
-  return saveXml(root, MultiLevel::makeFilePath(set.name), m_errors);
+  return LevelFiles::saveXml(root, MultiLevel::makeFilePath(set.name), m_errors);
 }
 
 bool DemoLevelWriter::writeSettings(size_t index, const DemoRoom &room) {
@@ -213,7 +191,7 @@ bool DemoLevelWriter::writeSettings(size_t index, const DemoRoom &room) {
     engine.addChild(layer);
   }
   root.addChild(engine);
-  return saveXml(root, Paths::getInstance()->getLevelsFolder() + name + ".xml", m_errors);
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + name + ".xml", m_errors);
 }
 
 bool DemoLevelWriter::writeContent(size_t index, const DemoRoom &room) {

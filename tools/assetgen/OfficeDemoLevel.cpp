@@ -10,6 +10,7 @@
 #include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
+#include "LevelFiles.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
 #include "data/Paths.h"
@@ -52,30 +53,8 @@ const Place kPlaces[] = {
     {kTopDownName, "topdown", 1.0, 0, 0.0, 0.0, kTopDownTriggerArea},
 };
 
-void fail(std::vector<std::string> &errors, const std::string &text) {
-  errors.push_back(text);
-  fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
-}
 
-bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string> &errors) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  XmlDocument doc;
-  doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  fail(errors, "cannot write " + path);
-  return false;
-}
 
-void releaseRegistries() {
-  ElementEntityDefs::deleteInstance();
-  EatenEntityDefs::deleteInstance();
-  EntityAICategories::deleteInstance();
-  ElementEntityRefVarsManager::deleteInstance();
-  AnimationDefs::deleteInstance();
-  ImageMaps::deleteInstance();
-}
 
 boost::shared_ptr<ShapeDef> boxShape(double width, double height) {
   const double h = height / width * 0.5;
@@ -115,7 +94,7 @@ public:
     boost::shared_ptr<ElementEntity> entity =
         prototype ? prototype->cloneShared() : boost::make_shared<ElementEntity>();
     if (!prototype)
-      fail(m_errors, "no entity definition " + definition);
+      LevelFiles::fail(m_errors, "no entity definition " + definition);
     entity->setInstanceName(instance);
     entity->setArea(area);
     entity->setDisplayArea(area);
@@ -136,7 +115,7 @@ public:
       player->recalcSize();
       height = player->getHeight();
     } else {
-      fail(m_errors, "no player definition for the office starts");
+      LevelFiles::fail(m_errors, "no player definition for the office starts");
     }
     const struct {
       double x;
@@ -267,7 +246,7 @@ bool writeMultiLevel(std::vector<std::string> &errors) {
     level.setBool("gootostartresume", true);
     root.addChild(level);
   }
-  return saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
+  return LevelFiles::saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
 }
 
 bool writeSettings(const Place &place, const Content &room, std::vector<std::string> &errors) {
@@ -312,7 +291,9 @@ bool writeSettings(const Place &place, const Content &room, std::vector<std::str
       }
     engine.addChild(layer);
   }
-  root.addChild(engine);  return saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml", errors);
+  root.addChild(engine);
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml",
+                             errors);
 }
 
 bool writeContent(const Place &place, const Content &room, std::vector<std::string> &errors) {
@@ -323,7 +304,7 @@ bool writeContent(const Place &place, const Content &room, std::vector<std::stri
   layers[DemoRoom::kPlayLayer] = room.elements();
   if (writeLevelContent(path, DemoLevelWriter::kContentVersion, layers))
     return true;
-  fail(errors, "cannot write " + path);
+  LevelFiles::fail(errors, "cannot write " + path);
   return false;
 }
 
@@ -336,7 +317,7 @@ bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors
   KMiscTools::initialize();
   KMiscTools::setBasePath(base.c_str());
   Paths::deleteInstance();
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
   bool ok = writeMultiLevel(errors);
   for (const Place &place : kPlaces) {
     Content room(errors);
@@ -347,7 +328,7 @@ bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors
     ok = writeSettings(place, room, errors) && ok;
     ok = writeContent(place, room, errors) && ok;
   }
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
   return ok && errors.empty();
 }
 

@@ -8,6 +8,7 @@
 
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
+#include "LevelFiles.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
 #include "data/Paths.h"
@@ -43,30 +44,8 @@ struct Look {
 };
 const Look kLooks[] = {{"cell", 0}, {"clay", 5}};
 
-void fail(std::vector<std::string> &errors, const std::string &text) {
-  errors.push_back(text);
-  fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
-}
 
-bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string> &errors) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  XmlDocument doc;
-  doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  fail(errors, "cannot write " + path);
-  return false;
-}
 
-void releaseRegistries() {
-  ElementEntityDefs::deleteInstance();
-  EatenEntityDefs::deleteInstance();
-  EntityAICategories::deleteInstance();
-  ElementEntityRefVarsManager::deleteInstance();
-  AnimationDefs::deleteInstance();
-  ImageMaps::deleteInstance();
-}
 
 class Sea {
 public:
@@ -186,7 +165,7 @@ bool writeMultiLevel(std::vector<std::string> &errors) {
     level.setBool("gootostartresume", i != 0);
     root.addChild(level);
   }
-  return saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
+  return LevelFiles::saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
 }
 
 bool writeSettings(size_t index, std::vector<std::string> &errors) {
@@ -235,7 +214,7 @@ bool writeSettings(size_t index, std::vector<std::string> &errors) {
     engine.addChild(layer);
   }
   root.addChild(engine);
-  return saveXml(root, Paths::getInstance()->getLevelsFolder() + kSubLevelNames[index] + ".xml",
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + kSubLevelNames[index] + ".xml",
                  errors);
 }
 
@@ -248,24 +227,24 @@ bool writeWaterDemoLevels(const std::string &baseFolder, std::vector<std::string
   KMiscTools::initialize();
   KMiscTools::setBasePath(base.c_str());
   Paths::deleteInstance();
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
   bool ok = writeMultiLevel(errors);
   for (size_t i = 0; i < 2; ++i) {
     std::vector<std::string> missing;
     const Sea sea(kLooks[i].style, missing);
     for (const std::string &m : missing)
-      fail(errors, std::string(kSubLevelNames[i]) + ": " + m);
+      LevelFiles::fail(errors, std::string(kSubLevelNames[i]) + ": " + m);
     ok = missing.empty() && ok;
     ok = writeSettings(i, errors) && ok;
     const std::string path = Paths::getInstance()->getLevelsFolder() + kSubLevelNames[i] + ".bin";
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
     if (!writeLevelContent(path, 1, sea.layers())) {
-      fail(errors, "cannot write " + path);
+      LevelFiles::fail(errors, "cannot write " + path);
       ok = false;
     }
   }
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
   return ok;
 }
 
