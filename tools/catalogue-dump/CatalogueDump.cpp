@@ -13,26 +13,16 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/control/AffectEntity.h"
 #include "entity/control/EntityController.h"
+#include "entity/control/SizeCondition.h"
 
 namespace catalogueDump {
 
 namespace {
 
-const char *conditionName(int condition) {
-  switch (condition) {
-  case 1:
-    return "all";
-  case 2:
-    return "smaller";
-  case 3:
-    return "smallerequal";
-  case 4:
-    return "larger";
-  case 5:
-    return "largerequal";
-  default:
-    return "never";
-  }
+// The rule files' names, but a condition that never holds reads "never".
+std::string conditionName(int condition) {
+  const std::string name = sizeConditionToName(condition);
+  return name == "none" ? "never" : name;
 }
 
 const char *controllerName(int type) {
