@@ -16,6 +16,7 @@
 #include <string>
 
 #include "AssetTreeWriter.h"
+#include "BenchDemoTree.h"
 #include "BenchWindow.h"
 #include "DemoLevelWriter.h"
 #include "DemoLevels.h"
@@ -46,11 +47,6 @@ struct ChangeClock : MultiLevel {
   }
 };
 
-std::string readText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct Scene {
   BenchWindow bench{"bench_play_frame", true};
   std::unique_ptr<GameWindow> screen;
@@ -65,20 +61,8 @@ struct Scene {
     Paths::deleteInstance();
     DebugLog::deleteInstance();
     const std::string base = bench.folder() + "/";
-    AssetTreeWriter tree(base);
-    if (!tree.writeAll())
+    if (!writeBenchTreeWithChange(base, CHANGE_NAME))
       return;
-    DemoLevelWriter levels(base, DemoLevelWriter::BENCH);
-    if (!levels.writeAll())
-      return;
-    // The bench room twice over: a change from one copy to the other.
-    std::string multi = readText(MultiLevel::makeFilePath(DemoLevels::kBenchMultiLevelName));
-    const size_t first = multi.find("<level ");
-    if (first == std::string::npos)
-      return;
-    const size_t end = multi.find("/>", first) + 2;
-    multi.insert(end, "\n" + multi.substr(first, end - first));
-    std::ofstream(MultiLevel::makeFilePath(CHANGE_NAME), std::ios::binary) << multi;
 
     DisplayModes::createInstance(WIDTH, HEIGHT, {KDisplayMode{WIDTH, HEIGHT, 32, 60}});
     ImageMaps::getInstance();

@@ -15,6 +15,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "AssetTreeWriter.h"
+#include "BenchDemoTree.h"
 #include "BenchWindow.h"
 #include "DemoLevelWriter.h"
 #include "DemoLevels.h"
@@ -37,11 +38,6 @@ const int WIDTH = 1920;
 const int HEIGHT = 1080;
 const char *const CHANGE_NAME = "bench_carry";
 
-std::string readText(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct Scene {
   BenchWindow bench{"bench_sub_level_change", false};
   std::unique_ptr<GameWindow> screen;
@@ -55,20 +51,8 @@ struct Scene {
     Paths::deleteInstance();
     DebugLog::deleteInstance();
     const std::string base = bench.folder() + "/";
-    AssetTreeWriter tree(base);
-    if (!tree.writeAll())
+    if (!writeBenchTreeWithChange(base, CHANGE_NAME))
       return;
-    DemoLevelWriter levels(base, DemoLevelWriter::BENCH);
-    if (!levels.writeAll())
-      return;
-    // The bench room twice over: a change from one copy to the other.
-    std::string multi = readText(MultiLevel::makeFilePath(DemoLevels::kBenchMultiLevelName));
-    const size_t first = multi.find("<level ");
-    if (first == std::string::npos)
-      return;
-    const size_t end = multi.find("/>", first) + 2;
-    multi.insert(end, "\n" + multi.substr(first, end - first));
-    std::ofstream(MultiLevel::makeFilePath(CHANGE_NAME), std::ios::binary) << multi;
     DisplayModes::createInstance(WIDTH, HEIGHT, {KDisplayMode{WIDTH, HEIGHT, 32, 60}});
     ImageMaps::getInstance();
     screen.reset(new GameWindow());
