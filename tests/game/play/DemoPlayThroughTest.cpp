@@ -1,4 +1,4 @@
-#include "game/world/DemoTreeSupport.h"
+#include "game/play/PlayScreenFixture.h"
 
 #include <SDL.h>
 
@@ -53,45 +53,22 @@ using namespace graphictest;
 
 namespace {
 
-const int W = 1920, H = 1080;
-const double kFrame = 0.016;
-const uint32_t kFrameTicks = 16;
-
 // The demo multi-level "pc_ants1" played as a player plays it: started
 // through the play screen's level start on a 1920 x 1080 display, its
 // frames run through the screen's own update with the devices pumped as the
 // program's main loop pumps them (SDL's queue for the keys, a virtual
 // gamepad, the relative mouse stood in for), and drawn through the screen's
 // own drawing into a picture of the display.
-class DemoPlayThroughTest : public DemoTreeFixture {
+class DemoPlayThroughTest : public PlayScreenFixture {
 protected:
   void SetUp() override {
-    DemoTreeFixture::SetUp();
+    PlayScreenFixture::SetUp();
     if (HasFatalFailure())
       return;
-    // The program draws into the shell's engine window, whose clipping and
-    // transforms the split screen uses: it takes the fixture window's place
-    // before any picture is loaded.
-    ImageMaps::deleteInstance();
-    delete window;
-    Manager::createEngineWindow();
-    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play through"));
-    ImageMaps::getInstance();
     // The headless window never has the focus a player's window has, and
     // SDL drops pad input of unfocused programs.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-    m_savedStep = g_stepTime;
-    g_stepTime = kFrame;
-    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
-    ASSERT_EQ(Options::getInstance()->getWidth(), W);
-    FakeRelativeMouse::armed = true;
-    FakeRelativeMouse::x = FakeRelativeMouse::y = 0;
-    KInput::setRelativeMouseMode(true);
-    m_ticks = 1000;
-    Timer::getInstance()->update(m_ticks);
     // The HUD's labels read the tree's strings.
     StringTable::getInstance()->reload();
     ASSERT_NE(StringTable::getInstance()->getString("meters_abr"), "#####");
@@ -101,37 +78,9 @@ protected:
     for (SDL_JoystickID id : m_pads)
       detach(id);
     m_pads.clear();
-    KInput::setRelativeMouseMode(false);
-    FakeRelativeMouse::armed = false;
-    for (int k = 0; k < KInput::KEY_STATE_COUNT; k++)
-      KInput::setKeyState(k, false);
     m_screen.reset();
-    // Every texture goes before the engine window's renderer.
-    for (KGraphicSDL *p : pictures)
-      delete p;
-    pictures.clear();
-    ScriptManager::deleteInstance();
     StringTable::deleteInstance();
-    MidLevelProgress::deleteInstance();
-    LevelProgress::deleteInstance();
-    LevelDefinitions::deleteInstance();
-    PowerHats::deleteInstance();
-    BitmapNumberManager::deleteInstance();
-    PGUI::Input::deleteInstance();
-    MultiTouchTracker::deleteInstance();
-    Timer::deleteInstance();
-    DisplayModes::deleteInstance();
-    g_stepTime = m_savedStep;
-    WaterTileImages::deleteInstance();
-    ScriptableEntities::deleteInstance();
-    ElementEntityDefs::deleteInstance();
-    AnimationDefs::deleteInstance();
-    Fonts::deleteInstance();
-    Shapes::deleteInstance();
-    ImageMaps::deleteInstance();
-    Manager::deleteEngineWindow();
-    window = nullptr;
-    DemoTreeFixture::TearDown();
+    PlayScreenFixture::TearDown();
   }
 
   // The level start for that many players; two share the display side by
@@ -193,10 +142,7 @@ protected:
   // One frame as the main loop runs it: the clock's tick, the window's
   // event pump and the input state's poll, then the play screen's update.
   void frame() {
-    m_ticks += kFrameTicks;
-    Timer::getInstance()->update(m_ticks);
-    window->processEvents();
-    PGUI::Input::getInstance()->update();
+    pumpFrame();
     // The whole tree, as the manager updates it: the HUD lays out there.
     m_screen->update();
   }
@@ -255,8 +201,6 @@ protected:
     return all ? (double)count / all : 0.0;
   }
 
-  double m_savedStep = 0.0;
-  uint32_t m_ticks = 0;
   std::vector<SDL_JoystickID> m_pads;
   std::unique_ptr<GameWindow> m_screen;
 };

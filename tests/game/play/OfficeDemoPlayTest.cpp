@@ -1,4 +1,4 @@
-#include "game/world/DemoTreeSupport.h"
+#include "game/play/PlayScreenFixture.h"
 
 #include <SDL.h>
 
@@ -51,36 +51,18 @@ using namespace graphictest;
 
 namespace {
 
-const int W = 1920, H = 1080;
-const double kFrame = 0.016;
-const uint32_t kFrameTicks = 16;
 const char *const kProfile = "tester";
 
 // The office demo played from its start as the program plays it: the play
 // screen and the level-end windows in the manager's tree, a profile whose
 // progress files are written, and the frames run through the screen's own
 // update with the keys pumped through SDL's queue.
-class OfficeDemoPlayTest : public DemoTreeFixture {
+class OfficeDemoPlayTest : public PlayScreenFixture {
 protected:
   void SetUp() override {
-    DemoTreeFixture::SetUp();
+    PlayScreenFixture::SetUp();
     if (HasFatalFailure())
       return;
-    ImageMaps::deleteInstance();
-    delete window;
-    Manager::createEngineWindow();
-    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "office demo"));
-    ImageMaps::getInstance();
-    m_savedStep = g_stepTime;
-    g_stepTime = kFrame;
-    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
-    FakeRelativeMouse::armed = true;
-    FakeRelativeMouse::x = FakeRelativeMouse::y = 0;
-    KInput::setRelativeMouseMode(true);
-    m_ticks = 1000;
-    Timer::getInstance()->update(m_ticks);
 
     // A fresh profile each run.
     const std::string user = Paths::getInstance()->getUserFolder();
@@ -98,10 +80,6 @@ protected:
       manager->addWindow(w);
   }
   void TearDown() override {
-    for (int k = 0; k < KInput::KEY_STATE_COUNT; k++)
-      KInput::setKeyState(k, false);
-    KInput::setRelativeMouseMode(false);
-    FakeRelativeMouse::armed = false;
     if (Manager::exists()) {
       PGUI::Window *root = Manager::getInstance()->getRoot();
       for (PGUI::Window *w : m_windows) {
@@ -114,30 +92,9 @@ protected:
     delete m_screen;
     m_screen = nullptr;
     m_windows.clear();
-    ScriptManager::deleteInstance();
-    MidLevelProgress::deleteInstance();
-    LevelProgress::deleteInstance();
     TotalEntitiesEaten::deleteInstance();
     Profiles::deleteInstance();
-    LevelDefinitions::deleteInstance();
-    PowerHats::deleteInstance();
-    BitmapNumberManager::deleteInstance();
-    PGUI::Input::deleteInstance();
-    MultiTouchTracker::deleteInstance();
-    Timer::deleteInstance();
-    DisplayModes::deleteInstance();
-    g_stepTime = m_savedStep;
-    WaterTileImages::deleteInstance();
-    ScriptableEntities::deleteInstance();
-    ElementEntityDefs::deleteInstance();
-    AnimationDefs::deleteInstance();
-    Fonts::deleteInstance();
-    Shapes::deleteInstance();
-    ImageMaps::deleteInstance();
-    Manager::deleteInstance();
-    Manager::deleteEngineWindow();
-    window = nullptr;
-    DemoTreeFixture::TearDown();
+    PlayScreenFixture::TearDown();
   }
 
   void start(int players) {
@@ -153,10 +110,7 @@ protected:
   }
 
   void frame() {
-    m_ticks += kFrameTicks;
-    Timer::getInstance()->update(m_ticks);
-    window->processEvents();
-    PGUI::Input::getInstance()->update();
+    pumpFrame();
     m_screen->updateSelf();
   }
   // Frames for at most that many seconds, each after the callback; the
@@ -225,8 +179,6 @@ protected:
     return found;
   }
 
-  double m_savedStep = 0.0;
-  uint32_t m_ticks = 0;
   GameWindow *m_screen = nullptr;
   std::vector<PGUI::Window *> m_windows;
 };

@@ -1,0 +1,106 @@
+#pragma once
+
+// The demo tree under the shell's engine window, as the program plays a
+// level: the clock stepped by hand, one 1920 x 1080 display mode, the
+// relative mouse stood in for. Tests derive from it and add their screens.
+
+#include "game/world/DemoTreeSupport.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "KGraphicSDL.h"
+#include "KInput.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/script/ScriptManager.h"
+#include "entity/water/WaterTileImages.h"
+#include "game/entity/control/FakeRelativeMouse.h"
+#include "game/entity/control/SyntheticInput.h"
+#include "input/Input.h"
+#include "input/MultiTouchTracker.h"
+#include "play/BitmapNumberManager.h"
+#include "screens/DisplayModes.h"
+#include "screens/PowerHats.h"
+#include "shell/Manager.h"
+#include "shell/Timer.h"
+
+class PlayScreenFixture : public DemoTreeFixture {
+protected:
+  static constexpr int W = 1920, H = 1080;
+  static constexpr double kFrame = 0.016;
+  static constexpr uint32_t kFrameTicks = 16;
+
+  void SetUp() override {
+    DemoTreeFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    // The program draws into the shell's engine window, whose clipping and
+    // transforms the split screen uses: it takes the fixture window's place
+    // before any picture is loaded.
+    ImageMaps::deleteInstance();
+    delete window;
+    Manager::createEngineWindow();
+    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play"));
+    ImageMaps::getInstance();
+    m_savedStep = g_stepTime;
+    g_stepTime = kFrame;
+    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
+    ASSERT_EQ(Options::getInstance()->getWidth(), W);
+    FakeRelativeMouse::armed = true;
+    FakeRelativeMouse::x = FakeRelativeMouse::y = 0;
+    KInput::setRelativeMouseMode(true);
+    m_ticks = 1000;
+    Timer::getInstance()->update(m_ticks);
+  }
+
+  // After the test's own screens are gone.
+  void TearDown() override {
+    for (int k = 0; k < KInput::KEY_STATE_COUNT; k++)
+      KInput::setKeyState(k, false);
+    KInput::setRelativeMouseMode(false);
+    FakeRelativeMouse::armed = false;
+    // Every texture goes before the engine window's renderer.
+    for (KGraphicSDL *p : pictures)
+      delete p;
+    pictures.clear();
+    ScriptManager::deleteInstance();
+    MidLevelProgress::deleteInstance();
+    LevelProgress::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    PowerHats::deleteInstance();
+    BitmapNumberManager::deleteInstance();
+    PGUI::Input::deleteInstance();
+    MultiTouchTracker::deleteInstance();
+    Timer::deleteInstance();
+    DisplayModes::deleteInstance();
+    g_stepTime = m_savedStep;
+    WaterTileImages::deleteInstance();
+    ScriptableEntities::deleteInstance();
+    ElementEntityDefs::deleteInstance();
+    AnimationDefs::deleteInstance();
+    Fonts::deleteInstance();
+    Shapes::deleteInstance();
+    ImageMaps::deleteInstance();
+    Manager::deleteInstance();
+    Manager::deleteEngineWindow();
+    window = nullptr;
+    DemoTreeFixture::TearDown();
+  }
+
+  // The clock's tick, the window's event pump and the input state's poll,
+  // as the main loop runs them before a screen's update.
+  void pumpFrame() {
+    m_ticks += kFrameTicks;
+    Timer::getInstance()->update(m_ticks);
+    window->processEvents();
+    PGUI::Input::getInstance()->update();
+  }
+
+  double m_savedStep = 0.0;
+  uint32_t m_ticks = 0;
+};
