@@ -54,6 +54,8 @@ ContinueLevelWindow::ContinueLevelWindow(PGUI::CanvasScaler *scaler) : PGUI::Win
 
   m_textBox = new PGUI::TextBox(canvas, ALIGN_CENTRE, ALIGN_CENTRE);
   m_textBox->setTextColour(1, 1, 1, 1);
+  // The box shows only its text.
+  m_textBox->setBackgroundColour(1, 1, 1, 0);
   m_textBox->setBarColour(1, 1, 1, 0);
   m_textBox->setLineSpacing(14);
   m_textBox->setOffsetRelativeFlags(false, false);

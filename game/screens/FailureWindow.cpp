@@ -66,6 +66,8 @@ FailureWindow::FailureWindow(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) 
   m_frame->setTitle(text("failurewindowtitle"));
 
   m_reasonBox = new PGUI::TextBox(canvas, ALIGN_CENTRE, ALIGN_CENTRE);
+  // The box shows only its text.
+  m_reasonBox->setBackgroundColour(1, 1, 1, 0);
   m_reasonBox->setBarColour(1, 1, 1, 0);
   m_reasonBox->setLineSpacing(16);
   m_reasonBox->setOffsetRelativeFlags(false, false);

@@ -72,6 +72,8 @@ TipWindow::TipWindow(PGUI::CanvasScaler *scaler)
 
   m_textBox = new PGUI::TextBox(scaler, ALIGN_CENTRE, ALIGN_TOP);
   m_textBox->setMouseTransparent(true);
+  // The box shows only its text.
+  m_textBox->setBackgroundColour(1, 1, 1, 0);
   m_textBox->setBarColour(1, 1, 1, 0);
   m_textBox->setLineSpacing(16);
   m_textBox->setOffsetRelativeFlags(false, false);

@@ -72,7 +72,7 @@ function tips_pc_paperclip3part1()
   setTipTitle("tip_pc_paperclip3part1_title")
   setTipText("tip_pc_paperclip3part1_text")
   setTipImage("tip_pc_paperclip3part1_image")
-  tipAddEatEntity("paperclip_base", 1, 1, 1, 1, 1)
+  tipAddEatEntity("crayon_base", 1, 1, 1, 1, 1)
   tipAddEatEntity("eraser_base", 1, 1, 1, 1, 1)
   tipAddDontEatEntity("office_worker_base", 1, 1, 1, 1, 1)
 end
