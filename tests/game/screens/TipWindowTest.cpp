@@ -95,6 +95,15 @@ TEST_F(TipRowsTest, CreaturesJoinTheirRowTintedOnlyWhenTheColourIsNotWhite) {
   tip.addEatEntity("no_such_creature", 1.0, 1.0f, 1.0f, 1.0f, 1.0f);
   EXPECT_EQ(tip.getEatEntityCount(), 2);
   EXPECT_EQ(tip.getDontEatEntityCount(), 1);
+  const Colour own = ElementEntityDefs::getInstance()->find("crab")->getColour();
+  for (int i = 0; i < 2; ++i) {
+    const Colour kept = tip.getEatEntity(i)->getColour();
+    EXPECT_FLOAT_EQ(kept.r, own.r) << i;
+    EXPECT_FLOAT_EQ(kept.g, own.g) << i;
+  }
+  const Colour tinted = tip.getDontEatEntity(0)->getColour();
+  EXPECT_FLOAT_EQ(tinted.r, 0.5f);
+  EXPECT_FLOAT_EQ(tinted.g, 1.0f);
   tip.clear();
   EXPECT_EQ(tip.getEatEntityCount(), 0);
   EXPECT_EQ(tip.getDontEatEntityCount(), 0);
