@@ -10,6 +10,7 @@
 #include "entity/ElementEntity.h"
 #include "input/Input.h"
 #include "screens/TipWindow.h"
+#include "text/StringTable.h"
 #include "windows/Transition.h"
 
 int GameWindow::scriptPlayerIndex(lua_State *state) const {
@@ -27,10 +28,13 @@ boost::shared_ptr<ElementEntity> GameWindow::scriptPlayer(lua_State *state) cons
 namespace {
 
 // A title, text or picture name that is no text leaves the tip as it was.
-template <void (TipWindow::*Setter)(const std::string &)>
+// Title and text come as string-table keys; the tip shows what it is given.
+template <void (TipWindow::*Setter)(const std::string &), bool LookUp>
 int setTipString(TipWindow *tip, lua_State *state) {
-  if (tip && lua_tolstring(state, 1, nullptr))
-    (tip->*Setter)(scriptText(state, 1));
+  if (tip && lua_tolstring(state, 1, nullptr)) {
+    const std::string text = scriptText(state, 1);
+    (tip->*Setter)(LookUp ? StringTable::getInstance()->getString(text) : text);
+  }
   return 0;
 }
 
@@ -51,11 +55,11 @@ int GameWindow::luaClearTipVars(lua_State *) {
   return 0;
 }
 
-int GameWindow::luaSetTipTitle(lua_State *state) { return setTipString<&TipWindow::setTitle>(m_tipWindow, state); }
+int GameWindow::luaSetTipTitle(lua_State *state) { return setTipString<&TipWindow::setTitle, true>(m_tipWindow, state); }
 
-int GameWindow::luaSetTipText(lua_State *state) { return setTipString<&TipWindow::setText>(m_tipWindow, state); }
+int GameWindow::luaSetTipText(lua_State *state) { return setTipString<&TipWindow::setText, true>(m_tipWindow, state); }
 
-int GameWindow::luaSetTipImage(lua_State *state) { return setTipString<&TipWindow::setImage>(m_tipWindow, state); }
+int GameWindow::luaSetTipImage(lua_State *state) { return setTipString<&TipWindow::setImage, false>(m_tipWindow, state); }
 
 int GameWindow::luaTipAddEatEntity(lua_State *state) {
   return addTipEntity<&TipWindow::addEatEntity>(m_tipWindow, state);

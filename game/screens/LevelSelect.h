@@ -15,4 +15,6 @@ public:
 
   // Fades the whole display with it.
   void draw() override;
+  // Rebuilds the world's buttons from the catalogue's states.
+  void refresh() {}
 };

@@ -13,6 +13,7 @@ namespace {
 const int TITLE_FONT = 4;
 // The title box reaches far past the frame: no width limit in practice.
 const int TITLE_BOX_REACH = 1000;
+const int TITLE_MARGIN = 40;
 const int TITLE_ALIGNMENT = 2;
 // The GUI's default text colour and alpha.
 const float TEXT_GREY = 1.0f;
@@ -31,12 +32,14 @@ FancyWindow::~FancyWindow() {
   }
 }
 
+int FancyWindow::titleReach() const { return m_titleWithinMargins ? -TITLE_MARGIN : TITLE_BOX_REACH; }
+
 int FancyWindow::measureTitle() {
   Font *font = titleFont();
   if (!font)
     return 0;
-  int h = font->measureTextBox(m_title, canvasToScreenX(getContentLeft() - TITLE_BOX_REACH),
-                               canvasToScreenX(getContentRight() + TITLE_BOX_REACH),
+  int h = font->measureTextBox(m_title, canvasToScreenX(getContentLeft() - titleReach()),
+                               canvasToScreenX(getContentRight() + titleReach()),
                                canvasToScreenY(getContentTop()), TITLE_ALIGNMENT, 0.0f,
                                (float)font->getHeight());
   return screenToCanvasLength(h);
@@ -112,8 +115,8 @@ void FancyWindow::drawFrame() {
   if (font) {
     font->setColour(TEXT_GREY, TEXT_GREY, TEXT_GREY, (float)(TEXT_ALPHA * alpha));
     int h = measureTitle();
-    font->drawTextBox(m_title, canvasToScreenX(l - TITLE_BOX_REACH),
-                      canvasToScreenX(r + TITLE_BOX_REACH),
+    font->drawTextBox(m_title, canvasToScreenX(l - titleReach()),
+                      canvasToScreenX(r + titleReach()),
                       canvasToScreenY(t + m_titleAreaHeight - 3 - h), TITLE_ALIGNMENT, 0.0f,
                       (float)font->getHeight());
   }

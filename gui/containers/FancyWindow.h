@@ -37,6 +37,12 @@ public:
   std::string getTitle() const { return m_title; }
   bool hasTitle() const { return m_hasTitle; }
   int getTitleHeight() const { return m_titleAreaHeight; }
+  // The height kept at the top for the title.
+  int getHeaderHeight() const { return m_titleAreaHeight; }
+  // Lays the title out between the side margins, wrapping it there, instead
+  // of in a band far wider than the frame.
+  void setTitleWithinMargins(bool within) { m_titleWithinMargins = within; }
+  bool isTitleWithinMargins() const { return m_titleWithinMargins; }
   int getStyle() const { return m_style; }
   // The owner sets its listener and reacts to its click.
   void createBackButton();
@@ -46,11 +52,14 @@ public:
 private:
   // The title's height in canvas units.
   int measureTitle();
+  // How far the title's box reaches past each side of the content.
+  int titleReach() const;
 
   int m_style;
   bool m_hasTitle;
   std::string m_title;
   int m_titleAreaHeight = 60;
+  bool m_titleWithinMargins = false;
   NineSlice m_frame;
   GraphicButton *m_backButton = nullptr;
 };

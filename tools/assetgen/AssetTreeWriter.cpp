@@ -24,6 +24,8 @@
 #include "GuiArt.h"
 #include "HatArt.h"
 #include "PaperclipBallArt.h"
+#include "PromptArt.h"
+#include "Paperclip3Demo.h"
 #include "KImage.h"
 #include "KImageHandlerPng.h"
 #include "LogoArt.h"
@@ -247,6 +249,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -321,6 +324,8 @@ bool AssetTreeWriter::writeStrings() {
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
+  add(promptStrings());
+  add(Paperclip3Demo::strings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";

@@ -8,6 +8,7 @@
 #include "entity/looks/ParticleEngine.h"
 #include "play/PointsRecord.h"
 #include "screens/TipWindow.h"
+#include "text/StringTable.h"
 #include "world/ElementDefinedArea.h"
 #include "world/MultiLevel.h"
 
@@ -225,7 +226,8 @@ TEST_F(ScriptFunctionsTest, NamesThatAreNoTextChangeNothing) {
   run("setFailedByScript('failure_sunk') setTipTitle(7)");
   EXPECT_TRUE(screen->failedByScript());
   EXPECT_EQ(screen->scriptFailText(), "failure_sunk");
-  EXPECT_EQ(screen->getTipWindow()->getTitleText(), "7") << "a number is text to Lua";
+  EXPECT_EQ(screen->getTipWindow()->getTitleText(), StringTable::getInstance()->getString("7"))
+      << "a number is a key to Lua";
 }
 
 TEST_F(ScriptFunctionsTest, TheDefinedAreaPointIsTheAreasCentreAndEntitiesAreCountedByName) {

@@ -10,6 +10,7 @@
 #include "entity/EntityAICategories.h"
 #include "screens/TipWindow.h"
 #include "text/StringTable.h"
+#include "widgets/TextButton.h"
 
 namespace {
 
@@ -94,6 +95,15 @@ TEST_F(TipRowsTest, CreaturesJoinTheirRowTintedOnlyWhenTheColourIsNotWhite) {
   tip.addEatEntity("no_such_creature", 1.0, 1.0f, 1.0f, 1.0f, 1.0f);
   EXPECT_EQ(tip.getEatEntityCount(), 2);
   EXPECT_EQ(tip.getDontEatEntityCount(), 1);
+  const Colour own = ElementEntityDefs::getInstance()->find("crab")->getColour();
+  for (int i = 0; i < 2; ++i) {
+    const Colour kept = tip.getEatEntity(i)->getColour();
+    EXPECT_FLOAT_EQ(kept.r, own.r) << i;
+    EXPECT_FLOAT_EQ(kept.g, own.g) << i;
+  }
+  const Colour tinted = tip.getDontEatEntity(0)->getColour();
+  EXPECT_FLOAT_EQ(tinted.r, 0.5f);
+  EXPECT_FLOAT_EQ(tinted.g, 1.0f);
   tip.clear();
   EXPECT_EQ(tip.getEatEntityCount(), 0);
   EXPECT_EQ(tip.getDontEatEntityCount(), 0);
@@ -115,6 +125,65 @@ TEST_F(TipRowsTest, TheLayoutSizesTheWindowForTheTextOrTheRows) {
   tip.layoutTip();
   EXPECT_EQ(tip.getPixelWidth(), 40 + 40 + (4 * 150 + 10 + 3 * 20 + 10) + 15 + (2 * 150 + 10 + 20 + 10));
   EXPECT_GT(tip.getPixelHeight(), 116 + 30 + 30 + 40 + 40 + 170);
+}
+
+} // namespace
+
+namespace {
+
+// The sizes by what the tip holds; no fonts here, so text and captions take
+// no height. The fixture's picture is 8 pixels square: 2 units at the tip's
+// scale.
+TEST_F(TipRowsTest, TheLayoutTableAndWhatTheRowsDraw) {
+  const int rowsHeight = 7 + 10 + 150 + 10;
+  struct Case {
+    const char *what;
+    bool image;
+    int eat, dontEat;
+    int width, height, drawn;
+  } cases[] = {
+      {"text only", false, 0, 0, 810, 116 + 30 + 40 + 40, 0},
+      {"picture only", true, 0, 0, 810, 116 + 30 + 30 + 40 + 40 + 2, 0},
+      {"one of each", false, 1, 1, 810, 256 + rowsHeight, 2},
+      {"only don't-eat: sized, not drawn", false, 0, 2, 810, 256 + rowsHeight, 0},
+      {"picture and rows: sized for the rows", true, 4, 2, 80 + 680 + 15 + 340, 256 + rowsHeight, 6},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TipWindow tip(nullptr);
+    tip.setText("");
+    if (c.image)
+      tip.setImage("tip_boost_image");
+    for (int i = 0; i < c.eat; ++i)
+      tip.addEatEntity("crab", 1.0, 1, 1, 1, 1);
+    for (int i = 0; i < c.dontEat; ++i)
+      tip.addDontEatEntity("eel", 2.0, 1, 1, 1, 1);
+    tip.layoutTip();
+    EXPECT_EQ(tip.getPixelWidth(), c.width);
+    EXPECT_EQ(tip.getPixelHeight(), c.height);
+    EXPECT_EQ(tip.getContinueButton()->getHorizontalAlignment(), PGUI::Window::ALIGN_CENTRE);
+    EXPECT_EQ(tip.getContinueButton()->getPixelOffsetY(), 40);
+    tip.draw();
+    EXPECT_EQ(tip.getDrawnCreatureCount(), c.drawn);
+  }
+}
+
+TEST_F(TipRowsTest, SizesAreTheInverseScaleAndTheAirconsKeepTheirPace) {
+  for (const char *name : {"aircon_on_aircon1_1"}) {
+    boost::shared_ptr<ElementEntity> prototype(new ElementEntity());
+    prototype->setName(name, false);
+    prototype->setIdleRate(3.0);
+    ElementEntityDefs::getInstance()->add(prototype);
+  }
+  TipWindow tip(nullptr);
+  tip.addEatEntity("crab", 4.0, 1, 1, 1, 1);
+  tip.addEatEntity("aircon_on_aircon1_1", 0.5, 1, 1, 1, 1);
+  EXPECT_FLOAT_EQ(tip.getEatSize(0), 0.25f);
+  EXPECT_FLOAT_EQ(tip.getEatSize(1), 2.0f);
+  const double pace = tip.getEatEntity(0)->getIdleRate();
+  EXPECT_GE(pace, 0.8);
+  EXPECT_LE(pace, 1.2);
+  EXPECT_DOUBLE_EQ(tip.getEatEntity(1)->getIdleRate(), 3.0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
+#include "Paperclip3Demo.h"
 #include "WaterDemoLevel.h"
 #include "KMiscTools.h"
 #include "animation/AnimationDefs.h"
@@ -53,6 +54,7 @@ inline const std::string &demoTree() {
     }
     std::vector<std::string> officeErrors;
     ok = OfficeDemo::writeLevels(dir + "/game/", officeErrors) && ok;
+    ok = Paperclip3Demo::writeLevels(dir + "/game/", officeErrors) && ok;
     std::vector<std::string> errors;
     ok = waterdemo::writeWaterDemoLevels(dir + "/game/", errors) && ok;
     if (!ok)
