@@ -47,7 +47,7 @@ struct Ring {
   double nearest, farthest; // from the start
 };
 const Ring kRings[] = {
-    {16, 0.25, 0.7, 110.0, 600.0},
+    {22, 0.25, 0.7, 110.0, 650.0},
     {12, 0.9, 2.0, 500.0, 1100.0},
     {8, 2.5, 4.5, 900.0, 1800.0},
 };
