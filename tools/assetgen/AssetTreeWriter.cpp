@@ -38,6 +38,7 @@
 #include "OfficeStrings.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
+#include "CampaignArt.h"
 #include "SkeletonFileWriter.h"
 #include "SoundArt.h"
 #include "StartupScriptWriter.h"
@@ -232,6 +233,7 @@ bool AssetTreeWriter::writeAtlas() {
     cells.push_back(cell);
   for (ArtCell &cell : drawSceneryArt())
     cells.push_back(cell);
+  for (ArtCell &cell : drawCampaignArt()) cells.push_back(cell);
   for (ArtCell &cell : drawEffectArt())
     cells.push_back(cell);
   for (ArtCell &cell : drawWaterEffectArt()) cells.push_back(cell);

@@ -11,6 +11,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
+#include "entity/looks/SkeletonManager.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,7 @@ void releaseRegistries() {
   ElementEntityRefVarsManager::deleteInstance();
   AnimationDefs::deleteInstance();
   ImageMaps::deleteInstance();
+  SkeletonManager::deleteInstance();
 }
 
 } // namespace LevelFiles

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "AssetTreeWriter.h"
+#include "CampaignLevels.h"
 #include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
@@ -20,13 +21,16 @@ int main(int argc, char **argv) {
   DebugLog::setVerbose(true);
   AssetTreeWriter writer(argv[1]);
   bool ok = writer.writeAll();
+  std::vector<std::string> errors;
+  // Every level of the campaign first: the hand-made demos below replace
+  // the generated ones of their names.
+  ok = CampaignLevels::writeAll(argv[1], errors) && ok;
   // The levels name the pictures, animations and creatures written above.
   for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH,
                                    DemoLevelWriter::OFFICE_VARIANTS}) {
     DemoLevelWriter levels(argv[1], set);
     ok = levels.writeAll() && ok;
   }
-  std::vector<std::string> errors;
   ok = OfficeDemo::writeLevels(argv[1], errors) && ok;
   {
     std::vector<std::string> errors;

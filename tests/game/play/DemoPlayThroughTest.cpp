@@ -163,16 +163,7 @@ protected:
 
   // ---- Pictures ----
   // The display as the play screen draws it this frame.
-  Pixels picture(const std::string &name) {
-    KGraphicSDL *canvas = target(W, H, BLACK);
-    m_screen->draw();
-    Pixels pixels = read(canvas);
-    if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
-      const std::string file = std::string(folder) + "/" + name + ".png";
-      EXPECT_TRUE(canvas->savePicture(file.c_str(), 3)) << file;
-    }
-    return pixels;
-  }
+  Pixels picture(const std::string &name) { return drawnPicture(*m_screen, name); }
   // Distinct colours in a region, sampled every fourth pixel.
   static size_t colours(const Pixels &p, int left, int top, int right, int bottom) {
     std::set<uint32_t> seen;

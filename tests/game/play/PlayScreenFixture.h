@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "KGraphicSDL.h"
 #include "KInput.h"
@@ -26,6 +28,7 @@
 #include "screens/PowerHats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
+#include "windows/Window.h"
 
 class PlayScreenFixture : public DemoTreeFixture {
 protected:
@@ -99,6 +102,19 @@ protected:
     Timer::getInstance()->update(m_ticks);
     window->processEvents();
     PGUI::Input::getInstance()->update();
+  }
+
+  // The display as the screen draws it now; with MUNCH_PLAY_PNG set, also
+  // saved there under the name.
+  Pixels drawnPicture(PGUI::Window &screen, const std::string &name) {
+    KGraphicSDL *canvas = target(W, H, graphictest::BLACK);
+    screen.draw();
+    Pixels pixels = read(canvas);
+    if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
+      const std::string file = std::string(folder) + "/" + name + ".png";
+      EXPECT_TRUE(canvas->savePicture(file.c_str(), 3)) << file;
+    }
+    return pixels;
   }
 
   double m_savedStep = 0.0;

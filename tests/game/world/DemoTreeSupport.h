@@ -72,7 +72,7 @@ protected:
     PictureFixture::SetUp();
     if (HasFatalFailure())
       return;
-    const std::string &tree = demoTree();
+    const std::string &tree = treeBase();
     ASSERT_FALSE(tree.empty());
     setenv("XDG_DATA_HOME", (tree + "../user").c_str(), 1);
     KMiscTools::initialize();
@@ -100,6 +100,9 @@ protected:
     Paths::deleteInstance();
     PictureFixture::TearDown();
   }
+
+  // The tree the fixture reads; a test of another tree gives its own.
+  virtual const std::string &treeBase() const { return demoTree(); }
 
   std::string levelFile(const std::string &name) const {
     return Paths::getInstance()->getLevelsFolder() + name;

@@ -1,0 +1,228 @@
+#include "game/play/PlayScreenFixture.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "AssetTreeWriter.h"
+#include "CampaignCast.h"
+#include "CampaignLayout.h"
+#include "CampaignLevels.h"
+#include "CampaignWorlds.h"
+#include "entity/ElementEntity.h"
+#include "play/GameWindow.h"
+#include "text/StringTable.h"
+#include "world/ElementEngine.h"
+#include "world/ElementGooStart.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
+
+namespace {
+
+// The generated tree without the hand-made demos, written once a process.
+const std::string &campaignTree() {
+  static std::string base;
+  if (base.empty()) {
+    char pattern[] = "/tmp/campaign_XXXXXX";
+    if (!mkdtemp(pattern))
+      return base;
+    static std::string dir = pattern;
+    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
+    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
+    AssetTreeWriter tree(dir + "/game/");
+    bool ok = tree.writeAll();
+    std::vector<std::string> errors;
+    ok = CampaignLevels::writeAll(dir + "/game/", errors) && ok;
+    for (const std::string &e : errors)
+      ADD_FAILURE() << e;
+    if (!ok)
+      ADD_FAILURE() << "the campaign tree was not written";
+    base = dir + "/game/";
+  }
+  return base;
+}
+
+std::vector<std::string> levelsOfWorld(int world) {
+  std::vector<std::string> out;
+  for (const std::string &name : CampaignLevels::levelNames())
+    if (CampaignWorlds::worldOfLevel(name) == world)
+      out.push_back(name);
+  return out;
+}
+
+std::string fileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Distinct colours, sampled every eighth pixel.
+size_t colours(const std::vector<uint32_t> &data) {
+  std::set<uint32_t> seen;
+  for (size_t i = 0; i < data.size(); i += 8)
+    seen.insert(data[i]);
+  return seen.size();
+}
+
+// ---- The pieces ----
+
+TEST(CampaignLayout, SeedsAreFixedAndDiffer) {
+  EXPECT_EQ(CampaignLayout::seedFor("pc_maze1"), CampaignLayout::seedFor("pc_maze1"));
+  EXPECT_NE(CampaignLayout::seedFor("pc_maze1"), CampaignLayout::seedFor("pc_maze2"));
+  EXPECT_NE(CampaignLayout::seedFor(""), 0u);
+}
+
+TEST(CampaignLayout, EveryTemplateLeavesTheStartAndItsSpotsClear) {
+  int templates[2][3] = {};
+  for (const std::string &name : CampaignLevels::levelNames()) {
+    const int world = CampaignWorlds::worldOfLevel(name);
+    ASSERT_GE(world, 0) << name;
+    CampaignLayout layout(CampaignWorlds::get(world), CampaignLayout::seedFor(name));
+    templates[CampaignWorlds::isTopDown(CampaignWorlds::get(world)) ? 0 : 1][layout.getTemplate()]++;
+    for (const CampaignLayout::Rect &wall : layout.getWalls())
+      EXPECT_FALSE(wall.contains(layout.getStartX(), layout.getStartY(), 60.0)) << name << " walls its start in";
+    for (int i = 0; i < 20; ++i) {
+      double x, y;
+      ASSERT_TRUE(layout.pickSpot(200.0, 900.0, 40.0, x, y)) << name;
+      for (const CampaignLayout::Rect &wall : layout.getWalls())
+        EXPECT_FALSE(wall.contains(x, y, 40.0)) << name << " at " << x << "," << y;
+      EXPECT_LE(std::hypot(x - layout.getStartX(), y - layout.getStartY()), 900.0 + 1e-9);
+    }
+  }
+  for (int view = 0; view < 2; ++view)
+    for (int t = 0; t < 3; ++t)
+      EXPECT_GT(templates[view][t], 0) << "view " << view << " never uses template " << t;
+}
+
+TEST(CampaignCast, VariantTiersAreReadFromTheLevelsToken) {
+  const struct {
+    const char *definition, *token;
+    int tier;
+  } cases[] = {
+      {"hamster_paperclip3_2", "paperclip3", 2},
+      {"forklift_st_paperclip3_4a", "paperclip3", 4},
+      {"hamster_paperclip3part1_2", "paperclip3", -1},
+      {"hamster_paperclip3_2", "paperclip3part1", -1},
+      {"beaver2_beaver1_1", "beaver1", 1},
+      {"paperclip_base", "paperclip3", -1},
+      {"military_plane_ufo1_14static", "ufo1", 14},
+      {"x_ufo1_", "ufo1", -1},
+      {"x_ufo1_99999999999", "ufo1", -1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(CampaignCast::variantTier(c.definition, c.token), c.tier) << c.definition << " / " << c.token;
+  EXPECT_EQ(CampaignCast::levelToken("pc_paperclip3"), "paperclip3");
+  EXPECT_EQ(CampaignCast::levelToken("hh_iceresurfacer2"), "iceresurfacer2");
+}
+
+TEST(CampaignLevels, TheCatalogueHoldsEveryLevelOfSevenWorlds) {
+  const std::vector<std::string> names = CampaignLevels::levelNames();
+  EXPECT_EQ(names.size(), 145u);
+  int perWorld[CampaignWorlds::kCount] = {};
+  for (const std::string &name : names)
+    perWorld[std::max(0, CampaignWorlds::worldOfLevel(name))]++;
+  for (int world = 0; world < CampaignWorlds::kCount; ++world)
+    EXPECT_GT(perWorld[world], 0) << "world " << world;
+}
+
+// ---- The written tree, loaded as the game loads it ----
+
+class CampaignWorldTest : public PlayScreenFixture, public ::testing::WithParamInterface<int> {
+protected:
+  const std::string &treeBase() const override { return campaignTree(); }
+
+  void SetUp() override {
+    PlayScreenFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    // The HUD's labels read the tree's strings.
+    StringTable::getInstance()->reload();
+    m_screen.reset(new GameWindow());
+  }
+  void TearDown() override {
+    m_screen.reset();
+    StringTable::deleteInstance();
+    PlayScreenFixture::TearDown();
+  }
+
+  std::unique_ptr<GameWindow> m_screen;
+};
+
+TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
+  const int world = GetParam();
+  const CampaignWorld &look = CampaignWorlds::get(world);
+  for (const std::string &name : levelsOfWorld(world)) {
+    SCOPED_TRACE(name);
+    m_screen->loadLevel(name, 1, -1);
+    ASSERT_TRUE(m_screen->hasMultiLevel());
+    ASSERT_EQ(m_screen->getPlayerEntityCount(), 1);
+    Level *level = m_screen->getCurrentLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getWorldType(), world);
+    EXPECT_EQ(level->getTriggerArea(), CampaignLevels::kTargetArea);
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    level->getElementEngine()->collectEntities(all);
+    int edible = 0;
+    double edibleArea = 0.0;
+    for (const boost::shared_ptr<ElementEntity> &e : all)
+      if (e && !e->isPlayer() && e->getArea() < CampaignLevels::kTargetArea) {
+        ++edible;
+        edibleArea += e->getArea();
+      }
+    EXPECT_GE(edible, 20);
+    // Enough to eat to reach the target at the level's growth rate.
+    EXPECT_GT(edibleArea * level->getGrowthRate(), 2.0 * (CampaignLevels::kTargetArea - CampaignLevels::kStartArea));
+    EXPECT_EQ(m_screen->getPlayer(0)->getDefinitionName(), playerEntityDefinitionName(look.startType));
+    for (int i = 0; i < 30; ++i) {
+      pumpFrame();
+      m_screen->update();
+    }
+    if (name == levelsOfWorld(world).front()) {
+      m_screen->setVisible(true);
+      const Pixels shown = drawnPicture(*m_screen, "campaign_" + name);
+      EXPECT_GT(colours(shown.data), 8u) << "the level draws";
+    }
+  }
+  std::istringstream log(fileText(Paths::getInstance()->getUserFolder() + "debugfile.txt"));
+  std::set<std::string> missing;
+  for (std::string line; std::getline(log, line);)
+    if (line.find("not found") != std::string::npos)
+      missing.insert(line.substr(line.find(' ') + 1));
+  for (const std::string &line : missing)
+    ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, CampaignWorldTest, ::testing::Range(0, CampaignWorlds::kCount));
+
+TEST(CampaignLevelsFiles, TheTreeIsTheSameOnEveryRun) {
+  char pattern[] = "/tmp/campaign_again_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string again = std::string(pattern) + "/game/";
+  const std::string &first = campaignTree();
+  ASSERT_FALSE(first.empty());
+  AssetTreeWriter tree(again);
+  ASSERT_TRUE(tree.writeAll());
+  std::vector<std::string> errors;
+  ASSERT_TRUE(CampaignLevels::writeAll(again, errors));
+  for (const std::string &name : {std::string("pc_maze1"), std::string("hh_bear1"), std::string("co_goo1")}) {
+    const std::string levels = "assets/editabledirect/levels/";
+    for (const std::string &file : {levels + "multilevels/" + name + ".xml", levels + name + "_1.xml",
+                                    levels + name + "_1.bin"}) {
+      const std::string a = fileText(first + file);
+      EXPECT_FALSE(a.empty()) << file;
+      EXPECT_EQ(a, fileText(again + file)) << file;
+    }
+  }
+  std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+} // namespace

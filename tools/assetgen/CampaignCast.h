@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Which kinds of the entity catalogue a generated level places. A level's
+// own variants carry its name without the world prefix, then a tier:
+// "hamster_paperclip3_2" belongs to "pc_paperclip3". A level without enough
+// of its own takes its world's eatable bases, and a world the catalogue
+// does not fill yet borrows the office's.
+namespace CampaignCast {
+
+struct Member {
+  std::string definition;
+  // From the variant's tier (1 the smallest); 0 for a base.
+  int tier;
+  bool hunts; // has a controller that attacks
+};
+
+// The level's name without the world prefix: "pc_paperclip3" → "paperclip3".
+std::string levelToken(const std::string &levelName);
+// The tier of a variant name of that token, or -1 when it is not one.
+int variantTier(const std::string &definition, const std::string &token);
+
+// The cast from the registry as it stands; empty only for an empty registry.
+std::vector<Member> choose(const std::string &levelName, int world);
+
+} // namespace CampaignCast

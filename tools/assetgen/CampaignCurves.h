@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The two curve files a generated level is named in. The growth curves
+// already in the tree are kept (the demo levels wrote theirs); a name given
+// again takes its new curve.
+namespace CampaignCurves {
+
+struct Curve {
+  std::string name;
+  std::vector<std::pair<double, double>> points;
+};
+
+bool mergeGrowthCurves(const std::string &path, const std::vector<Curve> &curves);
+// Section 0 holds the curves, section 1 is left empty.
+bool writeDifficultyCurves(const std::string &path, const std::vector<Curve> &curves);
+
+} // namespace CampaignCurves

@@ -1,0 +1,349 @@
+#include "CampaignLevels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <boost/make_shared.hpp>
+
+#include "CampaignCast.h"
+#include "CampaignCurves.h"
+#include "CampaignLayout.h"
+#include "CampaignWorlds.h"
+#include "KMiscTools.h"
+#include "LevelContentWriter.h"
+#include "LevelFiles.h"
+#include "core/DifficultyCurveManager.h"
+#include "core/HubLevels.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelEntry.h"
+#include "data/Paths.h"
+#include "data/XmlElement.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "world/ElementDecoration.h"
+#include "world/ElementGooStart.h"
+#include "world/ElementWall.h"
+#include "world/ElementWater.h"
+#include "world/MultiLevel.h"
+#include "world/shapes/ShapeDefConPoly.h"
+#include "world/shapes/ShapeDefs.h"
+
+namespace fs = std::filesystem;
+
+namespace CampaignLevels {
+
+namespace {
+
+const int kLayerCount = 3;
+const int kPlayLayer = 1;
+const double kGrowthRate = 0.5;
+
+// The rings of the cast around the start: prey close by, larger meals
+// further out, hunters beyond them all.
+struct Ring {
+  int count;
+  double smallest, largest; // in start areas
+  double nearest, farthest; // from the start
+};
+const Ring kRings[] = {
+    {22, 0.25, 0.7, 110.0, 650.0},
+    {12, 0.9, 2.0, 500.0, 1100.0},
+    {8, 2.5, 4.5, 900.0, 1800.0},
+};
+const double kHunterArea = 10.0;
+
+class Content {
+public:
+  Content() : m_layers(kLayerCount) {}
+
+  template <class T> void add(const boost::shared_ptr<T> &element) {
+    element->setPriority(m_priority);
+    m_priority += 10;
+    m_layers[kPlayLayer].push_back(element);
+  }
+
+  // The wall's body and a block picture over it in the world's colour:
+  // walls themselves are never drawn.
+  void wall(const CampaignLayout::Rect &r, const float (&tint)[3]) {
+    boost::shared_ptr<ElementWall> wall = boost::make_shared<ElementWall>();
+    wall->setPosition(Point2D((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    wall->setWidth(r.right - r.left);
+    wall->setHeight(r.bottom - r.top);
+    wall->setWallType(ElementWall::EVERYTHING);
+    boost::shared_ptr<ShapeDefConPoly> box(new ShapeDefConPoly());
+    const double h = (r.bottom - r.top) / (r.right - r.left) * 0.5;
+    for (const Point2D &p : {Point2D(-0.5, -h), Point2D(0.5, -h), Point2D(0.5, h), Point2D(-0.5, h)})
+      box->addPoint(p, true);
+    wall->getShapes()->addShape(box);
+    add(wall);
+    boost::shared_ptr<ElementDecoration> look = boost::make_shared<ElementDecoration>();
+    look->setPictureByName("campaign_block");
+    look->setPosition(wall->getPosition());
+    look->setWidth(r.right - r.left);
+    look->setHeight(r.bottom - r.top);
+    look->scaleWidth(1.0);
+    look->setColour(Colour(tint[0], tint[1], tint[2], 1.0f));
+    add(look);
+  }
+
+  void sea(const CampaignLayout &layout, int style) {
+    const CampaignLayout::Rect &arena = layout.getArena();
+    const double top = layout.getWaterSurface(), bottom = layout.getFloorTop() + 200.0;
+    boost::shared_ptr<ElementWater> water = boost::make_shared<ElementWater>();
+    water->setName("sea");
+    water->setPosition(Point2D((arena.left + arena.right) / 2, (top + bottom) / 2));
+    water->setWidth(arena.right - arena.left);
+    water->setHeight(bottom - top);
+    water->setCorner1At(Point2D(arena.left, top));
+    water->setCorner2At(Point2D(arena.right, bottom));
+    water->setSkyGradient(true);
+    water->setSkyGradientHeight(1500.0);
+    water->setDepthGradient(true);
+    water->setDepthGradientHeight(1500.0);
+    water->setSurface(true);
+    water->setSoftEdges(true);
+    water->setWaveStrength(1.0);
+    water->setDriftSize(1.0);
+    water->setFoamLineScale(1.0f);
+    water->setStyle(style);
+    add(water);
+  }
+
+  // False when the definition is missing.
+  bool creature(const std::string &definition, const std::string &instance, double x, double y, double area) {
+    boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
+    if (!prototype)
+      return false;
+    boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
+    entity->setInstanceName(instance);
+    entity->setArea(area);
+    entity->setDisplayArea(area);
+    entity->recalcSize();
+    entity->resetGrowth();
+    entity->setPosition(Point2D(x, y));
+    add(entity);
+    return true;
+  }
+
+  std::vector<std::vector<Element *>> layers() const {
+    std::vector<std::vector<Element *>> out(kLayerCount);
+    for (int i = 0; i < kLayerCount; ++i)
+      for (const boost::shared_ptr<Element> &e : m_layers[i])
+        out[i].push_back(e.get());
+    return out;
+  }
+
+private:
+  std::vector<std::vector<boost::shared_ptr<Element>>> m_layers;
+  int m_priority = 10;
+};
+
+// Near the start the smaller tiers of the level's own variants; the bases
+// spread over every ring.
+void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &layout, Content &content,
+               std::vector<std::string> &errors, const std::string &levelName) {
+  std::vector<CampaignCast::Member> prey, hunters;
+  for (const CampaignCast::Member &m : cast)
+    (m.hunts ? hunters : prey).push_back(m);
+  std::stable_sort(prey.begin(), prey.end(),
+                   [](const CampaignCast::Member &a, const CampaignCast::Member &b) { return a.tier < b.tier; });
+  if (prey.empty())
+    prey = hunters;
+  int placed = 0;
+  const size_t rings = sizeof(kRings) / sizeof(kRings[0]);
+  for (size_t r = 0; r < rings; ++r) {
+    const Ring &ring = kRings[r];
+    // Each ring draws from its share of the sorted list, so tiers rise outwards.
+    const size_t from = prey.size() * r / rings, to = std::max(from + 1, prey.size() * (r + 1) / rings);
+    for (int i = 0; i < ring.count; ++i) {
+      const CampaignCast::Member &m = prey[from + static_cast<size_t>(layout.unit() * (to - from)) % prey.size()];
+      const double area = kStartArea * (ring.smallest + layout.unit() * (ring.largest - ring.smallest));
+      double x, y;
+      if (!layout.pickSpot(ring.nearest, ring.farthest, std::sqrt(area) + 40.0, x, y))
+        continue;
+      if (content.creature(m.definition, m.definition + "_" + std::to_string(placed), x, y, area))
+        ++placed;
+      else
+        LevelFiles::fail(errors, levelName + ": no entity definition " + m.definition);
+    }
+  }
+  for (size_t i = 0; i < hunters.size() && i < 2; ++i) {
+    const double area = kStartArea * kHunterArea;
+    double x, y;
+    if (layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y) &&
+        content.creature(hunters[i].definition, hunters[i].definition + "_hunter", x, y, area))
+      ++placed;
+  }
+  if (placed == 0)
+    LevelFiles::fail(errors, levelName + ": nothing to eat was placed");
+}
+
+bool writeMultiLevel(const std::string &name, const CampaignWorld &world, std::vector<std::string> &errors) {
+  XmlElement root("multilevel");
+  root.setInt("victorytype", 0);
+  root.setInt("numspecialentities", 0);
+  root.setString("levelmusicscript", world.music);
+  root.setBool("allownegeatenpoints", false);
+  root.setInt("levelversion", 1);
+  XmlElement level("level");
+  level.setString("name", subLevelName(name));
+  level.setDouble("mantissa", 1.0);
+  level.setInt("exponent", 0);
+  level.setString("transfilter", "none");
+  level.setDouble("fudge_mantissa", 1.0);
+  level.setInt("fudge_exponent", 0);
+  level.setDouble("posx", 0.0);
+  level.setDouble("posy", 0.0);
+  level.setInt("triggerarea", static_cast<int>(kTargetArea));
+  level.setInt("triggerspecial", -1);
+  level.setBool("gootostart", false);
+  level.setBool("gootostartresume", true);
+  root.addChild(level);
+  return LevelFiles::saveXml(root, MultiLevel::makeFilePath(name), errors);
+}
+
+bool writeSettings(const std::string &name, const CampaignWorld &world, const CampaignLayout &layout,
+                   std::vector<std::string> &errors) {
+  const bool topDown = CampaignWorlds::isTopDown(world);
+  const CampaignLayout::Rect &arena = layout.getArena();
+  XmlElement root("level");
+  root.setBool("sidescroll", !topDown);
+  root.setString("viewtype", world.viewType);
+  root.setString("arttype", world.artType);
+  root.setString("worldtype", world.worldType);
+  root.setInt("waterlevel", CampaignWorlds::hasWater(world) ? (int)layout.getWaterSurface() : 10000);
+  root.setBool("hasshadows", topDown);
+  root.setBool("hasbackgroundcolour", true);
+  root.setDouble("backgroundr", world.background[0]);
+  root.setDouble("backgroundg", world.background[1]);
+  root.setDouble("backgroundb", world.background[2]);
+  root.setDouble("edgeleft", arena.left);
+  root.setDouble("edgetop", arena.top - (topDown ? 0.0 : 800.0));
+  root.setDouble("edgeright", arena.right);
+  root.setDouble("edgebottom", layout.getFloorTop() + (topDown ? 0.0 : 240.0));
+  root.setDouble("growthrate", kGrowthRate);
+  root.setBool("mprb", true);
+  root.setInt("characterlayernum", kPlayLayer);
+  root.setInt("drawfarbackwaterafterlayer", 0);
+  root.setInt("drawbackwaterafterlayer", 0);
+  root.setBool("hasdrawfrontwaterfadeafterlayer", true);
+  root.setInt("drawfrontwaterfadeafterlayer", 0);
+  root.setInt("drawfrontwaterafterlayer", 1);
+  XmlElement engine("elementengine");
+  const char *names[kLayerCount] = {"back", "characters", "front"};
+  for (int i = 0; i < kLayerCount; ++i) {
+    XmlElement layer("layer");
+    layer.setString("name", names[i]);
+    layer.setBool("sorteddraw", true);
+    layer.setBool("drawabove", i == 2);
+    layer.setDouble("parx", 1.0);
+    layer.setDouble("pary", 1.0);
+    layer.setBool("horlock", false);
+    if (i == kPlayLayer) {
+      // One start for one player, another beside it for the second.
+      for (int player = 0; player < 2; ++player) {
+        boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
+        start->setEntityType(world.startType);
+        start->setArea(kStartArea);
+        start->setPosition(Point2D(layout.getStartX() + player * 90.0, layout.getStartY()));
+        start->setSinglePlayer(player == 0);
+        start->setMultiplayer1(player == 0);
+        start->setMultiplayer2(player == 1);
+        start->setPriority(5 + player);
+        XmlElement entry("goostart");
+        start->writeXml(entry);
+        layer.addChild(entry);
+      }
+    }
+    engine.addChild(layer);
+  }
+  root.addChild(engine);
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + subLevelName(name) + ".xml", errors);
+}
+
+// Scores by finishing time: a quick finish (skill 1) beats par by far, a
+// slow one (skill 0) only just; meals add their points to both.
+CampaignCurves::Curve difficultyCurve(const LevelEntry &entry) {
+  const double par = entry.getParTime(), rate = entry.getTimeBonusRate();
+  const double mealPoints = 100.0 / kGrowthRate * std::log(kTargetArea / kStartArea);
+  const double slow = par * 0.9, quick = std::min(par * 0.5, 45.0);
+  return CampaignCurves::Curve{entry.getName(),
+                               {{0.0, rate * (par - slow) + mealPoints}, {1.0, rate * (par - quick) + mealPoints}}};
+}
+
+} // namespace
+
+std::vector<std::string> levelNames() {
+  std::vector<std::string> names;
+  LevelDefinitions *definitions = LevelDefinitions::getInstance();
+  for (int world = 0; world < LevelDefinitions::kHubCount; ++world)
+    if (const HubLevels *hub = definitions->getHub(world)) {
+      for (int i = 0; i < hub->getMainLevelCount(); ++i)
+        names.push_back(hub->getMainLevel(i)->getName());
+      for (int i = 0; i < hub->getSideLevelCount(); ++i)
+        names.push_back(hub->getSideLevel(i)->getName());
+    }
+  return names;
+}
+
+std::string subLevelName(const std::string &levelName) { return levelName + "_1"; }
+
+bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
+  std::string base = baseFolder;
+  if (!base.empty() && base.back() != '/')
+    base += '/';
+  KMiscTools::initialize();
+  KMiscTools::setBasePath(base.c_str());
+  Paths::deleteInstance();
+  LevelFiles::releaseRegistries();
+  bool ok = true;
+  std::vector<CampaignCurves::Curve> growth, difficulty;
+  LevelDefinitions *definitions = LevelDefinitions::getInstance();
+  for (const std::string &name : levelNames()) {
+    const int worldIndex = CampaignWorlds::worldOfLevel(name);
+    if (worldIndex < 0) {
+      LevelFiles::fail(errors, name + ": no world has this prefix");
+      ok = false;
+      continue;
+    }
+    const CampaignWorld &world = CampaignWorlds::get(worldIndex);
+    CampaignLayout layout(world, CampaignLayout::seedFor(name));
+    Content content;
+    for (const CampaignLayout::Rect &wall : layout.getWalls())
+      content.wall(wall, world.walls);
+    if (CampaignWorlds::hasWater(world))
+      content.sea(layout, world.waterStyle);
+    const size_t errorsBefore = errors.size();
+    placeCast(CampaignCast::choose(name, worldIndex), layout, content, errors, name);
+    ok = errors.size() == errorsBefore && ok;
+    ok = writeMultiLevel(name, world, errors) && ok;
+    ok = writeSettings(name, world, layout, errors) && ok;
+    const std::string path = Paths::getInstance()->getLevelsFolder() + subLevelName(name) + ".bin";
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    if (!writeLevelContent(path, 1, content.layers())) {
+      LevelFiles::fail(errors, "cannot write " + path);
+      ok = false;
+    }
+    // A hit takes more from a bigger creature, as in every level.
+    growth.push_back(CampaignCurves::Curve{subLevelName(name), {{0, 5}, {1000, 40}, {10000, 300}, {100000, 2000}}});
+    if (const LevelEntry *entry = definitions->findLevel(name))
+      difficulty.push_back(difficultyCurve(*entry));
+  }
+  const std::string curves = Paths::getInstance()->getEditableDirectFolder();
+  if (!CampaignCurves::mergeGrowthCurves(curves + "growthcurves.bin", growth)) {
+    LevelFiles::fail(errors, "cannot write " + curves + "growthcurves.bin");
+    ok = false;
+  }
+  if (!CampaignCurves::writeDifficultyCurves(curves + "difficultycurves.bin", difficulty)) {
+    LevelFiles::fail(errors, "cannot write " + curves + "difficultycurves.bin");
+    ok = false;
+  }
+  LevelDefinitions::deleteInstance();
+  DifficultyCurveManager::deleteInstance();
+  LevelFiles::releaseRegistries();
+  return ok;
+}
+
+} // namespace CampaignLevels
