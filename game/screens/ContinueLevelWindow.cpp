@@ -12,3 +12,9 @@ ContinueLevelWindow::ContinueLevelWindow(PGUI::CanvasScaler *scaler) : PGUI::Win
 }
 
 ContinueLevelWindow::~ContinueLevelWindow() = default;
+
+void ContinueLevelWindow::setLevel(const std::string &name, int players, int world) {
+  m_levelName = name;
+  m_numPlayers = players;
+  m_world = world;
+}
