@@ -62,7 +62,7 @@ TEST_F(LevelLoadingWindowTest, StartModesWaitForTheLevelSelect) {
     select->setVisible(false);
     frames(1);
     EXPECT_TRUE(loading->isStarted());
-    EXPECT_EQ(game->madeAlwaysActive, 1);
+    EXPECT_TRUE(game->isAlwaysActive());
     ASSERT_NE(loading->getTransition(), nullptr);
     EXPECT_EQ(loading->getTransition()->getType(), 5);
     EXPECT_FALSE(loading->isAlwaysActive());
@@ -92,7 +92,8 @@ TEST_F(LevelLoadingWindowTest, ReloadModeWaitsForThePlayScreenAndSkipsTheComic) 
   EXPECT_TRUE(loading->isStarted());
   EXPECT_FALSE(paused->isVisible());
   EXPECT_FALSE(paused->isAlwaysActive());
-  EXPECT_EQ(game->madeAlwaysActive, before + 1);
+  EXPECT_GT(game->madeAlwaysActive, before);
+  EXPECT_TRUE(game->isAlwaysActive());
   ASSERT_NE(loading->getTransition(), nullptr);
   EXPECT_EQ(loading->getTransition()->getType(), 5);
   EXPECT_EQ(manager->getRoot()->getChildren().front(), loading) << "brought to the front";
@@ -129,7 +130,9 @@ TEST_F(LevelLoadingWindowTest, ANewLevelAfterAStartStartsAgain) {
   loading->setAlpha(1.0);
   show(loading);
   EXPECT_TRUE(loading->isStarted());
-  EXPECT_EQ(game->madeAlwaysActive, starts + 1);
+  EXPECT_GT(game->madeAlwaysActive, starts);
+  ASSERT_NE(loading->getTransition(), nullptr);
+  EXPECT_EQ(loading->getTransition()->getType(), 5);
 }
 
 } // namespace

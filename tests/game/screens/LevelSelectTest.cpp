@@ -320,7 +320,7 @@ TEST_F(LevelSelectTest, ScriptLoadLevelStartsOnlyWhileShownAndOnlyText) {
   ASSERT_NE(select->getTransition(), nullptr);
   EXPECT_EQ(select->getTransition()->getType(), 5);
   EXPECT_FALSE(select->isAlwaysActive());
-  EXPECT_EQ(game->madeAlwaysActive, 1);
+  EXPECT_TRUE(game->isAlwaysActive());
   waitSeconds(0.7);
   ASSERT_EQ(game->transitionKinds.size(), 1u);
   EXPECT_EQ(game->transitionKinds[0], 6);

@@ -15,6 +15,7 @@
 #include "core/MidLevelProgress.h"
 #include "core/audio/IntroLoop.h"
 #include "core/script/ScriptManager.h"
+#include "play/GameWindow.h"
 #include "screens/ContinueLevelWindow.h"
 #include "screens/HubButton.h"
 #include "screens/LevelButton.h"
@@ -66,11 +67,12 @@ protected:
   }
 
   // The real hub, level select and loading window; spies for the prompts,
-  // the play screen, the pause window and the main menu.
+  // the play screen (a real one that records), the pause window and the
+  // main menu.
   void buildWorldScreens() {
     spies.push_back(play = new Spy<PlayLevelWindow>());
     spies.push_back(resume = new Spy<ContinueLevelWindow>());
-    spies.push_back(game = new SpyScreen("gamewindow"));
+    spies.push_back(game = new Spy<GameWindow>());
     spies.push_back(paused = new SpyScreen("gamepaused"));
     spies.push_back(mainMenu = new SpyScreen("mainmenu"));
     spies.push_back(comic = new SpyScreen("comicwindow"));
@@ -133,7 +135,7 @@ protected:
   LevelLoadingWindow *loading = nullptr;
   Spy<PlayLevelWindow> *play = nullptr;
   Spy<ContinueLevelWindow> *resume = nullptr;
-  SpyScreen *game = nullptr;
+  Spy<GameWindow> *game = nullptr;
   SpyScreen *paused = nullptr;
   SpyScreen *mainMenu = nullptr;
   SpyScreen *comic = nullptr;
