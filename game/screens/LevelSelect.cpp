@@ -214,16 +214,22 @@ void LevelSelect::layoutButtons(const std::vector<std::string> &names, int first
 }
 
 void LevelSelect::releaseButtons() {
-  PGUI::ControllerOnMenus *navigation = PGUI::ControllerOnMenus::getInstance();
+  // Without the navigation there is nothing to forget; asking for it here
+  // would build it again during the shutdown.
+  PGUI::ControllerOnMenus *navigation =
+      PGUI::ControllerOnMenus::exists() ? PGUI::ControllerOnMenus::getInstance() : nullptr;
   for (LevelButton *button : m_buttons) {
-    navigation->forgetWidget(button);
+    if (navigation)
+      navigation->forgetWidget(button);
     button->setFocusPriority(0);
   }
   for (LevelButton *button : m_buttonPool) {
-    navigation->forgetWidget(button);
+    if (navigation)
+      navigation->forgetWidget(button);
     button->setFocusPriority(0);
   }
-  navigation->forgetWidget(m_frame->getBackButton());
+  if (navigation)
+    navigation->forgetWidget(m_frame->getBackButton());
   for (LevelButton *button : m_buttons) {
     m_frame->removeChild(button);
     m_buttonPool.push_back(button);
