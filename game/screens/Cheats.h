@@ -18,7 +18,8 @@ public:
   // Sees every GUI event; acts on key presses and typed characters only.
   void onKey(const PGUI::InputEvent &event);
 
-  // Opens every world and level (the catalogue's locks are recomputed).
+  // Opens every world and level (the catalogue's locks are recomputed) and
+  // rebuilds a level select that has been shown.
   // Nothing clears it again while the program runs.
   void unlockAllLevels();
 

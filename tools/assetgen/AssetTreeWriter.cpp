@@ -43,6 +43,7 @@
 #include "SoundArt.h"
 #include "StartupScriptWriter.h"
 #include "WavWriter.h"
+#include "WorldSelectArt.h"
 #include "WaterArt.h"
 #include "core/WorldNames.h"
 #include "data/XmlDocument.h"
@@ -252,6 +253,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawWorldSelectArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -328,6 +330,7 @@ bool AssetTreeWriter::writeStrings() {
   add(menuStrings());
   add(promptStrings());
   add(Paperclip3Demo::strings());
+  add(worldSelectStrings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";

@@ -76,9 +76,10 @@ Canvas sliderKnob() {
   Canvas c(116, 116);
   c.fill([](float x, float y) { return distance::circle(x, y, 58, 62, 36); }, kShadow, 7);
   c.fill([](float x, float y) { return distance::circle(x, y, 58, 58, 36); }, kNavy);
+  // A blue face, so that the level buttons' white numbers stand out on it.
   c.fill([](float x, float y) { return distance::circle(x, y, 58, 58, 32); },
-         verticalGradient(Rgba::hex("ffffff"), Rgba::hex("b9d2e8"), 26, 90));
-  c.fill([](float x, float y) { return distance::circle(x, y, 58, 58, 10); }, Rgba::hex("55a5de"));
+         verticalGradient(Rgba::hex("6cc0f4"), Rgba::hex("1f63a8"), 26, 90));
+  c.fill([](float x, float y) { return distance::circle(x, y, 50, 46, 12); }, Rgba(1, 1, 1, 0.3f), 6);
   return c;
 }
 

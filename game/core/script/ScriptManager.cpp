@@ -113,8 +113,6 @@ void ScriptManager::registerGameWindowScriptFunctions(ScriptCoroutines *runner) 
 
 void ScriptManager::registerComicFunctions(Comic *) {}
 
-void ScriptManager::registerLevelSelectFunctions(LevelSelect *) {}
-
 int ScriptManager::callGlobalFunction(const std::string &name) {
   if (!m_state)
     return LUA_ERRRUN;

@@ -39,6 +39,7 @@
 #include "screens/GallerySelectWindow.h"
 #include "screens/HubSelect.h"
 #include "screens/OptionsWindow.h"
+#include "screens/PowerHats.h"
 #include "screens/ConfirmExitWindow.h"
 #include "screens/GameStartup.h"
 #include "screens/MainMenu.h"
@@ -174,6 +175,8 @@ protected:
     Profiles::deleteInstance();
     TotalEntitiesEaten::deleteInstance();
     LevelProgress::deleteInstance();
+    // It keeps the atlas's cells: it goes before them.
+    PowerHats::deleteInstance();
     ImageMaps::deleteInstance();
     Fonts::deleteInstance();
     Shapes::deleteInstance();

@@ -1,5 +1,7 @@
 #include "game/screens/MenuScreensSupport.h"
 
+#include "KEngine.h"
+#include "KGraphicSDL.h"
 #include "screens/NotTabletConfirmWindow.h"
 #include "screens/NotifyCloseWindow.h"
 #include "screens/NotifyOkWindow.h"
@@ -126,6 +128,38 @@ TEST_F(NotifyDialogsTest, AVisibleDialogTakesClicksFarOutsideIt) {
   EXPECT_TRUE(okWindow->containsPoint(-300, 5000));
   hide(okWindow);
   EXPECT_FALSE(okWindow->containsPoint(-300, 5000));
+}
+
+} // namespace
+
+namespace {
+
+// The white message stands on the dialog's frame: its text box draws no
+// background of its own.
+TEST_F(NotifyDialogsTest, MessageBoxesAreSeeThrough) {
+  {
+    show(closeWindow);
+    PGUI::TextBox *box = closeWindow->getTextBox();
+    box->setText("");
+    KGraphicSDL *target = static_cast<KGraphicSDL *>(createKGraphic());
+    ASSERT_TRUE(target->makeRenderTarget(manager->getScreenWidth(), manager->getScreenHeight()));
+    target->beginRenderToTarget();
+    SDL_Renderer *renderer = window->getRenderer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    box->draw();
+    uint32_t *raw = nullptr;
+    EXPECT_TRUE(target->readPixels(&raw));
+    target->endRenderToTarget();
+    ASSERT_NE(raw, nullptr);
+    const int x = (int)box->canvasToScreenXf((box->getContentLeft() + box->getContentRight()) / 2.0f);
+    const int y = (int)box->canvasToScreenYf((box->getContentTop() + box->getContentBottom()) / 2.0f);
+    const uint32_t pixel = raw[(size_t)y * (size_t)target->getPixelWidth() + (size_t)x];
+    EXPECT_EQ(pixel >> 24, 0u) << "no opaque box under the text: " << std::hex << pixel;
+    delete[] raw;
+    delete target;
+  }
 }
 
 } // namespace
