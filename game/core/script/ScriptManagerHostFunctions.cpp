@@ -212,9 +212,10 @@ int hostPrintWebsite(void *, lua_State *state) {
   std::string answer;
   if (request) {
     request->post(address, body, 0);
-    // Blocks the frame; the request's own limits end the wait.
+    // Blocks the frame and drives the transfer itself; its own wall-clock
+    // limit ends the wait.
     while (request->getStatus() == HttpRequest::PENDING)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      request->pump(5);
     if (request->getStatus() == HttpRequest::SUCCEEDED)
       answer = request->getResponseText();
   }
