@@ -144,8 +144,7 @@ void SplashAdWindow::onButtonClicked(PGUI::Window *sender) {
     closeToMenu();
   } else if (!ads->isAcceptableLink(advert->url)) {
     // A link the advert host could not vouch for is not opened.
-    if (mayLeave())
-      log("advert link refused: " + advert->url.substr(0, 200));
+    log("advert link refused: " + advert->url.substr(0, 200));
     closeToMenu();
   } else {
     exitToUrl(advert->url);
