@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev zlib1g-dev libjpeg-dev libstb-dev
-  libboost-dev libbox2d-dev liblua5.3-dev libtinyxml-dev libcurl4-openssl-dev libvorbis-dev libogg-dev
+  libboost-dev libbox2d-dev liblua5.3-dev libtinyxml-dev libcurl4-openssl-dev libssl-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
 )
 missing=()

@@ -247,6 +247,8 @@ bool Options::readXML() {
 
   root.getBool("playedcredits", m_playedCredits);
   root.getString("websiterequest", m_websiteRequestText);
+  root.getString("advertbaseurl", m_advertBaseUrl);
+  root.getString("firstrunreporturl", m_firstRunReportUrl);
 
   root.resetChildCursor();
   XmlElement sound = root.nextChild("sound");
@@ -326,6 +328,11 @@ bool Options::writeXML() {
   root.setBool("customcursor", m_customCursor);
   root.setString("difficulty", difficultyToName(m_difficulty));
   root.setBool("playedcredits", m_playedCredits);
+  // Written back only when set, so a file without them stays without.
+  if (!m_advertBaseUrl.empty())
+    root.setString("advertbaseurl", m_advertBaseUrl);
+  if (!m_firstRunReportUrl.empty())
+    root.setString("firstrunreporturl", m_firstRunReportUrl);
 
   XmlElement sound("sound");
   sound.setDouble("musicvolume", m_musicVolume);

@@ -174,6 +174,10 @@ public:
   // "websiterequest" may replace it.
   std::string getWebsiteRequestText() const { return m_websiteRequestText; }
   static const char *defaultWebsiteRequestText() { return "munchoraclient@pellamgameshub"; }
+  // The advert server's base address and the first-run report address:
+  // empty unless options.xml names them ("advertbaseurl", "firstrunreporturl").
+  const std::string &getAdvertBaseUrl() const { return m_advertBaseUrl; }
+  const std::string &getFirstRunReportUrl() const { return m_firstRunReportUrl; }
 
   // Lua globals, registered by the script host with the settings as receiver.
   static int luaGetWidth(lua_State *L);
@@ -236,6 +240,8 @@ private:
   int m_prefixCompareLength = 5;
   std::string m_buildTag;
   std::string m_websiteRequestText = defaultWebsiteRequestText();
+  std::string m_advertBaseUrl;
+  std::string m_firstRunReportUrl;
   double m_sensitivity = 0.5;
   double m_musicVolume = 0.7;
   double m_effectVolume = 0.7;

@@ -27,3 +27,6 @@ void OptionsSettings::setControlMethod(int method) { options()->setControlMethod
 void OptionsSettings::setProbablyTablet(bool value) { options()->setProbablyTablet(value); }
 bool OptionsSettings::getJoystickOnNew2() const { return options()->getJoystickOnNew2(); }
 void OptionsSettings::addPlayTime() { options()->addPlayTime(); }
+
+std::string OptionsSettings::getAdvertBaseUrl() const { return options()->getAdvertBaseUrl(); }
+std::string OptionsSettings::getFirstRunReportUrl() const { return options()->getFirstRunReportUrl(); }

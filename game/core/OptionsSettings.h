@@ -27,4 +27,6 @@ public:
   void setProbablyTablet(bool value) override;
   bool getJoystickOnNew2() const override;
   void addPlayTime() override;
+  std::string getAdvertBaseUrl() const override;
+  std::string getFirstRunReportUrl() const override;
 };

@@ -13,6 +13,7 @@
 #include "input/Input.h"
 #include "maths/Geometry.h"
 #include "online/PellamSteamworks.h"
+#include "shell/ShellAccess.h"
 #include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
 #include "world/Level.h"
@@ -270,7 +271,8 @@ void ElementEntity::applyDamage(ElementEntity *attacker) {
     emitHurtParticles(attacker, loss);
   }
   if (attacker->getHitAchievement())
-    PGUI::PellamSteamworks::unlockBeaverBite();
+    if (PGUI::PellamSteamworks *steam = PGUI::getShell()->getSteamworks())
+      steam->grantBeaverBite();
 }
 
 void ElementEntity::markOutOfPlay() {

@@ -65,7 +65,7 @@ bool isStoreOverlayShown() {
   if (!Manager::exists())
     return false;
   const PGUI::PellamSteamworks *steam = Manager::getInstance()->getSteamworks();
-  return steam && steam->isOverlayShown();
+  return steam && steam->isOverlayActive();
 }
 
 bool wasStartPressed() {

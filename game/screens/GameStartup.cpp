@@ -9,11 +9,14 @@
 #include "shell/CheatAccess.h"
 #include "input/ControllerOnMenus.h"
 #include "data/DebugLog.h"
+#include "core/GameSteamProgress.h"
 #include "online/FirstRunTracker.h"
+#include "online/SteamProgressAccess.h"
 #include "shell/Manager.h"
 #include "data/Random.h"
 #include "shell/ScriptAccess.h"
 #include "shell/SettingsAccess.h"
+#include "online/SlowDeviceTracker.h"
 #include "online/SplashAds.h"
 #include "online/SteamApi.h"
 #include "online/WinHttpHelperManager.h"
@@ -81,6 +84,7 @@ Cheats *g_cheats = nullptr;
 namespace {
 
 OptionsSettings s_optionsSettings;
+GameSteamProgress s_steamProgress;
 CheatFlags s_cheatFlags;
 // One slot per screen, in the order the screens are made, added to the
 // root window and deleted. The world-select screen says goodbye under its
@@ -139,6 +143,7 @@ void createGameWindows() {
   DisplayModes::getInstance();
   g_options = Options::getInstance();
   PGUI::setSettings(&s_optionsSettings);
+  PGUI::setSteamProgress(&s_steamProgress);
   g_cheats = Cheats::getInstance();
   PGUI::setCheats(&s_cheatFlags);
   QuickTweak::getInstance();
@@ -287,6 +292,7 @@ void destroyGameWindows() {
   log("Delete SplashAds");
   SplashAds::deleteInstance();
   log("Delete SlowDeviceTracker");
+  SlowDeviceTracker::deleteInstance();
   log("Delete ElementEntityRefVarsManager Instance");
   ElementEntityRefVarsManager::deleteInstance();
   log("Delete ControllerOnMenus");
@@ -302,6 +308,7 @@ void destroyGameWindows() {
   DebugLog::deleteInstance();
   DebugLog::setAppendOnNextOpen(false);
   Manager::deleteEngineWindow();
+  PGUI::setSteamProgress(nullptr);
   PGUI::steamApiShutdown();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Options.h"
 #include "core/TotalEntitiesEaten.h"
 #include "data/DebugLog.h"
+#include "online/PellamSteamworks.h"
 #include "play/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "play/PointsRecord.h"
@@ -152,5 +153,7 @@ void VictoryWindow::recordLevelEnd(PointsRecord *points, int levelTimeMs, const 
   TotalEntitiesEaten::getInstance()->saveAfterLevel();
   log("Write LevelProgress");
   progress->save();
+  if (PGUI::PellamSteamworks *steam = Manager::exists() ? Manager::getInstance()->getSteamworks() : nullptr)
+    steam->updateAchievementsAndLeaderboards();
   definitions->refreshLevelStates();
 }

@@ -1,7 +1,12 @@
 #include "online/FirstRunTracker.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
+#include "online/HttpRequest.h"
+#include "shell/SettingsAccess.h"
 
 FirstRunTracker *FirstRunTracker::s_instance = nullptr;
 
@@ -43,6 +48,8 @@ FirstRunTracker::FirstRunTracker() {
     save();
 }
 
+FirstRunTracker::~FirstRunTracker() = default;
+
 void FirstRunTracker::update() {
   if (m_firstRun && !m_succeededMarked) {
     m_firstRunSucceeded = true;
@@ -51,12 +58,39 @@ void FirstRunTracker::update() {
   }
   if (m_firstRun || m_firstRunSucceeded || m_uploadedFirstDebugLog || m_uploadAttempted)
     return;
-  // Without a network layer the earlier first run's log is not sent; one
-  // attempt per run, as with a failed request.
+  startUpload();
   m_uploadAttempted = true;
 }
 
-void FirstRunTracker::pollUpload() {}
+void FirstRunTracker::startUpload() {
+  PGUI::SettingsAccess *settings = PGUI::getSettings();
+  const std::string address = settings ? settings->getFirstRunReportUrl() : std::string();
+  // The log describes the player's machine: it only travels encrypted, to
+  // an address the settings name.
+  if (address.compare(0, 8, "https://") != 0)
+    return;
+  std::ifstream in(Paths::getInstance()->getUserFolder() + "firstverboselog.txt", std::ios::binary);
+  if (!in)
+    return;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0 || size > kMaxLogBytes)
+    return;
+  in.seekg(0, std::ios::beg);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  m_upload.reset(new HttpRequest());
+  m_upload->post(address, text, 0);
+}
+
+void FirstRunTracker::pollUpload() {
+  if (!m_upload || m_upload->getStatus() == HttpRequest::PENDING)
+    return;
+  if (m_upload->getStatus() == HttpRequest::SUCCEEDED) {
+    m_uploadedFirstDebugLog = true;
+    save();
+  }
+  m_upload.reset();
+}
 
 void FirstRunTracker::save() {
   XmlDocument doc;

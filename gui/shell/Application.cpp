@@ -8,6 +8,7 @@
 #include "shell/AssetTreeCheck.h"
 #include "data/DebugLog.h"
 #include "online/FirstRunTracker.h"
+#include "online/SlowDeviceTracker.h"
 #include "shell/GameServices.h"
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
@@ -89,7 +90,10 @@ KWindow *startApplication(const char *commandLine) {
   return manager->getWindow();
 }
 
-void updateApplication() { Manager::getInstance()->update(); }
+void updateApplication() {
+  SlowDeviceTracker::getInstance();
+  Manager::getInstance()->update();
+}
 
 void drawApplication() { Manager::getInstance()->draw(); }
 
@@ -100,6 +104,7 @@ void shutdownApplication() {
   }
   // Without a game the shell tears down what it made itself.
   FirstRunTracker::deleteInstance();
+  SlowDeviceTracker::deleteInstance();
   Manager::deleteInstance();
   Manager::deleteEngineWindow();
 }

@@ -273,7 +273,6 @@ Manager::Manager() {
   m_updateFrameRateCounter = new FrameRateCounter();
   m_drawFrameRateCounter = new FrameRateCounter();
   m_steamworks = new PGUI::PellamSteamworks();
-  m_steamworks->initUserStats();
 }
 
 Manager::~Manager() {

@@ -57,6 +57,12 @@ public:
 
   // Adds the frame's time to the total play time.
   virtual void addPlayTime() {}
+
+  // The advert server's base address (a scheme, "//", the host and a
+  // closing "/") and the address that receives a failed first run's log.
+  // Nothing is shipped for either; without one no request is made.
+  virtual std::string getAdvertBaseUrl() const { return std::string(); }
+  virtual std::string getFirstRunReportUrl() const { return std::string(); }
 };
 
 // The process-wide settings; null until the game installs them. Not owned.

@@ -79,7 +79,12 @@ void ShellAccess::forgetWindow(Window *window) {
 
 bool ShellAccess::isOverlayShown() {
   Manager *m = manager();
-  return m && m->getSteamworks() && m->getSteamworks()->isOverlayShown();
+  return m && m->getSteamworks() && m->getSteamworks()->isOverlayActive();
+}
+
+PellamSteamworks *ShellAccess::getSteamworks() {
+  Manager *m = manager();
+  return m ? m->getSteamworks() : nullptr;
 }
 
 bool ShellAccess::isFloatingKeyboardShown() {

@@ -4,6 +4,7 @@
 
 namespace PGUI {
 
+class PellamSteamworks;
 class Transition;
 class Window;
 
@@ -34,6 +35,8 @@ public:
   virtual void forgetWindow(Window *window);
   virtual bool isOverlayShown();
   virtual bool isFloatingKeyboardShown();
+  // The manager's store wrapper; null without a manager.
+  virtual PellamSteamworks *getSteamworks();
 
   virtual bool isPadButtonDown(int pad, int button);
   virtual double getPadAxisX(int pad);

@@ -143,7 +143,7 @@ void TextInput::onDeactivated() { m_caretShown = false; }
 
 bool TextInput::isNavigable() {
   PellamSteamworks *steam = steamworks();
-  return steam && steam->canShowFloatingKeyboard();
+  return steam && steam->isRunningOnSteamDeck();
 }
 
 void TextInput::onFocusPress() {

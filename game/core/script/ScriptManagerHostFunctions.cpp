@@ -17,6 +17,7 @@
 #include "data/RandomNumbers.h"
 #include "data/Utilities.h"
 #include "online/HttpRequest.h"
+#include "online/PellamSteamworks.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "text/Languages.h"
@@ -99,7 +100,8 @@ int optionsPushFalse(void *, lua_State *state) {
 
 // This platform has no Steam client, so it never runs on a Steam Deck.
 int optionsIsSteamDeck(void *, lua_State *state) {
-  lua_pushboolean(state, 0);
+  PGUI::PellamSteamworks *steam = Manager::exists() ? Manager::getInstance()->getSteamworks() : nullptr;
+  lua_pushboolean(state, steam && steam->isRunningOnSteamDeck());
   return 1;
 }
 
@@ -212,9 +214,10 @@ int hostPrintWebsite(void *, lua_State *state) {
   std::string answer;
   if (request) {
     request->post(address, body, 0);
-    // Blocks the frame; the request's own limits end the wait.
+    // Blocks the frame and drives the transfer itself; its own wall-clock
+    // limit ends the wait.
     while (request->getStatus() == HttpRequest::PENDING)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      request->pump(5);
     if (request->getStatus() == HttpRequest::SUCCEEDED)
       answer = request->getResponseText();
   }

@@ -13,7 +13,9 @@
 #include "entity/control/ControllerGreyGoo.h"
 #include "entity/GrowthCurveManager.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
+#include "gui/online/RecordingSteamClient.h"
 #include "online/PellamSteamworks.h"
+#include "shell/ShellAccess.h"
 #include "play/SubLevelGlobals.h"
 #include "world/Level.h"
 
@@ -42,7 +44,10 @@ class EatingTest : public EntityWorldFixture {
 protected:
   void SetUp() override {
     EntityWorldFixture::SetUp();
-    PGUI::PellamSteamworks::resetBeaverBite();
+    steamClient.reset(new teststeam::RecordingSteamClient());
+    steam.reset(new PGUI::PellamSteamworks());
+    shell.steam = steam.get();
+    PGUI::setShell(&shell);
     window.reset(new RecordingGameWindow());
     level.setGrowthRate(0.5);
     window->setCurrentLevel(&level);
@@ -62,10 +67,19 @@ protected:
     window.reset();
     SoundEffectSystem::deleteInstance();
     GrowthCurveManager::deleteInstance();
-    PGUI::PellamSteamworks::resetBeaverBite();
+    PGUI::setShell(nullptr);
+    steam.reset();
+    steamClient.reset();
     EntityWorldFixture::TearDown();
   }
 
+  // The store wrapper the entities reach through the shell.
+  struct SteamShell : PGUI::ShellAccess {
+    PGUI::PellamSteamworks *getSteamworks() override { return steam; }
+    PGUI::PellamSteamworks *steam = nullptr;
+  } shell;
+  std::unique_ptr<teststeam::RecordingSteamClient> steamClient;
+  std::unique_ptr<PGUI::PellamSteamworks> steam;
   std::unique_ptr<RecordingGameWindow> window;
   TestLevel level;
   boost::shared_ptr<ElementEntity> player;
@@ -335,14 +349,16 @@ TEST_F(EatingTest, SecondHitWithinTheWaitChangesNothingButAsksForTheAchievement)
   EXPECT_DOUBLE_EQ(afterFirst, 986.0);
   EXPECT_DOUBLE_EQ(player->getArea(), afterFirst);
   EXPECT_EQ(window->calls.size(), callsAfterFirst);
-  EXPECT_EQ(PGUI::PellamSteamworks::getBeaverBiteRequests(), 2);
-  EXPECT_TRUE(PGUI::PellamSteamworks::isBeaverBiteUnlocked());
+  // Two bites, one grant.
+  EXPECT_EQ(steamClient->callsStarting("set "), (std::vector<std::string>{"set mc5_beaverbite"}));
 
-  // An attacker without the flag asks nothing.
-  PGUI::PellamSteamworks::resetBeaverBite();
+  // An attacker without the flag asks nothing of a fresh run's wrapper.
+  steam.reset(new PGUI::PellamSteamworks());
+  shell.steam = steam.get();
+  steamClient->calls.clear();
   const boost::shared_ptr<ElementEntity> plain = placed(-60.0, 0.0, 40.0);
   plain->forwardEaten(player.get());
-  EXPECT_EQ(PGUI::PellamSteamworks::getBeaverBiteRequests(), 0);
+  EXPECT_TRUE(steamClient->callsStarting("set ").empty());
 }
 
 TEST_F(EatingTest, MealOfAPaperclipBallKeepsItsSizeOnlyWhenMuchSmaller) {

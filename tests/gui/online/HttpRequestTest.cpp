@@ -1,169 +1,314 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "gui/online/ScriptedServer.h"
 #include "online/HttpRequest.h"
+#include "online/WinHttpHelper.h"
+#include "online/WinHttpHelperManager.h"
+#include "shell/Timer.h"
 
 namespace {
 
-// A one-answer HTTP server on a loopback port: it takes one connection,
-// reads the request and sends the canned answer. It gives up by itself
-// when nobody comes.
-class LoopbackServer {
-public:
-  explicit LoopbackServer(std::string answer) : m_answer(std::move(answer)) {
-    m_socket = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    if (bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 || listen(m_socket, 1) != 0 ||
-        getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-      ADD_FAILURE() << "no loopback port";
-    m_port = ntohs(address.sin_port);
-    m_thread = std::thread([this] { serve(); });
+using testnet::Answer;
+using testnet::ScriptedServer;
+using testnet::TestCertificates;
+
+class HttpRequestTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/http_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+    setenv("XDG_DATA_HOME", m_dir.c_str(), 1);
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
   }
-  ~LoopbackServer() {
-    m_thread.join();
-    close(m_socket);
+  void TearDown() override {
+    WinHttpHelperManager::deleteInstance();
+    PGUI::WinHttpHelper::setExtraTrustedCertificate("");
+    Timer::deleteInstance();
+    DebugLog::deleteInstance();
+    Paths::deleteInstance();
+    std::system(("rm -rf '" + m_dir + "'").c_str());
   }
 
-  std::string url(const std::string &path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
-  // What the client sent; read after the request has ended.
-  const std::string &request() const { return m_request; }
-
-private:
-  void serve() {
-    pollfd waiting{m_socket, POLLIN, 0};
-    if (poll(&waiting, 1, 5000) != 1)
-      return;
-    const int client = accept(m_socket, nullptr, nullptr);
-    if (client < 0)
-      return;
-    char buffer[4096];
-    for (int reads = 0; reads < 100; ++reads) {
-      pollfd readable{client, POLLIN, 0};
-      if (poll(&readable, 1, 5000) != 1)
-        break;
-      const ssize_t got = recv(client, buffer, sizeof(buffer), 0);
-      if (got <= 0)
-        break;
-      m_request.append(buffer, (size_t)got);
-      const size_t headerEnd = m_request.find("\r\n\r\n");
-      if (headerEnd == std::string::npos)
-        continue;
-      const size_t lengthAt = m_request.find("Content-Length: ");
-      const size_t bodyLength = lengthAt == std::string::npos ? 0 : std::stoul(m_request.substr(lengthAt + 16));
-      if (m_request.size() >= headerEnd + 4 + bodyLength)
-        break;
+  // Updates the manager until the request ends; each update is one
+  // simulation step of game time. Returns the number of updates.
+  int finish(HttpRequest &request, int limit = 5000) {
+    WinHttpHelperManager *manager = WinHttpHelperManager::getInstance();
+    int updates = 0;
+    while (request.getStatus() == HttpRequest::PENDING && updates < limit) {
+      manager->perform(1);
+      manager->update();
+      ++updates;
     }
-    size_t sent = 0;
-    while (sent < m_answer.size()) {
-      const ssize_t put = send(client, m_answer.data() + sent, m_answer.size() - sent, MSG_NOSIGNAL);
-      if (put <= 0)
-        break;
-      sent += (size_t)put;
-    }
-    close(client);
+    return updates;
   }
 
-  std::string m_answer;
-  std::string m_request;
-  int m_socket = -1;
-  int m_port = 0;
-  std::thread m_thread;
+  std::vector<std::string> log() {
+    std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt");
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line))
+      lines.push_back(line.substr(line.find(' ') + 1));
+    return lines;
+  }
+  int count(const std::string &text) {
+    int n = 0;
+    for (const std::string &line : log())
+      n += line == text;
+    return n;
+  }
+
+  std::string m_dir;
 };
 
-std::string answer(int status, const std::string &body) {
-  return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
+std::string bytesWithZeros(size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i)
+    s += (char)((i * 7) % 256);
+  return s;
 }
 
-// Waits for the end of the transfer, which its own time limit bounds.
-int finish(const HttpRequest &request) {
-  while (request.getStatus() == HttpRequest::PENDING)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  return request.getStatus();
-}
-
-TEST(HttpRequestTest, AnAnswerOfStatus200WithinTheLimitSucceeds) {
+TEST_F(HttpRequestTest, AnswersEndInTheirStatusAndBody) {
   struct Case {
+    const char *name;
+    std::string raw;
+    int mode;
     int status;
-    std::string body;
-    int result;
+    std::string text;
+    int bytes; // -1: no block
   } cases[] = {
-      {200, "the answer", HttpRequest::SUCCEEDED},
-      {200, "", HttpRequest::SUCCEEDED},
-      {200, std::string(1000, 'a'), HttpRequest::SUCCEEDED},
-      {404, "not here", HttpRequest::FAILED},
-      {500, "", HttpRequest::FAILED},
-      {200, std::string(1001, 'a'), HttpRequest::FAILED},
+      {"200 text", testnet::httpAnswer(200, "the answer"), 0, HttpRequest::SUCCEEDED, "the answer", -1},
+      {"a zero byte ends a text chunk", testnet::httpAnswer(200, std::string("ab\0cd", 5)), 0,
+       HttpRequest::SUCCEEDED, "ab", -1},
+      {"binary over one chunk", testnet::httpAnswer(200, bytesWithZeros(5000)), 1, HttpRequest::SUCCEEDED, "", 5000},
+      {"empty binary body", testnet::httpAnswer(200, ""), 1, HttpRequest::SUCCEEDED, "", 0},
+      {"404", testnet::httpAnswer(404, "missing"), 1, HttpRequest::FAILED, "", -1},
+      {"redirect not followed", "HTTP/1.1 302 X\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n", 0,
+       HttpRequest::FAILED, "", -1},
+      {"body cut short", "HTTP/1.1 200 X\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly this", 0,
+       HttpRequest::FAILED, "", -1},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::to_string(c.status) + " with " + std::to_string(c.body.size()) + " bytes");
-    LoopbackServer server(answer(c.status, c.body));
-    HttpRequest request(10, 1000);
-    request.post(server.url("/check"), "the body", 0);
-    EXPECT_EQ(finish(request), c.result);
-    if (c.result == HttpRequest::SUCCEEDED) {
-      EXPECT_EQ(request.getResponseText(), c.body);
+    SCOPED_TRACE(c.name);
+    ScriptedServer server([&](const std::string &, const std::string &) { return Answer{c.raw}; });
+    HttpRequest request;
+    request.get(server.url("x"), c.mode);
+    finish(request);
+    EXPECT_EQ(request.getStatus(), c.status);
+    if (c.status == HttpRequest::SUCCEEDED) {
+      EXPECT_EQ(request.getResponseText(), c.text);
+    }
+    int size = -7;
+    unsigned char *bytes = request.getResponseBytes(size);
+    if (c.bytes < 0) {
+      EXPECT_EQ(bytes, nullptr);
+    } else {
+      ASSERT_NE(bytes, nullptr);
+      ASSERT_EQ(size, c.bytes);
+      EXPECT_EQ(std::string(reinterpret_cast<char *>(bytes), (size_t)size), bytesWithZeros((size_t)c.bytes));
+      // The block was handed over: a second call finds none.
+      int again = -7;
+      EXPECT_EQ(request.getResponseBytes(again), nullptr);
+      EXPECT_EQ(again, 0);
+    }
+    delete[] bytes;
+    EXPECT_EQ(server.requests().size(), 1u);
+  }
+}
+
+TEST_F(HttpRequestTest, BinaryChunksAreLoggedAndANon200BodyIsNeverRead) {
+  {
+    ScriptedServer server([](const std::string &, const std::string &) {
+      return Answer{testnet::httpAnswer(200, bytesWithZeros(4500))};
+    });
+    HttpRequest request;
+    request.get(server.url("big"), 1);
+    finish(request);
+    ASSERT_EQ(request.getStatus(), HttpRequest::SUCCEEDED);
+    long total = 0;
+    std::string last;
+    for (const std::string &line : log())
+      if (line.compare(0, 15, "got some data: ") == 0) {
+        const long n = std::stol(line.substr(15));
+        EXPECT_LE(n, 2000);
+        total += n;
+        last = line;
+      }
+    EXPECT_EQ(total, 4500);
+    EXPECT_EQ(last, "got some data: 0");
+    EXPECT_EQ(count("winhttphelper setup: :1"), 1);
+  }
+  ScriptedServer missing([](const std::string &, const std::string &) {
+    return Answer{testnet::httpAnswer(404, bytesWithZeros(3000))};
+  });
+  const size_t before = log().size();
+  HttpRequest request;
+  request.get(missing.url("gone"), 1);
+  finish(request);
+  EXPECT_EQ(request.getStatus(), HttpRequest::FAILED);
+  std::vector<std::string> lines = log();
+  lines.erase(lines.begin(), lines.begin() + (long)before);
+  EXPECT_EQ(lines, (std::vector<std::string>{"winhttphelper setup: :1", "Error 22 has occurred."}));
+}
+
+TEST_F(HttpRequestTest, APostSendsItsBodyUpToTheFirstZeroAndAnEmptyOneIsAGet) {
+  struct Case {
+    std::string body;
+    const char *startsWith;
+    const char *sentBody;
+  } cases[] = {
+      {"name=value", "POST /form HTTP/1.1", "name=value"},
+      {std::string("abc\0def", 7), "POST /form HTTP/1.1", "abc"},
+      {"", "GET /form HTTP/1.1", ""},
+      {std::string("\0tail", 5), "GET /form HTTP/1.1", ""},
+  };
+  for (const Case &c : cases) {
+    ScriptedServer server([](const std::string &, const std::string &) { return testnet::ok("fine"); });
+    HttpRequest request;
+    request.post(server.url("form"), c.body, 0);
+    finish(request);
+    EXPECT_EQ(request.getStatus(), HttpRequest::SUCCEEDED);
+    ASSERT_EQ(server.requests().size(), 1u);
+    const std::string sent = server.requests()[0];
+    EXPECT_EQ(sent.compare(0, strlen(c.startsWith), c.startsWith), 0) << sent;
+    EXPECT_EQ(sent.substr(sent.find("\r\n\r\n") + 4), c.sentBody);
+    EXPECT_NE(sent.find("User-Agent: Munchora3/1.0\r\n"), std::string::npos);
+    // Only the headers the protocol needs.
+    EXPECT_EQ(sent.find("Accept:"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("Content-Type:"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("Expect:"), std::string::npos) << sent;
+  }
+}
+
+TEST_F(HttpRequestTest, SilenceFailsAfterTwelveSecondsOfGameTime) {
+  ScriptedServer server([](const std::string &, const std::string &) { return Answer{"", true}; });
+  HttpRequest request;
+  request.get(server.url("quiet"), 0);
+  const int updates = finish(request);
+  EXPECT_EQ(request.getStatus(), HttpRequest::FAILED);
+  // 12 s at 0.016 s per update.
+  EXPECT_GE(updates, 749);
+  EXPECT_LE(updates, 752);
+  EXPECT_EQ(count("WinHttpHelper Timeout"), 1);
+}
+
+TEST_F(HttpRequestTest, AnAnswerThatNeverEndsFailsAfterSixtySecondsOfGameTime) {
+  ScriptedServer server([](const std::string &, const std::string &) {
+    Answer a{testnet::httpAnswer(200, std::string(200000, 'a'))};
+    a.trickleMs = 1;
+    return a;
+  });
+  HttpRequest request;
+  request.get(server.url("slow"), 0);
+  const int updates = finish(request, 10000);
+  EXPECT_EQ(request.getStatus(), HttpRequest::FAILED);
+  EXPECT_GE(updates, 3749);
+  EXPECT_LE(updates, 3752);
+  EXPECT_FALSE(request.getResponseText().empty());
+}
+
+TEST_F(HttpRequestTest, ABodyOverItsLimitFails) {
+  struct Case {
+    std::string raw;
+    int status;
+  } cases[] = {
+      {testnet::httpAnswer(200, std::string(1000, 'a')), HttpRequest::SUCCEEDED},
+      {testnet::httpAnswer(200, std::string(1001, 'a')), HttpRequest::FAILED},
+      // No length given: the count of what arrives decides.
+      {"HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + std::string(1000, 'a'), HttpRequest::SUCCEEDED},
+      {"HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + std::string(5000, 'a'), HttpRequest::FAILED},
+  };
+  for (const Case &c : cases) {
+    ScriptedServer server([&](const std::string &, const std::string &) { return Answer{c.raw}; });
+    HttpRequest request(0, 1000);
+    request.get(server.url("x"), 0);
+    finish(request);
+    EXPECT_EQ(request.getStatus(), c.status);
+    EXPECT_LE(request.getResponseText().size(), 1000u);
+  }
+}
+
+TEST_F(HttpRequestTest, HttpsIsCheckedAgainstTrustedAuthoritiesAndNeverSentInClear) {
+  TestCertificates ours;
+  TestCertificates strangers;
+  ScriptedServer secure([](const std::string &, const std::string &) { return testnet::ok("secret"); }, &ours);
+  ScriptedServer plain([](const std::string &, const std::string &) { return testnet::ok("clear"); });
+  struct Case {
+    const char *name;
+    const TestCertificates *trusted;
+    std::string url;
+    int status;
+  } cases[] = {
+      {"the test authority", &ours, secure.url("s"), HttpRequest::SUCCEEDED},
+      {"an authority nobody trusts", &strangers, secure.url("s"), HttpRequest::FAILED},
+      {"only the system store", nullptr, secure.url("s"), HttpRequest::FAILED},
+      {"https to a server in clear", &ours, plain.url("s", "https"), HttpRequest::FAILED},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    PGUI::WinHttpHelper::setExtraTrustedCertificate(c.trusted ? c.trusted->authorityPem() : "");
+    HttpRequest request;
+    request.get(c.url, 0);
+    finish(request);
+    EXPECT_EQ(request.getStatus(), c.status);
+    if (c.status == HttpRequest::SUCCEEDED) {
+      EXPECT_EQ(request.getResponseText(), "secret");
     }
   }
+  EXPECT_EQ(secure.requests().size(), 1u);
+  // The clear server saw a connection but never a request in clear.
+  EXPECT_TRUE(plain.requests().empty());
 }
 
-TEST(HttpRequestTest, APostSendsItsBodyToThePathAndAnEmptyBodyIsAGet) {
-  std::string posted;
-  std::string got;
-  {
-    LoopbackServer server(answer(200, "ok"));
+TEST_F(HttpRequestTest, OnlyWebAddressesAreFetchedAndAnUnstartedRequestHasFailed) {
+  const char *addresses[] = {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "no scheme"};
+  for (const char *address : addresses) {
+    SCOPED_TRACE(address);
     HttpRequest request;
-    request.post(server.url("/a/path"), "word@word", 0);
-    EXPECT_EQ(finish(request), HttpRequest::SUCCEEDED);
-    // A second start changes nothing.
-    request.post(server.url("/other"), "other", 0);
-    EXPECT_EQ(finish(request), HttpRequest::SUCCEEDED);
-    EXPECT_EQ(request.getResponseText(), "ok");
-    posted = server.request();
+    request.get(address, 0);
+    EXPECT_EQ(request.getStatus(), HttpRequest::FAILED);
+    WinHttpHelperManager::getInstance()->update();
+    EXPECT_EQ(WinHttpHelperManager::getInstance()->getRequestCount(), 0u);
   }
-  EXPECT_EQ(posted.rfind("POST /a/path HTTP/1.1\r\n", 0), 0u) << posted;
-  EXPECT_EQ(posted.substr(posted.size() - 9), "word@word");
-  {
-    LoopbackServer server(answer(200, "ok"));
-    HttpRequest request;
-    request.post(server.url("/get"), "", 0);
-    EXPECT_EQ(finish(request), HttpRequest::SUCCEEDED);
-    got = server.request();
-  }
-  EXPECT_EQ(got.rfind("GET /get HTTP/1.1\r\n", 0), 0u) << got;
-}
-
-TEST(HttpRequestTest, OnlyWebAddressesAreFetched) {
-  char pattern[] = "/tmp/httprequest_XXXXXX";
-  const int file = mkstemp(pattern);
-  ASSERT_GE(file, 0);
-  ASSERT_EQ(write(file, "local", 5), 5);
-  close(file);
-  for (const std::string &url : {"file://" + std::string(pattern), std::string("ftp://127.0.0.1/x"),
-                                 std::string("no address"), std::string("")}) {
-    SCOPED_TRACE(url);
-    HttpRequest request;
-    request.post(url, "x", 0);
-    EXPECT_EQ(finish(request), HttpRequest::FAILED);
-    EXPECT_EQ(request.getResponseText(), "");
-  }
-  unlink(pattern);
-  // Never started.
   HttpRequest idle;
   EXPECT_EQ(idle.getStatus(), HttpRequest::FAILED);
+  EXPECT_FALSE(idle.isStarted());
+}
+
+TEST_F(HttpRequestTest, FinishedTransfersLeaveTheListAndShutdownClosesRunningOnes) {
+  ScriptedServer server([](const std::string &path, const std::string &) {
+    return path == "/quiet" ? Answer{"", true} : testnet::ok("done");
+  });
+  auto quick = std::make_unique<HttpRequest>();
+  quick->get(server.url("fast"), 0);
+  finish(*quick);
+  EXPECT_EQ(quick->getStatus(), HttpRequest::SUCCEEDED);
+  WinHttpHelperManager::getInstance()->update();
+  EXPECT_EQ(WinHttpHelperManager::getInstance()->getRequestCount(), 0u);
+  // The handle may outlive its place in the list.
+  EXPECT_EQ(quick->getResponseText(), "done");
+
+  auto hanging = std::make_unique<HttpRequest>();
+  hanging->get(server.url("quiet"), 1);
+  for (int i = 0; i < 20; ++i) {
+    WinHttpHelperManager::getInstance()->perform(1);
+    WinHttpHelperManager::getInstance()->update();
+  }
+  EXPECT_EQ(WinHttpHelperManager::getInstance()->getRequestCount(), 1u);
+  EXPECT_EQ(hanging->getStatus(), HttpRequest::PENDING);
+  WinHttpHelperManager::deleteInstance();
+  // The owner lets go after the manager is gone.
+  hanging.reset();
+  quick.reset();
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <list>
+
+// A tracker of slow frames that this platform never consults: the frame
+// loop creates it before the first manager update and the shutdown
+// deletes it; nothing reads its values.
+class SlowDeviceTracker {
+public:
+  static SlowDeviceTracker *getInstance();
+  static bool exists() { return s_instance != nullptr; }
+  static void deleteInstance();
+
+private:
+  SlowDeviceTracker() = default;
+  SlowDeviceTracker(const SlowDeviceTracker &) = delete;
+  SlowDeviceTracker &operator=(const SlowDeviceTracker &) = delete;
+
+  static SlowDeviceTracker *s_instance;
+
+  int m_frameLimit = 480;
+  std::list<double> m_samples;
+  int m_slowFrames = 0;
+  int m_frames = 0;
+  int m_percent = 100;
+  int m_frameMs = 17;
+};
