@@ -23,6 +23,9 @@ public:
   // Shows Steam's floating gamepad keyboard over the rectangle (screen
   // pixels); logs "FAILED!!!" when it cannot.
   void showFloatingKeyboard(int x, int y, int width, int height);
+  // True once per dismissal of the floating keyboard; without Steam it
+  // never shows, so never.
+  bool consumeKeyboardDismissed() { return false; }
 
   // The "beaverbite" achievement, unlocked at most once per run. Without a
   // Steam client nothing is sent; the calls are only counted.

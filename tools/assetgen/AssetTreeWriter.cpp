@@ -34,6 +34,7 @@
 #include "OfficeSkeletons.h"
 #include "OfficeSounds.h"
 #include "OfficeStrings.h"
+#include "OptionsStrings.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
@@ -321,6 +322,7 @@ bool AssetTreeWriter::writeStrings() {
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
+  add(optionsStrings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
