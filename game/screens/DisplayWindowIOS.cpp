@@ -24,6 +24,7 @@ DisplayWindowIOS::DisplayWindowIOS() {
   m_explanation->setAlignment(ALIGN_CENTRE, ALIGN_TOP);
   m_explanation->setTextColour(1.0f, 1.0f, 1.0f, 0.7f);
   m_explanation->setBarColour(1.0f, 1.0f, 1.0f, 0.0f);
+  m_explanation->setBackgroundColour(1.0f, 1.0f, 1.0f, 0.0f);
   m_frame->addChild(m_explanation);
 
   m_showPointsBox = new PGUI::CheckBox(PGUI::CheckBox::KIND_NORMAL, scaler);

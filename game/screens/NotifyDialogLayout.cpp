@@ -23,6 +23,8 @@ void setUp(PGUI::FancyWindow *dialog, const std::string &name, int width, int he
 PGUI::TextBox *makeTextBox(PGUI::CanvasScaler *scaler, int width, int height, int y, int lineSpacing) {
   PGUI::TextBox *box = new PGUI::TextBox(scaler, PGUI::Window::ALIGN_CENTRE, PGUI::Window::ALIGN_CENTRE);
   box->setBarColour(1, 1, 1, 0);
+  // A text box fills white by default; the message stands on the frame.
+  box->setBackgroundColour(1, 1, 1, 0);
   box->setOffsetRelativeFlags(false, false);
   box->setSizeRelativeFlags(false, false);
   box->setPixelSize(width, height);

@@ -91,6 +91,12 @@ TEST_F(DisplayWindowTest, ASixteenBitOnlyModeStoresDepthSixteen) {
   back();
   EXPECT_TRUE(noticeShows("displayrestartmessage"));
   EXPECT_TRUE(display->isVisible()) << "stays until the notice's OK";
+  // The message stands on the frame, not on a white box.
+  PGUI::TextBox *message = display->getNotice()->getTextBox();
+  frames(1);
+  EXPECT_NE(pixelAt((int)message->canvasToScreenXf(message->getContentLeft() + 4.0f),
+                    (int)message->canvasToScreenYf(message->getContentTop() + 4.0f)),
+            0xffffffu);
   click(display->getNotice()->getOkButton());
   frames(1);
   EXPECT_FALSE(display->getNotice()->isVisible());

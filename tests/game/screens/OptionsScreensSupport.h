@@ -140,6 +140,15 @@ protected:
     return g_options;
   }
 
+  // The colour of a screen pixel of the frame just drawn, as 0xRRGGBB.
+  unsigned pixelAt(int x, int y) {
+    manager->draw();
+    SDL_Rect rect = {x, y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(window->getRenderer(), &rect, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    return pixel & 0xffffff;
+  }
+
   // SDL's pad events reach a window that has no focus.
   SDL_JoystickID attachPad() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

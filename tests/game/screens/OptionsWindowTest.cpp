@@ -5,6 +5,9 @@
 #include "input/ControllerOnMenus.h"
 #include "widgets/GraphicButton.h"
 #include "widgets/Label.h"
+#include "widgets/CheckBox.h"
+#include "widgets/Slider.h"
+#include "widgets/TextBox.h"
 #include "widgets/TextButton.h"
 
 using namespace optionstest;
@@ -216,6 +219,49 @@ TEST_F(OptionsWindowTest, GamepadOpensADialogAndBackLeaves) {
   waitSeconds(0.4);
   padPress(pad, SDL_CONTROLLER_BUTTON_B);
   EXPECT_TRUE(mainMenu->isAlwaysActive());
+}
+
+} // namespace
+
+namespace {
+
+// Every text of the options screens as the generated tree has it: no
+// caption, title, tooltip or line shows the missing-key mark.
+void collectTexts(PGUI::Window *window, std::vector<std::string> &texts) {
+  if (PGUI::FancyWindow *frame = dynamic_cast<PGUI::FancyWindow *>(window))
+    texts.push_back(frame->getTitle());
+  if (PGUI::TextButton *button = dynamic_cast<PGUI::TextButton *>(window)) {
+    texts.push_back(button->getText());
+    texts.push_back(button->getSubText());
+  }
+  if (PGUI::CheckBox *box = dynamic_cast<PGUI::CheckBox *>(window))
+    texts.push_back(box->getText());
+  if (PGUI::Label *label = dynamic_cast<PGUI::Label *>(window))
+    texts.push_back(label->getText());
+  if (PGUI::TextBox *box = dynamic_cast<PGUI::TextBox *>(window))
+    texts.push_back(box->getText());
+  if (PGUI::Slider *slider = dynamic_cast<PGUI::Slider *>(window)) {
+    texts.push_back(slider->getStartLabel());
+    texts.push_back(slider->getEndLabel());
+  }
+  if (window->hasTooltip())
+    texts.push_back(window->getTooltipText());
+  for (PGUI::Window *child : window->getChildren())
+    collectTexts(child, texts);
+}
+
+TEST_F(OptionsWindowTest, EveryTextIsInTheGeneratedTree) {
+  openOptions(1);
+  std::vector<std::string> texts;
+  for (PGUI::Window *screen : screens)
+    collectTexts(screen, texts);
+  EXPECT_GT(texts.size(), 60u);
+  for (const std::string &text : texts)
+    EXPECT_EQ(text.find("#####"), std::string::npos) << text;
+  StringTable *strings = StringTable::getInstance();
+  for (const char *key : {"displayrestartmessage", "restartleveldisplaychange", "difficultychange", "veryeasy", "easy",
+                          "normal", "hard", "veryhard", "usingtabletswitch"})
+    EXPECT_TRUE(strings->hasString(key)) << key;
 }
 
 } // namespace
