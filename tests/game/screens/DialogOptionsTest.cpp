@@ -247,3 +247,62 @@ TEST_F(DialogOptionsTest, ADifficultyChangeDuringALevelIsAnnounced) {
 }
 
 } // namespace
+
+namespace {
+
+// The difficulty and controls dialogs without the mouse: the keyboard's
+// arrow brings the focus to the widget of priority 10, Return presses it,
+// Escape is back; the gamepad's d-pad, accept and back do the same.
+TEST_F(DialogOptionsTest, DifficultyAndControlsByKeyboardAndGamepad) {
+  g_options->setDifficulty(3);
+  open(optionsScreen->getDifficultyButton(), difficulty);
+  PGUI::ControllerOnMenus *nav = PGUI::ControllerOnMenus::getInstance();
+  tapKey(SDL_SCANCODE_DOWN);
+  ASSERT_EQ(nav->getFocused(), difficulty->getButton(0));
+  tapKey(SDL_SCANCODE_RETURN);
+  frames(1);
+  EXPECT_EQ(difficulty->getChoiceGroup()->getSelectedIndex(), 0);
+  tapKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(g_options->getDifficulty(), 0);
+  EXPECT_EQ(difficulty->refreshes, 1);
+  waitSeconds(0.4);
+
+  g_options->setSensitivity(0.5);
+  openDialog(optionsScreen->getControlsButton(), controls);
+  tapKey(SDL_SCANCODE_DOWN);
+  ASSERT_EQ(nav->getFocused(), controls->getSensitivitySlider());
+  tapKey(SDL_SCANCODE_RETURN);
+  tapKey(SDL_SCANCODE_LEFT);
+  tapKey(SDL_SCANCODE_ESCAPE);
+  tapKey(SDL_SCANCODE_ESCAPE);
+  EXPECT_NEAR(g_options->getSensitivity(), 0.45, 1e-9);
+  waitSeconds(0.4);
+
+  SDL_JoystickID pad = attachPad();
+  if (pad < 0)
+    GTEST_SKIP() << "no virtual gamepad: " << SDL_GetError();
+  openDialog(optionsScreen->getDifficultyButton(), difficulty);
+  padPress(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  frames(10); // the pad takes the control after a short delay
+  for (int i = 0; i < 6 && nav->getFocused() != difficulty->getButton(2); ++i)
+    padPress(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_EQ(nav->getFocused(), difficulty->getButton(2));
+  padPress(pad, SDL_CONTROLLER_BUTTON_A);
+  frames(1);
+  padPress(pad, SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(g_options->getDifficulty(), 2);
+  waitSeconds(0.4);
+
+  g_options->setControlMethod(0);
+  openDialog(optionsScreen->getControlsButton(), controls);
+  for (int i = 0; i < 6 && nav->getFocused() != controls->getClickToGoBox(); ++i)
+    padPress(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_EQ(nav->getFocused(), controls->getClickToGoBox());
+  padPress(pad, SDL_CONTROLLER_BUTTON_A);
+  frames(1);
+  EXPECT_TRUE(controls->getClickToGoBox()->isToggledOn());
+  padPress(pad, SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(g_options->getControlMethod(), 2);
+}
+
+} // namespace
