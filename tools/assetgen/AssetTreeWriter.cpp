@@ -36,6 +36,7 @@
 #include "OfficeSkeletons.h"
 #include "OfficeSounds.h"
 #include "OfficeStrings.h"
+#include "OptionsStrings.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "CampaignArt.h"
@@ -331,6 +332,7 @@ bool AssetTreeWriter::writeStrings() {
   add(promptStrings());
   add(Paperclip3Demo::strings());
   add(worldSelectStrings());
+  add(optionsStrings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";

@@ -66,6 +66,7 @@ TEST_F(MainMenuTest, EachButtonLeavesForItsTarget) {
                  Case{"change", "changeplayerwindow", 8, 0}}) {
     SCOPED_TRACE(c.button);
     buildScreens();
+    options->setMode(0); // only the options button puts the menu's mode
     MainMenu::ensureProfile(); // the change-player button shows only with a profile
     showMenu();
     std::string button = c.button;

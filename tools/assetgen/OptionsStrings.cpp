@@ -1,0 +1,67 @@
+#include "OptionsStrings.h"
+
+const std::vector<std::pair<const char *, const char *>> &optionsStrings() {
+  static const std::vector<std::pair<const char *, const char *>> strings = {
+      // The options screen.
+      {"options", "Options"},
+      {"difficultywindowbutton", "Difficulty"},
+      {"difficultytip", "How hard the levels are"},
+      {"displaybutton", "Display"},
+      {"displaybuttontip", "Screen size, full screen and detail"},
+      {"soundbutton", "Sound"},
+      {"soundbuttontip", "Music and sound effect volumes"},
+      {"moregamesbutton", "More Games"},
+      {"controlsbutton", "Controls"},
+      {"controlsbuttontip", "Mouse, click-to-go and sensitivity"},
+      {"creditsbutton", "Credits"},
+      {"creditsbuttontip", "Who made the game"},
+      {"versionlabel", "Version %1%"},
+      {"veryeasy", "Very Easy"},
+      {"easy", "Easy"},
+      {"normal", "Normal"},
+      {"hard", "Hard"},
+      {"veryhard", "Very Hard"},
+      // The display dialog.
+      {"displaywindowtitle", "Display"},
+      {"32bitcolour", "32-bit colour"},
+      {"highdetail", "High detail"},
+      {"highdetailtip", "More particles and effects; turn off on a slow computer"},
+      {"showpoints", "Show points"},
+      {"showpointstip", "The points you gain or lose pop up near your character"},
+      {"highrestextures", "High resolution textures"},
+      {"highrestexturestip", "Sharper pictures on large screens; needs more memory"},
+      {"fullscreen", "Full screen"},
+      {"splitscreen", "Split screen"},
+      {"splitscreentip", "Two players each get their own view"},
+      {"horizontalsplit", "Horizontal split"},
+      {"horizontalsplittip", "One view above the other instead of side by side"},
+      {"displayrestartmessage", "Some of your changes take effect when you next start the game."},
+      {"restartleveldisplaychange", "Your changes take effect when a level starts."},
+      // The difficulty dialog.
+      {"difficultywindowtitle", "Difficulty"},
+      {"difficultysavelabel1", "Each difficulty keeps its own results."},
+      {"difficultysavelabel2", "You can change it at any time."},
+      {"veryeasybuttontip", "For a relaxed game"},
+      {"easybuttontip", "A gentle challenge"},
+      {"normalbuttontip", "The game as it was meant to be played"},
+      {"hardbuttontip", "Less time, higher targets"},
+      {"veryhardbuttontip", "Only for the hungriest"},
+      {"difficultychange", "The new difficulty takes effect when the next level starts."},
+      // The sound dialog.
+      {"soundwindowtitle", "Sound"},
+      {"quietlabel", "Quiet"},
+      {"loudlabel", "Loud"},
+      {"soundeffectvolume", "Sound effect volume"},
+      {"musicvolume", "Music volume"},
+      // The controls dialog.
+      {"controlswindowtitle", "Controls"},
+      {"clicktogocheckbox", "Click to go"},
+      {"clicktogocheckboxtip", "Click or tap where your character should go"},
+      {"sensitivitylow", "Low"},
+      {"sensitivityhigh", "High"},
+      {"mousesensitivity", "Mouse sensitivity"},
+      {"autoattractcheckbox", "Attract to food"},
+      {"autoattractcheckboxtip", "Your character is drawn towards things it can eat"},
+  };
+  return strings;
+}
