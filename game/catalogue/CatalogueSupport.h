@@ -56,6 +56,11 @@ void skeletonLook(ElementEntity &e, const std::string &name, const char *blinkCl
 ElementEntity *addBase(ElementEntityDefs &registry, const std::string &name,
                        const std::string &displayKey, int behaviourClass,
                        const Settings &settings, const Settings &beforeAdd = Settings());
+// A base kind with a category of its own, counted as the kind countedAs
+// when eaten.
+ElementEntity *addBaseCountedAs(ElementEntityDefs &registry, const std::string &name,
+                                const std::string &displayKey, int behaviourClass,
+                                const std::string &countedAs, const Settings &settings);
 // A second kind under another kind's category. With countedAs empty it is an
 // eatable kind of its own; otherwise it is counted as that kind.
 ElementEntity *addSecondKind(ElementEntityDefs &registry, const std::string &name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -893,6 +894,10 @@ public:
   // Which style picks the animation from the speed each frame; the update
   // runs the first set of swim, fly, walk, run and float.
   void setWalkStyle(bool value) { m_motion.walkStyle = value; }
+  void setWalkStyle(bool walk, bool walkInWater) {
+    m_motion.walkStyle = walk;
+    m_motion.walkInWater = walkInWater;
+  }
   bool getWalkStyle() const { return m_motion.walkStyle; }
   void setRunStyle(bool value) { m_motion.runStyle = value; }
   bool getRunStyle() const { return m_motion.runStyle; }
@@ -913,6 +918,18 @@ public:
   void setRunThresholds(double first, double second) {
     m_motion.firstThreshold = first;
     m_motion.secondThreshold = second;
+  }
+  // The speed ratio below which the run and float styles idle.
+  void setStyleIdleThreshold(double value) { m_motion.firstThreshold = value; }
+  // The run style at once: on or off, both thresholds, the walk stage's
+  // rate range and the run stage's.
+  void setWobbleDefaults(bool run, double idleThreshold, double runThreshold, double rate,
+                         double minimum, double maximum, double fastRate, double fastMinimum,
+                         double fastMaximum) {
+    setRunStyle(run);
+    setRunThresholds(idleThreshold, runThreshold);
+    setAnimationRateRange(rate, minimum, maximum);
+    setFastRateRange(fastRate, fastMinimum, fastMaximum);
   }
   void setIdleRate(double rate) { m_motion.idleRate = rate; }
   double getIdleRate() const { return m_motion.idleRate; }
@@ -988,7 +1005,9 @@ public:
   EntityRepulsor *getRepulsor() const { return m_repulsor.get(); }
   AirBubbleEmitter *createAirBubbleEmitter();
   AirBubbleEmitter *getAirBubbleEmitter() const { return m_airBubbles.get(); }
-  void setWavyImage(WavyImage *image);
+  // Takes the image; one whose picture the atlases lack is dropped, with a
+  // log line, so it never updates, draws or counts.
+  void setWavyImage(std::unique_ptr<WavyImage> image);
   WavyImage *getWavyImage() const { return m_wavyImage.get(); }
   void setHat(PowerHat *hat) { m_hat = hat; }
   PowerHat *getHat() const { return m_hat; }

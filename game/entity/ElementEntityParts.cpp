@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "data/DebugLog.h"
 #include "entity/control/ContVarMoveDirection.h"
 #include "entity/control/ContVarPathFollow.h"
 #include "entity/control/ContVarPointList.h"
@@ -42,7 +43,14 @@ AirBubbleEmitter *ElementEntity::createAirBubbleEmitter() {
   return m_airBubbles.get();
 }
 
-void ElementEntity::setWavyImage(WavyImage *image) { m_wavyImage.reset(image); }
+void ElementEntity::setWavyImage(std::unique_ptr<WavyImage> image) {
+  if (image && !image->getMipSet()) {
+    DebugLog::getInstance()->write("Wavy image of " + getDefinitionName() +
+                                   " has no picture; none is kept");
+    image.reset();
+  }
+  m_wavyImage.reset(image.release());
+}
 
 void ElementEntity::setSkeleton(Skeleton *skeleton, bool ownsSkeleton) {
   if (m_ownsSkeleton && m_skeleton != skeleton)
