@@ -205,6 +205,17 @@ ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
   return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants};
 }
 
+ElementEntityDefs::BuilderList dumpedBaseBuilders() {
+  return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
+          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildAtlantisBases,
+          ElementEntityDefs::buildProjectileBases};
+}
+
+ElementEntityDefs::BuilderList dumpedVariantBuilders() {
+  return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
+          ElementEntityDefs::buildAtlantisVariants};
+}
+
 int behaviourClassOfWorld(int world) {
   switch (world) {
   case 0:

@@ -112,6 +112,10 @@ ElementEntity *addProjectile(ElementEntityDefs &registry, const std::string &nam
 // and its benchmark build.
 ElementEntityDefs::BuilderList playerWorldBaseBuilders();
 ElementEntityDefs::BuilderList playerWorldVariantBuilders();
+// Those and the worlds built out since, in the registry's order: what the
+// catalogue dump prints.
+ElementEntityDefs::BuilderList dumpedBaseBuilders();
+ElementEntityDefs::BuilderList dumpedVariantBuilders();
 
 // ---- The demo sets of the worlds not yet built out ----
 // Every base kind of a world shares the world's behaviour class.

@@ -364,6 +364,7 @@ public:
   void setCoverageFixed(double coverage);
   double getCoverage() const { return m_size.coverage; }
   void setCoverageAlphaThreshold(int threshold) { m_size.coverageAlphaThreshold = threshold; }
+  int getCoverageAlphaThreshold() const { return m_size.coverageAlphaThreshold; }
   void setSkeletonExtentCheck(int value) { m_size.skeletonExtentCheck = value; }
   int getSkeletonExtentCheck() const { return m_size.skeletonExtentCheck; }
   void setArea(double area);
@@ -464,6 +465,8 @@ public:
   void setAirAngularDamping(float value) { m_motion.airAngularDamping = value; }
   void setDensity(float value) { m_motion.density = value; }
   void setFriction(float value) { m_motion.friction = value; }
+  float getDensity() const { return m_motion.density; }
+  float getFriction() const { return m_motion.friction; }
   void setRestitution(float value) { m_motion.restitution = value; }
   void setPushStrength(float value) { m_motion.bumpSpin = value; }
   void setFixedRotation(bool value) { m_motion.fixedRotation = value; }
@@ -1005,8 +1008,8 @@ public:
   EntityRepulsor *getRepulsor() const { return m_repulsor.get(); }
   AirBubbleEmitter *createAirBubbleEmitter();
   AirBubbleEmitter *getAirBubbleEmitter() const { return m_airBubbles.get(); }
-  // Takes the image; one whose picture the atlases lack is dropped, with a
-  // log line, so it never updates, draws or counts.
+  // Takes the image; one whose picture the atlases lack is dropped (its
+  // lookup logs the name), so it never updates, draws or counts.
   void setWavyImage(std::unique_ptr<WavyImage> image);
   WavyImage *getWavyImage() const { return m_wavyImage.get(); }
   void setHat(PowerHat *hat) { m_hat = hat; }
@@ -1183,6 +1186,7 @@ public:
   void setNoAirThrust(bool value) { m_motion.noAirThrust = value; }
   bool getNoAirThrust() const { return m_motion.noAirThrust; }
   void setMakesSplashes(bool value) { m_motion.makesSplashes = value; }
+  bool getMakesSplashes() const { return m_motion.makesSplashes; }
   void setDeepWaterTest(bool value) { m_motion.deepWaterTest = value; }
   bool getDeepWaterTest() const { return m_motion.deepWaterTest; }
   void setAutoFacing(bool value) { m_motion.autoFacing = value; }

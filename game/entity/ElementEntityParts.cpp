@@ -3,7 +3,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "data/DebugLog.h"
 #include "entity/control/ContVarMoveDirection.h"
 #include "entity/control/ContVarPathFollow.h"
 #include "entity/control/ContVarPointList.h"
@@ -44,11 +43,9 @@ AirBubbleEmitter *ElementEntity::createAirBubbleEmitter() {
 }
 
 void ElementEntity::setWavyImage(std::unique_ptr<WavyImage> image) {
-  if (image && !image->getMipSet()) {
-    DebugLog::getInstance()->write("Wavy image of " + getDefinitionName() +
-                                   " has no picture; none is kept");
+  // Its picture lookup has logged the missing name once already.
+  if (image && !image->getMipSet())
     image.reset();
-  }
   m_wavyImage.reset(image.release());
 }
 
