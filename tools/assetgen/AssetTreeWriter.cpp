@@ -11,6 +11,7 @@
 #include "ArrowArt.h"
 #include "AtlasPacker.h"
 #include "CatalogueArt.h"
+#include "UnderseaArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -252,6 +253,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : waterart::drawWaterStripArt()) cells.push_back(cell);
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
+  for (ArtCell &cell : underseaart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
   for (ArtCell &cell : drawWorldSelectArt()) cells.push_back(cell);
@@ -326,6 +328,7 @@ bool AssetTreeWriter::writeStrings() {
   auto add = [&rows](const auto &list) { rows.insert(rows.end(), list.begin(), list.end()); };
   add(officeStrings());
   add(catalogueStrings());
+  add(underseaart::strings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
@@ -473,6 +476,7 @@ bool AssetTreeWriter::writeSkeletons() {
   for (const SkeletonFileWriter::SkeletonSpec &office : makeOfficeSkeletons())
     skeletons.push_back(office);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
@@ -592,6 +596,7 @@ bool AssetTreeWriter::writeSounds() {
     root.addChild(entry);
   }
   ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
+  ok = underseaart::writeSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

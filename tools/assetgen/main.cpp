@@ -6,6 +6,7 @@
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
+#include "UnderseaLevelWriter.h"
 #include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char **argv) {
   }
   ok = ClayUfoLevel::write(argv[1], errors) && ok;
   ok = Paperclip3Demo::writeLevels(argv[1], errors) && ok;
+  ok = UnderseaLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

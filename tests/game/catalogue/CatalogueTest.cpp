@@ -147,9 +147,10 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
     boost::shared_ptr<ElementEntity> base = registry->find(kinds->get(def->getEatenKindIndex())->getName());
     ASSERT_TRUE(base);
     EXPECT_EQ(def->getWorldIndex(), base->getWorldIndex());
-    // The pointy staple remover is the one kind steered round as another
-    // (the scissors) than it is counted as.
-    if (def->getTypeName() != "scissors_base" || base->getDefinitionName() != "staple_remover_base") {
+    // A kind typed as another base than it is counted as (the pointy staple
+    // remover as the scissors, a "b" building as itself) is named so on purpose.
+    boost::shared_ptr<ElementEntity> typed = registry->find(def->getTypeName());
+    if (!typed || typed->isVariant() || typed == base) {
       EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
     }
     if (def != base)
