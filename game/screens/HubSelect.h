@@ -18,7 +18,11 @@ public:
 
   virtual void setNumPlayers(int players) { m_numPlayers = players; }
   int getNumPlayers() const { return m_numPlayers; }
+  // The world the hub shows selected when it comes in.
+  virtual void setSelectedWorld(int world) { m_selectedWorld = world; }
+  int getSelectedWorld() const { return m_selectedWorld; }
 
 private:
   int m_numPlayers = 1;
+  int m_selectedWorld = 0;
 };

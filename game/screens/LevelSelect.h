@@ -15,4 +15,7 @@ public:
 
   // Fades the whole display with it.
   void draw() override;
+
+  // Builds the buttons of the world shown again from the progress.
+  virtual void refresh() {}
 };

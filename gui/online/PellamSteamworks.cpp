@@ -26,6 +26,11 @@ void PellamSteamworks::initUserStats() {
 
 void PellamSteamworks::runCallbacks() {}
 
+void PellamSteamworks::updateAchievementsAndLeaderboards() {
+  if (!steamUserStatsAvailable())
+    return;
+}
+
 bool PellamSteamworks::canShowFloatingKeyboard() const { return steamUtilsAvailable(); }
 
 void PellamSteamworks::showFloatingKeyboard(int, int, int, int) {

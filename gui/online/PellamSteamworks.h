@@ -24,6 +24,10 @@ public:
   // pixels); logs "FAILED!!!" when it cannot.
   void showFloatingKeyboard(int x, int y, int width, int height);
 
+  // After a won level: the achievements and the level's leaderboard score.
+  // Without a Steam client nothing happens.
+  void updateAchievementsAndLeaderboards();
+
   // The "beaverbite" achievement, unlocked at most once per run. Without a
   // Steam client nothing is sent; the calls are only counted.
   static void unlockBeaverBite();
