@@ -3,6 +3,7 @@
 #include "AssetTreeWriter.h"
 #include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
+#include "GooEndLevel.h"
 #include "OfficeDemoLevel.h"
 #include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv) {
     ok = waterdemo::writeWaterDemoLevels(argv[1], errors) && ok;
   }
   ok = ClayUfoLevel::write(argv[1], errors) && ok;
+  ok = GooEndLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);
