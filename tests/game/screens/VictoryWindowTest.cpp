@@ -14,6 +14,7 @@
 #include "screens/BigStarWindow.h"
 #include "screens/StarDisplay.h"
 #include "screens/VictoryWindow.h"
+#include "entity/looks/ParticleEngine.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -398,6 +399,38 @@ TEST_F(VictoryWindowTest, WithoutAPlayScreenTheHubSelectsTheFirstWorld) {
   framesUntil(VictoryWindow::STATE_DONE);
   frames(3);
   EXPECT_EQ(hub->selectedWorlds, std::vector<int>({0}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VictoryWindowTest, EachKindBurstsFromItsCountAsItIsCountedIn) {
+  win(20000, 1000000, {2, 3});
+  entered();
+  ParticleEngine *engine = manager->getParticleEngine();
+  ASSERT_NE(engine, nullptr);
+  while (victory->getState() < VictoryWindow::STATE_EATEN)
+    frames(1);
+  EXPECT_FALSE(entries[0]->tallyDone) << "no count drawn yet";
+  EXPECT_EQ(engine->getActiveCount(), 0);
+  while (victory->getShownEaten() < 3)
+    frames(1);
+  EXPECT_TRUE(entries[0]->tallyDone);
+  EXPECT_EQ(entries[0]->talliedCount, 2);
+  EXPECT_EQ(entries[1]->talliedCount, 1);
+  const std::vector<const Particle *> particles = engine->getActiveParticles();
+  ASSERT_FALSE(particles.empty());
+  const double speed = victory->canvasToScreenLengthF(450.0f);
+  for (const Particle *p : particles) {
+    EXPECT_DOUBLE_EQ(p->velocity.x, 0.0);
+    EXPECT_LE(-p->velocity.y, speed + 1e-6);
+    EXPECT_GE(-p->velocity.y, 0.5 * speed - 1e-6);
+    EXPECT_FLOAT_EQ(p->lifetime, 0.3f);
+  }
+  // Each burst starts where the kind's count stands.
+  EXPECT_NEAR(particles.front()->position.x, entries[0]->position.x, 1e-6);
+  EXPECT_GT(entries[1]->position.x, entries[0]->position.x) << "the second kind stands right of the first";
 }
 
 } // namespace
