@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "CampaignEndArt.h"
 #include "animation/Animation.h"
 #include "animation/AnimationDefs.h"
 #include "shell/AssetTreeCheck.h"
@@ -802,6 +803,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
     expected.push_back(office.name);
   for (const SoundArt &kind : makeCatalogueSounds())
     expected.push_back(kind.name);
+  for (const SoundArt &counter : campaignend::makeCounterSounds())
+    expected.push_back(counter.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)

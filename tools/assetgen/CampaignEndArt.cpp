@@ -144,7 +144,8 @@ bool writeCredits(const std::string &baseFolder, std::vector<std::string> &error
 }
 
 std::vector<SoundArt> makeCounterSounds() {
-  return {{"tick", kRate, click(2200.0, 0.03, 160.0), 0.6f}, {"tock", kRate, click(900.0, 0.09, 45.0), 0.5f}};
+  // Each file a little longer than its click: the tock repeats as it ends.
+  return {{"tick", kRate, click(2200.0, 0.12, 160.0), 0.6f}, {"tock", kRate, click(900.0, 0.15, 45.0), 0.5f}};
 }
 
 const std::vector<std::pair<const char *, const char *>> &strings() {
