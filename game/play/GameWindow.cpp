@@ -162,6 +162,7 @@ GameWindow::~GameWindow() {
     if (live) {
       ScriptManager::getInstance()->registerGameWindowScriptFunctions(nullptr);
       ScriptManager::getInstance()->registerGameWindowFunctions(nullptr);
+      ScriptManager::getInstance()->registerComicFunctions(nullptr);
     }
   }
   delete m_scriptCoroutines;

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "CampaignEndArt.h"
 #include "animation/Animation.h"
 #include "animation/AnimationDefs.h"
 #include "shell/AssetTreeCheck.h"
@@ -806,6 +807,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
     expected.push_back(kind.name);
   for (const SoundArt &kind : underseaart::makeSounds())
     expected.push_back(kind.name);
+  for (const SoundArt &counter : campaignend::makeCounterSounds())
+    expected.push_back(counter.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)

@@ -10,6 +10,7 @@
 #include "AnimationArt.h"
 #include "ArrowArt.h"
 #include "AtlasPacker.h"
+#include "CampaignEndArt.h"
 #include "CatalogueArt.h"
 #include "UnderseaArt.h"
 #include "CreatureArt.h"
@@ -224,6 +225,8 @@ bool AssetTreeWriter::writeAll() {
   ok = waterart::writeWaterPictures(m_base, m_errors) && ok;
   ok = writeLogoArt(m_base, m_errors) && ok;
   ok = writeMenuTitlePictures(m_base, m_errors) && ok;
+  ok = campaignend::writeComicPanels(m_base, m_errors) && ok;
+  ok = campaignend::writeCredits(m_base, m_errors) && ok;
   return ok;
 }
 
@@ -336,6 +339,7 @@ bool AssetTreeWriter::writeStrings() {
   add(Paperclip3Demo::strings());
   add(worldSelectStrings());
   add(optionsStrings());
+  add(campaignend::strings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
@@ -566,6 +570,7 @@ bool AssetTreeWriter::writeSounds() {
   for (const SoundArt &splash : makeSplashSounds()) all.push_back(splash);
   for (const SoundArt &bite : makeOfficeSounds())
     all.push_back(bite);
+  for (const SoundArt &counter : campaignend::makeCounterSounds()) all.push_back(counter);
   for (size_t i = 0; i < all.size(); ++i) {
     const SoundArt &sound = all[i];
     std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);

@@ -41,6 +41,11 @@ end
 function comic_office_end()
   createComic("office_end", 2)
 end
+
+-- The goo's last level ends the game: its comic leads to the credits.
+function comic_co_goo1_end()
+  createComic("co_goo1_end", 4)
+end
 )LUA";
 
 const char kLevelMusic[] = R"LUA(-- Level music: the songs a level may play.

@@ -4,6 +4,7 @@
 #include "CampaignLevels.h"
 #include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
+#include "GooEndLevel.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
 #include "UnderseaLevelWriter.h"
@@ -40,6 +41,7 @@ int main(int argc, char **argv) {
   ok = ClayUfoLevel::write(argv[1], errors) && ok;
   ok = Paperclip3Demo::writeLevels(argv[1], errors) && ok;
   ok = UnderseaLevel::write(argv[1], errors) && ok;
+  ok = GooEndLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

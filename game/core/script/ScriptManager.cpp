@@ -17,6 +17,7 @@
 #include "core/script/ScriptSandbox.h"
 #include "core/script/ScriptableEntities.h"
 #include "core/TotalEntitiesEaten.h"
+#include "screens/Comic.h"
 
 ScriptManager *ScriptManager::s_instance = nullptr;
 
@@ -111,7 +112,9 @@ void ScriptManager::registerGameWindowScriptFunctions(ScriptCoroutines *runner) 
   registerBoundFunction("getScriptVariable", runner, ScriptCoroutines::luaGetScriptVariable);
 }
 
-void ScriptManager::registerComicFunctions(Comic *) {}
+void ScriptManager::registerComicFunctions(Comic *comic) {
+  registerBoundFunction("createComic", comic, Comic::luaCreateComic);
+}
 
 int ScriptManager::callGlobalFunction(const std::string &name) {
   if (!m_state)

@@ -202,9 +202,9 @@ TEST_F(GameWindowLevelEndTest, TheWindowsComeHalfASecondAfterTheEnd) {
   screen->runLevelEndActions();
   ASSERT_NE(screen->getTransition(), nullptr);
   EXPECT_TRUE(screen->isVictoryWindowPending());
-  EXPECT_FALSE(victory->isReady());
+  EXPECT_NE(victory->getState(), VictoryWindow::STATE_SCORED);
   screen->onTransitionFinished(false);
-  EXPECT_TRUE(victory->isReady()) << "filled once the fade-out ends";
+  EXPECT_EQ(victory->getState(), VictoryWindow::STATE_SCORED) << "filled once the fade-out ends";
   EXPECT_FALSE(screen->isVictoryWindowPending());
   EXPECT_EQ(victory->getState(), 1);
   EXPECT_EQ(victory->getEatScore(), 0);
@@ -250,7 +250,7 @@ TEST_F(GameWindowLevelEndTest, ComicAndCreditsComeBeforeTheVictoryWindow) {
     EXPECT_EQ(comic->getMode(), c.mode);
     EXPECT_EQ(comic->isAlwaysActive(), c.comic);
     EXPECT_EQ(credits->isAfterGameEnd(), c.credits);
-    EXPECT_TRUE(window<VictoryWindow>("victorywindow")->isReady()) << "the bookkeeping runs once either way";
+    EXPECT_EQ(window<VictoryWindow>("victorywindow")->getState(), VictoryWindow::STATE_SCORED) << "the bookkeeping runs once either way";
     comic->setAlwaysActive(false);
   }
 }

@@ -201,7 +201,7 @@ TEST_F(OfficeDemoPlayTest, OnePlayerWins) {
   })) << "the floor's trigger was not reached, area " << m_screen->getPlayer(0)->getArea();
   steer(0, 0);
   VictoryWindow *victory = static_cast<VictoryWindow *>(Manager::getInstance()->findWindow("victorywindow"));
-  ASSERT_TRUE(play(3.0, [&] { return victory->isReady(); })) << "the victory window was not filled";
+  ASSERT_TRUE(play(3.0, [&] { return victory->getState() == VictoryWindow::STATE_SCORED; })) << "the victory window was not filled";
   EXPECT_TRUE(m_screen->isPaused());
   EXPECT_GT(victory->getEatenTotal(), 0);
 
@@ -242,7 +242,7 @@ TEST_F(OfficeDemoPlayTest, TwoPlayersWinInSplitScreen) {
   ASSERT_EQ(m_screen->getCameraCount(), 2) << "the views stay split";
   EXPECT_FALSE(m_screen->getPlayer(1)->isOutOfPlay());
   VictoryWindow *victory = static_cast<VictoryWindow *>(Manager::getInstance()->findWindow("victorywindow"));
-  ASSERT_TRUE(play(3.0, [&] { return victory->isReady(); }));
+  ASSERT_TRUE(play(3.0, [&] { return victory->getState() == VictoryWindow::STATE_SCORED; }));
 
   bool completed = false;
   int score = 0, stars = 0;

@@ -26,6 +26,7 @@
 #include "core/TotalEntitiesEaten.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
+#include "entity/looks/ParticleEngine.h"
 #include "game/entity/control/SyntheticInput.h"
 #include "graphics/Shapes.h"
 #include "input/ControllerOnMenus.h"
@@ -106,6 +107,10 @@ struct SpyScreen : PGUI::Window, SpyRecord {
 // The game's global hook, as the game's services hand it on.
 struct CheatServices : PGUI::GameServices {
   void onGlobalKey(const PGUI::InputEvent &event) override { ::onGlobalKey(event); }
+  // The manager's particle engines, as the game's services make them.
+  ParticleEngine *createParticleEngine(PGUI::Window *, int count, bool) override { return new ParticleEngine(count); }
+  void updateParticleEngine(ParticleEngine *engine) override { engine->update(); }
+  void deleteParticleEngine(ParticleEngine *engine) override { delete engine; }
 };
 
 inline std::string row(const std::string &key, const std::string &text) {

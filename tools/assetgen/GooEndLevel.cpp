@@ -1,0 +1,55 @@
+#include "GooEndLevel.h"
+
+#include <filesystem>
+
+#include "KMiscTools.h"
+#include "OfficeDemoLevel.h"
+#include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
+#include "world/MultiLevel.h"
+
+namespace GooEndLevel {
+
+bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
+  std::string base = baseFolder;
+  if (!base.empty() && base.back() != '/')
+    base += '/';
+  KMiscTools::initialize();
+  KMiscTools::setBasePath(base.c_str());
+  Paths::deleteInstance();
+
+  XmlElement root("multilevel");
+  root.setInt("victorytype", 0);
+  root.setInt("numspecialentities", 1);
+  root.setString("levelmusicscript", "levelmusic_default");
+  root.setString("comicendfunction", kComicEndFunction);
+  root.setBool("allownegeatenpoints", false);
+  root.setInt("levelversion", 1);
+  XmlElement level("level");
+  level.setString("name", OfficeDemo::kSideName);
+  level.setDouble("mantissa", 5.0);
+  level.setInt("exponent", -1);
+  level.setString("transfilter", "none");
+  level.setDouble("fudge_mantissa", 1.0);
+  level.setInt("fudge_exponent", 0);
+  level.setDouble("posx", -200.0);
+  level.setDouble("posy", 0.0);
+  level.setInt("triggerarea", kTriggerArea);
+  level.setInt("triggerspecial", -1);
+  level.setBool("gootostart", false);
+  level.setBool("gootostartresume", true);
+  root.addChild(level);
+
+  const std::string path = MultiLevel::makeFilePath(kName);
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  XmlDocument doc;
+  doc.setRoot(root);
+  if (doc.saveFile(path))
+    return true;
+  errors.push_back("cannot write " + path);
+  return false;
+}
+
+} // namespace GooEndLevel
