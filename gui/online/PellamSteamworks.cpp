@@ -15,9 +15,14 @@ bool steamUtilsAvailable() { return false; }
 int PellamSteamworks::s_beaverBiteRequests = 0;
 bool PellamSteamworks::s_beaverBiteUnlocked = false;
 
-PellamSteamworks::PellamSteamworks() {}
+PellamSteamworks *PellamSteamworks::s_current = nullptr;
 
-PellamSteamworks::~PellamSteamworks() {}
+PellamSteamworks::PellamSteamworks() { s_current = this; }
+
+PellamSteamworks::~PellamSteamworks() {
+  if (s_current == this)
+    s_current = nullptr;
+}
 
 void PellamSteamworks::initUserStats() {
   if (!steamUserStatsAvailable())
@@ -38,9 +43,19 @@ void PellamSteamworks::showFloatingKeyboard(int, int, int, int) {
 
 void PellamSteamworks::unlockBeaverBite() {
   ++s_beaverBiteRequests;
-  if (s_beaverBiteUnlocked)
-    return;
   s_beaverBiteUnlocked = true;
+  if (s_current)
+    s_current->grantBeaverBite();
+}
+
+void PellamSteamworks::grantBeaverBite() {
+  if (m_beaverBiteReported)
+    return;
+  m_beaverBiteReported = true;
+  setAchievement("beaverbite", true);
+}
+
+void PellamSteamworks::setAchievement(const std::string &, bool) {
   // A store client would be told here; this platform has none.
   if (!steamUserStatsAvailable())
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace PGUI {
 
 // The game's connection to the Steam client. This platform has no Steam
@@ -9,7 +11,10 @@ namespace PGUI {
 class PellamSteamworks {
 public:
   PellamSteamworks();
-  ~PellamSteamworks();
+  virtual ~PellamSteamworks();
+
+  // The wrapper the game reports to: the last one made that still lives.
+  static PellamSteamworks *getCurrent() { return s_current; }
 
   // Reads the achievements back when user statistics are available.
   void initUserStats();
@@ -24,8 +29,12 @@ public:
   // pixels); logs "FAILED!!!" when it cannot.
   void showFloatingKeyboard(int x, int y, int width, int height);
 
-  // The "beaverbite" achievement, unlocked at most once per run. Without a
-  // Steam client nothing is sent; the calls are only counted.
+  // The "beaverbite" achievement: the first call of a run reports it to the
+  // store, later calls do nothing.
+  void grantBeaverBite();
+  bool isBeaverBiteReported() const { return m_beaverBiteReported; }
+  // The entity model's request for it: counted, and handed to the current
+  // wrapper's grantBeaverBite.
   static void unlockBeaverBite();
   // How often it was asked for and whether the one unlock happened.
   static int getBeaverBiteRequests() { return s_beaverBiteRequests; }
@@ -33,12 +42,19 @@ public:
   // A fresh run, for tests.
   static void resetBeaverBite();
 
+protected:
+  // Tells the store client; without one nothing is sent.
+  virtual void setAchievement(const std::string &name, bool achieved);
+
 private:
   PellamSteamworks(const PellamSteamworks &) = delete;
   PellamSteamworks &operator=(const PellamSteamworks &) = delete;
 
   bool m_overlayActive = false;
   bool m_floatingKeyboardShown = false;
+  bool m_beaverBiteReported = false;
+
+  static PellamSteamworks *s_current;
 
   static int s_beaverBiteRequests;
   static bool s_beaverBiteUnlocked;

@@ -148,8 +148,13 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
     ASSERT_TRUE(base);
     EXPECT_EQ(def->getWorldIndex(), base->getWorldIndex());
     // The pointy staple remover is the one kind steered round as another
-    // (the scissors) than it is counted as.
-    if (def->getTypeName() != "scissors_base" || base->getDefinitionName() != "staple_remover_base") {
+    // (the scissors) than it is counted as. Kinds with a category of their
+    // own that count as another kind, and their copies, are typed as that
+    // definition.
+    boost::shared_ptr<ElementEntity> typed = registry->find(def->getTypeName());
+    const bool ownCategory = typed && typed->getEatenKindIndex() == def->getEatenKindIndex();
+    if (!ownCategory &&
+        (def->getTypeName() != "scissors_base" || base->getDefinitionName() != "staple_remover_base")) {
       EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
     }
     if (def != base)
