@@ -59,6 +59,8 @@
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "CatalogueArt.h"
+#include "SnowSkeletons.h"
+#include "SnowSounds.h"
 #include "CreatureArt.h"
 #include "atlas/MipSet.h"
 #include "entity/looks/AnimationNames.h"
@@ -338,7 +340,7 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
        false},
   };
   EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size() +
-                                                makeCatalogueSkeletons().size()));
+                                                makeCatalogueSkeletons().size() + makeSnowSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -801,6 +803,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
   for (const SoundArt &office : makeOfficeSounds())
     expected.push_back(office.name);
   for (const SoundArt &kind : makeCatalogueSounds())
+    expected.push_back(kind.name);
+  for (const SoundArt &kind : makeSnowSounds())
     expected.push_back(kind.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;

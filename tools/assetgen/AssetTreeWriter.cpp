@@ -34,6 +34,10 @@
 #include "OfficeSkeletons.h"
 #include "OfficeSounds.h"
 #include "OfficeStrings.h"
+#include "SnowArt.h"
+#include "SnowSkeletons.h"
+#include "SnowSounds.h"
+#include "SnowStrings.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
@@ -246,6 +250,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : waterart::drawWaterStripArt()) cells.push_back(cell);
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawSnowArt()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
@@ -318,6 +323,7 @@ bool AssetTreeWriter::writeStrings() {
   auto add = [&rows](const auto &list) { rows.insert(rows.end(), list.begin(), list.end()); };
   add(officeStrings());
   add(catalogueStrings());
+  add(snowStrings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
@@ -461,6 +467,7 @@ bool AssetTreeWriter::writeSkeletons() {
   for (const SkeletonFileWriter::SkeletonSpec &office : makeOfficeSkeletons())
     skeletons.push_back(office);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeSnowSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
@@ -580,6 +587,7 @@ bool AssetTreeWriter::writeSounds() {
     root.addChild(entry);
   }
   ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
+  ok = writeSnowSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

@@ -4,6 +4,7 @@
 #include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
+#include "SnowDemoLevel.h"
 #include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv) {
     ok = waterdemo::writeWaterDemoLevels(argv[1], errors) && ok;
   }
   ok = ClayUfoLevel::write(argv[1], errors) && ok;
+  ok = SnowDemo::writeLevels(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);
