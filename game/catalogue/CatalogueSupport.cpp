@@ -56,6 +56,22 @@ ElementEntity *addBase(ElementEntityDefs &registry, const std::string &name,
   return def.get();
 }
 
+ElementEntity *addBaseCountedAs(ElementEntityDefs &registry, const std::string &name,
+                                const std::string &displayKey, int behaviourClass,
+                                const std::string &countedAs, const Settings &settings) {
+  boost::shared_ptr<ElementEntity> def(new ElementEntity());
+  def->setName(name, true);
+  def->setDisplayNameKey(displayKey);
+  def->setBehaviourClass(behaviourClass);
+  if (settings)
+    settings(*def);
+  def->clearPicture();
+  def->finishDefinition();
+  EatenEntityDefs::getInstance()->addVariant(countedAs, def);
+  registry.add(def);
+  return def.get();
+}
+
 ElementEntity *addSecondKind(ElementEntityDefs &registry, const std::string &name,
                              const std::string &category, const std::string &countedAs,
                              const std::string &displayKey, int behaviourClass,
@@ -187,6 +203,17 @@ ElementEntityDefs::BuilderList playerWorldBaseBuilders() {
 
 ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
   return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants};
+}
+
+ElementEntityDefs::BuilderList dumpedBaseBuilders() {
+  return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
+          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildHouseBases,
+          ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases};
+}
+
+ElementEntityDefs::BuilderList dumpedVariantBuilders() {
+  return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
+          ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildAtlantisVariants};
 }
 
 int behaviourClassOfWorld(int world) {

@@ -56,6 +56,11 @@ void skeletonLook(ElementEntity &e, const std::string &name, const char *blinkCl
 ElementEntity *addBase(ElementEntityDefs &registry, const std::string &name,
                        const std::string &displayKey, int behaviourClass,
                        const Settings &settings, const Settings &beforeAdd = Settings());
+// A base kind with a category of its own, counted as the kind countedAs
+// when eaten.
+ElementEntity *addBaseCountedAs(ElementEntityDefs &registry, const std::string &name,
+                                const std::string &displayKey, int behaviourClass,
+                                const std::string &countedAs, const Settings &settings);
 // A second kind under another kind's category. With countedAs empty it is an
 // eatable kind of its own; otherwise it is counted as that kind.
 ElementEntity *addSecondKind(ElementEntityDefs &registry, const std::string &name,
@@ -107,6 +112,10 @@ ElementEntity *addProjectile(ElementEntityDefs &registry, const std::string &nam
 // and its benchmark build.
 ElementEntityDefs::BuilderList playerWorldBaseBuilders();
 ElementEntityDefs::BuilderList playerWorldVariantBuilders();
+// Those and the worlds built out since, in the registry's order: what the
+// catalogue dump prints.
+ElementEntityDefs::BuilderList dumpedBaseBuilders();
+ElementEntityDefs::BuilderList dumpedVariantBuilders();
 
 // ---- The demo sets of the worlds not yet built out ----
 // Every base kind of a world shares the world's behaviour class.

@@ -191,20 +191,9 @@ void define(ElementEntityDefs &registry, const Identity &id, const Settings &set
     catalogue::addSecondKind(registry, id.name, id.other, id.other, key, kBehaviourClass, settings,
                              afterClosing);
     return;
-  case COUNTED: {
-    boost::shared_ptr<ElementEntity> def(new ElementEntity());
-    def->setName(id.name, true);
-    def->setDisplayNameKey(key);
-    def->setBehaviourClass(kBehaviourClass);
-    settings(*def);
-    def->clearPicture();
-    def->finishDefinition();
-    if (afterClosing)
-      afterClosing(*def);
-    EatenEntityDefs::getInstance()->addVariant(id.other, def);
-    registry.add(def);
+  case COUNTED:
+    catalogue::addBaseCountedAs(registry, id.name, key, kBehaviourClass, id.other, settings);
     return;
-  }
   }
 }
 
@@ -255,8 +244,7 @@ void defineMover(ElementEntityDefs &registry, const MovingKind &k) {
            sound(e, &ElementEntity::setLoopSound, &ElementEntity::setLoopSoundVolume, k.loop);
            if (k.shadowBounce)
              e.setBlockRange(true, 0.1);
-           e.setWalkStyle(true);
-           e.setWalkInWater(false);
+           e.setWalkStyle(true, false);
            if (k.attackAnim) {
              AttackAnim *throwing = e.createAttackAnim();
              throwing->setDuration(0.5);

@@ -1,6 +1,9 @@
 #include "entity/EatenEntityDefs.h"
 
+#include <set>
+
 #include "entity/EatenEntityDef.h"
+#include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 
 EatenEntityDefs *EatenEntityDefs::s_instance = nullptr;
@@ -43,8 +46,15 @@ void EatenEntityDefs::build() {
     if (copy->getColourizeKind() != 0)
       copy->randomizeColours(copy->getColourizeKind(), false);
   }
-  for (const Registered &variant : m_variants)
-    variant.prototype->setEatenKindIndex(findBaseIndex(variant.name));
+  std::set<std::string> unknown;
+  for (const Registered &variant : m_variants) {
+    const int index = findBaseIndex(variant.name);
+    variant.prototype->setEatenKindIndex(index);
+    // Such a variant counts as no kind; a typo would otherwise go unseen.
+    if (index < 0 && unknown.insert(variant.name).second)
+      DebugLog::getInstance()->write("EatenEntityDefs: no kind named " + variant.name + " for " +
+                                     variant.prototype->getDefinitionName());
+  }
 }
 
 boost::shared_ptr<EatenEntityDef> EatenEntityDefs::get(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,7 @@ public:
   void setCoverageFixed(double coverage);
   double getCoverage() const { return m_size.coverage; }
   void setCoverageAlphaThreshold(int threshold) { m_size.coverageAlphaThreshold = threshold; }
+  int getCoverageAlphaThreshold() const { return m_size.coverageAlphaThreshold; }
   void setSkeletonExtentCheck(int value) { m_size.skeletonExtentCheck = value; }
   int getSkeletonExtentCheck() const { return m_size.skeletonExtentCheck; }
   void setArea(double area);
@@ -463,6 +465,8 @@ public:
   void setAirAngularDamping(float value) { m_motion.airAngularDamping = value; }
   void setDensity(float value) { m_motion.density = value; }
   void setFriction(float value) { m_motion.friction = value; }
+  float getDensity() const { return m_motion.density; }
+  float getFriction() const { return m_motion.friction; }
   void setRestitution(float value) { m_motion.restitution = value; }
   void setPushStrength(float value) { m_motion.bumpSpin = value; }
   void setFixedRotation(bool value) { m_motion.fixedRotation = value; }
@@ -893,6 +897,10 @@ public:
   // Which style picks the animation from the speed each frame; the update
   // runs the first set of swim, fly, walk, run and float.
   void setWalkStyle(bool value) { m_motion.walkStyle = value; }
+  void setWalkStyle(bool walk, bool walkInWater) {
+    m_motion.walkStyle = walk;
+    m_motion.walkInWater = walkInWater;
+  }
   bool getWalkStyle() const { return m_motion.walkStyle; }
   void setRunStyle(bool value) { m_motion.runStyle = value; }
   bool getRunStyle() const { return m_motion.runStyle; }
@@ -913,6 +921,18 @@ public:
   void setRunThresholds(double first, double second) {
     m_motion.firstThreshold = first;
     m_motion.secondThreshold = second;
+  }
+  // The speed ratio below which the run and float styles idle.
+  void setStyleIdleThreshold(double value) { m_motion.firstThreshold = value; }
+  // The run style at once: on or off, both thresholds, the walk stage's
+  // rate range and the run stage's.
+  void setWobbleDefaults(bool run, double idleThreshold, double runThreshold, double rate,
+                         double minimum, double maximum, double fastRate, double fastMinimum,
+                         double fastMaximum) {
+    setRunStyle(run);
+    setRunThresholds(idleThreshold, runThreshold);
+    setAnimationRateRange(rate, minimum, maximum);
+    setFastRateRange(fastRate, fastMinimum, fastMaximum);
   }
   void setIdleRate(double rate) { m_motion.idleRate = rate; }
   double getIdleRate() const { return m_motion.idleRate; }
@@ -988,7 +1008,9 @@ public:
   EntityRepulsor *getRepulsor() const { return m_repulsor.get(); }
   AirBubbleEmitter *createAirBubbleEmitter();
   AirBubbleEmitter *getAirBubbleEmitter() const { return m_airBubbles.get(); }
-  void setWavyImage(WavyImage *image);
+  // Takes the image; one whose picture the atlases lack is dropped (its
+  // lookup logs the name), so it never updates, draws or counts.
+  void setWavyImage(std::unique_ptr<WavyImage> image);
   WavyImage *getWavyImage() const { return m_wavyImage.get(); }
   void setHat(PowerHat *hat) { m_hat = hat; }
   PowerHat *getHat() const { return m_hat; }
@@ -1164,6 +1186,7 @@ public:
   void setNoAirThrust(bool value) { m_motion.noAirThrust = value; }
   bool getNoAirThrust() const { return m_motion.noAirThrust; }
   void setMakesSplashes(bool value) { m_motion.makesSplashes = value; }
+  bool getMakesSplashes() const { return m_motion.makesSplashes; }
   void setDeepWaterTest(bool value) { m_motion.deepWaterTest = value; }
   bool getDeepWaterTest() const { return m_motion.deepWaterTest; }
   void setAutoFacing(bool value) { m_motion.autoFacing = value; }

@@ -1,15 +1,20 @@
 #include "entity/ElementEntityDefs.h"
 
 #include <cmath>
+#include <memory>
+#include <set>
 
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "entity/EatRule.h"
 #include "entity/EatRuleLists.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityRefVars.h"
+#include "entity/control/AffectEntity.h"
+#include "entity/control/EntityController.h"
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityTentacle.h"
 #include "world/shapes/ShapeDefs.h"
@@ -203,8 +208,23 @@ void ElementEntityDefs::readEntry(XmlElement &entry) {
 }
 
 void ElementEntityDefs::finish() {
-  for (const auto &entry : m_defs)
-    entry.second->resolveRuleNames();
+  std::set<std::string> unknown;
+  auto report = [&unknown](bool any, const std::string &name, int index) {
+    if (!any && index < 0 && unknown.insert(name).second)
+      DebugLog::getInstance()->write("ElementEntityDefs: no category named " + name);
+  };
+  for (const auto &entry : m_defs) {
+    ElementEntity &def = *entry.second;
+    def.resolveRuleNames();
+    // An unknown name keeps -1 and matches nothing: say so once per name.
+    if (EatRuleLists *rules = def.getEatRules())
+      for (int list = 0; list < 2; ++list)
+        for (const std::unique_ptr<EatRule> &rule : rules->getList(list))
+          report(rule->any, rule->typeName, rule->typeIndex);
+    for (int i = 0; i < def.getNumControllers(); ++i)
+      for (const boost::shared_ptr<AffectEntity> &rule : def.getController(i)->getAffectRules())
+        report(rule->any, rule->typeName, rule->typeIndex);
+  }
   ElementEntity *ball = findPointer("paperclipball");
   s_paperclipBallTypeIndex = ball ? ball->getAICategory() : -1;
 }

@@ -42,7 +42,12 @@ AirBubbleEmitter *ElementEntity::createAirBubbleEmitter() {
   return m_airBubbles.get();
 }
 
-void ElementEntity::setWavyImage(WavyImage *image) { m_wavyImage.reset(image); }
+void ElementEntity::setWavyImage(std::unique_ptr<WavyImage> image) {
+  // Its picture lookup has logged the missing name once already.
+  if (image && !image->getMipSet())
+    image.reset();
+  m_wavyImage.reset(image.release());
+}
 
 void ElementEntity::setSkeleton(Skeleton *skeleton, bool ownsSkeleton) {
   if (m_ownsSkeleton && m_skeleton != skeleton)

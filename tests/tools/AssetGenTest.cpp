@@ -61,6 +61,7 @@
 #include "CatalogueArt.h"
 #include "SnowSkeletons.h"
 #include "SnowSounds.h"
+#include "UnderseaArt.h"
 #include "CreatureArt.h"
 #include "atlas/MipSet.h"
 #include "entity/looks/AnimationNames.h"
@@ -340,7 +341,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
        false},
   };
   EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size() +
-                                                makeCatalogueSkeletons().size() + makeSnowSkeletons().size()));
+                                                makeCatalogueSkeletons().size() + makeSnowSkeletons().size() +
+                                                underseaart::makeSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -805,6 +807,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
   for (const SoundArt &kind : makeCatalogueSounds())
     expected.push_back(kind.name);
   for (const SoundArt &kind : makeSnowSounds())
+    expected.push_back(kind.name);
+  for (const SoundArt &kind : underseaart::makeSounds())
     expected.push_back(kind.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;

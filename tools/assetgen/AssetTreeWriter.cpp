@@ -11,6 +11,7 @@
 #include "ArrowArt.h"
 #include "AtlasPacker.h"
 #include "CatalogueArt.h"
+#include "UnderseaArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -251,6 +252,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   for (ArtCell &cell : drawSnowArt()) cells.push_back(cell);
+  for (ArtCell &cell : underseaart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
@@ -324,6 +326,7 @@ bool AssetTreeWriter::writeStrings() {
   add(officeStrings());
   add(catalogueStrings());
   add(snowStrings());
+  add(underseaart::strings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
@@ -468,6 +471,7 @@ bool AssetTreeWriter::writeSkeletons() {
     skeletons.push_back(office);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeSnowSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
@@ -588,6 +592,7 @@ bool AssetTreeWriter::writeSounds() {
   }
   ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
   ok = writeSnowSounds(sounds, root, m_errors) && ok;
+  ok = underseaart::writeSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

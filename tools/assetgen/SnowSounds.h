@@ -8,8 +8,9 @@
 class XmlElement;
 
 // The bite, eaten and throw sounds the snowy kinds name that no other set
-// gives, and the snowmobile's engine loop: short samples from a fixed
-// generator, the same on every run.
+// gives (the undersea set has the electric, metal, dog and lady sounds),
+// and the snowmobile's engine loop: short samples from a fixed generator,
+// the same on every run.
 std::vector<SoundArt> makeSnowSounds();
 std::vector<SoundArt> makeSnowLoopSounds();
 

@@ -100,11 +100,11 @@ public:
     wall(kRight - 1200, kIslandTop, kRight, kSurface + 200);
 
     for (int i = 0; i < 6; ++i)
-      creature("blue_angelfish_base", "swimmer_" + std::to_string(i), -1500 + 600 * i, 300 + 150 * (i % 3),
+      creature("sand_smelt_base", "swimmer_" + std::to_string(i), -1500 + 600 * i, 300 + 150 * (i % 3),
                600);
-    creature("yellow_angelfish", "swimmer_yellow", 800, 700, 900);
+    creature("catfish_base", "swimmer_catfish", 800, 700, 900);
     for (int i = 0; i < 4; ++i)
-      creature("at_jellyfish_base", "floater_" + std::to_string(i), -900 + 700 * i, kSurface + 40, 800);
+      creature("barrel_jelly_base", "floater_" + std::to_string(i), -900 + 700 * i, kSurface + 40, 800);
     creature("submarine_base", "deep_submarine", 2500, 1500, 6000);
     creature("office_worker_base", "walker_left", kLeft + 600, kIslandTop, 2500);
     creature("office_worker_base", "walker_right", kRight - 600, kIslandTop, 2500);

@@ -5,6 +5,7 @@
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
 #include "SnowDemoLevel.h"
+#include "UnderseaLevelWriter.h"
 #include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char **argv) {
   }
   ok = ClayUfoLevel::write(argv[1], errors) && ok;
   ok = SnowDemo::writeLevels(argv[1], errors) && ok;
+  ok = UnderseaLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;
   printf("Asset tree written below %s\n", argv[1]);

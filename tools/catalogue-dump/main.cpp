@@ -1,5 +1,5 @@
 // Builds the registry of the player creatures, the projectiles and the
-// office and clay-ufo worlds over an asset tree, with no window shown, and
+// office, clay-ufo, snowy and undersea worlds over an asset tree, with no window shown, and
 // prints one line per prototype.
 #include <SDL.h>
 
@@ -43,8 +43,7 @@ int main(int argc, char **argv) {
   SkeletonManager::getInstance();
   int count = 0;
   {
-    ElementEntityDefs registry(catalogue::playerWorldBaseBuilders(),
-                               catalogue::playerWorldVariantBuilders(),
+    ElementEntityDefs registry(catalogue::dumpedBaseBuilders(), catalogue::dumpedVariantBuilders(),
                                Paths::getInstance()->getEditableDirectFolder() +
                                    "entityintersections.xml");
     for (const std::string &line : catalogueDump::describeAll(registry)) {

@@ -147,14 +147,13 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
     boost::shared_ptr<ElementEntity> base = registry->find(kinds->get(def->getEatenKindIndex())->getName());
     ASSERT_TRUE(base);
     EXPECT_EQ(def->getWorldIndex(), base->getWorldIndex());
-    // The pointy staple remover is the one kind steered round as another
-    // (the scissors) than it is counted as. Kinds with a category of their
-    // own that count as another kind, and their copies, are typed as that
-    // definition.
+    // A kind typed as another base than it is counted as (the pointy staple
+    // remover as the scissors, a "b" building or the hopping snowman as
+    // itself) is named so on purpose, and so are the copies with a category
+    // of their own (the beaver's growth stages).
     boost::shared_ptr<ElementEntity> typed = registry->find(def->getTypeName());
     const bool ownCategory = typed && typed->getEatenKindIndex() == def->getEatenKindIndex();
-    if (!ownCategory &&
-        (def->getTypeName() != "scissors_base" || base->getDefinitionName() != "staple_remover_base")) {
+    if (!ownCategory && (!typed || typed->isVariant() || typed == base)) {
       EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
     }
     if (def != base)

@@ -267,7 +267,7 @@ TEST(ElementEntitySizeTest, DetailLevelsFollowTheScaleTheEntityWillBeDrawnAt) {
     entity.setImageA(&images);
     WavyImage *wavy = new WavyImage();
     wavy->setMipSet(&images);
-    entity.setWavyImage(wavy);
+    entity.setWavyImage(std::unique_ptr<WavyImage>(wavy));
     entity.setArea(c.area);
     EXPECT_EQ(entity.getPictureDetailLevel(), c.imageA) << c.area << " " << c.highest;
     EXPECT_EQ(entity.getWavyDetailLevel(), c.wavy) << c.area << " " << c.highest;
@@ -300,7 +300,7 @@ TEST(ElementEntitySizeTest, AShrunkEntityStopsAtTheTweaksHighestLevel) {
     entity.setImageA(&images);
     WavyImage *wavy = new WavyImage();
     wavy->setMipSet(&images);
-    entity.setWavyImage(wavy);
+    entity.setWavyImage(std::unique_ptr<WavyImage>(wavy));
     entity.setArea(0.01);
     EXPECT_EQ(entity.getPictureDetailLevel(), c.expected) << c.name;
     EXPECT_EQ(entity.getWavyDetailLevel(), c.expected) << c.name;

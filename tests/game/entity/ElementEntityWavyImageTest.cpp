@@ -39,7 +39,7 @@ protected:
     wavy->setMipSet(&pictures);
     wavy->setGridSize(2, 2);
     wavy->setWave(14, rowAmplitude, 3, 16.6, 0.0, 3, false);
-    entity.setWavyImage(wavy);
+    entity.setWavyImage(std::unique_ptr<WavyImage>(wavy));
     return wavy;
   }
 

@@ -111,7 +111,7 @@ TEST_F(EntityImagesTest, EveryPictureTheEntityMayDrawIsMarkedNeeded) {
        [](ElementEntity &e) {
          WavyImage *wavy = new WavyImage();
          wavy->setImage("wavy");
-         e.setWavyImage(wavy);
+         e.setWavyImage(std::unique_ptr<WavyImage>(wavy));
        }},
       {"skeleton", [&skeleton](ElementEntity &e) { e.setSkeleton(skeleton.get(), false); }},
       {"rep", [](ElementEntity &e) { e.addVisualRep(new MarkingRep()); }},
@@ -198,8 +198,11 @@ TEST_F(EntityImagesTest, TheImageFrameIsTheWavyImagesThenThePosesThenThePictures
       posed.reset(new facetest::SkeletalEntity(framed));
     else
       plain.reset(framed);
-    if (row.wavy)
-      framed->setWavyImage(new WavyImage());
+    if (row.wavy) {
+      std::unique_ptr<WavyImage> wavy(new WavyImage());
+      wavy->setImage("wavy");
+      framed->setWavyImage(std::move(wavy));
+    }
     if (row.block)
       framed->setBlockImageA("blocka");
     framed->setLevels(1, 2, 3);
@@ -224,7 +227,7 @@ TEST_F(EntityImagesTest, UsesAndSizesCountEveryPictureOnce) {
   entity.setPicture("picture");
   WavyImage *wavy = new WavyImage();
   wavy->setImage("wavy");
-  entity.setWavyImage(wavy);
+  entity.setWavyImage(std::unique_ptr<WavyImage>(wavy));
   entity.addController(boost::make_shared<PictureController>());
   entity.setWidth(80.0);
 

@@ -125,7 +125,7 @@ inline boost::shared_ptr<Element> samplePointList(int n) {
 // the same n (the fourth kind has none); every fifth has an emitter that
 // adopts its kind, every sixth a link group and cell colours.
 inline boost::shared_ptr<Element> sampleEntity(int n) {
-  static const char *const kinds[] = {"office_worker_base", "blue_angelfish_base", "table_base",
+  static const char *const kinds[] = {"office_worker_base", "sand_smelt_base", "table_base",
                                       "clay_fish_base", "me_sheep_base"};
   const boost::shared_ptr<ElementEntity> prototype =
       ElementEntityDefs::getInstance()->find(kinds[n % 5]);

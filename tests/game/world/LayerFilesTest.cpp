@@ -268,7 +268,7 @@ TEST_F(LayerFilesTest, SectionsFillTheirLayersAndTheLevelsLists) {
   first.walls = {wall(10, 1), wall(20, 2)};
   first.snow = {snow(30, 3)};
   second.waters = {water(40, 4)};
-  second.entities = {entity("blue_angelfish_base", 50, 5)};
+  second.entities = {entity("sand_smelt_base", 50, 5)};
   read(writeContent({first, second}));
 
   EXPECT_EQ(contents(0), (std::multiset<Entry>{Entry(Element::TYPE_WALL, 10, 0, 1001),
@@ -284,8 +284,8 @@ TEST_F(LayerFilesTest, SectionsFillTheirLayersAndTheLevelsLists) {
 TEST_F(LayerFilesTest, UnknownDefinitionIsSkippedAndTheRecordsAfterItReadRight) {
   makeLevel(2, 1);
   LayerContent layer;
-  layer.entities = {entity("blue_angelfish_base", 100, 7), entity("no_such_creature", 300, 9),
-                    entity("blue_angelfish_base", 500, 11)};
+  layer.entities = {entity("sand_smelt_base", 100, 7), entity("no_such_creature", 300, 9),
+                    entity("sand_smelt_base", 500, 11)};
   layer.waters = {water(40, 4)};
   // Without the fallback definition the file must read all the same.
   read(writeContent({layer}));
@@ -294,17 +294,17 @@ TEST_F(LayerFilesTest, UnknownDefinitionIsSkippedAndTheRecordsAfterItReadRight) 
                                                Entry(Element::TYPE_ENTITY, 500, 20, 1011),
                                                Entry(Element::TYPE_WATER, 40, 0, 1004)}));
   for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
-    EXPECT_EQ(e->getDefinitionName(), "blue_angelfish_base");
+    EXPECT_EQ(e->getDefinitionName(), "sand_smelt_base");
 }
 
 TEST_F(LayerFilesTest, EachPlacedCopyStartsItsBlinkAfresh) {
-  ElementEntity *prototype = ElementEntityDefs::getInstance()->findPointer("blue_angelfish_base");
+  ElementEntity *prototype = ElementEntityDefs::getInstance()->findPointer("sand_smelt_base");
   ASSERT_NE(prototype, nullptr);
   prototype->setBlink(new CountingBlink());
   CountingBlink::restarts = 0;
   makeLevel(2, 1);
   LayerContent layer;
-  layer.entities = {entity("blue_angelfish_base", 100, 7), entity("blue_angelfish_base", 500, 11)};
+  layer.entities = {entity("sand_smelt_base", 100, 7), entity("sand_smelt_base", 500, 11)};
   read(writeContent({layer}));
   prototype->setBlink(nullptr);
   ASSERT_EQ(entitiesOf(0).size(), 2u);
@@ -325,7 +325,7 @@ TEST_F(LayerFilesTest, LoadedPrioritiesShiftByTheLevelsOwnViewTypeNotThePublishe
     makeLevel(c.viewType, 1, "<goostart x=\"5\" y=\"6\" priority=\"3\"/><other/>", c.editing);
     LayerContent layer;
     layer.walls = {wall(10, 1)};
-    layer.entities = {entity("blue_angelfish_base", 50, 2)};
+    layer.entities = {entity("sand_smelt_base", 50, 2)};
     read(writeContent({layer}));
     EXPECT_EQ(contents(0),
               (std::multiset<Entry>{Entry(Element::TYPE_GOO_START, 5, 6, 3 + c.shift),
@@ -342,10 +342,10 @@ TEST_F(LayerFilesTest, LoadedPrioritiesShiftByTheLevelsOwnViewTypeNotThePublishe
 
 TEST_F(LayerFilesTest, SpawnersInTheFileAdoptTheirPlacedCopies) {
   makeLevel(2, 1);
-  boost::shared_ptr<ElementEntity> spawner = entity("blue_angelfish_base", 100, 1);
+  boost::shared_ptr<ElementEntity> spawner = entity("sand_smelt_base", 100, 1);
   EmitterAdoptionTest::giveEmitter(*spawner, true);
   LayerContent layer;
-  layer.entities = {spawner, entity("blue_angelfish_base", 300, 2)};
+  layer.entities = {spawner, entity("sand_smelt_base", 300, 2)};
   read(writeContent({layer}));
   int adopted = 0;
   for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
@@ -360,7 +360,7 @@ TEST_F(LayerFilesTest, TheAssetToolsWriterKeepsEverySpawnerSetting) {
   for (bool hasMin : {true, false}) {
     SCOPED_TRACE(hasMin);
     makeLevel(2, 1);
-    boost::shared_ptr<ElementEntity> spawner = entity("blue_angelfish_base", 100, 1);
+    boost::shared_ptr<ElementEntity> spawner = entity("sand_smelt_base", 100, 1);
     boost::shared_ptr<EntityEmitter> emitter = boost::make_shared<EntityEmitter>(spawner.get());
     EntityEmitter::Settings s;
     s.minSizeMult = 0.75;
@@ -384,7 +384,7 @@ TEST_F(LayerFilesTest, TheAssetToolsWriterKeepsEverySpawnerSetting) {
     s.minPlayerAreaToEmit = 75.0;
     emitter->setSettings(s);
     spawner->setEmitter(emitter);
-    boost::shared_ptr<ElementEntity> placedCopy = entity("blue_angelfish_base", 300, 2);
+    boost::shared_ptr<ElementEntity> placedCopy = entity("sand_smelt_base", 300, 2);
     const std::string path = folder + "tool.bin";
     ASSERT_TRUE(writeLevelContent(path, 1, {{spawner.get(), placedCopy.get()}}));
     BinaryFile file;
@@ -430,11 +430,11 @@ TEST_F(LayerFilesTest, DamagedFileKeepsWhatWasReadWholeAndTheLevelStillFinishes)
   LayerContent first, second;
   first.walls = {wall(10, 1), wall(20, 2)};
   first.snow = {snow(30, 3)};
-  first.entities = {entity("blue_angelfish_base", 50, 5), entity("no_such_creature", 60, 6),
-                    entity("blue_angelfish_base", 70, 7)};
+  first.entities = {entity("sand_smelt_base", 50, 5), entity("no_such_creature", 60, 6),
+                    entity("sand_smelt_base", 70, 7)};
   first.waters = {water(80, 8)};
   second.walls = {wall(90, 9)};
-  second.entities = {entity("blue_angelfish_base", 100, 10)};
+  second.entities = {entity("sand_smelt_base", 100, 10)};
   second.waters = {water(110, 11)};
   const std::string whole = writeContent({first, second});
 
