@@ -70,8 +70,14 @@ private:
   KWindow *m_window = nullptr;
 };
 
-void catalogueBuild(benchmark::State &state) {
+// One tree for every benchmark of the run.
+const LoadedTree &sharedTree() {
   static LoadedTree tree;
+  return tree;
+}
+
+void catalogueBuild(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
   if (tree.geometry().empty()) {
     state.SkipWithError("the asset tree could not be written or loaded");
     return;
@@ -97,3 +103,34 @@ void catalogueBuild(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(catalogueBuild)->Unit(benchmark::kMillisecond);
+
+// The same with the snowy world's builders in their places: the difference
+// is the snowy prototypes' share, 193 of them.
+void catalogueBuildWithSnowyWorld(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
+  if (tree.geometry().empty()) {
+    state.SkipWithError("the asset tree could not be written or loaded");
+    return;
+  }
+  DebugLog::setVerbose(true);
+  ElementEntityDefs::BuilderList bases = catalogue::playerWorldBaseBuilders();
+  bases.insert(bases.end() - 1, ElementEntityDefs::buildHouseBases);
+  ElementEntityDefs::BuilderList variants = catalogue::playerWorldVariantBuilders();
+  variants.push_back(ElementEntityDefs::buildHouseVariants);
+  int count = 0;
+  for (auto _ : state) {
+    {
+      ElementEntityDefs registry(bases, variants, tree.geometry());
+      count = registry.getCount();
+      benchmark::DoNotOptimize(count);
+      state.PauseTiming();
+    }
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    state.ResumeTiming();
+  }
+  state.counters["definitions"] = count;
+}
+
+BENCHMARK(catalogueBuildWithSnowyWorld)->Unit(benchmark::kMillisecond);

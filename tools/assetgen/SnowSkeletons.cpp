@@ -147,8 +147,11 @@ SkeletonSpec person(const std::string &n, const char *held, bool throws) {
     swing(arm, "idle", 20.0f * side - 3, 20.0f * side + 3);
     swing(arm, "walk", 20.0f * side - 15, 20.0f * side + 15);
     if (side > 0 && held) {
+      // Held at half its own size: the shots' pictures are drawn large.
       BoneSpec hand = offsetBone("hand", 38, 0);
-      hand.cells.push_back(cell(held, 10, 0, 35));
+      CellSpec item = cell(held, 10, 0, 35);
+      item.scaleX = item.scaleY = 0.5f;
+      hand.cells.push_back(item);
       arm.children.push_back(hand);
     }
     if (side > 0 && throws)

@@ -14,6 +14,7 @@
 #include "AssetTreeWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
+#include "SnowDemoLevel.h"
 #include "WaterDemoLevel.h"
 #include "KMiscTools.h"
 #include "animation/AnimationDefs.h"
@@ -55,6 +56,7 @@ inline const std::string &demoTree() {
     ok = OfficeDemo::writeLevels(dir + "/game/", officeErrors) && ok;
     std::vector<std::string> errors;
     ok = waterdemo::writeWaterDemoLevels(dir + "/game/", errors) && ok;
+    ok = SnowDemo::writeLevels(dir + "/game/", errors) && ok;
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
   }
