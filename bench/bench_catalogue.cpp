@@ -44,6 +44,10 @@ public:
     AssetTreeWriter writer(m_folder + "/game/");
     if (!writer.writeAll() || SDL_Init(SDL_INIT_VIDEO) != 0)
       return;
+    // The writer's own catalogue pass made these before the tree existed.
+    SkeletonManager::deleteInstance();
+    StringTable::deleteInstance();
+    ImageMaps::deleteInstance();
     KMiscTools::initialize();
     KMiscTools::setBasePath((m_folder + "/game/").c_str());
     m_window = createKWindow(0);
