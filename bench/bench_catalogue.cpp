@@ -138,3 +138,34 @@ void catalogueBuildWithSnowyWorld(benchmark::State &state) {
 }
 
 BENCHMARK(catalogueBuildWithSnowyWorld)->Unit(benchmark::kMillisecond);
+
+// The undersea world's 245 prototypes, with the shot bases its variants
+// copy: its share of the budget for the worlds built since is 0.118 ms a
+// prototype.
+void underseaBuild(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
+  if (tree.geometry().empty()) {
+    state.SkipWithError("the asset tree could not be written or loaded");
+    return;
+  }
+  DebugLog::setVerbose(true);
+  int count = 0;
+  for (auto _ : state) {
+    {
+      ElementEntityDefs registry({ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases},
+                                 {ElementEntityDefs::buildAtlantisVariants}, tree.geometry());
+      count = registry.getCount();
+      benchmark::DoNotOptimize(count);
+      state.PauseTiming();
+    }
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    state.ResumeTiming();
+  }
+  state.counters["definitions"] = count;
+  state.counters["time_each"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(underseaBuild)->Unit(benchmark::kMillisecond);

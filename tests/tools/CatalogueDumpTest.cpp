@@ -184,9 +184,56 @@ TEST_F(CatalogueDumpTest, ClayUfoRowsAreGolden) {
               "kind " + std::to_string(first + i) + " " + bases[i]);
 }
 
-// The snowy kinds follow the undersea-free worlds before them, so their
-// kind indexes are checked apart: every row has the index of the kind it
-// names.
+// The undersea world's rows: kinds, the "b" buildings counted as the plain
+// ones, the shots counted as nothing, rules and controllers in their order.
+TEST_F(CatalogueDumpTest, UnderseaRowsAreGolden) {
+  const char *const golden[] = {
+      "goatfish_base | goatfish_base | kind * goatfish_base | world 1 | dynamic | body:  | "
+      "mouth:  | controllers: ",
+      "at_rock_base | at_rock_base | kind * at_rock_base | world 1 | static | body:  | mouth:  "
+      "| controllers: ",
+      "building_1b_base | building_1b_base | kind * building_1_base | world 1 | static | body: "
+      " | mouth:  | controllers: ",
+      "building_3b_phys | building_3b_base | kind * building_3_base | world 1 | dynamic | "
+      "body: player smaller 0, building_3_base all 0, building_2_base all 0, building_1_base "
+      "all 0 | mouth:  | controllers: ",
+      "coral_polyp_atlantis1_1 | coral_polyp_base | kind * coral_polyp_base | world 1 | static "
+      "| body: player smaller 2 (h), any all 0 | mouth: diatom_base all 3, copepod_base all 3, "
+      "player smaller 4 (h) | controllers: ",
+      "lightning_bolt_sub3_1 | lightning_bolt_base | kind -1 | world 1 | dynamic | body: "
+      "spring_base all 0, gear_base all 0, lightning_bolt_base all 0, player all 6 (h), any "
+      "all 5 | mouth:  | controllers: ",
+      "scallop_scallop1_2 | scallop_base | kind * scallop_base | world 1 | dynamic | body:  | "
+      "mouth:  | controllers: stationary speed 8 accel 32 dist 1 []; evade speed 8 accel 32 "
+      "dist 500 [affect player larger]; avoid speed 8 accel 32 dist 0.4 []; continuedirection "
+      "speed 8 accel 32 dist 1 []",
+      "zeus_faber_zeus1_1 | zeus_faber_base | kind * zeus_faber_base | world 1 | dynamic | "
+      "body:  | mouth: cuttlefish_base smaller 3 (h), sand_smelt_base smaller 3 (h), player "
+      "smaller 4 (h) | controllers: attack speed 2 accel 8 dist 800 [affect player smaller]; "
+      "attack speed 2 accel 8 dist 600 [affect cuttlefish_base smaller, affect sand_smelt_base "
+      "smaller]; avoid speed 2 accel 8 dist 0.4 [affect zeus_faber_base all]; evade speed 2 "
+      "accel 8 dist 300 [affect player larger]",
+      "ship_scylla1_1 | ship_base | kind * ship_base | world 1 | dynamic | body: scylla_base "
+      "all 5, wolfshark_base all 5 | mouth:  | controllers: ",
+  };
+  for (const char *line : golden) {
+    std::vector<std::string> want = split(line), got = split(row(want[0]));
+    ASSERT_EQ(got.size(), want.size()) << want[0];
+    for (size_t i = 0; i < want.size(); ++i) {
+      if (i != 2 || want[i] == "kind -1") {
+        EXPECT_EQ(got[i], want[i]) << want[0];
+        continue;
+      }
+      // "kind <index> <name>": the name is golden, the index is the base's.
+      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
+      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
+      EXPECT_EQ(got[i], split(row(kindName))[2]) << want[0];
+    }
+  }
+}
+
+// The snowy kinds' indexes follow the worlds built before them, so they
+// are checked apart: every row has the index of the kind it names.
 TEST_F(CatalogueDumpTest, SnowyRowsAreGolden) {
   const char *const golden[] = {
       "aa_battery_base | aaa_battery_base | kind 79 aaa_battery_base | world 2 | static | body:  "
@@ -259,8 +306,8 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       "fireball_proj_base",    "rainbowball_proj_base", "snowball_proj_base",
       "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
       "lightning_bolt_base"};
-  int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0,
-      snowy = 0, undersea = 0;
+  int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0;
+  int underseaBases = 0, underseaVariants = 0, snowy = 0;
   for (const auto &entry : s_rows) {
     std::vector<std::string> f = split(entry.second);
     ASSERT_EQ(f.size(), 8u) << entry.second;
@@ -275,7 +322,8 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
     else if (f[3] == "world 2")
       ++snowy;
     else if (f[3] == "world 1")
-      ++undersea;
+      ++(f[0].size() > 5 && f[0].compare(f[0].size() - 5, 5, "_base") == 0 ? underseaBases
+                                                                          : underseaVariants);
   }
   EXPECT_EQ(players, 8);
   EXPECT_EQ(projectileRows, 10);
@@ -283,10 +331,12 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   EXPECT_EQ(clayUfoVariants, 18);
   EXPECT_EQ(office, 76 + 92) << "the office's kinds and variants, its spit balls among them";
   EXPECT_EQ(snowy, 79 + 114) << "the snowy kinds and variants, the thrown shots among them";
-  EXPECT_EQ(undersea, 63 + 182);
+  EXPECT_EQ(underseaBases, 63);
+  EXPECT_EQ(underseaVariants, 182);
   EXPECT_EQ(s_lines, 215 + 193 + 245);
   EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
-  EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office + snowy + undersea)
+  EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office + snowy +
+                         underseaBases + underseaVariants)
       << "nothing of other worlds";
 }
 

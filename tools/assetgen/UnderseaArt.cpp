@@ -498,17 +498,18 @@ void bob(BoneSpec &bone, const char *animation, float x, float y) {
   bone.tracks.push_back({animation, {offsetKey(0, 0, 0), offsetKey(0.5f, x, y), offsetKey(1, 0, 0)}});
 }
 
-// The movement track of a kind: what its movement style asks for.
-const char *movement(Build b) {
-  if (b == BIRD || b == AIRSHIP)
+// The movement track of a kind: what its movement style asks for. The
+// siren is drawn as merfolk but flies.
+const char *movement(const Kind &k) {
+  if (k.build == BIRD || k.build == AIRSHIP || std::string(k.skeleton) == "siren")
     return "fly";
-  return walks(b) ? "walk" : "swim";
+  return walks(k.build) ? "walk" : "swim";
 }
 
 SkeletonSpec kindSkeleton(const Kind &k) {
   const std::string n = k.skeleton;
   const float w = (float)k.width, h = (float)k.height;
-  const char *move = movement(k.build);
+  const char *move = movement(k);
   const bool still = wrecked(k.build);
   BoneSpec body = turningBone("body", still ? 12.0f : 0.0f);
   body.cells.push_back(cell(n + "_body", 0, 0, 20));

@@ -36,6 +36,7 @@ const double kLeft = -2400, kRight = 2400, kSurface = -900, kFloor = 900, kBotto
 // The cetus, entity type 18.
 const int kStartEntityType = 18;
 const double kStartArea = 2500;
+const int kLayerCount = 3, kPlayLayer = 1;
 
 struct Placed {
   const char *definition;
@@ -51,12 +52,12 @@ const Placed kPlaced[] = {
     {"barrel_jelly_shootdiver1_1", 1300, -400, 1000, false},
     {"last_years_toga_shootdiver1_1", -900, -200, 900, false},
     {"last_years_toga_shootdiver1_1", 700, -100, 1100, false},
-    {"goatfish_shootdiver1_1", -1100, 200, 1800, false},
+    {"goatfish_shootdiver1_1", -1750, -250, 1800, false},
     {"goatfish_shootdiver1_1", 400, 300, 1600, false},
-    {"triton_shootdiver1_1", 1000, 100, 3500, false},
-    {"diver_shootdiver1_1", -400, 0, 6000, false},
+    {"triton_shootdiver1_1", -1150, -720, 3500, false},
+    {"diver_shootdiver1_1", -1250, -380, 6000, false},
     {"diver_shootdiver1_1", 1700, -200, 5000, false},
-    {"submarine_shootdiver1_1", 0, 500, 20000, false},
+    {"submarine_shootdiver1_1", -600, 150, 20000, false},
     {"building_1_static", -1700, kFloor, 30000, true},
     {"building_2_static", -800, kFloor, 25000, true},
     {"column_static", 200, kFloor, 6000, true},
@@ -162,24 +163,31 @@ bool writeSettings(const boost::shared_ptr<ElementGooStart> &start, std::vector<
   root.setDouble("edgeright", kRight);
   root.setDouble("edgebottom", kBottom);
   root.setDouble("growthrate", 0.1);
-  root.setInt("characterlayernum", 0);
+  // The sea's back passes go after the empty back layer, its front after
+  // the characters.
+  root.setInt("characterlayernum", kPlayLayer);
   root.setInt("drawfarbackwaterafterlayer", 0);
   root.setInt("drawbackwaterafterlayer", 0);
   root.setBool("hasdrawfrontwaterfadeafterlayer", true);
   root.setInt("drawfrontwaterfadeafterlayer", 0);
-  root.setInt("drawfrontwaterafterlayer", 0);
+  root.setInt("drawfrontwaterafterlayer", kPlayLayer);
   XmlElement engine("elementengine");
-  XmlElement layer("layer");
-  layer.setString("name", "characters");
-  layer.setBool("sorteddraw", true);
-  layer.setBool("drawabove", false);
-  layer.setDouble("parx", 1.0);
-  layer.setDouble("pary", 1.0);
-  layer.setBool("horlock", false);
-  XmlElement entry("goostart");
-  start->writeXml(entry);
-  layer.addChild(entry);
-  engine.addChild(layer);
+  const char *names[kLayerCount] = {"back", "characters", "front"};
+  for (int i = 0; i < kLayerCount; ++i) {
+    XmlElement layer("layer");
+    layer.setString("name", names[i]);
+    layer.setBool("sorteddraw", true);
+    layer.setBool("drawabove", i == 2);
+    layer.setDouble("parx", 1.0);
+    layer.setDouble("pary", 1.0);
+    layer.setBool("horlock", false);
+    if (i == kPlayLayer) {
+      XmlElement entry("goostart");
+      start->writeXml(entry);
+      layer.addChild(entry);
+    }
+    engine.addChild(layer);
+  }
   root.addChild(engine);
   return saveXml(root, Paths::getInstance()->getLevelsFolder() + kName + ".xml", errors);
 }
@@ -234,15 +242,15 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
   start->setEntityType(kStartEntityType);
   start->setArea(kStartArea);
-  start->setPosition(Point2D(-2000, -600));
+  start->setPosition(Point2D(-2050, -600));
   start->setSinglePlayer(true);
   start->setMultiplayer1(true);
   start->setPriority(5);
   ok = writeSettings(start, errors) && ok;
 
-  std::vector<std::vector<Element *>> layers(1);
+  std::vector<std::vector<Element *>> layers(kLayerCount);
   for (const boost::shared_ptr<Element> &element : owned)
-    layers[0].push_back(element.get());
+    layers[kPlayLayer].push_back(element.get());
   const std::string path = Paths::getInstance()->getLevelsFolder() + kName + ".bin";
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
