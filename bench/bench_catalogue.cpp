@@ -44,6 +44,10 @@ public:
     AssetTreeWriter writer(m_folder + "/game/");
     if (!writer.writeAll() || SDL_Init(SDL_INIT_VIDEO) != 0)
       return;
+    // The writer's own catalogue pass made these before the tree existed.
+    SkeletonManager::deleteInstance();
+    StringTable::deleteInstance();
+    ImageMaps::deleteInstance();
     KMiscTools::initialize();
     KMiscTools::setBasePath((m_folder + "/game/").c_str());
     m_window = createKWindow(0);
@@ -70,8 +74,14 @@ private:
   KWindow *m_window = nullptr;
 };
 
-void catalogueBuild(benchmark::State &state) {
+// One tree for every benchmark of the run.
+const LoadedTree &sharedTree() {
   static LoadedTree tree;
+  return tree;
+}
+
+void catalogueBuild(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
   if (tree.geometry().empty()) {
     state.SkipWithError("the asset tree could not be written or loaded");
     return;
@@ -98,11 +108,42 @@ void catalogueBuild(benchmark::State &state) {
 
 BENCHMARK(catalogueBuild)->Unit(benchmark::kMillisecond);
 
+// The same with the snowy world's builders in their places: the difference
+// is the snowy prototypes' share, 193 of them.
+void catalogueBuildWithSnowyWorld(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
+  if (tree.geometry().empty()) {
+    state.SkipWithError("the asset tree could not be written or loaded");
+    return;
+  }
+  DebugLog::setVerbose(true);
+  ElementEntityDefs::BuilderList bases = catalogue::playerWorldBaseBuilders();
+  bases.insert(bases.end() - 1, ElementEntityDefs::buildHouseBases);
+  ElementEntityDefs::BuilderList variants = catalogue::playerWorldVariantBuilders();
+  variants.push_back(ElementEntityDefs::buildHouseVariants);
+  int count = 0;
+  for (auto _ : state) {
+    {
+      ElementEntityDefs registry(bases, variants, tree.geometry());
+      count = registry.getCount();
+      benchmark::DoNotOptimize(count);
+      state.PauseTiming();
+    }
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    state.ResumeTiming();
+  }
+  state.counters["definitions"] = count;
+}
+
+BENCHMARK(catalogueBuildWithSnowyWorld)->Unit(benchmark::kMillisecond);
+
 // The undersea world's 245 prototypes, with the shot bases its variants
 // copy: its share of the budget for the worlds built since is 0.118 ms a
 // prototype.
 void underseaBuild(benchmark::State &state) {
-  static LoadedTree tree;
+  const LoadedTree &tree = sharedTree();
   if (tree.geometry().empty()) {
     state.SkipWithError("the asset tree could not be written or loaded");
     return;

@@ -207,13 +207,13 @@ ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
 
 ElementEntityDefs::BuilderList dumpedBaseBuilders() {
   return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
-          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildAtlantisBases,
-          ElementEntityDefs::buildProjectileBases};
+          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildHouseBases,
+          ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases};
 }
 
 ElementEntityDefs::BuilderList dumpedVariantBuilders() {
   return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
-          ElementEntityDefs::buildAtlantisVariants};
+          ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildAtlantisVariants};
 }
 
 int behaviourClassOfWorld(int world) {

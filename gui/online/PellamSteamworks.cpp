@@ -31,7 +31,12 @@ PellamSteamworks::PellamSteamworks() {
     readAchievements();
 }
 
-PellamSteamworks::~PellamSteamworks() {}
+PellamSteamworks::PellamSteamworks() { s_current = this; }
+
+PellamSteamworks::~PellamSteamworks() {
+  if (s_current == this)
+    s_current = nullptr;
+}
 
 void PellamSteamworks::readAchievements() {
   std::vector<std::string> names;

@@ -60,6 +60,8 @@
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "CatalogueArt.h"
+#include "SnowSkeletons.h"
+#include "SnowSounds.h"
 #include "UnderseaArt.h"
 #include "CreatureArt.h"
 #include "atlas/MipSet.h"
@@ -340,7 +342,7 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
        false},
   };
   EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size() +
-                                                makeCatalogueSkeletons().size() +
+                                                makeCatalogueSkeletons().size() + makeSnowSkeletons().size() +
                                                 underseaart::makeSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -809,6 +811,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
     expected.push_back(kind.name);
   for (const SoundArt &counter : campaignend::makeCounterSounds())
     expected.push_back(counter.name);
+  for (const SoundArt &kind : makeSnowSounds())
+    expected.push_back(kind.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;
   for (const auto &entry : table)

@@ -232,6 +232,74 @@ TEST_F(CatalogueDumpTest, UnderseaRowsAreGolden) {
   }
 }
 
+// The snowy kinds' indexes follow the worlds built before them, so they
+// are checked apart: every row has the index of the kind it names.
+TEST_F(CatalogueDumpTest, SnowyRowsAreGolden) {
+  const char *const golden[] = {
+      "aa_battery_base | aaa_battery_base | kind 79 aaa_battery_base | world 2 | static | body:  "
+      "| mouth:  | controllers: ",
+      "axe_proj_axefight1_1 | axe_proj_base | kind -1 | world 2 | dynamic | body: player all 6 "
+      "(h), any all 5 | mouth:  | controllers: ",
+      "beaver2_beaver1_1 | beaver2_beaver1_1 | kind 139 beaver_base | world 2 | dynamic | body:  "
+      "| mouth: player smaller 4 | controllers: evade speed 3 accel 12 dist 400 [affect player "
+      "larger]; avoid speed 3 accel 12 dist 0.4 [dont beaver1_beaver1_1 all, dont player all, "
+      "affect any all]",
+      "beaver_chopping1_1 | beaver_base | kind 139 beaver_base | world 2 | dynamic | body:  | "
+      "mouth: player smaller 4 | controllers: scriptablegoto speed 3 accel 12 dist 400 []; evade "
+      "speed 3 accel 12 dist 400 [affect player larger]; avoid speed 3 accel 12 dist 0.4 [affect "
+      "any all]",
+      "curling_stone_curling1_1 | curling_stone_base | kind 103 curling_stone_base | world 2 | "
+      "dynamic | body:  | mouth:  | controllers: ",
+      "hockey_net_scorable | hockey_net_base | kind 114 hockey_net_base | world 2 | static | "
+      "body:  | mouth:  | controllers: ",
+      "hockey_player_hockey1_1 | hockey_player_s_base | kind 144 hockey_player_base | world 2 | "
+      "dynamic | body: maple_syrup_base all 0 | mouth:  | controllers: evade speed 3 accel 12 "
+      "dist 400 [affect player larger]; continuedirection speed 2 accel 8 dist 1 []; attack "
+      "speed 2 accel 8 dist 4000 [affect puck_base all]; avoid speed 2 accel 8 dist 0.3 [dont "
+      "maple_syrup_base all, dont puck_base all, dont player all, affect any all]",
+      "house_group_2_base | house_group_2_base | kind 113 house_group_1_base | world 2 | static "
+      "| body:  | mouth:  | controllers: ",
+      "ice_resurfacer_ice_resurfacer1_1 | ice_resurfacer_base | kind 147 ice_resurfacer_base | "
+      "world 2 | dynamic | body: player smaller 2, any smaller 3 | mouth: player smaller 4 (h) | "
+      "controllers: ",
+      "lumberjack_sb_snowballfight1_1 | lumberjack_sb_base | kind 143 lumberjack_sb_base | world "
+      "2 | dynamic | body: snowball_proj_base all 2, snowman_base all 2, snow_pine_tree_base all "
+      "2, snow_bush_base all 2, lumberjack_sb_base all 2, player smaller 4, any all 0 | mouth:  "
+      "| controllers: evade speed 2 accel 8 dist 300 [affect player larger]; attack speed 2 "
+      "accel 8 dist 800 [affect player all]; avoid speed 2 accel 8 dist 0.4 [affect snowman_base "
+      "all, affect snow_pine_tree_base all, affect snow_bush_base all, affect lumberjack_sb_base "
+      "all, dont any all]",
+      "maple_syrup_truck_house1_7 | maple_syrup_truck_base | kind 149 maple_syrup_truck_base | "
+      "world 2 | dynamic | body:  | mouth: polar_bear_base smaller 3, moose_base smaller 3, "
+      "player smaller 4 (h) | controllers: evade speed 1.5 accel 6 dist 400 [affect player "
+      "larger]; avoid speed 1.5 accel 6 dist 0.4 [dont ice_resurfacer_base all, dont "
+      "polar_bear_base all, dont moose_base all, dont player all, affect any all]",
+      "snowball_proj_snowballfight1_1 | snowball_proj_base | kind -1 | world 2 | dynamic | body: "
+      "snowman_base all 5, snow_pine_tree_base all 5, snow_bush_base all 5, lumberjack_sb_base "
+      "all 5, player all 6, any all 0 | mouth:  | controllers: ",
+      "snowman_snowman2_1 | snowman_hop_base | kind 108 snowman_base | world 2 | dynamic | body: "
+      "painted_turtle_base smaller 3 (h), small_dog_base smaller 3 (h), beaver_base smaller 3 "
+      "(h), player smaller 4 (h) | mouth:  | controllers: evade speed 2 accel 8 dist 400 [affect "
+      "player larger]; attack speed 2 accel 8 dist 700 [affect player smaller]; avoid speed 1.5 "
+      "accel 6 dist 0.3 [affect snowman_hop_base all]",
+      "yellow_snow_base | yellow_snow_base | kind 128 yellow_snow_base | world 2 | static | "
+      "body: any all 0 | mouth:  | controllers: ",
+  };
+  for (const char *line : golden) {
+    std::vector<std::string> want = split(line), got = split(row(want[0]));
+    ASSERT_EQ(got.size(), want.size()) << want[0];
+    for (size_t i = 0; i < want.size(); ++i) {
+      if (i != 2 || want[i] == "kind -1") {
+        EXPECT_EQ(got[i], want[i]) << want[0];
+        continue;
+      }
+      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
+      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
+      EXPECT_EQ(got[i], split(row(kindName))[2]) << want[0];
+    }
+  }
+}
+
 TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   const std::set<std::string> projectiles = {
       "clay_space_laser_base", "spit_ball_base",     "crossbow_bolt_proj_base",
@@ -239,7 +307,7 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
       "lightning_bolt_base"};
   int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0;
-  int underseaBases = 0, underseaVariants = 0;
+  int underseaBases = 0, underseaVariants = 0, snowy = 0;
   for (const auto &entry : s_rows) {
     std::vector<std::string> f = split(entry.second);
     ASSERT_EQ(f.size(), 8u) << entry.second;
@@ -251,6 +319,8 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       ++(f[1] == f[0] ? clayUfoBases : clayUfoVariants);
     else if (f[3] == "world 0")
       ++office;
+    else if (f[3] == "world 2")
+      ++snowy;
     else if (f[3] == "world 1")
       ++(f[0].size() > 5 && f[0].compare(f[0].size() - 5, 5, "_base") == 0 ? underseaBases
                                                                           : underseaVariants);
@@ -260,11 +330,12 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   EXPECT_EQ(clayUfoBases, 11);
   EXPECT_EQ(clayUfoVariants, 18);
   EXPECT_EQ(office, 76 + 92) << "the office's kinds and variants, its spit balls among them";
+  EXPECT_EQ(snowy, 79 + 114) << "the snowy kinds and variants, the thrown shots among them";
   EXPECT_EQ(underseaBases, 63);
   EXPECT_EQ(underseaVariants, 182);
-  EXPECT_EQ(s_lines, 215 + 63 + 182);
+  EXPECT_EQ(s_lines, 215 + 193 + 245);
   EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
-  EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office +
+  EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office + snowy +
                          underseaBases + underseaVariants)
       << "nothing of other worlds";
 }

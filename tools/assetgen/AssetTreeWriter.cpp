@@ -39,6 +39,10 @@
 #include "OfficeSounds.h"
 #include "OfficeStrings.h"
 #include "OptionsStrings.h"
+#include "SnowArt.h"
+#include "SnowSkeletons.h"
+#include "SnowSounds.h"
+#include "SnowStrings.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "CampaignArt.h"
@@ -256,6 +260,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : waterart::drawWaterStripArt()) cells.push_back(cell);
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawSnowArt()) cells.push_back(cell);
   for (ArtCell &cell : underseaart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
@@ -331,6 +336,7 @@ bool AssetTreeWriter::writeStrings() {
   auto add = [&rows](const auto &list) { rows.insert(rows.end(), list.begin(), list.end()); };
   add(officeStrings());
   add(catalogueStrings());
+  add(snowStrings());
   add(underseaart::strings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
@@ -480,6 +486,7 @@ bool AssetTreeWriter::writeSkeletons() {
   for (const SkeletonFileWriter::SkeletonSpec &office : makeOfficeSkeletons())
     skeletons.push_back(office);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeSnowSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
@@ -601,6 +608,7 @@ bool AssetTreeWriter::writeSounds() {
     root.addChild(entry);
   }
   ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
+  ok = writeSnowSounds(sounds, root, m_errors) && ok;
   ok = underseaart::writeSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);

@@ -6,6 +6,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "OfficeGeometry.h"
+#include "SnowGeometry.h"
 #include "UnderseaGeometry.h"
 #include "data/XmlElement.h"
 #include "entity/EatenEntityDefs.h"
@@ -150,7 +151,8 @@ XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
   int placeholders = 0;
   for (size_t i = 0; i < names.size(); ++i) {
     XmlElement entry;
-    if (!makeOfficeGeometryEntry(names[i], entry) && !makeUnderseaGeometryEntry(names[i], entry))
+    if (!makeOfficeGeometryEntry(names[i], entry) && !makeSnowGeometryEntry(names[i], entry) &&
+        !makeUnderseaGeometryEntry(names[i], entry))
       entry = entryFor(names[i], placeholders++);
     root.addChild(entry);
   }

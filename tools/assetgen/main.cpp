@@ -7,6 +7,7 @@
 #include "GooEndLevel.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
+#include "SnowDemoLevel.h"
 #include "UnderseaLevelWriter.h"
 #include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
@@ -40,6 +41,7 @@ int main(int argc, char **argv) {
   }
   ok = ClayUfoLevel::write(argv[1], errors) && ok;
   ok = Paperclip3Demo::writeLevels(argv[1], errors) && ok;
+  ok = SnowDemo::writeLevels(argv[1], errors) && ok;
   ok = UnderseaLevel::write(argv[1], errors) && ok;
   ok = GooEndLevel::write(argv[1], errors) && ok;
   if (!ok)

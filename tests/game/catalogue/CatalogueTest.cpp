@@ -148,9 +148,12 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
     ASSERT_TRUE(base);
     EXPECT_EQ(def->getWorldIndex(), base->getWorldIndex());
     // A kind typed as another base than it is counted as (the pointy staple
-    // remover as the scissors, a "b" building as itself) is named so on purpose.
+    // remover as the scissors, a "b" building or the hopping snowman as
+    // itself) is named so on purpose, and so are the copies with a category
+    // of their own (the beaver's growth stages).
     boost::shared_ptr<ElementEntity> typed = registry->find(def->getTypeName());
-    if (!typed || typed->isVariant() || typed == base) {
+    const bool ownCategory = typed && typed->getEatenKindIndex() == def->getEatenKindIndex();
+    if (!ownCategory && (!typed || typed->isVariant() || typed == base)) {
       EXPECT_EQ(def->getAICategory(), base->getAICategory()) << "counted as its base, typed as it";
     }
     if (def != base)

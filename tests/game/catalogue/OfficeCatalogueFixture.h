@@ -75,6 +75,10 @@ protected:
       return "Avoid";
     case EntityController::TYPE_EVADE:
       return "Evade";
+    case EntityController::TYPE_CONTINUE_DIRECTION:
+      return "Continue";
+    case EntityController::TYPE_SCRIPTABLE_GO_TO:
+      return "GoTo";
     default:
       return "type" + std::to_string(type);
     }

@@ -93,7 +93,7 @@ TEST_F(UnderseaCatalogueTest, GoldenRowsOfUnderseaDefinitions) {
       "| L1: lightning_bolt_base/all/0 triton_base/all/3h barrel_jelly_base/all/3h "
       "last_years_toga_base/all/3h goatfish_base/all/3h player/smaller/4h | Avoid "
       "2/8/0.4[+diver_base/all] Attack 2/8/800[+player/smaller] Evade 2/8/300[+player/larger] "
-      "type9 2/8/1[] | value 20 dmg 1 kills 1 penalty 1 support 0",
+      "Continue 2/8/1[] | value 20 dmg 1 kills 1 penalty 1 support 0",
       "scylla_scylla1_1 | scylla_base | scylla_base | 1 | dynamic | L0: | L1: "
       "triton_base/smaller/3 hippocampus_base/smaller/3 player/smaller/4h | Attack "
       "0.7/2.8/1000[+player/all] | value 1 dmg 1 kills 1 penalty 1 support 0",

@@ -15,6 +15,7 @@
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
+#include "SnowDemoLevel.h"
 #include "UnderseaLevelWriter.h"
 #include "WaterDemoLevel.h"
 #include "KMiscTools.h"
@@ -58,6 +59,7 @@ inline const std::string &demoTree() {
     ok = Paperclip3Demo::writeLevels(dir + "/game/", officeErrors) && ok;
     std::vector<std::string> errors;
     ok = waterdemo::writeWaterDemoLevels(dir + "/game/", errors) && ok;
+    ok = SnowDemo::writeLevels(dir + "/game/", errors) && ok;
     ok = UnderseaLevel::write(dir + "/game/", errors) && ok;
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
