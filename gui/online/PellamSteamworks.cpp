@@ -31,12 +31,7 @@ PellamSteamworks::PellamSteamworks() {
     readAchievements();
 }
 
-PellamSteamworks::PellamSteamworks() { s_current = this; }
-
-PellamSteamworks::~PellamSteamworks() {
-  if (s_current == this)
-    s_current = nullptr;
-}
+PellamSteamworks::~PellamSteamworks() {}
 
 void PellamSteamworks::readAchievements() {
   std::vector<std::string> names;

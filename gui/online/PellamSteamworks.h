@@ -19,10 +19,7 @@ public:
 
   // Reads the cache and, with user statistics, the achievements back.
   PellamSteamworks();
-  virtual ~PellamSteamworks();
-
-  // The wrapper the game reports to: the last one made that still lives.
-  static PellamSteamworks *getCurrent() { return s_current; }
+  ~PellamSteamworks();
 
   // Pumps the client, then advances the leaderboard scan by one step.
   void runCallbacks();
@@ -59,10 +56,6 @@ public:
   uint64_t getPendingUploadCall() const { return m_uploadCall; }
   const std::map<std::string, int> &getUploadedScores() const { return m_uploadedScores; }
   const std::string &getCacheFilePath() const { return m_cacheFilePath; }
-
-protected:
-  // Tells the store client; without one nothing is sent.
-  virtual void setAchievement(const std::string &name, bool achieved);
 
 private:
   PellamSteamworks(const PellamSteamworks &) = delete;
