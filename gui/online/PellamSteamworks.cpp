@@ -28,6 +28,8 @@ void PellamSteamworks::runCallbacks() {}
 
 bool PellamSteamworks::canShowFloatingKeyboard() const { return steamUtilsAvailable(); }
 
+bool PellamSteamworks::consumeKeyboardDismissed() { return false; }
+
 void PellamSteamworks::showFloatingKeyboard(int, int, int, int) {
   if (!canShowFloatingKeyboard()) {
     DebugLog::getInstance()->write("FAILED!!!");

@@ -23,6 +23,8 @@ public:
   // Shows Steam's floating gamepad keyboard over the rectangle (screen
   // pixels); logs "FAILED!!!" when it cannot.
   void showFloatingKeyboard(int x, int y, int width, int height);
+  // True once after Steam closed its floating keyboard; never without Steam.
+  bool consumeKeyboardDismissed();
 
   // The "beaverbite" achievement, unlocked at most once per run. Without a
   // Steam client nothing is sent; the calls are only counted.
