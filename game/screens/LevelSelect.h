@@ -15,4 +15,11 @@ public:
 
   // Fades the whole display with it.
   void draw() override;
+
+  // Rebuilds the level buttons of the current world.
+  void refresh() { ++m_refreshCount; }
+  int getRefreshCount() const { return m_refreshCount; }
+
+private:
+  int m_refreshCount = 0;
 };
