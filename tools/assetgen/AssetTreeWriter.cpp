@@ -34,6 +34,7 @@
 #include "OfficeSkeletons.h"
 #include "OfficeSounds.h"
 #include "OfficeStrings.h"
+#include "ProfileGalleryArt.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "SkeletonFileWriter.h"
@@ -247,6 +248,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawProfileGalleryArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -321,6 +323,7 @@ bool AssetTreeWriter::writeStrings() {
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
+  add(profileGalleryStrings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
