@@ -85,7 +85,7 @@ const std::vector<std::pair<const char *, const char *>> &profileGalleryStrings(
       {"galleryselectwindowtitle", "Galleries"},
       {"galleryeaten", "You have eaten %1% things"},
       {"worldgalleryeaten", "Eaten in this world: %1%"},
-      {"gallerypagenumber", "Page %1% of %2%"},
+      {"gallerypagenumber", "%1%/%2%"},
       {"gallerynumeaten", "Eaten: %1%"},
       {"galleryunknownitem", "Not yet eaten"},
       // World 5 under its hub's name.

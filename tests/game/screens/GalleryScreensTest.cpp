@@ -218,7 +218,7 @@ TEST_F(GalleryScreensTest, EighteenKindsToAPage) {
       EXPECT_FALSE(gallery->getPage(1)->isVisible());
     }
     gallery->onActivated();
-    EXPECT_EQ(gallery->getPageLabel()->getText(), "Page 1 of " + std::to_string(c.pages));
+    EXPECT_EQ(gallery->getPageLabel()->getText(), "1/" + std::to_string(c.pages));
     TearDown();
     SetUp();
   }
@@ -238,11 +238,11 @@ TEST_F(GalleryScreensTest, ArrowsWrapAndAClickDuringATurnIsIgnored) {
   EXPECT_FALSE(gallery->isTurningPage());
   EXPECT_TRUE(gallery->getPage(2)->isVisible());
   EXPECT_FALSE(gallery->getPage(0)->isVisible());
-  EXPECT_EQ(gallery->getPageLabel()->getText(), "Page 3 of 3");
+  EXPECT_EQ(gallery->getPageLabel()->getText(), "3/3");
   click(gallery->getNextButton());
   EXPECT_EQ(gallery->getCurrentPage(), 0) << "forward from the last is the first";
   waitSeconds(0.8);
-  EXPECT_EQ(gallery->getPageLabel()->getText(), "Page 1 of 3");
+  EXPECT_EQ(gallery->getPageLabel()->getText(), "1/3");
 }
 
 TEST_F(GalleryScreensTest, TilesStandInTheOrderOfTheirDisplayNames) {
