@@ -105,7 +105,8 @@ GalleryWindow::GalleryWindow(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) 
   setRaiseOnClick(false);
   m_world = -1;
 
-  if (Options::getInstance()->getTextureLevel() != 0)
+  const Options *options = Options::peekInstance();
+  if (options && options->getTextureLevel() != 0)
     m_tileSize = 190;
   const int pitch = m_tileSize + m_gapX;
   m_areaWidth = m_columns * pitch + 2;
