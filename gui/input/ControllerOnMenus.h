@@ -30,6 +30,8 @@ public:
   // order, Return presses the focused widget and Escape is the back button.
   // A key takes the control at once; the next update acts on it.
   void onKey(const InputEvent &event);
+  // A window that acts on Return itself keeps it from the focused widget.
+  void dropKeyAccept() { m_keyAccept = false; }
 
   void markTransitionRunning() { m_transitionRunning = true; }
   void clearTransitionRunning() { m_transitionRunning = false; }

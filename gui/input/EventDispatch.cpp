@@ -133,9 +133,9 @@ void dispatchEvent(InputEvent &event) {
       event.kind == InputEvent::MOUSE_DOWN || event.kind == 15)
     PGUI::ControllerOnMenus::getInstance()->onMouseUsed();
   // The console keeps its keys to itself, and on the play screen the keys
-  // steer and pause the game.
+  // steer and pause the game; a paused one leaves them to the menu over it.
   PGUI::Window *play = manager->getGameWindow();
-  if (!manager->isConsoleVisible() && !(play && play->isVisible()))
+  if (!manager->isConsoleVisible() && !(play && play->isVisible() && play->isAlwaysActive()))
     PGUI::ControllerOnMenus::getInstance()->onKey(event);
 
   if (manager->isConsoleVisible()) {

@@ -146,7 +146,9 @@ bool TextInput::isNavigable() {
   return steam && steam->isRunningOnSteamDeck();
 }
 
-void TextInput::onFocusPress() {
+void TextInput::onFocusPress() { showFloatingKeyboard(); }
+
+void TextInput::showFloatingKeyboard() {
   PellamSteamworks *steam = steamworks();
   if (!steam || steam->isFloatingKeyboardShown())
     return;

@@ -31,6 +31,8 @@ public:
   void onKey(InputEvent &event) override;
   bool isNavigable() override;
   void onFocusPress() override;
+  // Asks Steam's floating keyboard over the field, unless it shows already.
+  void showFloatingKeyboard();
 
   // Not owned.
   void setListener(Listener *listener) { m_listener = listener; }

@@ -43,6 +43,7 @@
 #include "SnowSkeletons.h"
 #include "SnowSounds.h"
 #include "SnowStrings.h"
+#include "ProfileGalleryArt.h"
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "CampaignArt.h"
@@ -265,6 +266,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
   for (ArtCell &cell : drawWorldSelectArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawProfileGalleryArt()) cells.push_back(cell);
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
@@ -346,6 +348,7 @@ bool AssetTreeWriter::writeStrings() {
   add(worldSelectStrings());
   add(optionsStrings());
   add(campaignend::strings());
+  add(profileGalleryStrings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +
             "</Data></Cell></Row>\n";
