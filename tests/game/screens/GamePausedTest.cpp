@@ -56,7 +56,7 @@ protected:
     paused = new GamePaused();
     spies.push_back(loading = new Spy<LevelLoadingWindow>());
     spies.push_back(options = new Spy<OptionsWindow>());
-    spies.push_back(levelSelect = new Spy<LevelSelect>());
+    spies.push_back(levelSelect = new CountingLevelSelect());
     spies.push_back(mainMenu = new SpyScreen("mainmenu"));
     manager->addWindow(game);
     for (SpyRecord *spy : spies)
@@ -161,7 +161,13 @@ protected:
   GamePaused *paused = nullptr;
   Spy<LevelLoadingWindow> *loading = nullptr;
   Spy<OptionsWindow> *options = nullptr;
-  Spy<LevelSelect> *levelSelect = nullptr;
+  // Counts the refreshes the pause menu asks for.
+  struct CountingLevelSelect : Spy<LevelSelect> {
+    void refresh() override { ++refreshes; }
+    int getRefreshCount() const { return refreshes; }
+    int refreshes = 0;
+  };
+  CountingLevelSelect *levelSelect = nullptr;
   SpyScreen *mainMenu = nullptr;
 };
 
