@@ -18,6 +18,7 @@
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/script/ScriptManager.h"
+#include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "game/entity/control/FakeRelativeMouse.h"
 #include "game/entity/control/SyntheticInput.h"
@@ -43,6 +44,7 @@ protected:
     // The program draws into the shell's engine window, whose clipping and
     // transforms the split screen uses: it takes the fixture window's place
     // before any picture is loaded.
+    SkeletonManager::deleteInstance();
     ImageMaps::deleteInstance();
     delete window;
     Manager::createEngineWindow();
@@ -88,6 +90,7 @@ protected:
     AnimationDefs::deleteInstance();
     Fonts::deleteInstance();
     Shapes::deleteInstance();
+    SkeletonManager::deleteInstance();
     ImageMaps::deleteInstance();
     Manager::deleteInstance();
     Manager::deleteEngineWindow();

@@ -9,6 +9,7 @@
 #include "core/audio/IntroLoop.h"
 #include "core/audio/MusicSystem.h"
 #include "core/script/ScriptManager.h"
+#include "entity/looks/SkeletonManager.h"
 #include "entity/ElementEntity.h"
 #include "entity/water/WaterTileImages.h"
 #include "play/BitmapNumberManager.h"
@@ -41,6 +42,7 @@ protected:
     EntityAICategories::deleteInstance();
     ElementEntityRefVarsManager::deleteInstance();
     GrowthCurveManager::deleteInstance();
+    SkeletonManager::deleteInstance();
     setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     MenuFixture::SetUp();
     if (HasFatalFailure())

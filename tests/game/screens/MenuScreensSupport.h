@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "entity/looks/SkeletonManager.h"
 #include "AssetTreeWriter.h"
 #include "KMiscTools.h"
 #include "KWindowSDL.h"
@@ -182,6 +183,7 @@ protected:
     LevelProgress::deleteInstance();
     // It keeps the atlas's cells: it goes before them.
     PowerHats::deleteInstance();
+    SkeletonManager::deleteInstance();
     ImageMaps::deleteInstance();
     Fonts::deleteInstance();
     Shapes::deleteInstance();

@@ -106,6 +106,8 @@ TEST_F(PlayLevelWindowTest, TheFirstStartLoadsThenASingleLevelStartsAtOnceByMous
   EXPECT_EQ(play->getTransition()->getType(), PGUI::Transition::HIDE);
   EXPECT_FALSE(play->isAlwaysActive());
   EXPECT_NE(logText().find("\n\nSetTransitionToLevel: pc_paperclip3part1"), std::string::npos);
+  // The loading screen's own start is not waited for here.
+  loading->setMode(-1);
   waitSeconds(0.3);
   EXPECT_FALSE(play->isVisible());
 
@@ -119,9 +121,10 @@ TEST_F(PlayLevelWindowTest, TheFirstStartLoadsThenASingleLevelStartsAtOnceByMous
   EXPECT_TRUE(loading->transitionKinds.empty());
   ASSERT_TRUE(game->hasMultiLevel());
   EXPECT_EQ(game->getMultiLevelName(), level());
-  EXPECT_TRUE(game->isAlwaysActive());
-  EXPECT_FALSE(game->isPaused());
-  expectFadeTo(play, game);
+  // The level's start comic comes first; its end starts play.
+  EXPECT_TRUE(game->isPaused());
+  EXPECT_TRUE(comic->isAlwaysActive());
+  expectFadeTo(play, comic);
   // The level's songs and nothing else.
   const std::vector<int> songs = MusicSystem::getInstance()->getAllowedSongs();
   EXPECT_EQ(songs, game->getMultiLevel()->getAllowedSongs());
@@ -130,7 +133,7 @@ TEST_F(PlayLevelWindowTest, TheFirstStartLoadsThenASingleLevelStartsAtOnceByMous
   EXPECT_EQ(songs[1], songIdFromName(Paperclip3Demo::kSongs[1]));
   EXPECT_TRUE(MusicSystem::getInstance()->isAutoPlay());
   waitSeconds(0.6);
-  EXPECT_TRUE(game->isVisible());
+  EXPECT_TRUE(comic->isVisible());
   EXPECT_FALSE(play->isVisible());
 }
 
@@ -234,9 +237,11 @@ TEST_F(PlayLevelWindowTest, ContinueNamesTheLevelRestartDropsTheSaveAndBackLeave
   EXPECT_TRUE(PlayLevelWindow::hasLevelStartedOnce());
   EXPECT_FALSE(game->hasMultiLevel());
   waitSeconds(0.3);
+}
 
-  loading->setAlwaysActive(false);
-  loading->setVisible(false);
+// Back from the continue prompt, before anything started.
+TEST_F(PlayLevelWindowTest, ContinueBackLeavesForTheLevelSelect) {
+  cont->setLevel(level(), 1, 0);
   show(cont);
   click(cont->getFrame()->getBackButton());
   expectFadeTo(cont, select);

@@ -5,6 +5,7 @@
 // and spies for the screens they hand over to (the loading screen, the
 // level select and the comic screen).
 
+#include "entity/looks/SkeletonManager.h"
 #include "game/screens/MenuScreensSupport.h"
 #include "game/world/DemoTreeSupport.h"
 
@@ -58,6 +59,7 @@ protected:
     ASSERT_FALSE(demoTree().empty());
     // What writing the tree left behind was read from no tree.
     StringTable::deleteInstance();
+    SkeletonManager::deleteInstance();
     ImageMaps::deleteInstance();
     Fonts::deleteInstance();
     // The headless window never has the focus SDL wants for pad presses.

@@ -29,6 +29,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
+#include "entity/looks/SkeletonManager.h"
 #include "entity/GrowthCurveManager.h"
 #include "graphics/Shapes.h"
 #include "play/SpecialZoom.h"
@@ -83,9 +84,13 @@ protected:
     KMiscTools::setBasePath(tree.c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
+    // Skeletons point into the atlas: a table kept from another tree or an
+    // older atlas would point at freed cells.
+    SkeletonManager::deleteInstance();
     ImageMaps::getInstance();
   }
   void TearDown() override {
+    SkeletonManager::deleteInstance();
     ScriptableEntities::deleteInstance();
     ElementEntityDefs::deleteInstance();
     EatenEntityDefs::deleteInstance();
