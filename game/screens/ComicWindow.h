@@ -53,7 +53,6 @@ private:
   Comic *m_comic = nullptr;
   int m_exitMode = MODE_NONE;
   int m_contentHeight = 0;
-  int m_gap = 20;
   int m_buttonWidth = 350;
   int m_buttonHeight = 116;
   int m_bottomMargin = 15;

@@ -11,6 +11,13 @@ public:
   static bool exists() { return s_instance != nullptr; }
   static void deleteInstance();
 
+  // Its values as they were set up; nothing moves them on this platform.
+  int getFrameLimit() const { return m_frameLimit; }
+  int getSlowFrames() const { return m_slowFrames; }
+  int getFrames() const { return m_frames; }
+  int getPercent() const { return m_percent; }
+  int getFrameMs() const { return m_frameMs; }
+
 private:
   SlowDeviceTracker() = default;
   SlowDeviceTracker(const SlowDeviceTracker &) = delete;

@@ -44,18 +44,18 @@ TEST_F(DialogOptionsTest, EachDialogStoresItsChoicesOnBack) {
   };
   const Case cases[] = {
       {"a new difficulty refreshes the levels once",
-       [this]() { g_options->setDifficulty(2); },
+       []() { g_options->setDifficulty(2); },
        [this]() {
          open(optionsScreen->getDifficultyButton(), difficulty);
          click(difficulty->getButton(4));
        },
-       [this]() { EXPECT_EQ(g_options->getDifficulty(), 2) << "nothing stored yet"; },
+       []() { EXPECT_EQ(g_options->getDifficulty(), 2) << "nothing stored yet"; },
        [this]() {
          EXPECT_EQ(g_options->getDifficulty(), 4);
          EXPECT_EQ(difficulty->refreshes, 1);
        }},
       {"the same difficulty refreshes nothing",
-       [this]() { g_options->setDifficulty(1); },
+       []() { g_options->setDifficulty(1); },
        [this]() {
          open(optionsScreen->getDifficultyButton(), difficulty);
          EXPECT_EQ(difficulty->getChoiceGroup()->getSelectedIndex(), 1) << "the stored one is selected";
@@ -67,20 +67,20 @@ TEST_F(DialogOptionsTest, EachDialogStoresItsChoicesOnBack) {
          EXPECT_EQ(difficulty->refreshes, 0);
        }},
       {"the music follows its slider at once",
-       [this]() { g_options->setMusicVolume(1.0); },
+       []() { g_options->setMusicVolume(1.0); },
        [this]() {
          open(optionsScreen->getSoundButton(), sound);
          sound->getMusicSlider()->setValue(0.5);
          frames(1);
        },
-       [this]() {
+       []() {
          EXPECT_DOUBLE_EQ(g_options->getMusicVolume(), 0.5);
          EXPECT_NEAR(MusicSystem::getInstance()->getVolume(), g_options->getMusicVolumeCurved(), 1e-9);
          EXPECT_LT(MusicSystem::getInstance()->getVolume(), 0.99);
        },
-       [this]() { EXPECT_DOUBLE_EQ(g_options->getMusicVolume(), 0.5); }},
+       []() { EXPECT_DOUBLE_EQ(g_options->getMusicVolume(), 0.5); }},
       {"the effects change only on back",
-       [this]() {
+       []() {
          g_options->setEffectVolume(1.0);
          SoundEffectSystem::getInstance()->updateVolume();
        },
@@ -89,23 +89,23 @@ TEST_F(DialogOptionsTest, EachDialogStoresItsChoicesOnBack) {
          sound->getEffectSlider()->setValue(0.0);
          frames(1);
        },
-       [this]() {
+       []() {
          EXPECT_DOUBLE_EQ(g_options->getEffectVolume(), 1.0);
          EXPECT_GT(SoundEffectSystem::getInstance()->getEffectVolume(), 0.0);
        },
-       [this]() {
+       []() {
          EXPECT_DOUBLE_EQ(g_options->getEffectVolume(), 0.0);
          EXPECT_DOUBLE_EQ(SoundEffectSystem::getInstance()->getEffectVolume(), 0.0) << "silence";
        }},
       {"a joystick method becomes mouse and keyboard",
-       [this]() { g_options->setControlMethod(3); },
+       []() { g_options->setControlMethod(3); },
        [this]() {
          open(optionsScreen->getControlsButton(), controls);
          EXPECT_FALSE(controls->getClickToGoBox()->isToggledOn());
        },
-       nullptr, [this]() { EXPECT_EQ(g_options->getControlMethod(), 0); }},
+       nullptr, []() { EXPECT_EQ(g_options->getControlMethod(), 0); }},
       {"click-to-go ticked stores method 2 and dims the sensitivity",
-       [this]() {
+       []() {
          g_options->setControlMethod(0);
          g_options->setSensitivity(0.5);
        },
@@ -119,9 +119,9 @@ TEST_F(DialogOptionsTest, EachDialogStoresItsChoicesOnBack) {
          EXPECT_DOUBLE_EQ(controls->getSensitivityLabel()->getAlpha(), 0.35);
          EXPECT_EQ(g_options->getControlMethod(), 0) << "nothing stored yet";
        },
-       [this]() { EXPECT_EQ(g_options->getControlMethod(), 2); }},
+       []() { EXPECT_EQ(g_options->getControlMethod(), 2); }},
       {"sensitivity and attraction reach the options on back only",
-       [this]() {
+       []() {
          g_options->setSensitivity(0.5);
          g_options->setAllowAttractToEdible(false);
        },
@@ -130,11 +130,11 @@ TEST_F(DialogOptionsTest, EachDialogStoresItsChoicesOnBack) {
          controls->getSensitivitySlider()->setValue(0.9);
          click(controls->getAutoAttractBox());
        },
-       [this]() {
+       []() {
          EXPECT_DOUBLE_EQ(g_options->getSensitivity(), 0.5);
          EXPECT_FALSE(g_options->getAllowAttractToEdible());
        },
-       [this]() {
+       []() {
          EXPECT_DOUBLE_EQ(g_options->getSensitivity(), 0.9);
          EXPECT_TRUE(g_options->getAllowAttractToEdible());
        }},

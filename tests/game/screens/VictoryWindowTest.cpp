@@ -335,7 +335,7 @@ TEST_F(VictoryWindowTest, TheStarTotalRisesOncePerGainedStar) {
     win(100000, 1540000);
     entered();
     std::vector<int> shown{victory->getStarDisplay()->getShownStars()};
-    for (int n = 0; n < 600 && victory->isStarFillRunning() | (victory->getState() < VictoryWindow::STATE_DONE); ++n) {
+    for (int n = 0; n < 600 && (victory->isStarFillRunning() || victory->getState() < VictoryWindow::STATE_DONE); ++n) {
       frames(1);
       if (victory->getStarDisplay()->getShownStars() != shown.back())
         shown.push_back(victory->getStarDisplay()->getShownStars());
