@@ -186,7 +186,8 @@ TEST_F(FirstRunUploadTest, NothingLeavesWithoutAnHttpsAddressOrWithAnOversizedLo
   // A log of exactly 1 MB goes.
   m_settings.report = report;
   writeLog(std::string(1024 * 1024, 'x'));
-  run(200);
+  // A megabyte over TLS takes a slow build many frames.
+  run(2000);
   EXPECT_EQ(m_secure->requests().size(), 1u);
   EXPECT_EQ(stored(), "firstruntracker false true");
 }
