@@ -522,6 +522,15 @@ TEST_F(AssetGenTest, AnimationsReadThroughTheGamesReader) {
   delete window;
 }
 
+// SDL's software renderer crashed drawing from a page 6,076 pixels tall.
+TEST_F(AssetGenTest, TheAtlasPageStaysWithinTheSoftwareRenderersReach) {
+  std::string png = readFile(Paths::getInstance()->getGraphicsFolder() + "guiatlas.png");
+  KImage atlas;
+  ASSERT_TRUE(atlas.decodeImage(K_IMAGE_PNG, (const unsigned char *)png.data(), png.size()));
+  EXPECT_LE(atlas.getHeight(), 4096);
+  EXPECT_LE(atlas.getWidth(), 4096);
+}
+
 TEST_F(AssetGenTest, SlicedPicturesStretchCleanly) {
   Paths *paths = Paths::getInstance();
   std::string png = readFile(paths->getGraphicsFolder() + "guiatlas.png");

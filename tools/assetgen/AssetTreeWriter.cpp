@@ -61,6 +61,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const int kAtlasWidth = 2048;
+const int kAtlasMaxHeight = 4096;
+
 // The English texts of every key the program asks for so far.
 const std::pair<const char *, const char *> kEnglishStrings[] = {
     {"windowtitle", "Munchora 5"},
@@ -270,9 +273,12 @@ bool AssetTreeWriter::writeAtlas() {
   std::vector<std::pair<int, int>> sizes;
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
-  AtlasPacker packer(1024, 4);
+  // SDL's software renderer crashed drawing triangles from a page 1,024 by
+  // 6,076: the page grows in width instead, and one taller than 4,096 is an
+  // error.
+  AtlasPacker packer(kAtlasWidth, 4);
   std::vector<AtlasPacker::Placement> places;
-  if (!packer.pack(sizes, places)) {
+  if (!packer.pack(sizes, places) || packer.height() > kAtlasMaxHeight) {
     error("the toolkit pictures do not fit the atlas");
     return false;
   }
