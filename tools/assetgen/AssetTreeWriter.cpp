@@ -47,6 +47,7 @@
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "CampaignArt.h"
+#include "CampaignCurves.h"
 #include "SkeletonFileWriter.h"
 #include "SoundArt.h"
 #include "StartupScriptWriter.h"
@@ -452,9 +453,7 @@ bool AssetTreeWriter::writeAnimations() {
 }
 
 bool AssetTreeWriter::writeGrowthCurves() {
-  // A hit takes more area from a bigger creature: each curve rises with
-  // area and holds its last value beyond the last point.
-  const double points[][2] = {{0, 5}, {1000, 40}, {10000, 300}, {100000, 2000}};
+  const std::vector<std::pair<double, double>> &points = CampaignCurves::standardGrowthCurve();
   std::string path = folder("assets/editabledirect/") + "growthcurves.bin";
   BinaryFile file;
   if (!file.openForWrite(path)) {
@@ -464,10 +463,10 @@ bool AssetTreeWriter::writeGrowthCurves() {
   file.writeInt((int32_t)DemoLevels::kSubLevelCount);
   for (const char *name : DemoLevels::kSubLevelNames) {
     file.writeString(name);
-    file.writeInt((int32_t)(sizeof(points) / sizeof(points[0])));
+    file.writeInt((int32_t)points.size());
     for (const auto &p : points) {
-      file.writeDouble(p[0]);
-      file.writeDouble(p[1]);
+      file.writeDouble(p.first);
+      file.writeDouble(p.second);
     }
   }
   if (!file.close()) {

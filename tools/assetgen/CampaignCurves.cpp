@@ -19,6 +19,11 @@ void writeCurve(BinaryFile &file, const std::string &name, const std::vector<std
 
 } // namespace
 
+const std::vector<std::pair<double, double>> &standardGrowthCurve() {
+  static const std::vector<std::pair<double, double>> points = {{0, 5}, {1000, 40}, {10000, 300}, {100000, 2000}};
+  return points;
+}
+
 bool mergeGrowthCurves(const std::string &path, const std::vector<Curve> &curves) {
   std::map<std::string, std::vector<std::pair<double, double>>> all;
   BinaryFile in;

@@ -13,6 +13,10 @@ struct Curve {
   std::vector<std::pair<double, double>> points;
 };
 
+// A hit takes more area from a bigger creature: the curve every generated
+// level uses rises with area and holds its last value past the last point.
+const std::vector<std::pair<double, double>> &standardGrowthCurve();
+
 bool mergeGrowthCurves(const std::string &path, const std::vector<Curve> &curves);
 // Section 0 holds the curves, section 1 is left empty.
 bool writeDifficultyCurves(const std::string &path, const std::vector<Curve> &curves);

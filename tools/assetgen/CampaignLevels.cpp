@@ -326,8 +326,7 @@ bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
       LevelFiles::fail(errors, "cannot write " + path);
       ok = false;
     }
-    // A hit takes more from a bigger creature, as in every level.
-    growth.push_back(CampaignCurves::Curve{subLevelName(name), {{0, 5}, {1000, 40}, {10000, 300}, {100000, 2000}}});
+    growth.push_back(CampaignCurves::Curve{subLevelName(name), CampaignCurves::standardGrowthCurve()});
     if (const LevelEntry *entry = definitions->findLevel(name))
       difficulty.push_back(difficultyCurve(*entry));
   }

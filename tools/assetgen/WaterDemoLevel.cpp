@@ -44,9 +44,6 @@ struct Look {
 };
 const Look kLooks[] = {{"cell", 0}, {"clay", 5}};
 
-
-
-
 class Sea {
 public:
   Sea(int style, std::vector<std::string> &missing) : m_layers(kLayerCount), m_missing(missing) {

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "entity/looks/SkeletonManager.h"
 #include "AssetTreeWriter.h"
 #include "KMiscTools.h"
 #include "KWindowSDL.h"
@@ -28,6 +27,7 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/looks/ParticleEngine.h"
+#include "entity/looks/SkeletonManager.h"
 #include "game/entity/control/SyntheticInput.h"
 #include "graphics/Shapes.h"
 #include "input/ControllerOnMenus.h"

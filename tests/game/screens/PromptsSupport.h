@@ -5,7 +5,6 @@
 // and spies for the screens they hand over to (the loading screen, the
 // level select and the comic screen).
 
-#include "entity/looks/SkeletonManager.h"
 #include "game/screens/MenuScreensSupport.h"
 #include "game/world/DemoTreeSupport.h"
 
@@ -27,6 +26,7 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/GrowthCurveManager.h"
+#include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "animation/AnimationDefs.h"
 #include "input/MultiTouchTracker.h"
