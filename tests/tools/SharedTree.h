@@ -20,6 +20,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #ifndef MUNCH_TEST_TREES
 #define MUNCH_TEST_TREES "/tmp/munch-test-trees"
@@ -29,17 +30,20 @@ namespace sharedtree {
 
 namespace fs = std::filesystem;
 
-// The running program's path, size and modification time: a rebuild
-// changes it.
+// A file's path, size and modification time: a rebuild changes them.
+inline std::string fileStamp(const std::string &path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0)
+    return "";
+  std::ostringstream out;
+  out << path << ' ' << st.st_size << ' ' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec << '\n';
+  return out.str();
+}
+
 inline std::string programStamp() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  struct stat st {};
-  if (ec || stat(exe.c_str(), &st) != 0)
-    return "";
-  std::ostringstream out;
-  out << exe.string() << ' ' << st.st_size << ' ' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec;
-  return out.str();
+  return ec ? "" : fileStamp(exe.string());
 }
 
 inline std::string readFile(const fs::path &path) {
@@ -73,9 +77,11 @@ private:
 // Copies the tree `key` into `dest` (a folder that need not exist),
 // writing it first with `write` if this build has not. `write` gets the
 // folder to write into, with a trailing slash. False if the tree could not
-// be written or copied.
+// be written or copied. A tree that other programs write names them in
+// `programs`, so that rebuilding one of them writes it again.
 inline bool copyTree(const std::string &key, const std::string &dest,
-                     const std::function<bool(const std::string &base)> &write) {
+                     const std::function<bool(const std::string &base)> &write,
+                     const std::vector<std::string> &programs = {}) {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   // One cache a program: programs share no writers' state.
@@ -85,7 +91,9 @@ inline bool copyTree(const std::string &key, const std::string &dest,
     return false;
   const fs::path cached = root / key;
   const fs::path stampFile = root / (key + ".stamp");
-  const std::string stamp = programStamp();
+  std::string stamp = programStamp();
+  for (const std::string &program : programs)
+    stamp += fileStamp(program);
   FileLock lock(root / (key + ".lock"));
   if (!lock.held() || stamp.empty())
     return false;
