@@ -232,8 +232,8 @@ bool fillUprightQuad(SDL_Renderer *renderer, const SDL_Vertex *v, SDL_BlendMode 
 // The quad is v[0], v[1], v[2], v[3]: top-left, top-right, bottom-left and
 // bottom-right of the picture's rectangle.
 const float MAX_TURNED_COPY_PIXELS = 4194304.0f;
-// SDL's triangles hold the pixels whose top-left corners lie inside them, its
-// turned copy those whose centres do: the copy goes half a pixel up and left.
+// At angles other than quarter turns SDL's turned copy lands half a pixel
+// right of and below the triangles: it is moved back.
 const double TURN_BIAS = -0.5;
 
 bool copyTurnedQuad(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Vertex *v) {
@@ -257,11 +257,12 @@ bool copyTurnedQuad(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Vert
   const double bx = v[2].position.x - x0, by = v[2].position.y - y0;
   if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
     return false;
-  // Upright: the triangles are already a rectangle copy.
-  if ((ay == 0.0 && bx == 0.0) || (ax == 0.0 && by == 0.0))
-    return false;
   const double w = std::sqrt(ax * ax + ay * ay), h = std::sqrt(bx * bx + by * by);
   if (!(w >= 1.0 && h >= 1.0) || w * h > MAX_TURNED_COPY_PIXELS)
+    return false;
+  // Upright or turned by quarter turns: the triangles are already a
+  // rectangle copy or exact, and SDL turns by quarter turns its own way.
+  if (std::min(std::fabs(ax), std::fabs(ay)) <= 1e-4 * w)
     return false;
   // Square corners, and the fourth corner where the other three put it.
   const double slack = 0.01;
