@@ -155,6 +155,14 @@ void KSound::setVolume(float volume) {
     Mix_VolumeMusic(mixVolume(m_volume));
 }
 
+namespace {
+
+// A loop with no channel asks again every frame; the mixer would format an
+// error each time to say none is free.
+bool freeChannelLeft() { return Mix_GroupAvailable(-1) >= 0; }
+
+} // namespace
+
 void KSound::playSample() {
   if (!m_chunk)
     return;
@@ -165,11 +173,11 @@ void KSound::playSample() {
       Mix_Volume(channel, mixVolume(m_volume));
       return;
     }
-    channel = Mix_PlayChannel(-1, m_chunk, -1);
+    channel = freeChannelLeft() ? Mix_PlayChannel(-1, m_chunk, -1) : -1;
   } else {
     // Replaying a one-shot restarts it.
     halt();
-    channel = Mix_PlayChannel(-1, m_chunk, 0);
+    channel = freeChannelLeft() ? Mix_PlayChannel(-1, m_chunk, 0) : -1;
   }
 
   if (channel < 0 || channel >= CHANNEL_COUNT) {
