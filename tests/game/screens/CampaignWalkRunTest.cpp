@@ -14,6 +14,7 @@
 #include "core/Options.h"
 #include "core/Profiles.h"
 #include "entity/ElementEntity.h"
+#include "entity/looks/ParticleEngine.h"
 #include "play/GameWindow.h"
 #include "screens/Cheats.h"
 #include "screens/Comic.h"
@@ -71,8 +72,8 @@ protected:
 
 TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
   enum Phase { LOGOS, MENU, HUB, SELECT, PROMPT, LOADING, COMIC, PLAY, VICTORY, BACK, DONE } phase = LOGOS;
-  bool loadingShown = false, sawCount = false, tipClosed = false;
-  int comicPanels = -1, total = -1, starTotal = -1, difficulty = -1, countPresses = 0;
+  bool loadingShown = false, burstSetMissing = false, sawCount = false, tipClosed = false;
+  int comicPanels = -1, total = -1, starTotal = -1, difficulty = -1, countPresses = 0, buttonStars = -1, levelStars = -1, lastFrame = -1;
   services.quitAfter = 5000;
   services.onFrame = [&](int frame) {
     Manager *manager = Manager::getInstance();
@@ -82,7 +83,6 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
     PlayLevelWindow *prompt = screen<PlayLevelWindow>("playlevelwindow");
     LevelLoadingWindow *loading = screen<LevelLoadingWindow>("levelloadingwindow");
     ComicWindow *comic = screen<ComicWindow>("comicwindow");
-    TipWindow *tip = screen<TipWindow>("tipwindow");
     GameWindow *game = screen<GameWindow>("gamewindow");
     VictoryWindow *victory = screen<VictoryWindow>("victorywindow");
     if (!menu || !hub || !select || !prompt || !loading || !comic || !game || !victory)
@@ -149,10 +149,14 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
       }
       phase = PLAY;
       return;
-    case PLAY:
-      if (tip && settled(tip)) {
-        tip->onButtonClicked(tip->getContinueButton());
-        tipClosed = true;
+    case PLAY: {
+      TipWindow *tip = game->getTipWindow();
+      // The level's tip stops play until it is closed.
+      if (game->isTipShown()) {
+        if (tip && tip->isVisible() && !tip->getTransition() && !tipClosed) {
+          tip->onButtonClicked(tip->getContinueButton());
+          tipClosed = true;
+        }
         return;
       }
       // A little growth reaches the room's trigger area.
@@ -162,13 +166,20 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
       if (victory->isVisible())
         phase = VICTORY;
       return;
+    }
     case VICTORY:
+      // The bursts of the count draw from these sets of the manager's engine.
+      if (ParticleEngine *engine = manager->getParticleEngine())
+        for (int set : {13, 15})
+          if (!engine->getImageSet(set) || engine->getImageSet(set)->getCount() == 0)
+            burstSetMissing = true;
       if (victory->getState() == VictoryWindow::STATE_EAT)
         sawCount = true;
       if (victory->getState() == VictoryWindow::STATE_DONE && !victory->isStarFillRunning()) {
         difficulty = game->getDifficulty();
         total = victory->getTotalScore();
         starTotal = victory->getNewStarTotal();
+        levelStars = victory->getNewStars();
         victory->onButtonClicked(victory->getContinueButton());
         phase = BACK;
       } else if (sawCount && frame % 20 == 0 && countPresses < 20) {
@@ -179,6 +190,11 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
       return;
     case BACK:
       if (victory->hasLeft() && settled(select)) {
+        // The level select shows the stars just won on the level's button.
+        for (LevelButton *button : select->getButtons())
+          if (button->getLevelName() == Paperclip3Demo::kMultiLevelName)
+            buttonStars = button->getStars();
+        lastFrame = frame;
         phase = DONE;
         startuprun::HookedServices::quit();
       }
@@ -193,7 +209,10 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
   EXPECT_EQ(comicPanels, Paperclip3Demo::kComicPanels);
   EXPECT_TRUE(tipClosed) << "the level's tip showed as play began";
   EXPECT_TRUE(sawCount);
+  EXPECT_FALSE(burstSetMissing);
   EXPECT_GT(total, 0);
+  EXPECT_EQ(buttonStars, levelStars);
+  std::printf("the walk took %d frames\n", lastFrame);
 
   // What the run left on disk, through the game's own readers.
   KMiscTools::setBasePath(walkTree().c_str());
