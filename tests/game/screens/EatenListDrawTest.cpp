@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "entity/EatenEntityDef.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
@@ -99,6 +100,20 @@ protected:
     return copy.get();
   }
 
+  // The gallery's tile entity: the kind's own, posed as a tile poses it.
+  ElementEntity *galleryEntity(const std::string &name) {
+    boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(name);
+    if (!prototype)
+      return nullptr;
+    boost::shared_ptr<EatenEntityDef> kind = EatenEntityDefs::getInstance()->get(prototype->getEatenKindIndex());
+    boost::shared_ptr<ElementEntity> entity = kind ? kind->getEntity() : boost::shared_ptr<ElementEntity>();
+    if (!entity)
+      return nullptr;
+    entity->createSkeletonPose();
+    kept.push_back(entity);
+    return entity.get();
+  }
+
   int width = 0, height = 0;
   EatenCounts counts;
   std::vector<boost::shared_ptr<ElementEntity>> kept;
@@ -114,9 +129,10 @@ TEST_F(EatenListDrawTest, CatalogueKindsFillTheirBox) {
   const Case cases[] = {{"paperclip_base"}, {"office_worker_base"}, {"hamster_base"}, {"calculator_base"}};
   const int side = 120, cx = 300, cy = 240;
   for (const Case &c : cases)
-    for (bool hud : {false, true}) {
-    SCOPED_TRACE(std::string(c.name) + (hud ? " on the HUD" : " in a list"));
-    ElementEntity *entity = hud ? hudCopy(c.name) : listed(c.name);
+    for (int where = 0; where < 3; ++where) {
+    static const char *const places[] = {" in a list", " on the HUD", " in the gallery"};
+    SCOPED_TRACE(std::string(c.name) + places[where]);
+    ElementEntity *entity = where == 0 ? listed(c.name) : where == 1 ? hudCopy(c.name) : galleryEntity(c.name);
     ASSERT_NE(entity, nullptr);
     // Animated as the victory window and the gallery animate their lists.
     for (int i = 0; i < 3; ++i) {
