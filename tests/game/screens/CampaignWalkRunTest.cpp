@@ -32,7 +32,7 @@
 
 namespace {
 
-// The start-up's tree with the first paperclip level, written once.
+// The start-up's tree with the first paperclip level, written once a build.
 const std::string &walkTree() {
   static std::string base;
   if (base.empty()) {
@@ -41,10 +41,12 @@ const std::string &walkTree() {
       return base;
     static std::string dir = pattern;
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    AssetTreeWriter tree(dir + "/game/");
-    std::vector<std::string> errors;
-    if (!tree.writeAll() || !OfficeDemo::writeLevels(dir + "/game/", errors) ||
-        !Paperclip3Demo::writeLevels(dir + "/game/", errors))
+    const bool ok = sharedtree::copyTree("campaignwalk", dir + "/game/", [](const std::string &into) {
+      AssetTreeWriter tree(into);
+      std::vector<std::string> errors;
+      return tree.writeAll() && OfficeDemo::writeLevels(into, errors) && Paperclip3Demo::writeLevels(into, errors);
+    });
+    if (!ok)
       ADD_FAILURE() << "the tree was not written";
     base = dir + "/game/";
   }

@@ -122,36 +122,34 @@ protected:
 // Each kind lands inside its square, filling most of its larger side, as
 // the victory grid, the gallery and the HUD draw it.
 TEST_F(EatenListDrawTest, CatalogueKindsFillTheirBox) {
-  struct Case {
-    const char *name;
-  };
-  // A picture kind, a skeleton kind and an animal on its skeleton.
-  const Case cases[] = {{"paperclip_base"}, {"office_worker_base"}, {"hamster_base"}, {"calculator_base"}};
+  // A picture kind, a skeleton kind and an animal on its skeleton, and a
+  // plain picture.
+  const char *const kinds[] = {"paperclip_base", "office_worker_base", "hamster_base", "calculator_base"};
+  static const char *const places[] = {" in a list", " on the HUD", " in the gallery"};
   const int side = 120, cx = 300, cy = 240;
-  for (const Case &c : cases)
+  for (const char *name : kinds)
     for (int where = 0; where < 3; ++where) {
-    static const char *const places[] = {" in a list", " on the HUD", " in the gallery"};
-    SCOPED_TRACE(std::string(c.name) + places[where]);
-    ElementEntity *entity = where == 0 ? listed(c.name) : where == 1 ? hudCopy(c.name) : galleryEntity(c.name);
-    ASSERT_NE(entity, nullptr);
-    // Animated as the victory window and the gallery animate their lists.
-    for (int i = 0; i < 3; ++i) {
-      entity->chooseAnimations(false);
-      entity->updateAnimation(true);
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-      // A second draw of the same copy fits the same way.
-      clear();
-      entity->resetFrameIndices();
-      entity->drawEatenList(Point2D(cx, cy), 0.0, side, 1.0, false);
-      const Box box = drawnBox();
-      ASSERT_FALSE(box.empty()) << "nothing drawn";
-      EXPECT_GE(box.left, cx - side / 2 - 2);
-      EXPECT_LE(box.right, cx + side / 2 + 2);
-      EXPECT_GE(box.top, cy - side / 2 - 2);
-      EXPECT_LE(box.bottom, cy + side / 2 + 2);
-      EXPECT_GE(std::max(box.width(), box.height()), side / 2) << box.width() << " x " << box.height();
-    }
+      SCOPED_TRACE(std::string(name) + places[where]);
+      ElementEntity *entity = where == 0 ? listed(name) : where == 1 ? hudCopy(name) : galleryEntity(name);
+      ASSERT_NE(entity, nullptr);
+      // Animated as the victory window and the gallery animate their lists.
+      for (int i = 0; i < 3; ++i) {
+        entity->chooseAnimations(false);
+        entity->updateAnimation(true);
+      }
+      for (int pass = 0; pass < 2; ++pass) {
+        // A second draw of the same copy fits the same way.
+        clear();
+        entity->resetFrameIndices();
+        entity->drawEatenList(Point2D(cx, cy), 0.0, side, 1.0, false);
+        const Box box = drawnBox();
+        ASSERT_FALSE(box.empty()) << "nothing drawn";
+        EXPECT_GE(box.left, cx - side / 2 - 2);
+        EXPECT_LE(box.right, cx + side / 2 + 2);
+        EXPECT_GE(box.top, cy - side / 2 - 2);
+        EXPECT_LE(box.bottom, cy + side / 2 + 2);
+        EXPECT_GE(std::max(box.width(), box.height()), side / 2) << box.width() << " x " << box.height();
+      }
     }
 }
 
@@ -159,10 +157,21 @@ TEST_F(EatenListDrawTest, CatalogueKindsFillTheirBox) {
 TEST_F(EatenListDrawTest, ListAlphaFadesTheKind) {
   ElementEntity *entity = listed("paperclip_base");
   ASSERT_NE(entity, nullptr);
-  clear();
-  entity->resetFrameIndices();
-  entity->drawEatenList(Point2D(300, 240), 0.0, 120, 1.0, false, 0.0f);
-  EXPECT_TRUE(drawnBox().empty());
+  auto brightness = [&](float alpha) {
+    clear();
+    entity->resetFrameIndices();
+    entity->drawEatenList(Point2D(300, 240), 0.0, 120, 1.0, false, alpha);
+    std::vector<unsigned char> pixels((size_t)width * height * 4);
+    SDL_RenderReadPixels(window->getRenderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4);
+    long long sum = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
+    return sum;
+  };
+  const long long full = brightness(1.0f), half = brightness(0.5f);
+  EXPECT_GT(half, 0);
+  EXPECT_LT(half, full * 3 / 4);
+  EXPECT_EQ(brightness(0.0f), 0);
 }
 
 // The bursts of the victory count take sets 13 and 15 of the manager's
