@@ -145,6 +145,8 @@ private:
   unsigned m_rendererNumber = 0;
   bool m_softwareRenderer = false;
   int m_width = -1, m_height = -1;
+  // The size before the last switch to full screen; -1 until one.
+  int m_windowedWidth = -1, m_windowedHeight = -1;
   int m_transformDepth = 0;
   KAffine2D m_transformStack[TRANSFORM_STACK_SIZE];
 

@@ -35,6 +35,13 @@ MidLevelProgress::MidLevelProgress()
     : m_excludedLevels{"hh_nails1_2", "at_scallop1_2", "at_horses1_2", "co_turtle1_2"} {}
 
 void MidLevelProgress::load(const std::string &profileName, const std::string &) {
+  // What a load replaces goes first: read on top, a second load of one
+  // profile held every save twice and wrote them twice.
+  if (m_dirty)
+    logMessage("mid-level progress: an unsaved change is dropped by a new load");
+  m_records.clear();
+  m_dirty = false;
+  m_countdown = 0.0;
   // Without a profile nothing is read: saving those empty records would
   // wipe the active profile's file.
   m_saveBlocked = profileName.empty();

@@ -19,7 +19,8 @@ public:
   static void deleteInstance();
 
   // Reads the profile's mid-level file (nothing for an empty profile name)
-  // and marks the records loaded. The records read are appended: unload first.
+  // and marks the records loaded, in place of those held before (a pending
+  // change of those is dropped: unload first to keep it).
   // Records that did not come from the profile's file (it cannot be opened,
   // or there was no profile name) are never saved until the next load.
   void load(const std::string &profileName, const std::string &fileBase);

@@ -185,7 +185,21 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
 bool KWindowSDL::setFullScreen(bool flag) {
   if (!m_window)
     return false;
-  return SDL_SetWindowFullscreen(m_window, flag ? SDL_WINDOW_FULLSCREEN : 0) == 0;
+  const bool wasFullScreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+  // Window managers leave a window that comes back from full screen at the
+  // desktop's size: the size it had before is put back by hand.
+  if (flag && !wasFullScreen)
+    SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
+  if (SDL_SetWindowFullscreen(m_window, flag ? SDL_WINDOW_FULLSCREEN : 0) != 0)
+    return false;
+  if (!flag && wasFullScreen) {
+    // A window made full screen at creation comes back at its created size.
+    const int w = m_windowedWidth > 0 ? m_windowedWidth : m_width;
+    const int h = m_windowedHeight > 0 ? m_windowedHeight : m_height;
+    if (w > 0 && h > 0)
+      SDL_SetWindowSize(m_window, w, h);
+  }
+  return true;
 }
 
 void KWindowSDL::setTitle(const char *) { logMessage("%s", "!!!KWindowSDL::setTitle stub."); }

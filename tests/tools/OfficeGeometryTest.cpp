@@ -91,12 +91,14 @@ TEST(OfficeGeometryTest, NaturalSizesAreThePictures) {
     EXPECT_EQ(natHeight, height);
   }
   // The paperclip wears the paperclip ball's clip, which has no office
-  // picture of its own.
+  // picture of its own: its natural size is that picture's raw size.
   XmlElement clip;
   ASSERT_TRUE(makeOfficeGeometryEntry("paperclip_base", clip));
-  int natWidth = 0;
+  int natWidth = 0, natHeight = 0;
   clip.getInt("natwidth", natWidth);
-  EXPECT_EQ(natWidth, 96);
+  clip.getInt("natheight", natHeight);
+  EXPECT_EQ(natWidth, 1024);
+  EXPECT_EQ(natHeight, 480);
   XmlElement other;
   EXPECT_FALSE(makeOfficeGeometryEntry("clay_cow_base", other));
 }

@@ -18,8 +18,10 @@ const char *const kSuffixes[] = {"_base", "_pointy"};
 
 // The rival ball has no picture of its own: it is drawn from paperclips.
 const int kBallSize = 128;
-// The ball's paperclip picture at an office clip's size, its aspect kept.
-const int kPaperclipWidth = 96, kPaperclipHeight = 45;
+// The ball's paperclip picture at its raw size (PaperclipBallArt): a block
+// picture fills its kind's width only when the natural width is the
+// picture's own, and a smaller one drew the clip ten times too large.
+const int kPaperclipWidth = 1024, kPaperclipHeight = 480;
 
 struct Look {
   int width = 0, height = 0;

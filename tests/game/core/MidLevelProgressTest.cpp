@@ -133,6 +133,27 @@ TEST_F(MidLevelProgressTest, StoresRunAndReadsItBack) {
   EXPECT_TRUE(record->cheated);
 }
 
+// A second load of the same file replaces what the first read: the file
+// written after it holds each save once.
+TEST_F(MidLevelProgressTest, LoadingTwiceHoldsEachSaveOnce) {
+  game.start("pc_chain1", {"pc_chain1_1", "pc_chain1_2"}, 2, 1);
+  game.enter(1, 10, 100);
+  progress->storeFromGame(&game);
+  progress->unload();
+  progress->load("Anna", "");
+  progress->load("Anna", "");
+  ASSERT_TRUE(progress->has("pc_chain1", 2, 1));
+  ASSERT_TRUE(progress->save());
+  const std::string text = readFile(filePath);
+  size_t count = 0;
+  for (size_t at = text.find("<midlevel "); at != std::string::npos; at = text.find("<midlevel ", at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u) << text;
+  // Removing the one save leaves none behind.
+  progress->remove("pc_chain1", 2, 1);
+  EXPECT_FALSE(progress->has("pc_chain1", 2, 1));
+}
+
 TEST_F(MidLevelProgressTest, RecordsAreKeptPerDifficultyAndPlayers) {
   game.start("pc_chain1", {"a", "b", "c"}, 2, 1);
   game.enter(1, 10, 100);

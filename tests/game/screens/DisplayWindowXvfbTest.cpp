@@ -122,6 +122,10 @@ TEST_F(DisplayWindowXvfbTest, TheFullScreenBoxSwitchesTheWindowAndBack) {
   openDialog(optionsScreen->getDisplayButton(), display);
   settleAndShoot("display");
   EXPECT_FALSE(display->getFullScreenBox()->isToggledOn());
+  int windowedW = 0, windowedH = 0;
+  SDL_GetWindowSize(window->getSDLWindow(), &windowedW, &windowedH);
+  EXPECT_EQ(windowedW, 1280);
+  EXPECT_EQ(windowedH, 720);
   click(display->getFullScreenBox());
   ASSERT_EQ(display->switches.size(), 1u);
   settleAndShoot("display_fullscreen");
@@ -133,6 +137,10 @@ TEST_F(DisplayWindowXvfbTest, TheFullScreenBoxSwitchesTheWindowAndBack) {
   ASSERT_EQ(display->switches.size(), 2u);
   settleAndShoot("display_windowed");
   EXPECT_FALSE(isFullScreen()) << "and back";
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window->getSDLWindow(), &w, &h);
+  EXPECT_EQ(w, windowedW) << "at the size it had before";
+  EXPECT_EQ(h, windowedH);
   EXPECT_TRUE(g_options->getWindowed());
   EXPECT_FALSE(display->isRestartNeeded());
   click(display->getFrame()->getBackButton());

@@ -434,3 +434,46 @@ TEST_F(VictoryWindowTest, EachKindBurstsFromItsCountAsItIsCountedIn) {
 }
 
 } // namespace
+
+namespace {
+
+// The bursts of either art style put their picture on the screen where the
+// count stands.
+TEST_F(VictoryWindowTest, BurstsOfBothStylesDrawAtTheCount) {
+  for (bool cell : {false, true}) {
+    SCOPED_TRACE(cell ? "cell style" : "clay style");
+    ParticleEngine *engine = manager->getParticleEngine();
+    ASSERT_NE(engine, nullptr);
+    engine->releaseAll();
+    victory->setCellStyle(cell);
+    win(20000, 1000000, {2, 3});
+    victory->setCellStyle(cell);
+    entered();
+    for (int n = 0; n < 1000 && engine->getActiveCount() == 0; ++n)
+      frames(1);
+    const std::vector<const Particle *> particles = engine->getActiveParticles();
+    ASSERT_FALSE(particles.empty());
+    const Point2D at = particles.front()->position;
+    SDL_Renderer *renderer = window->getRenderer();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    engine->draw(nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<unsigned char> pixels((size_t)w * h * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4), 0);
+    int lit = 0;
+    const int reach = (int)victory->canvasToScreenLengthF(30.0f) + 2;
+    for (int y = std::max(0, (int)at.y - reach); y < std::min(h, (int)at.y + reach); ++y)
+      for (int x = std::max(0, (int)at.x - reach); x < std::min(w, (int)at.x + reach); ++x) {
+        const unsigned char *p = &pixels[((size_t)y * w + x) * 4];
+        if (p[0] > 8 || p[1] > 8 || p[2] > 8)
+          ++lit;
+      }
+    EXPECT_GT(lit, 0) << "at " << at.x << ", " << at.y;
+    engine->releaseAll();
+  }
+}
+
+} // namespace

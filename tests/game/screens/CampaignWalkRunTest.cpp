@@ -1,0 +1,238 @@
+// The whole program on the demo tree, walked the way a player goes: the
+// main menu, the hub, the level select, the play prompt, the loading
+// window, the start comic, the first paperclip level won, the victory
+// count and back to the level select, with the result and the stars read
+// back from the files the run left.
+
+#include "StartupRunSupport.h"
+
+#include "OfficeDemoLevel.h"
+#include "Paperclip3Demo.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/LevelResult.h"
+#include "core/Options.h"
+#include "core/Profiles.h"
+#include "entity/ElementEntity.h"
+#include "entity/looks/ParticleEngine.h"
+#include "play/GameWindow.h"
+#include "screens/Cheats.h"
+#include "screens/Comic.h"
+#include "screens/ComicWindow.h"
+#include "screens/HubButton.h"
+#include "screens/HubSelect.h"
+#include "screens/LevelButton.h"
+#include "screens/LevelLoadingWindow.h"
+#include "screens/LevelSelect.h"
+#include "screens/MainMenu.h"
+#include "screens/PlayLevelWindow.h"
+#include "screens/TipWindow.h"
+#include "screens/VictoryWindow.h"
+#include "widgets/TextButton.h"
+
+namespace {
+
+// The start-up's tree with the first paperclip level, written once a build.
+const std::string &walkTree() {
+  static std::string base;
+  if (base.empty()) {
+    char pattern[] = "/tmp/campaignwalk_XXXXXX";
+    if (!mkdtemp(pattern))
+      return base;
+    static std::string dir = pattern;
+    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
+    const bool ok = sharedtree::copyTree("campaignwalk", dir + "/game/", [](const std::string &into) {
+      AssetTreeWriter tree(into);
+      std::vector<std::string> errors;
+      return tree.writeAll() && OfficeDemo::writeLevels(into, errors) && Paperclip3Demo::writeLevels(into, errors);
+    });
+    if (!ok)
+      ADD_FAILURE() << "the tree was not written";
+    base = dir + "/game/";
+  }
+  return base;
+}
+
+template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
+
+// Shown, fully faded in and taking the input.
+bool settled(PGUI::Window *w) { return w && w->isVisible() && !w->getTransition() && w->isAlwaysActive(); }
+
+class CampaignWalkRunTest : public startuprun::StartupRunFixture {
+protected:
+  int runOnWalkTree() {
+    services.frames = 0;
+    KMiscTools::initialize();
+    KMiscTools::setBasePath(walkTree().c_str());
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
+    char name[] = "munchora5";
+    char *arguments[] = {name, nullptr};
+    return programMain(1, arguments);
+  }
+};
+
+TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
+  enum Phase { LOGOS, MENU, HUB, SELECT, PROMPT, LOADING, COMIC, PLAY, VICTORY, BACK, DONE } phase = LOGOS;
+  bool loadingShown = false, burstSetMissing = false, sawCount = false, tipClosed = false;
+  int comicPanels = -1, total = -1, starTotal = -1, difficulty = -1, countPresses = 0, buttonStars = -1, levelStars = -1, lastFrame = -1;
+  services.quitAfter = 5000;
+  services.onFrame = [&](int frame) {
+    Manager *manager = Manager::getInstance();
+    MainMenu *menu = screen<MainMenu>("mainmenu");
+    HubSelect *hub = screen<HubSelect>("hubselect");
+    LevelSelect *select = screen<LevelSelect>("levelselect");
+    PlayLevelWindow *prompt = screen<PlayLevelWindow>("playlevelwindow");
+    LevelLoadingWindow *loading = screen<LevelLoadingWindow>("levelloadingwindow");
+    ComicWindow *comic = screen<ComicWindow>("comicwindow");
+    GameWindow *game = screen<GameWindow>("gamewindow");
+    VictoryWindow *victory = screen<VictoryWindow>("victorywindow");
+    if (!menu || !hub || !select || !prompt || !loading || !comic || !game || !victory)
+      return;
+    if (loading->isVisible())
+      loadingShown = true;
+    switch (phase) {
+    case LOGOS:
+      if (frame < 3)
+        return;
+      // Past the logos, as their end leaves the menu.
+      manager->getLogoScreens()->setVisible(false);
+      manager->getLogoScreens()->setAlwaysActive(false);
+      menu->setVisible(true);
+      menu->setAlwaysActive(true);
+      phase = MENU;
+      return;
+    case MENU:
+      if (!settled(menu))
+        return;
+      menu->onButtonClicked(menu->getSinglePlayerButton());
+      phase = HUB;
+      return;
+    case HUB:
+      if (!settled(hub))
+        return;
+      hub->onButtonClicked(hub->getButton(0));
+      phase = SELECT;
+      return;
+    case SELECT:
+      if (!settled(select))
+        return;
+      for (LevelButton *button : select->getButtons())
+        if (button->getLevelName() == Paperclip3Demo::kMultiLevelName) {
+          select->onButtonClicked(button);
+          phase = PROMPT;
+        }
+      EXPECT_EQ(phase, PROMPT) << "no button for the first level";
+      if (phase != PROMPT)
+        phase = DONE;
+      return;
+    case PROMPT:
+      if (!settled(prompt))
+        return;
+      EXPECT_EQ(prompt->getLevelName(), Paperclip3Demo::kMultiLevelName);
+      prompt->onButtonClicked(prompt->getPlayButton());
+      phase = LOADING;
+      return;
+    case LOADING:
+      // The first start after launch goes through the loading window, which
+      // hands over to the start comic.
+      if (!settled(comic) || !comic->getComic() || loading->isVisible())
+        return;
+      comicPanels = comic->getComic()->getLoadedPanelCount();
+      comic->onButtonClicked(comic->getNextButton());
+      phase = COMIC;
+      return;
+    case COMIC:
+      // Next shows the remaining panels, then leaves for play.
+      if (comic->isVisible()) {
+        if (!comic->getTransition() && frame % 10 == 0)
+          comic->onButtonClicked(comic->getNextButton());
+        return;
+      }
+      phase = PLAY;
+      return;
+    case PLAY: {
+      TipWindow *tip = game->getTipWindow();
+      // The level's tip stops play until it is closed.
+      if (game->isTipShown()) {
+        if (tip && tip->isVisible() && !tip->getTransition() && !tipClosed) {
+          tip->onButtonClicked(tip->getContinueButton());
+          tipClosed = true;
+        }
+        return;
+      }
+      // A little growth reaches the room's trigger area.
+      if (boost::shared_ptr<ElementEntity> player = game->getPlayer(0))
+        if (!game->isPaused() && player->getArea() < OfficeDemo::kSideTriggerArea + 10)
+          player->setArea(OfficeDemo::kSideTriggerArea + 10);
+      if (victory->isVisible())
+        phase = VICTORY;
+      return;
+    }
+    case VICTORY:
+      // The bursts of the count draw from these sets of the manager's engine.
+      if (ParticleEngine *engine = manager->getParticleEngine())
+        for (int set : {13, 15})
+          if (!engine->getImageSet(set) || engine->getImageSet(set)->getCount() == 0)
+            burstSetMissing = true;
+      if (victory->getState() == VictoryWindow::STATE_EAT)
+        sawCount = true;
+      if (victory->getState() == VictoryWindow::STATE_DONE && !victory->isStarFillRunning()) {
+        difficulty = game->getDifficulty();
+        total = victory->getTotalScore();
+        starTotal = victory->getNewStarTotal();
+        levelStars = victory->getNewStars();
+        victory->onButtonClicked(victory->getContinueButton());
+        phase = BACK;
+      } else if (sawCount && frame % 20 == 0 && countPresses < 20) {
+        // Presses hurry the count along.
+        victory->onButtonClicked(victory->getContinueButton());
+        ++countPresses;
+      }
+      return;
+    case BACK:
+      if (victory->hasLeft() && settled(select)) {
+        // The level select shows the stars just won on the level's button.
+        for (LevelButton *button : select->getButtons())
+          if (button->getLevelName() == Paperclip3Demo::kMultiLevelName)
+            buttonStars = button->getStars();
+        lastFrame = frame;
+        phase = DONE;
+        startuprun::HookedServices::quit();
+      }
+      return;
+    case DONE:
+      return;
+    }
+  };
+  ASSERT_EQ(runOnWalkTree(), 0);
+  ASSERT_EQ(phase, DONE) << "stopped in phase " << phase;
+  EXPECT_TRUE(loadingShown) << "the first start goes through the loading window";
+  EXPECT_EQ(comicPanels, Paperclip3Demo::kComicPanels);
+  EXPECT_TRUE(tipClosed) << "the level's tip showed as play began";
+  EXPECT_TRUE(sawCount);
+  EXPECT_FALSE(burstSetMissing);
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(buttonStars, levelStars);
+  std::printf("the walk took %d frames\n", lastFrame);
+
+  // What the run left on disk, through the game's own readers.
+  KMiscTools::setBasePath(walkTree().c_str());
+  Paths::deleteInstance();
+  const std::string profile = Profiles::getInstance()->getActiveName();
+  ASSERT_FALSE(profile.empty());
+  LevelProgress *progress = LevelProgress::getInstance();
+  progress->load(profile, "");
+  const LevelResult *result = progress->findLevelResult(difficulty, Paperclip3Demo::kMultiLevelName, 1);
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->isCompleted());
+  EXPECT_EQ(result->getScore(), total);
+  EXPECT_EQ(progress->getStarTotal(difficulty, 1), starTotal);
+  LevelProgress::deleteInstance();
+  LevelDefinitions::deleteInstance();
+  Profiles::deleteInstance();
+  Options::deleteInstance();
+  Cheats::deleteInstance();
+}
+
+} // namespace
