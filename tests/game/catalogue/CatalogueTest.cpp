@@ -121,9 +121,9 @@ TEST_F(CatalogueTest, KindsFollowTheBuildersAndCarryTheirWorlds) {
     if (worldRuns.empty() || worldRuns.back() != world)
       worldRuns.push_back(world);
   }
-  // The base builders in their order, then the bases the medieval and farm
-  // variant builders add.
-  EXPECT_EQ(worldRuns, (std::vector<int>{0, 5, 6, 4, 2, 3, 1, 4, 3}));
+  // The base builders in their order, then the bases the farm variant
+  // builder adds.
+  EXPECT_EQ(worldRuns, (std::vector<int>{0, 5, 6, 4, 2, 3, 1, 3}));
 }
 
 // Every definition is a player, a projectile, a kind or counted as one.
