@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/catalogue/MedievalCatalogueFixture.h"
+#include "entity/control/ControllerAttack.h"
+
+namespace {
+
+TEST_F(MedievalCatalogueTest, SmallAnimalRowsAreGolden) {
+  const char *const golden[] = {
+      "bedbug_chick1_1 | bedbug_base | bedbug_base | 4 | dynamic | L0: breadcrumb_base/all/0 | L1: | Evade 4/16/400[+player/larger] Avoid 4/16/0.4[-breadcrumb_base/all,+*/all]",
+      "hedgehog_knight1_1 | hedgehog_base | hedgehog_base | 4 | dynamic | L0: jousting_knight_lance_base/all/5 me_bush_base/all/0 | L1: | Evade 3/13/400[+player/larger] Avoid 3/12/0.4[-pc_bush_base/all,+*/all]",
+      "quail_chick_chick1_1 | quail_chick_base | quail_chick_base | 4 | dynamic | L0: bedbug_base/all/3 breadcrumb_base/all/3 wheat_grain_base/all/3 player/all/2 wheat_head_base/all/2 | L1: player/smaller/4h | Evade 2.5/10/400[+player/larger] Avoid 2.5/10/0.4[+wheat_head_base/all] Attack 2.5/10/1400[+player/smaller]",
+      "quail_chick_dragon1_2 | quail_chick_base | quail_chick_base | 4 | dynamic | L0: player/all/2 mushroom_base/all/2 wheat_head_base/all/2 quail_egg_broken_1_base/all/2 quail_egg_base/all/2 */all/0 | L1: player/smaller/4h | Evade 2/8/400[+player/larger] Avoid 2/8/0.4[+mushroom_base/all,+wheat_head_base/all,+quail_egg_broken_1_base/all,+quail_egg_base/all]",
+      "quail_chick_dragon1_3 | quail_chick_base | quail_chick_base | 4 | dynamic | L0: player/all/2 copper_coin_base/all/0 silver_coin_base/all/0 bean_base/all/0 | L1: player/smaller/4h | Evade 4/16/400[+player/larger] Avoid 4/16/0.4[-player/smaller,-copper_coin_base/all,-silver_coin_base/all,-bean_base/all,+*/all]",
+      "badger_swordinstone1_1 | badger_base | badger_base | 4 | dynamic | L0: | L1: squirrel_base/all/3 player/smaller/4h | Evade 2/8/300[+player/larger] Avoid 2/8/0.3[-squirrel_base/all,-player/all,+*/all]",
+      "squirrel_market1_0 | squirrel_base | squirrel_base | 4 | dynamic | L0: player/all/2 squirrel_base/all/2 female_peasant_base/all/2 male_peasant_base/all/2 hay_bale_base/all/2 barrel_base/all/2 table_rectangular_base/all/2 */all/0 | L1: | Evade 3/12/300[+player/larger] Avoid 3/12/0.3[+hay_bale_base/all,+barrel_base/all,+table_rectangular_base/all]",
+      "princess_dancing2_1 | princess_base | princess_base | 4 | dynamic | L0: | L1: | GoTo 3/12/400[] Evade 3/12/400[+player/larger] Avoid 3/12/0.4[+*/all]",
+  };
+  for (const char *line : golden) {
+    const std::string name = std::string(line).substr(0, std::string(line).find(' '));
+    EXPECT_EQ(row(name), line);
+  }
+}
+
+TEST_F(MedievalCatalogueTest, SmallAnimalsBiteFleeAndSteerAsTheirLevelsNeed) {
+  // Only one row leaves the damage unset, and its base sets none either.
+  EXPECT_FALSE(def("bedbug_chick1_1")->doesDamage());
+  EXPECT_FALSE(def("bedbug_base")->doesDamage());
+  EXPECT_TRUE(def("bedbug_dragon1_1")->doesDamage());
+  EXPECT_DOUBLE_EQ(def("quail_chick_chick1_1")->getDamage(), 0.5);
+  EXPECT_DOUBLE_EQ(def("quail_chick_chick1_1")->getEatRatio(), 200.0);
+  EXPECT_DOUBLE_EQ(def("flea_dragon1_1")->getFeedFactor(), 2.3);
+  EXPECT_DOUBLE_EQ(def("jester_dragon1_6")->getEatRatio(), 1.8);
+  EXPECT_FALSE(def("princess_dancing2_1")->getGoThroughEdge());
+  EXPECT_TRUE(def("princess_dancing1_1")->getGoThroughEdge());
+  EXPECT_DOUBLE_EQ(def("hedgehog_market1_0")->getMaxTurnRate(), 300.0);
+  EXPECT_DOUBLE_EQ(def("lice_dragon1_1")->getTurnAcceleration(), 1600.0);
+  // The dancing princesses start sent about by their script; the others'
+  // avoiders sleep while a first controller drives.
+  for (const char *name : {"princess_dancing1_1", "princess_dancing2_1"}) {
+    boost::shared_ptr<ElementEntity> e = def(name);
+    ASSERT_EQ(e->getNumControllers(), 3) << name;
+    EXPECT_TRUE(e->getController(0)->getFirst());
+    EXPECT_DOUBLE_EQ(e->getController(0)->getFirstPriority(), 1.0);
+    EXPECT_FALSE(e->getController(1)->getFirst());
+    EXPECT_DOUBLE_EQ(e->getController(1)->getFirstPriority(), 0.7) << "the class default";
+    EXPECT_DOUBLE_EQ(e->getController(2)->getFirstPriority(), 0.8);
+  }
+  EXPECT_DOUBLE_EQ(def("princess_dragon1_5")->getController(1)->getFirstPriority(), 0.0);
+  EXPECT_DOUBLE_EQ(def("princess_dragon1_5")->getController(1)->getBasePriority(), 0.8);
+}
+
+TEST_F(MedievalCatalogueTest, SmallAnimalVariantsCountAsTheirBases) {
+  const char *const names[] = {"lice_dragon1_1", "flea_dragon1_1", "bedbug_dragon1_1",
+                               "quail_chick_dragon1_2", "squirrel_ranged1_1", "badger_badgermush1_2",
+                               "hedgehog_market1_0", "jester_dragon1_5", "princess_dragon1_6"};
+  for (const char *name : names) {
+    boost::shared_ptr<ElementEntity> e = def(name);
+    const std::string base = e->getTypeName();
+    EXPECT_EQ(kindName(*e), base) << name;
+    EXPECT_EQ(e->getWorldIndex(), 4) << name;
+    EXPECT_EQ(e->getBehaviourClass(), 2) << name;
+    EXPECT_EQ(e->getDisplayName(), def(base)->getDisplayName()) << name;
+  }
+}
+
+} // namespace
