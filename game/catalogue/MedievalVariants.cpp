@@ -6,4 +6,5 @@
 void ElementEntityDefs::buildMedievalVariants(ElementEntityDefs &registry) {
   EatenEntityDefs::getInstance()->setCurrentWorld(4);
   medieval::buildSmallAnimalVariants(registry);
+  medieval::buildPeopleVariants(registry);
 }

@@ -67,3 +67,67 @@ TEST_F(MedievalCatalogueTest, SmallAnimalVariantsCountAsTheirBases) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MedievalCatalogueTest, PeopleRowsAreGolden) {
+  const char *const golden[] = {
+      "female_peasant_dragon1_4 | female_peasant_base | female_peasant_base | 4 | dynamic | L0: crossbow_bolt_proj_base/all/5 | L1: | Evade 1.5/6/400[+player/larger] Avoid 1.5/6/0.4[-squirrel_base/all,-bread_base/all,-player/all,+*/all]",
+      "female_peasant_market1_0stat | female_peasant_base | female_peasant_base | 4 | dynamic | L0: | L1: | Evade 2.5/10/400[+player/larger] Avoid 2.5/10/0.4[-player/all,+*/all] Continue 2.5/10/1[] type11 2.5/10/1[]",
+      "female_peasant_market1_0 | female_peasant_base | female_peasant_base | 4 | dynamic | L0: | L1: | Evade 2.5/10/400[+player/larger] Avoid 2.5/10/0.4[-player/all,+*/all] Continue 2.5/10/1[]",
+      "male_peasant_farmer1_1stat | male_peasant_base | male_peasant_base | 4 | static | L0: | L1: |",
+      "male_peasant_farmer1_2 | male_peasant_base | male_peasant_base | 4 | dynamic | L0: player/smaller/4h | L1: | Evade 2/8/350[+player/larger] Avoid 2/8/0.4[+male_peasant_base/all] Attack 2/8/700[+player/smaller]",
+      "knight_swordinstone1_1 | knight_base | knight_base | 4 | dynamic | L0: player/smaller/4h | L1: | GoTo 2/8/400[] Evade 3/12/300[+player/all] Avoid 3/12/0.3[+*/all]",
+      "knight_sword_knight1_1 | knight_sword_base | knight_sword_base | 4 | dynamic | L0: jousting_knight_lance_base/all/5 crossbow_bolt_proj_base/all/5 | L1: player/smaller/4h */all/0 | Evade 1.5/6/300[+player/larger] Avoid 1.5/6/0.4[-player/all,+*/all] Attack 1.5/6/600[+player/smaller]",
+      "knight_sword_castle1_1 | knight_sword_base | knight_sword_base | 4 | dynamic | L0: player/smaller/4h | L1: | Evade 1/4/300[+player/larger] Attack 1/4/800[+player/all] Avoid 1/4/0.4[-player/all,+*/all]",
+      "jousting_knight_lance_knight1_1 | jousting_knight_lance_base | jousting_knight_lance_base | 4 | dynamic | L0: crossbow_bolt_proj_base/all/5 | L1: crossbow_bolt_proj_base/all/0 player/smaller/4h | Attack 1/4/600[+player/smaller] Evade 1/4/300[+player/larger] Avoid 1/4/0.4[-knight_sword_base/all,-crossbow_man_base/all,-player/all,+*/all]",
+      "jousting_knight_lance_jousting1_1 | jousting_knight_lance_base | jousting_knight_lance_base | 4 | dynamic | L0: | L1: male_peasant_base/all/3 female_peasant_base/all/3 jousting_knight_lance_base/all/3 player/smaller/4h |",
+  };
+  for (const char *line : golden) {
+    const std::string name = std::string(line).substr(0, std::string(line).find(' '));
+    EXPECT_EQ(row(name), line);
+  }
+}
+
+// A "stat" figure starts held in place; its avoider sleeps until freed.
+TEST_F(MedievalCatalogueTest, StatPeopleStartHeldByTheStationaryController) {
+  for (const char *name : {"female_peasant_dragon1_6stat", "female_peasant_market1_0stat",
+                           "female_peasant_jousting1_1stat", "male_peasant_dragon1_6stat",
+                           "male_peasant_market1_0stat", "male_peasant_jousting1_1stat"}) {
+    SCOPED_TRACE(name);
+    boost::shared_ptr<ElementEntity> e = def(name);
+    ASSERT_EQ(e->getNumControllers(), 4);
+    EXPECT_EQ(e->getController(3)->getType(), EntityController::TYPE_STATIONARY);
+    EXPECT_TRUE(e->getController(3)->getFirst());
+    EXPECT_EQ(e->getDrivingController().get(), e->getController(3));
+    EXPECT_DOUBLE_EQ(e->getController(1)->getFirstPriority(), 0.0);
+    EXPECT_DOUBLE_EQ(e->getController(0)->getFirstAffectDist(), 200.0) << "the class default";
+  }
+  EXPECT_DOUBLE_EQ(def("female_peasant_jousting1_1stat")->getController(2)->getSpeed(), 3.0);
+  EXPECT_DOUBLE_EQ(def("female_peasant_market1_0")->getController(2)->getBasePriority(), 0.6);
+  EXPECT_FALSE(def("female_peasant_market1_0")->getDrivingController());
+}
+
+TEST_F(MedievalCatalogueTest, PeopleKeepWhatTheirRowsLeaveAlone) {
+  EXPECT_FALSE(def("female_peasant_dragon1_4")->doesDamage());
+  EXPECT_TRUE(def("female_peasant_dragon1_5")->doesDamage());
+  boost::shared_ptr<ElementEntity> farmer = def("male_peasant_farmer1_1stat");
+  EXPECT_TRUE(farmer->isStatic());
+  EXPECT_EQ(farmer->getNumControllers(), 0);
+  EXPECT_DOUBLE_EQ(farmer->getMaxTurnRate(), 300.0);
+  EXPECT_DOUBLE_EQ(farmer->getTurnAcceleration(), 6000.0);
+  EXPECT_DOUBLE_EQ(def("knight_sword_castle1_1")->getMaxTurnRate(), 300.0);
+  EXPECT_DOUBLE_EQ(def("knight_dragon1_5")->getMaxTurnRate(), 400.0);
+  EXPECT_DOUBLE_EQ(def("jousting_knight_dragon1_6")->getTurnAcceleration(), 1600.0);
+  EXPECT_DOUBLE_EQ(def("male_peasant_dragon1_6")->getEatRatio(), 8.0);
+  EXPECT_DOUBLE_EQ(def("male_peasant_dragon1_5")->getEatRatio(), 1.8);
+  EXPECT_DOUBLE_EQ(def("jousting_knight_dragon1_7")->getFeedFactor(), 4.0);
+  EXPECT_TRUE(def("knight_sword_knight1_1")->getInstantMeals());
+  EXPECT_FALSE(def("knight_sword_base")->getInstantMeals()) << "the copy's own block";
+  EXPECT_FALSE(def("knight_swordinstone1_1")->getGoThroughEdge());
+  EXPECT_TRUE(def("knight_dragon1_6")->getGoThroughEdge());
+  EXPECT_EQ(def("knight_dancing1_1")->getDrivingController().get(),
+            def("knight_dancing1_1")->getController(0));
+}
+
+} // namespace
