@@ -7,4 +7,5 @@ void ElementEntityDefs::buildMedievalVariants(ElementEntityDefs &registry) {
   EatenEntityDefs::getInstance()->setCurrentWorld(4);
   medieval::buildSmallAnimalVariants(registry);
   medieval::buildPeopleVariants(registry);
+  medieval::buildBeastVariants(registry);
 }

@@ -131,3 +131,78 @@ TEST_F(MedievalCatalogueTest, PeopleKeepWhatTheirRowsLeaveAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MedievalCatalogueTest, BeastRowsAreGolden) {
+  const char *const golden[] = {
+      "unicorn_ranged1_1 | unicorn_base | unicorn_base | 4 | dynamic | L0: fireball_proj_base/all/5 rainbowball_proj_base/all/5 player/smaller/4h | L1: | Attack 1.2/4.8/600[+player/all] Evade 1.2/4.8/300[+player/larger]",
+      "unicorn_ranged1_2 | unicorn_base | unicorn_base | 4 | dynamic | L0: fireball_proj_base/all/5 rainbowball_proj_base/all/5 player/smaller/4 | L1: | Attack 4/16/600[+player/all] Evade 4/16/350[+player/larger] Avoid 4/16/0.4[+me_pinetree_base/all,+me_tree_base/all,+peasant_house_base/all,+unicorn_base/all]",
+      "sheep_sheep2_1 | me_sheep_base | me_sheep_base | 4 | dynamic | L0: | L1: | GoTo 3/12/400[] Evade 4/16/700[+player/larger] Avoid 3/12/0.5[+*/all]",
+      "sheep_mutton1_1 | me_sheep_base | me_sheep_base | 4 | dynamic | L0: | L1: | Evade 3/12/400[+dragon_npc_base/all,+player/larger] Avoid 3/12/0.4[+me_sheep_base/all]",
+      "crossbow_man_knight1_1 | crossbow_man_base | crossbow_man_base | 4 | dynamic | L0: jousting_knight_lance_base/all/5 crossbow_bolt_proj_base/all/5 | L1: | Evade 2/8/400[+player/larger] Attack 2/8/800[+player/smaller] Avoid 2/8/0.4[-player/all,+*/all]",
+      "crossbow_man_ranged1_1 | crossbow_man_base | crossbow_man_base | 4 | dynamic | L0: fireball_proj_base/all/5 rainbowball_proj_base/all/5 crossbow_bolt_proj_base/all/5 player/smaller/4h | L1: | Evade 2/8/300[+player/larger] Attack 2/8/800[+player/all] Avoid 2/8/0.4[-player/all,+*/all]",
+      "dragon_npc_static | dragon_npc_base | dragon_npc_base | 4 | static | L0: | L1: player/smaller/4h |",
+      "dragon_npc_dragon1_9 | dragon_npc_base | dragon_npc_base | 4 | dynamic | L0: tree_group_base/all/3 castle_keep_base/all/3 me_tree_base/all/3 me_pinetree_base/all/3 medieval_wall_long_base/all/3 peasant_house_base/all/3 peasant_house_group_base/all/3 | L1: player/smaller/4h | Attack 2/8/1800[+player/all] Evade 2/8/400[+player/larger] Avoid 2/8/0.4[+castle_keep_base/all,+tree_group_base/all]",
+      "dragon_npc_hoard1_1 | dragon_npc_base | dragon_npc_base | 4 | dynamic | L0: me_tree_base/all/3 me_pinetree_base/all/3 peasant_house_base/all/3 | L1: player/smaller/4h | Attack 2/8/4000[+player/all] Evade 2/8/400[+player/larger] Avoid 2/8/0.4[+pile_of_gold_base/all,+dragon_npc_base/all,-*/all]",
+      "dragon_npc_mutton1_1 | dragon_npc_base | dragon_npc_base | 4 | dynamic | L0: | L1: me_sheep_base/all/3 player/smaller/4h | Attack 1.5/6/1800[+me_sheep_base/all] Evade 1.5/6/400[+player/larger] Avoid 1.5/6/0.4[]",
+  };
+  for (const char *line : golden) {
+    const std::string name = std::string(line).substr(0, std::string(line).find(' '));
+    EXPECT_EQ(row(name), line);
+  }
+}
+
+ControllerAttack *shooterOf(const boost::shared_ptr<ElementEntity> &e) {
+  for (int i = 0; i < e->getNumControllers(); ++i)
+    if (e->getController(i)->getType() == EntityController::TYPE_ATTACK)
+      return static_cast<ControllerAttack *>(e->getController(i));
+  return nullptr;
+}
+
+TEST_F(MedievalCatalogueTest, ShootersAimTheirLevelsShots) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"unicorn_ranged1_1", "rainbowball_proj_ranged1_1"},
+      {"unicorn_ranged1_2", "rainbowball_proj_ranged1_2"},
+      {"crossbow_man_dragon1_5", "crossbow_bolt_proj_dragon1_5"},
+      {"crossbow_man_knight1_1", "crossbow_bolt_proj_knight1_1"},
+      {"crossbow_man_castle1_1", "crossbow_bolt_proj_castle1_1"},
+      {"crossbow_man_ranged1_1", "crossbow_bolt_proj_ranged1_1"},
+      {"dragon_npc_dragon1_9", "fireball_proj_dragon1_9"},
+      {"dragon_npc_hoard1_1", "fireball_proj_hoard1_1"},
+      {"dragon_npc_ranged1_2", "fireball_proj_ranged1_2"},
+      {"dragon_npc_ranged1_3", "fireball_proj_ranged1_3"},
+      // Chasers only: their settings are stored, but they never fire.
+      {"dragon_npc_badgermush1_2", ""},
+      {"dragon_npc_mutton1_1", ""},
+  };
+  for (const auto &c : cases) {
+    ControllerAttack *gun = shooterOf(def(c.first));
+    ASSERT_NE(gun, nullptr) << c.first;
+    EXPECT_EQ(gun->getProjectileName(), c.second) << c.first;
+  }
+  EXPECT_EQ(shooterOf(def("crossbow_man_ranged1_2")), nullptr);
+  EXPECT_EQ(shooterOf(def("unicorn_ranged1_3")), nullptr);
+}
+
+TEST_F(MedievalCatalogueTest, TheHoardDragonsControllersAllReportNothing) {
+  boost::shared_ptr<ElementEntity> dragon = def("dragon_npc_hoard1_1");
+  ASSERT_EQ(dragon->getNumControllers(), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_DOUBLE_EQ(dragon->getController(i)->getBasePriority(), 0.0) << i;
+  EXPECT_FALSE(dragon->getDrivingController());
+  // Herded sheep: the go-to comes first but does not drive from the start.
+  boost::shared_ptr<ElementEntity> sheep = def("blacksheep_sheep2_1");
+  EXPECT_FALSE(sheep->getController(0)->getFirst());
+  EXPECT_DOUBLE_EQ(sheep->getController(2)->getMinUpdatePeriod(), 0.1);
+  EXPECT_DOUBLE_EQ(sheep->getController(2)->getMaxUpdatePeriod(), 0.2);
+  EXPECT_FLOAT_EQ(sheep->getFriction(), 0.0f);
+  EXPECT_EQ(def("unicorn_market1_1stat")->getDrivingController().get(),
+            def("unicorn_market1_1stat")->getController(3));
+  EXPECT_DOUBLE_EQ(def("dragon_npc_dragon1_9")->getDamage(), 0.5);
+  EXPECT_DOUBLE_EQ(def("dragon_npc_dragon1_9")->getEatRatio(), 40.0);
+  EXPECT_DOUBLE_EQ(def("dragon_npc_ranged1_3")->getMaxTurnRate(), 500.0);
+  EXPECT_DOUBLE_EQ(def("crossbow_man_castle1_1")->getMaxTurnRate(), 200.0);
+}
+
+} // namespace
