@@ -8,4 +8,5 @@ void ElementEntityDefs::buildMedievalVariants(ElementEntityDefs &registry) {
   medieval::buildSmallAnimalVariants(registry);
   medieval::buildPeopleVariants(registry);
   medieval::buildBeastVariants(registry);
+  medieval::buildObjectVariants(registry);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/catalogue/MedievalCatalogueFixture.h"
+#include "entity/ElementEntityRefVars.h"
 #include "entity/control/ControllerAttack.h"
 
 namespace {
@@ -203,6 +204,76 @@ TEST_F(MedievalCatalogueTest, TheHoardDragonsControllersAllReportNothing) {
   EXPECT_DOUBLE_EQ(def("dragon_npc_dragon1_9")->getEatRatio(), 40.0);
   EXPECT_DOUBLE_EQ(def("dragon_npc_ranged1_3")->getMaxTurnRate(), 500.0);
   EXPECT_DOUBLE_EQ(def("crossbow_man_castle1_1")->getMaxTurnRate(), 200.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MedievalCatalogueTest, ObjectRowsAreGolden) {
+  const char *const golden[] = {
+      "sword_swordmaze1_1 | sword_base | sword_base | 4 | static | L0: | L1: player/smaller/4h |",
+      "sword_swordinstone1_1 | sword_base | sword_base | 4 | static | L0: */all/0 | L1: |",
+      "peasant_house_hoard1_1 | peasant_house_base | peasant_house_base | 4 | static | L0: fireball_proj_base/all/5 | L1: |",
+      "pinetree_hoard1_1 | me_pinetree_base | me_pinetree_base | 4 | static | L0: fireball_proj_base/all/5 | L1: |",
+      "pc_tree_dragon1_7 | me_tree_base | me_tree_base | 4 | static | L0: fireball_proj_base/all/5 | L1: |",
+      "medieval_wall_2_dragonrace1_1 | medieval_wall_2_base | medieval_wall_2_base | 4 | static | L0: | L1: |",
+      "table_rectangular_no_collide | table_rectangular_base | - | 4 | static | L0: */all/0 | L1: |",
+      "bread_ontable | bread_base | bread_base | 4 | static | L0: player/smaller/0h | L1: |",
+      "leg_of_mutton_mutton1_1 | leg_of_mutton_base | leg_of_mutton_base | 4 | dynamic | L0: | L1: |",
+      "crossbow_bolt_proj_dragon1_5 | crossbow_bolt_proj_base | - | 4 | dynamic | L0: table_rectangular_shadblend_base/all/5 table_rectangular_base/all/5 male_peasant_base/all/5 crossbow_man_base/all/5 knight_base/all/5 female_peasant_base/all/5 jester_base/all/5 princess_base/all/5 player/all/6h */all/0 | L1: |",
+      "crossbow_bolt_proj_ranged1_1 | crossbow_bolt_proj_base | - | 4 | dynamic | L0: player/all/6h */all/5 | L1: |",
+      "fireball_proj_dragon1_9 | fireball_proj_base | - | 4 | dynamic | L0: me_tree_base/all/5 me_pinetree_base/all/5 castle_keep_base/all/5 tree_group_base/all/5 medieval_wall_long_base/all/5 peasant_house_group_base/all/5 player/all/6h */all/0 | L1: |",
+      "fireball_proj_hoard1_1 | fireball_proj_base | - | 4 | dynamic | L0: player/all/6h */all/5 | L1: |",
+      "rainbowball_proj_ranged1_2 | rainbowball_proj_base | - | 4 | dynamic | L0: player/all/6h */all/5 | L1: |",
+      "table_rect_var1_base | table_rectangular_base | table_rect_var1_base | 4 | static | L0: | L1: |",
+      "table_rectangular_shadblend_base | table_rectangular_shadblend_base | table_rectangular_base | 4 | static | L0: | L1: |",
+  };
+  for (const char *line : golden) {
+    const std::string name = std::string(line).substr(0, std::string(line).find(' '));
+    EXPECT_EQ(row(name), line);
+  }
+}
+
+TEST_F(MedievalCatalogueTest, HundredAndThirtySixVariantsElevenCountedAsNone) {
+  int variants = 0, counted = 0;
+  for (const std::string &name : registry->getNames()) {
+    boost::shared_ptr<ElementEntity> e = registry->find(name);
+    if (!e->isVariant())
+      continue;
+    SCOPED_TRACE(name);
+    ++variants;
+    counted += e->getEatenKindIndex() != -1 ? 1 : 0;
+    EXPECT_EQ(e->getEatenKindIndex() == -1,
+              name.find("_proj_") != std::string::npos || name == "table_rectangular_no_collide");
+    EXPECT_EQ(e->getWorldIndex(), 4);
+    EXPECT_EQ(e->getBehaviourClass(), 2);
+  }
+  EXPECT_EQ(variants, 136);
+  EXPECT_EQ(counted, 125);
+  EXPECT_EQ(logText().find("Catalogue:"), std::string::npos) << logText();
+}
+
+TEST_F(MedievalCatalogueTest, ObjectVariantsChangeOnlyWhatTheirRowsSay) {
+  boost::shared_ptr<ElementEntity> excalibur = def("sword_swordinstone1_1");
+  EXPECT_DOUBLE_EQ(excalibur->getFeedFactor(), 5.0);
+  EXPECT_FALSE(excalibur->getInstantMeals());
+  EXPECT_TRUE(excalibur->doesDamage());
+  EXPECT_TRUE(def("sword_sharp")->getInstantMeals());
+  EXPECT_DOUBLE_EQ(def("sword_swordmaze1_1")->getRefVars()->areaThreshold, 3000.0);
+  EXPECT_DOUBLE_EQ(def("hay_bale_jousting1_1")->getFeedFactor(), 0.07);
+  EXPECT_DOUBLE_EQ(def("medieval_wall_2_dragonrace1_1")->getFeedFactor(), 1.0);
+  boost::shared_ptr<ElementEntity> mutton = def("leg_of_mutton_mutton1_1");
+  EXPECT_FALSE(mutton->isStatic());
+  EXPECT_TRUE(def("leg_of_mutton_base")->isStatic());
+  EXPECT_FLOAT_EQ(mutton->getAirLinearDamping(), 10.0f);
+  EXPECT_FLOAT_EQ(mutton->getAirAngularDamping(), 8.0f);
+  EXPECT_DOUBLE_EQ(def("fireball_proj_dragon1_9")->getDamage(), 0.5);
+  EXPECT_DOUBLE_EQ(def("fireball_proj_dragon1_9")->getRefVars()->growthFactor,
+                   def("fireball_proj_base")->getRefVars()->growthFactor);
+  EXPECT_DOUBLE_EQ(def("rainbowball_proj_ranged1_1")->getRefVars()->growthFactor, 0.33);
+  EXPECT_DOUBLE_EQ(def("crossbow_bolt_proj_castle1_1")->getRefVars()->growthFactor, 0.5);
+  EXPECT_TRUE(def("crossbow_bolt_proj_castle1_1")->getInstantMeals());
 }
 
 } // namespace
