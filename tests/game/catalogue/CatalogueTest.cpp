@@ -138,8 +138,10 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
   for (const std::string &name : registry->getNames()) {
     SCOPED_TRACE(name);
     boost::shared_ptr<ElementEntity> def = registry->find(name);
-    // Shots, and the variants of shots, count as no kind.
-    if (def->isPlayer() || projectiles.count(def->getTypeName())) {
+    // Shots, the variants of shots and the table that lets all pass count
+    // as no kind.
+    if (def->isPlayer() || projectiles.count(def->getTypeName()) ||
+        name == "table_rectangular_no_collide") {
       EXPECT_EQ(def->getEatenKindIndex(), -1);
       continue;
     }

@@ -66,7 +66,8 @@ TEST_F(MedievalRulesTest, WhatPlacedCopiesShowOneAnother) {
       {"the ranged unicorn only ever bites", "unicorn_ranged1_2", 1000, "dragon", 100, 0, 4, 4},
       {"the lancer eats a peasant", "jousting_knight_lance_jousting1_1", 1000, "female_peasant_market1_0", 5000, 1, 2, 3},
       {"the dragon eats a house of any size", "dragon_npc_dragon1_9", 1000, "peasant_house_dragon1_7", 9000, 0, 2, 3},
-      {"the mutton dragon eats sheep with its mouth", "dragon_npc_mutton1_1", 1000, "blacksheep_sheep1_1", 500, 1, 2, 3},
+      {"the mutton dragon eats sheep with its mouth", "dragon_npc_mutton1_1", 1000, "sheep_sheep1_1", 500, 1, 2, 3},
+      {"a black sheep is a kind of its own to it", "dragon_npc_mutton1_1", 1000, "blacksheep_sheep1_1", 500, 1, 2, 2},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
