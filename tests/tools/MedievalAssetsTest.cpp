@@ -143,6 +143,13 @@ TEST_F(MedievalAssetsTest, EveryMedievalDefinitionFindsItsNameLookSoundsAndSize)
   EXPECT_EQ(checked, 67 + 136 + 3);
   EXPECT_EQ(registry->find("sword_swordinstone1_1")->getDisplayName(), "Excalibur");
   EXPECT_EQ(registry->find("jousting_knight_lance_base")->getDisplayName(), "Jousting Knight");
+  // A kind is as large as its picture, or its skeleton's body.
+  int w = 0, h = 0;
+  medievalPictureSize("castle_keep", w, h);
+  EXPECT_EQ(registry->findPointer("castle_keep_base")->getNatWidth(), w);
+  EXPECT_EQ(registry->findPointer("castle_keep_base")->getNatHeight(), h);
+  medievalPictureSize("dragon_npc_body", w, h);
+  EXPECT_EQ(registry->findPointer("dragon_npc_dragon1_9")->getNatWidth(), w);
 }
 
 // The skeletons carry the bones and animations their kinds use, drawn with
