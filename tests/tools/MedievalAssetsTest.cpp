@@ -16,6 +16,7 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "MedievalArt.h"
+#include "MedievalDemoLevel.h"
 #include "MedievalSkeletons.h"
 #include "MedievalSounds.h"
 #include "animation/AnimationDefs.h"
@@ -205,6 +206,30 @@ TEST_F(MedievalAssetsTest, EveryMedievalSoundIsInTheTableWithItsSample) {
     struct stat info;
     EXPECT_EQ(stat((folder + sound.name + ".wav").c_str(), &info), 0) << sound.name;
     EXPECT_LT(sound.wave.size(), (size_t)sound.rate) << "a short sample";
+  }
+}
+
+// The medieval demo level loads with the shooters it places, and they live
+// through a second of play.
+TEST_F(MedievalAssetsTest, TheRangedLevelLoadsItsShooters) {
+  MultiLevel multi(nullptr);
+  multi.load(MedievalDemo::kMultiLevelName);
+  ASSERT_EQ(multi.getNumLevels(), 1);
+  Level *level = multi.getLevel(0);
+  EXPECT_FALSE(level->getGooStarts().empty());
+  std::vector<boost::shared_ptr<ElementEntity>> entities;
+  level->getElementEngine()->collectEntities(entities);
+  std::multiset<std::string> names;
+  for (const boost::shared_ptr<ElementEntity> &e : entities)
+    names.insert(e->getDefinitionName());
+  EXPECT_EQ(names.count("crossbow_man_ranged1_1"), (size_t)MedievalDemo::kBowmanCount);
+  EXPECT_EQ(names.count("unicorn_ranged1_1"), (size_t)MedievalDemo::kUnicornCount);
+  EXPECT_EQ(names.count("dragon_npc_ranged1_2"), (size_t)MedievalDemo::kDragonCount);
+  for (int frame = 0; frame < 60; ++frame)
+    level->getElementEngine()->update(nullptr, 0);
+  for (const boost::shared_ptr<ElementEntity> &e : entities) {
+    SCOPED_TRACE(e->getDefinitionName());
+    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
   }
 }
 
