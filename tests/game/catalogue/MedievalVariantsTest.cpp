@@ -181,6 +181,13 @@ TEST_F(MedievalCatalogueTest, ShootersAimTheirLevelsShots) {
     ControllerAttack *gun = shooterOf(def(c.first));
     ASSERT_NE(gun, nullptr) << c.first;
     EXPECT_EQ(gun->getProjectileName(), c.second) << c.first;
+    if (*c.second) {
+      // The shot is one of the builder's own, counted as no kind.
+      boost::shared_ptr<ElementEntity> shot = registry->find(c.second);
+      ASSERT_TRUE(shot) << c.second;
+      EXPECT_TRUE(shot->isVariant());
+      EXPECT_EQ(shot->getEatenKindIndex(), -1);
+    }
   }
   EXPECT_EQ(shooterOf(def("crossbow_man_ranged1_2")), nullptr);
   EXPECT_EQ(shooterOf(def("unicorn_ranged1_3")), nullptr);
