@@ -60,6 +60,8 @@
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "CatalogueArt.h"
+#include "MedievalSkeletons.h"
+#include "MedievalSounds.h"
 #include "SnowSkeletons.h"
 #include "SnowSounds.h"
 #include "UnderseaArt.h"
@@ -351,7 +353,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
   };
   EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size() +
                                                 makeCatalogueSkeletons().size() + makeSnowSkeletons().size() +
-                                                underseaart::makeSkeletons().size()));
+                                                underseaart::makeSkeletons().size() +
+                                                makeMedievalSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -829,6 +832,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
   for (const SoundArt &counter : campaignend::makeCounterSounds())
     expected.push_back(counter.name);
   for (const SoundArt &kind : makeSnowSounds())
+    expected.push_back(kind.name);
+  for (const SoundArt &kind : makeMedievalSounds())
     expected.push_back(kind.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;

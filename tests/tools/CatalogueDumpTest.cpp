@@ -313,6 +313,62 @@ TEST_F(CatalogueDumpTest, SnowyRowsAreGolden) {
   }
 }
 
+// The medieval kinds' indexes follow the worlds built before them: every
+// row has the index of the kind it names.
+TEST_F(CatalogueDumpTest, MedievalRowsAreGolden) {
+  const char *const golden[] = {
+      "table_rect_var1_base | table_rectangular_base | kind 104 table_rect_var1_base | world 4 | "
+      "static | body:  | mouth:  | controllers: ",
+      "table_rectangular_shadblend_base | table_rectangular_shadblend_base | kind 103 "
+      "table_rectangular_base | world 4 | static | body:  | mouth:  | controllers: ",
+      "pinetree_hoard1_1 | me_pinetree_base | kind 123 me_pinetree_base | world 4 | static | "
+      "body: fireball_proj_base all 5 | mouth:  | controllers: ",
+      "me_blacksheep_base | me_blacksheep_base | kind 131 me_blacksheep_base | world 4 | dynamic "
+      "| body:  | mouth:  | controllers: ",
+      "quail_chick_dragon1_2 | quail_chick_base | kind 132 quail_chick_base | world 4 | dynamic "
+      "| body: player all 2, mushroom_base all 2, wheat_head_base all 2, quail_egg_broken_1_base "
+      "all 2, quail_egg_base all 2, any all 0 | mouth: player smaller 4 (h) | controllers: evade "
+      "speed 2 accel 8 dist 400 [affect player larger]; avoid speed 2 accel 8 dist 0.4 [affect "
+      "mushroom_base all, affect wheat_head_base all, affect quail_egg_broken_1_base all, affect "
+      "quail_egg_base all]",
+      "female_peasant_dragon1_6stat | female_peasant_base | kind 138 female_peasant_base | world "
+      "4 | dynamic | body:  | mouth:  | controllers: evade speed 2 accel 8 dist 400 [affect "
+      "player larger]; avoid speed 2 accel 8 dist 0.4 [dont player all, affect any all]; "
+      "continuedirection speed 2 accel 8 dist 1 []; stationary speed 2 accel 8 dist 1 []",
+      "dragon_npc_hoard1_1 | dragon_npc_base | kind 134 dragon_npc_base | world 4 | dynamic | "
+      "body: me_tree_base all 3, me_pinetree_base all 3, peasant_house_base all 3 | mouth: "
+      "player smaller 4 (h) | controllers: attack speed 2 accel 8 dist 4000 [affect player all]; "
+      "evade speed 2 accel 8 dist 400 [affect player larger]; avoid speed 2 accel 8 dist 0.4 "
+      "[affect pile_of_gold_base all, affect dragon_npc_base all, dont any all]",
+      "unicorn_ranged1_1 | unicorn_base | kind 135 unicorn_base | world 4 | dynamic | body: "
+      "fireball_proj_base all 5, rainbowball_proj_base all 5, player smaller 4 (h) | mouth:  | "
+      "controllers: attack speed 1.2 accel 4.8 dist 600 [affect player all]; evade speed 1.2 "
+      "accel 4.8 dist 300 [affect player larger]",
+      "sword_swordinstone1_1 | sword_base | kind 92 sword_base | world 4 | static | body: any "
+      "all 0 | mouth:  | controllers: ",
+      "table_rectangular_no_collide | table_rectangular_base | kind -1 | world 4 | static | "
+      "body: any all 0 | mouth:  | controllers: ",
+      "crossbow_bolt_proj_dragon1_5 | crossbow_bolt_proj_base | kind -1 | world 4 | dynamic | "
+      "body: table_rectangular_shadblend_base all 5, table_rectangular_base all 5, "
+      "male_peasant_base all 5, crossbow_man_base all 5, knight_base all 5, female_peasant_base "
+      "all 5, jester_base all 5, princess_base all 5, player all 6 (h), any all 0 | mouth:  | "
+      "controllers: ",
+  };
+  for (const char *line : golden) {
+    std::vector<std::string> want = split(line), got = split(row(want[0]));
+    ASSERT_EQ(got.size(), want.size()) << want[0];
+    for (size_t i = 0; i < want.size(); ++i) {
+      if (i != 2 || want[i] == "kind -1") {
+        EXPECT_EQ(got[i], want[i]) << want[0];
+        continue;
+      }
+      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
+      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
+      EXPECT_EQ(got[i], split(row(kindName))[2]) << want[0];
+    }
+  }
+}
+
 TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   const std::set<std::string> projectiles = {
       "clay_space_laser_base", "spit_ball_base",     "crossbow_bolt_proj_base",
@@ -320,7 +376,7 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
       "lightning_bolt_base"};
   int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0;
-  int underseaBases = 0, underseaVariants = 0, snowy = 0;
+  int underseaBases = 0, underseaVariants = 0, snowy = 0, medieval = 0;
   for (const auto &entry : s_rows) {
     std::vector<std::string> f = split(entry.second);
     ASSERT_EQ(f.size(), 8u) << entry.second;
@@ -334,6 +390,8 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       ++office;
     else if (f[3] == "world 2")
       ++snowy;
+    else if (f[3] == "world 4")
+      ++medieval;
     else if (f[3] == "world 1")
       ++(f[0].size() > 5 && f[0].compare(f[0].size() - 5, 5, "_base") == 0 ? underseaBases
                                                                           : underseaVariants);
@@ -346,10 +404,11 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   EXPECT_EQ(snowy, 79 + 114) << "the snowy kinds and variants, the thrown shots among them";
   EXPECT_EQ(underseaBases, 63);
   EXPECT_EQ(underseaVariants, 182);
-  EXPECT_EQ(s_lines, 215 + 193 + 245);
+  EXPECT_EQ(medieval, 67 + 136) << "the medieval kinds and variants, the shots' variants among them";
+  EXPECT_EQ(s_lines, 215 + 193 + 245 + 203);
   EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
   EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office + snowy +
-                         underseaBases + underseaVariants)
+                         underseaBases + underseaVariants + medieval)
       << "nothing of other worlds";
 }
 

@@ -39,6 +39,10 @@
 #include "OfficeSounds.h"
 #include "OfficeStrings.h"
 #include "OptionsStrings.h"
+#include "MedievalArt.h"
+#include "MedievalSkeletons.h"
+#include "MedievalSounds.h"
+#include "MedievalStrings.h"
 #include "SnowArt.h"
 #include "SnowSkeletons.h"
 #include "SnowSounds.h"
@@ -266,6 +270,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawOfficeArt()) cells.push_back(cell);
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   for (ArtCell &cell : drawSnowArt()) cells.push_back(cell);
+  for (ArtCell &cell : drawMedievalArt()) cells.push_back(cell);
   for (ArtCell &cell : underseaart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
@@ -346,6 +351,7 @@ bool AssetTreeWriter::writeStrings() {
   add(officeStrings());
   add(catalogueStrings());
   add(snowStrings());
+  add(medievalStrings());
   add(underseaart::strings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
@@ -495,6 +501,7 @@ bool AssetTreeWriter::writeSkeletons() {
     skeletons.push_back(office);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeSnowSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeMedievalSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
@@ -617,6 +624,7 @@ bool AssetTreeWriter::writeSounds() {
   }
   ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
   ok = writeSnowSounds(sounds, root, m_errors) && ok;
+  ok = writeMedievalSounds(sounds, root, m_errors) && ok;
   ok = underseaart::writeSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);

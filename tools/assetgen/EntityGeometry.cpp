@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "MedievalGeometry.h"
 #include "OfficeGeometry.h"
 #include "SnowGeometry.h"
 #include "UnderseaGeometry.h"
@@ -152,7 +153,7 @@ XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
   for (size_t i = 0; i < names.size(); ++i) {
     XmlElement entry;
     if (!makeOfficeGeometryEntry(names[i], entry) && !makeSnowGeometryEntry(names[i], entry) &&
-        !makeUnderseaGeometryEntry(names[i], entry))
+        !makeUnderseaGeometryEntry(names[i], entry) && !makeMedievalGeometryEntry(names[i], entry))
       entry = entryFor(names[i], placeholders++);
     root.addChild(entry);
   }

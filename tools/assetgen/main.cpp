@@ -5,6 +5,7 @@
 #include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "GooEndLevel.h"
+#include "MedievalDemoLevel.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
 #include "SnowDemoLevel.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv) {
   ok = ClayUfoLevel::write(argv[1], errors) && ok;
   ok = Paperclip3Demo::writeLevels(argv[1], errors) && ok;
   ok = SnowDemo::writeLevels(argv[1], errors) && ok;
+  ok = MedievalDemo::writeLevels(argv[1], errors) && ok;
   ok = UnderseaLevel::write(argv[1], errors) && ok;
   ok = GooEndLevel::write(argv[1], errors) && ok;
   if (!ok)
