@@ -8,6 +8,7 @@
 
 #include "CreatureArt.h"
 #include "Distance.h"
+#include "SkeletonParts.h"
 #include "WavWriter.h"
 #include "data/XmlElement.h"
 
@@ -16,6 +17,12 @@ namespace {
 typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
+
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 
 // A shape in picture units about the picture's centre; negative inside.
 typedef std::function<float(float x, float y)> Shape;
@@ -248,63 +255,12 @@ void paint(const Picture &picture, Canvas &canvas, float scale) {
 
 // ---- Skeletons ----
 
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle = 0.0f, float length = 0.0f) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey angleKey(float time, float angle) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-AnimationKey offsetKey(float time, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {angleKey(0, from), angleKey(0.5f, to), angleKey(1, from)}});
-}
-
-void bob(BoneSpec &bone, const char *animation, float y) {
-  bone.tracks.push_back({animation, {offsetKey(0, 0, 0), offsetKey(0.5f, 0, y), offsetKey(1, 0, 0)}});
-}
-
 // Root, a torso that breathes, walks and hovers, and the body under it.
 BoneSpec rootWith(const BoneSpec &body) {
   BoneSpec torso = offsetBone("torso", 0, 0);
-  bob(torso, "idle", -2);
-  bob(torso, "walk", -5);
-  bob(torso, "fly", -8);
+  bob(torso, "idle", 0, -2);
+  bob(torso, "walk", 0, -5);
+  bob(torso, "fly", 0, -8);
   torso.children.push_back(body);
   BoneSpec root = offsetBone("root", 0, 0);
   root.children.push_back(torso);

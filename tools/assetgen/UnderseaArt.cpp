@@ -8,6 +8,7 @@
 
 #include "CreatureArt.h"
 #include "Distance.h"
+#include "SkeletonParts.h"
 #include "WavWriter.h"
 #include "data/XmlElement.h"
 
@@ -18,6 +19,14 @@ namespace {
 typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
+
+using skeletonparts::angleKey;
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::offsetKey;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 typedef std::function<float(float x, float y)> Shape;
 
 struct Layer {
@@ -446,57 +455,6 @@ void paint(const Picture &picture, Canvas &canvas, float scale) {
 }
 
 // ---- Skeletons ----
-
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle = 0.0f, float length = 0.0f) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey angleKey(float time, float angle) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-AnimationKey offsetKey(float time, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {angleKey(0, from), angleKey(0.5f, to), angleKey(1, from)}});
-}
-
-void bob(BoneSpec &bone, const char *animation, float x, float y) {
-  bone.tracks.push_back({animation, {offsetKey(0, 0, 0), offsetKey(0.5f, x, y), offsetKey(1, 0, 0)}});
-}
 
 // The movement track of a kind: what its movement style asks for. The
 // siren is drawn as merfolk but flies.
