@@ -6,6 +6,7 @@
 
 #include "CreatureArt.h"
 #include "Distance.h"
+#include "LayeredArt.h"
 #include "SkeletonParts.h"
 #include "SoundSet.h"
 #include "data/XmlElement.h"
@@ -24,45 +25,15 @@ using skeletonparts::turningBone;
 using soundset::effect;
 using soundset::kRate;
 
-// A shape in picture units about the picture's centre; negative inside.
-typedef std::function<float(float x, float y)> Shape;
-
-struct Layer {
-  Shape shape;
-  Rgba colour;
-};
-
-// A picture of layers, painted back to front, each with a dark rim.
-struct Picture {
-  std::string name;
-  int width, height;
-  std::vector<Layer> layers;
-  bool rimmed;
-};
-
-Shape ellipse(float cx, float cy, float rx, float ry) {
-  return [=](float x, float y) {
-    const float nx = (x - cx) / rx, ny = (y - cy) / ry;
-    return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
-  };
-}
-
-Shape capsule(float ax, float ay, float bx, float by, float r) {
-  return [=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, r); };
-}
-
-Shape polygon(std::vector<distance::Point> corners) {
-  return [=](float x, float y) { return distance::polygon(x, y, corners); };
-}
-
-Shape rect(float x1, float y1, float x2, float y2, float radius) {
-  return [=](float x, float y) { return distance::roundedRect(x, y, x1, y1, x2, y2, radius); };
-}
-
-Rgba darker(const Rgba &c, float f) { return Rgba(c.r * f, c.g * f, c.b * f, c.a); }
-Rgba lighter(const Rgba &c, float f) {
-  return Rgba(c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a);
-}
+using layeredart::capsule;
+using layeredart::darker;
+using layeredart::ellipse;
+using layeredart::Layer;
+using layeredart::lighter;
+using layeredart::Picture;
+using layeredart::polygon;
+using layeredart::rect;
+using layeredart::Shape;
 
 // One colour all over, a lighter highlight up and to the left.
 Picture blob(const std::string &name, int w, int h, Shape shape, const Rgba &colour) {
@@ -239,20 +210,6 @@ std::vector<Picture> allPictures() {
   return out;
 }
 
-void paint(const Picture &picture, Canvas &canvas, float scale) {
-  const float hw = picture.width * 0.5f, hh = picture.height * 0.5f;
-  for (const Layer &layer : picture.layers) {
-    const Shape shape = layer.shape;
-    auto pixels = [=](float px, float py) { return shape(px / scale - hw, py / scale - hh) * scale; };
-    if (picture.rimmed) {
-      const float rim = 4.0f * scale;
-      canvas.fill([=](float px, float py) { return pixels(px, py) - rim; },
-                  darker(layer.colour, 0.55f));
-    }
-    canvas.fill(pixels, layer.colour);
-  }
-}
-
 // ---- Skeletons ----
 
 // Root, a torso that breathes, walks and hovers, and the body under it.
@@ -363,24 +320,7 @@ SkeletonSpec rainbowBall() {
 
 } // namespace
 
-std::vector<ArtCell> drawCatalogueArt() {
-  std::vector<ArtCell> cells;
-  const int whole = 1 << kCreatureLastLevel;
-  for (const Picture &picture : allPictures()) {
-    const int width = (picture.width + whole - 1) / whole * whole;
-    const int height = (picture.height + whole - 1) / whole * whole;
-    Picture padded = picture;
-    padded.width = width;
-    padded.height = height;
-    for (int level = kCreatureFirstLevel; level <= kCreatureLastLevel; ++level) {
-      const float scale = std::ldexp(1.0f, -level);
-      Canvas canvas(width >> level, height >> level);
-      paint(padded, canvas, scale);
-      cells.push_back({picture.name + "_dip" + std::to_string(level), canvas, scale});
-    }
-  }
-  return cells;
-}
+std::vector<ArtCell> drawCatalogueArt() { return layeredart::drawLevels(allPictures(), 4.0f); }
 
 std::vector<std::string> cataloguePictureNames() {
   std::vector<std::string> names;

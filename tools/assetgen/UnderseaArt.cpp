@@ -6,6 +6,7 @@
 
 #include "CreatureArt.h"
 #include "Distance.h"
+#include "LayeredArt.h"
 #include "SkeletonParts.h"
 #include "SoundSet.h"
 #include "data/XmlElement.h"
@@ -27,42 +28,15 @@ using skeletonparts::swing;
 using skeletonparts::turningBone;
 using soundset::effect;
 using soundset::kRate;
-typedef std::function<float(float x, float y)> Shape;
-
-struct Layer {
-  Shape shape;
-  Rgba colour;
-};
-
-// Layers painted back to front about the picture's centre; rimmed ones get
-// a dark outline.
-struct Picture {
-  std::string name;
-  int width, height;
-  std::vector<Layer> layers;
-  bool rimmed;
-};
-
-Shape ellipse(float cx, float cy, float rx, float ry) {
-  return [=](float x, float y) {
-    const float nx = (x - cx) / rx, ny = (y - cy) / ry;
-    return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
-  };
-}
-Shape capsule(float ax, float ay, float bx, float by, float r) {
-  return [=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, r); };
-}
-Shape polygon(std::vector<distance::Point> corners) {
-  return [=](float x, float y) { return distance::polygon(x, y, corners); };
-}
-Shape rect(float x1, float y1, float x2, float y2, float radius = 2) {
-  return [=](float x, float y) { return distance::roundedRect(x, y, x1, y1, x2, y2, radius); };
-}
-
-Rgba darker(const Rgba &c, float f) { return Rgba(c.r * f, c.g * f, c.b * f, c.a); }
-Rgba lighter(const Rgba &c, float f) {
-  return Rgba(c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a);
-}
+using layeredart::capsule;
+using layeredart::darker;
+using layeredart::ellipse;
+using layeredart::Layer;
+using layeredart::lighter;
+using layeredart::Picture;
+using layeredart::polygon;
+using layeredart::rect;
+using layeredart::Shape;
 Rgba hex(const char *text) { return Rgba::hex(text); }
 
 const Rgba kWhite(1, 1, 1), kPupil(0.08f, 0.07f, 0.1f), kDark(0.2f, 0.16f, 0.12f);
@@ -441,19 +415,6 @@ std::vector<Picture> allPictures() {
   return out;
 }
 
-void paint(const Picture &picture, Canvas &canvas, float scale) {
-  const float hw = picture.width * 0.5f, hh = picture.height * 0.5f;
-  for (const Layer &layer : picture.layers) {
-    const Shape shape = layer.shape;
-    auto pixels = [=](float px, float py) { return shape(px / scale - hw, py / scale - hh) * scale; };
-    if (picture.rimmed) {
-      const float rim = 3.0f * scale;
-      canvas.fill([=](float px, float py) { return pixels(px, py) - rim; }, darker(layer.colour, 0.55f));
-    }
-    canvas.fill(pixels, layer.colour);
-  }
-}
-
 // ---- Skeletons ----
 
 // The movement track of a kind: what its movement style asks for. The
@@ -547,22 +508,7 @@ SkeletonSpec kindSkeleton(const Kind &k) {
 
 } // namespace
 
-std::vector<ArtCell> drawPictures() {
-  std::vector<ArtCell> cells;
-  const int whole = 1 << kCreatureLastLevel;
-  for (const Picture &picture : allPictures()) {
-    Picture padded = picture;
-    padded.width = (picture.width + whole - 1) / whole * whole;
-    padded.height = (picture.height + whole - 1) / whole * whole;
-    for (int level = kCreatureFirstLevel; level <= kCreatureLastLevel; ++level) {
-      const float scale = std::ldexp(1.0f, -level);
-      Canvas canvas(padded.width >> level, padded.height >> level);
-      paint(padded, canvas, scale);
-      cells.push_back({picture.name + "_dip" + std::to_string(level), canvas, scale});
-    }
-  }
-  return cells;
-}
+std::vector<ArtCell> drawPictures() { return layeredart::drawLevels(allPictures(), 3.0f); }
 
 std::vector<std::string> pictureNames() {
   std::vector<std::string> names;
