@@ -17,14 +17,6 @@ typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
 
-using skeletonparts::bob;
-using skeletonparts::cell;
-using skeletonparts::offsetBone;
-using skeletonparts::swing;
-using skeletonparts::turningBone;
-using soundset::effect;
-using soundset::kRate;
-
 using layeredart::capsule;
 using layeredart::darker;
 using layeredart::ellipse;
@@ -34,6 +26,13 @@ using layeredart::Picture;
 using layeredart::polygon;
 using layeredart::rect;
 using layeredart::Shape;
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
+using soundset::effect;
+using soundset::kRate;
 
 // One colour all over, a lighter highlight up and to the left.
 Picture blob(const std::string &name, int w, int h, Shape shape, const Rgba &colour) {

@@ -19,15 +19,6 @@ typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
 
-using skeletonparts::angleKey;
-using skeletonparts::bob;
-using skeletonparts::cell;
-using skeletonparts::offsetBone;
-using skeletonparts::offsetKey;
-using skeletonparts::swing;
-using skeletonparts::turningBone;
-using soundset::effect;
-using soundset::kRate;
 using layeredart::capsule;
 using layeredart::darker;
 using layeredart::ellipse;
@@ -37,6 +28,16 @@ using layeredart::Picture;
 using layeredart::polygon;
 using layeredart::rect;
 using layeredart::Shape;
+using skeletonparts::angleKey;
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::offsetKey;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
+using soundset::effect;
+using soundset::kRate;
+
 Rgba hex(const char *text) { return Rgba::hex(text); }
 
 const Rgba kWhite(1, 1, 1), kPupil(0.08f, 0.07f, 0.1f), kDark(0.2f, 0.16f, 0.12f);
