@@ -95,36 +95,19 @@ void addRuins(ElementEntityDefs &registry) {
     e.setSecondColour(hex("3a271b"));
     e.setBlockImageA("pottery_shard");
   });
-  addBase(registry, "submarine_bur_base", "submarine_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setStatic(true);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "submarine_bur");
-  });
-  addBase(registry, "giant_sub_bur_base", "giant_sub_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setStatic(true);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "giant_sub_bur");
-  });
-  addBase(registry, "at_airship_bur_base", "at_airship_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setStatic(true);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "at_airship_bur");
-  });
+  // The sunken wrecks of the metal craft, lying still.
+  for (const char *wreck : {"submarine_bur", "giant_sub_bur", "at_airship_bur"})
+    addBase(registry, std::string(wreck) + "_base", std::string(wreck) + "_disp", UNDERSEA_CLASS,
+            [wreck](ElementEntity &e) {
+              e.setEatSound("metalcrunch");
+              e.setEatSound2("woodlarge");
+              e.setEatenSound("metalcrunch");
+              e.setEatenSound2("woodlarge");
+              e.setStatic(true);
+              e.setBodyColour(hex("f8c937"));
+              e.setSecondColour(hex("7d624c"));
+              skeletonAndBlink(e, wreck);
+            });
   addBase(registry, "ship_bur_base", "ship_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
     e.setEatSound("tallship");
     e.setEatenSound("tallship");
