@@ -14,6 +14,7 @@
 #include <stb_image_write.h>
 
 #include "AssetTreeWriter.h"
+#include "BenchScene.h"
 #include "BenchWindow.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -319,22 +320,18 @@ Scene &scene() {
 }
 
 void BM_EmptyFrame(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state)
     s.bench.endFrame();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScreenBlit(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.fullScreen->blitRect(0, 0, WIDTH, HEIGHT, 0, 0);
     s.bench.endFrame();
@@ -343,11 +340,9 @@ void BM_FullScreenBlit(benchmark::State &state) {
 BENCHMARK(BM_FullScreenBlit)->Unit(benchmark::kMicrosecond);
 
 void BM_HudFrame(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.hudFrame();
     s.bench.endFrame();
@@ -360,11 +355,9 @@ BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
 
 // The pieces on their own, to see where a frame's time goes.
 void BM_HudTutorialArrows(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.tutorialArrows();
     s.bench.endFrame();
@@ -373,11 +366,9 @@ void BM_HudTutorialArrows(benchmark::State &state) {
 BENCHMARK(BM_HudTutorialArrows)->Unit(benchmark::kMicrosecond);
 
 void BM_HudWarnings(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.warnings();
     s.bench.endFrame();
@@ -386,11 +377,9 @@ void BM_HudWarnings(benchmark::State &state) {
 BENCHMARK(BM_HudWarnings)->Unit(benchmark::kMicrosecond);
 
 void BM_HudPopups(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.popups();
     s.bench.endFrame();
@@ -400,11 +389,9 @@ void BM_HudPopups(benchmark::State &state) {
 BENCHMARK(BM_HudPopups)->Unit(benchmark::kMicrosecond);
 
 void BM_HudWidgets(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.widgets();
     s.bench.endFrame();
@@ -413,11 +400,9 @@ void BM_HudWidgets(benchmark::State &state) {
 BENCHMARK(BM_HudWidgets)->Unit(benchmark::kMicrosecond);
 
 void BM_HudHelperArrows(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or pictures");
+  if (!readyScene(state, scene(), "no window or pictures"))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.helperArrows();
     s.bench.endFrame();

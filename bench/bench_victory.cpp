@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AssetTreeWriter.h"
+#include "BenchScene.h"
 #include "BenchWindow.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -159,22 +160,18 @@ Scene &scene() {
 }
 
 void BM_EmptyFrame(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no scene");
+  if (!readyScene(state, scene()))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state)
     s.bench.endFrame();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScreenAlphaCopy(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no scene");
+  if (!readyScene(state, scene()))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.fullScreen->blitAlphaRect(0, 0, WIDTH, HEIGHT, 0, 0);
     s.bench.endFrame();
@@ -183,11 +180,9 @@ void BM_FullScreenAlphaCopy(benchmark::State &state) {
 BENCHMARK(BM_FullScreenAlphaCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_VictoryWindow40Kinds(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no scene");
+  if (!readyScene(state, scene()))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state) {
     s.frame();
     s.bench.endFrame();
@@ -212,22 +207,18 @@ void drawKinds(Scene &s, double angle) {
 }
 
 void BM_EatenKindsUpright(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no scene");
+  if (!readyScene(state, scene()))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state)
     drawKinds(s, 0.0);
 }
 BENCHMARK(BM_EatenKindsUpright)->Unit(benchmark::kMicrosecond);
 
 void BM_EatenKindsTurned(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no scene");
+  if (!readyScene(state, scene()))
     return;
-  }
+  Scene &s = scene();
   for (auto _ : state)
     drawKinds(s, 3.0);
 }

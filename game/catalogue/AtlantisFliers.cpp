@@ -59,26 +59,18 @@ void addFliersShipsAndWalkers(ElementEntityDefs &registry) {
     e.setSecondColour(hex("4c596a"));
     skeletonAndBlink(e, "flying_fish");
   });
-  addBase(registry, "ship_base", "ship_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("tallship");
-    e.setEatenSound("tallship");
-    e.setupFloating();
-    e.addPointForces(0.4, 0.04, 0.25);
-    e.setAnimationRateRange(1.5, 0.25, 3);
-    e.setBodyColour(hex("7d624c"));
-    e.setSecondColour(hex("800607"));
-    skeletonAndBlink(e, "ship");
-  });
-  addBase(registry, "warship_base", "warship_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("tallship");
-    e.setEatenSound("tallship");
-    e.setupFloating();
-    e.addPointForces(0.4, 0.04, 0.25);
-    e.setAnimationRateRange(1.5, 0.25, 3);
-    e.setBodyColour(hex("7d624c"));
-    e.setSecondColour(hex("800607"));
-    skeletonAndBlink(e, "warship");
-  });
+  for (const char *ship : {"ship", "warship"})
+    addBase(registry, std::string(ship) + "_base", std::string(ship) + "_disp", UNDERSEA_CLASS,
+            [ship](ElementEntity &e) {
+              e.setEatSound("tallship");
+              e.setEatenSound("tallship");
+              e.setupFloating();
+              e.addPointForces(0.4, 0.04, 0.25);
+              e.setAnimationRateRange(1.5, 0.25, 3);
+              e.setBodyColour(hex("7d624c"));
+              e.setSecondColour(hex("800607"));
+              skeletonAndBlink(e, ship);
+            });
   addBase(registry, "soldier_base", "soldier_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
     e.setEatSound("death");
     walker(e);

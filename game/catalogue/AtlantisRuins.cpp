@@ -95,36 +95,19 @@ void addRuins(ElementEntityDefs &registry) {
     e.setSecondColour(hex("3a271b"));
     e.setBlockImageA("pottery_shard");
   });
-  addBase(registry, "submarine_bur_base", "submarine_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setStatic(true);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "submarine_bur");
-  });
-  addBase(registry, "giant_sub_bur_base", "giant_sub_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setStatic(true);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "giant_sub_bur");
-  });
-  addBase(registry, "at_airship_bur_base", "at_airship_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setStatic(true);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "at_airship_bur");
-  });
+  // The sunken wrecks of the metal craft, lying still.
+  for (const char *wreck : {"submarine_bur", "giant_sub_bur", "at_airship_bur"})
+    addBase(registry, std::string(wreck) + "_base", std::string(wreck) + "_disp", UNDERSEA_CLASS,
+            [wreck](ElementEntity &e) {
+              e.setEatSound("metalcrunch");
+              e.setEatSound2("woodlarge");
+              e.setEatenSound("metalcrunch");
+              e.setEatenSound2("woodlarge");
+              e.setStatic(true);
+              e.setBodyColour(hex("f8c937"));
+              e.setSecondColour(hex("7d624c"));
+              skeletonAndBlink(e, wreck);
+            });
   addBase(registry, "ship_bur_base", "ship_bur_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
     e.setEatSound("tallship");
     e.setEatenSound("tallship");
@@ -168,60 +151,21 @@ void addRuins(ElementEntityDefs &registry) {
     e.setBodyColour(hex("f8c937"));
     e.setBlockImageA("trident_head");
   });
-  addBase(registry, "building_1_base", "atlantean_build_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("stonea");
-    e.setEatSoundVolume(0.7f);
-    e.setEatSound2("hugemetal");
-    e.setEatSound2Volume(0.6f);
-    e.setStatic(true);
-    e.setBodyColour(hex("e1d9cb"));
-    e.setBlockImageA("building_1");
-  });
-  addBaseCountedAs(registry, "building_1b_base", "atlantean_build_disp", UNDERSEA_CLASS, "building_1_base", [](ElementEntity &e) {
-    e.setEatSound("stonea");
-    e.setEatSoundVolume(0.7f);
-    e.setEatSound2("hugemetal");
-    e.setEatSound2Volume(0.6f);
-    e.setStatic(true);
-    e.setBodyColour(hex("e1d9cb"));
-    e.setBlockImageA("building_1");
-  });
-  addBase(registry, "building_2_base", "atlantean_build_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("stonea");
-    e.setEatSoundVolume(0.7f);
-    e.setEatSound2("hugemetal");
-    e.setEatSound2Volume(0.6f);
-    e.setStatic(true);
-    e.setBodyColour(hex("e1d9cb"));
-    e.setBlockImageA("building_2");
-  });
-  addBaseCountedAs(registry, "building_2b_base", "atlantean_build_disp", UNDERSEA_CLASS, "building_2_base", [](ElementEntity &e) {
-    e.setEatSound("stonea");
-    e.setEatSoundVolume(0.7f);
-    e.setEatSound2("hugemetal");
-    e.setEatSound2Volume(0.6f);
-    e.setStatic(true);
-    e.setBodyColour(hex("e1d9cb"));
-    e.setBlockImageA("building_2");
-  });
-  addBase(registry, "building_3_base", "atlantean_build_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("stonea");
-    e.setEatSoundVolume(0.7f);
-    e.setEatSound2("hugemetal");
-    e.setEatSound2Volume(0.6f);
-    e.setStatic(true);
-    e.setBodyColour(hex("e1d9cb"));
-    e.setBlockImageA("building_3");
-  });
-  addBaseCountedAs(registry, "building_3b_base", "atlantean_build_disp", UNDERSEA_CLASS, "building_3_base", [](ElementEntity &e) {
-    e.setEatSound("stonea");
-    e.setEatSoundVolume(0.7f);
-    e.setEatSound2("hugemetal");
-    e.setEatSound2Volume(0.6f);
-    e.setStatic(true);
-    e.setBodyColour(hex("e1d9cb"));
-    e.setBlockImageA("building_3");
-  });
+  // The ancient city's buildings, each with a second kind counted as it.
+  for (const char *building : {"building_1", "building_2", "building_3"}) {
+    const catalogue::Settings look = [building](ElementEntity &e) {
+      e.setEatSound("stonea");
+      e.setEatSoundVolume(0.7f);
+      e.setEatSound2("hugemetal");
+      e.setEatSound2Volume(0.6f);
+      e.setStatic(true);
+      e.setBodyColour(hex("e1d9cb"));
+      e.setBlockImageA(building);
+    };
+    const std::string base = std::string(building) + "_base";
+    addBase(registry, base, "atlantean_build_disp", UNDERSEA_CLASS, look);
+    addBaseCountedAs(registry, std::string(building) + "b_base", "atlantean_build_disp", UNDERSEA_CLASS, base, look);
+  }
   addBase(registry, "colossus_base", "colossus_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
     e.setEatSound("hugemetal");
     e.setEatSoundVolume(1.0f);

@@ -218,32 +218,21 @@ void addSwimmers(ElementEntityDefs &registry) {
     e.setBodyColour(hex("bda658"));
     skeletonAndBlink(e, "zeus_faber", "zeus_faber_eye_blink");
   });
-  addBase(registry, "submarine_base", "submarine_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setSpecialSound("electric");
-    bubbles(e);
-    swimmer(e);
-    e.setAnimationRateRange(1.5, 0.25, 4);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "submarine");
-  });
-  addBase(registry, "giant_submarine_base", "giant_submarine_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
-    e.setEatSound("metalcrunch");
-    e.setEatSound2("woodlarge");
-    e.setEatenSound("metalcrunch");
-    e.setEatenSound2("woodlarge");
-    e.setSpecialSound("electric");
-    bubbles(e);
-    swimmer(e);
-    e.setAnimationRateRange(1.5, 0.25, 4);
-    e.setBodyColour(hex("f8c937"));
-    e.setSecondColour(hex("7d624c"));
-    skeletonAndBlink(e, "giant_submarine");
-  });
+  for (const char *submarine : {"submarine", "giant_submarine"})
+    addBase(registry, std::string(submarine) + "_base", std::string(submarine) + "_disp", UNDERSEA_CLASS,
+            [submarine](ElementEntity &e) {
+              e.setEatSound("metalcrunch");
+              e.setEatSound2("woodlarge");
+              e.setEatenSound("metalcrunch");
+              e.setEatenSound2("woodlarge");
+              e.setSpecialSound("electric");
+              bubbles(e);
+              swimmer(e);
+              e.setAnimationRateRange(1.5, 0.25, 4);
+              e.setBodyColour(hex("f8c937"));
+              e.setSecondColour(hex("7d624c"));
+              skeletonAndBlink(e, submarine);
+            });
   addBase(registry, "diver_base", "diver_disp", UNDERSEA_CLASS, [](ElementEntity &e) {
     e.setEatSound("death");
     e.setEatSound2("scuba");

@@ -14,6 +14,7 @@
 #include "CatalogueArt.h"
 #include "ClayUfoLevelWriter.h"
 #include "KEngine.h"
+#include "WrittenTreeTest.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "atlas/ImageMaps.h"
@@ -42,83 +43,16 @@
 
 namespace {
 
-std::string toolPath() {
-  char *base = SDL_GetBasePath();
-  std::string path = std::string(base ? base : "./") + "../munch_assetgen";
-  SDL_free(base);
-  return path;
-}
-
-void collectBones(const Bone *bone, std::vector<const Bone *> &out) {
-  out.push_back(bone);
-  for (const auto &child : bone->getChildren())
-    collectBones(child.get(), out);
-}
-
 // The tree written once; each test reads it through the game's own readers.
-class CatalogueAssetsTest : public ::testing::Test {
+class CatalogueAssetsTest : public WrittenTreeTest<CatalogueAssetsTest> {
+public:
+  static constexpr const char *kPattern = "/tmp/catassets_XXXXXX";
+
 protected:
-  static void SetUpTestSuite() {
-    struct stat info;
-    if (stat(toolPath().c_str(), &info) != 0)
-      return;
-    char pattern[] = "/tmp/catassets_XXXXXX";
-    if (!mkdtemp(pattern))
-      return;
-    const std::string dir = pattern;
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    int status = std::system(("'" + toolPath() + "' '" + dir + "/game' > /dev/null 2>&1").c_str());
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      s_dir = dir;
-  }
-  static void TearDownTestSuite() {
-    if (!s_dir.empty())
-      std::system(("rm -rf '" + s_dir + "'").c_str());
-    s_dir.clear();
-  }
-  void SetUp() override {
-    if (s_dir.empty())
-      GTEST_SKIP() << "munch_assetgen is not built";
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((s_dir + "/game/").c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    window.reset(createKWindow(0));
-    ASSERT_TRUE(window->createGameWindow(320, 240, -1, true, "assets"));
-  }
-  void TearDown() override {
-    if (s_dir.empty())
-      return;
-    registry.reset();
-    ScriptableEntities::deleteInstance();
-    ElementEntityDefs::deleteInstance();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    SkeletonManager::deleteInstance();
-    StringTable::deleteInstance();
-    SpecialZoom::deleteInstance();
-    AnimationDefs::deleteInstance();
-    ImageMaps::deleteInstance();
-    window.reset();
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-  }
-
   void buildRegistry() {
-    registry.reset(new ElementEntityDefs(catalogue::playerWorldBaseBuilders(),
-                                         catalogue::playerWorldVariantBuilders(),
-                                         Paths::getInstance()->getEditableDirectFolder() +
-                                             "entityintersections.xml"));
+    WrittenTreeTest::buildRegistry(catalogue::playerWorldBaseBuilders(), catalogue::playerWorldVariantBuilders());
   }
-
-  static std::string s_dir;
-  std::unique_ptr<KWindow> window;
-  std::unique_ptr<ElementEntityDefs> registry;
 };
-
-std::string CatalogueAssetsTest::s_dir;
 
 // Every player, shot and clay-ufo kind finds its name, look and blink in
 // the tree.
@@ -160,7 +94,7 @@ TEST_F(CatalogueAssetsTest, SkeletonsHaveEyesTailsAndTheirAnimations) {
     Skeleton *skeleton = skeletons->getSkeleton(spec.name);
     ASSERT_NE(skeleton, nullptr);
     std::vector<const Bone *> bones;
-    collectBones(skeleton->getRoot(), bones);
+    writtentree::collectBones(skeleton->getRoot(), bones);
     std::set<std::string> names;
     bool idle = false, walk = false;
     for (const Bone *bone : bones) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "KEngine.h"
+#include "WrittenTreeTest.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "SnowArt.h"
@@ -47,84 +48,18 @@
 
 namespace {
 
-std::string toolPath() {
-  char *base = SDL_GetBasePath();
-  std::string path = std::string(base ? base : "./") + "../munch_assetgen";
-  SDL_free(base);
-  return path;
-}
-
-void collectBones(const Bone *bone, std::vector<const Bone *> &out) {
-  out.push_back(bone);
-  for (const auto &child : bone->getChildren())
-    collectBones(child.get(), out);
-}
-
 // The tree written once; each test reads it through the game's own readers.
-class SnowAssetsTest : public ::testing::Test {
+class SnowAssetsTest : public WrittenTreeTest<SnowAssetsTest> {
+public:
+  static constexpr const char *kPattern = "/tmp/snowassets_XXXXXX";
+
 protected:
-  static void SetUpTestSuite() {
-    struct stat info;
-    if (stat(toolPath().c_str(), &info) != 0)
-      return;
-    char pattern[] = "/tmp/snowassets_XXXXXX";
-    if (!mkdtemp(pattern))
-      return;
-    const std::string dir = pattern;
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    int status = std::system(("'" + toolPath() + "' '" + dir + "/game' > /dev/null 2>&1").c_str());
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      s_dir = dir;
-  }
-  static void TearDownTestSuite() {
-    if (!s_dir.empty())
-      std::system(("rm -rf '" + s_dir + "'").c_str());
-    s_dir.clear();
-  }
-  void SetUp() override {
-    if (s_dir.empty())
-      GTEST_SKIP() << "munch_assetgen is not built";
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((s_dir + "/game/").c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    window.reset(createKWindow(0));
-    ASSERT_TRUE(window->createGameWindow(320, 240, -1, true, "assets"));
-  }
-  void TearDown() override {
-    if (s_dir.empty())
-      return;
-    registry.reset();
-    ScriptableEntities::deleteInstance();
-    ElementEntityDefs::deleteInstance();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    SkeletonManager::deleteInstance();
-    StringTable::deleteInstance();
-    SpecialZoom::deleteInstance();
-    AnimationDefs::deleteInstance();
-    ImageMaps::deleteInstance();
-    window.reset();
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-  }
-
   void buildRegistry() {
-    registry.reset(new ElementEntityDefs(
-        {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildHouseBases,
-         ElementEntityDefs::buildProjectileBases},
-        {ElementEntityDefs::buildHouseVariants},
-        Paths::getInstance()->getEditableDirectFolder() + "entityintersections.xml"));
+    WrittenTreeTest::buildRegistry(
+        {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildHouseBases, ElementEntityDefs::buildProjectileBases},
+        {ElementEntityDefs::buildHouseVariants});
   }
-
-  static std::string s_dir;
-  std::unique_ptr<KWindow> window;
-  std::unique_ptr<ElementEntityDefs> registry;
 };
-
-std::string SnowAssetsTest::s_dir;
 
 // Every snowy kind and variant finds its name, its look, its sounds and
 // its geometry in the tree.
@@ -176,7 +111,7 @@ TEST_F(SnowAssetsTest, SkeletonsPrintInTheirWalksAndHaveTheirAnimations) {
     Skeleton *skeleton = skeletons->getSkeleton(spec.name);
     ASSERT_NE(skeleton, nullptr);
     std::vector<const Bone *> bones;
-    collectBones(skeleton->getRoot(), bones);
+    writtentree::collectBones(skeleton->getRoot(), bones);
     bool idles = false, walks = false, attacks = false;
     int printing = 0;
     for (const Bone *bone : bones) {

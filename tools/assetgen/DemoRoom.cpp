@@ -1,6 +1,7 @@
 #include "DemoRoom.h"
 
 #include "DemoLevels.h"
+#include "LevelFiles.h"
 #include "OfficeLevelPlacements.h"
 
 #include <cfloat>
@@ -67,11 +68,7 @@ boost::shared_ptr<ShapeDef> polygon(std::initializer_list<Point2D> points) {
   return shape;
 }
 
-// Shapes are in fractions of the element's width.
-boost::shared_ptr<ShapeDef> boxShape(double width, double height) {
-  const double h = height / width * 0.5;
-  return polygon({Point2D(-0.5, -h), Point2D(0.5, -h), Point2D(0.5, h), Point2D(-0.5, h)});
-}
+using LevelFiles::boxShape;
 
 boost::shared_ptr<ShapeDef> discShape() {
   boost::shared_ptr<ShapeDefCircle> shape(new ShapeDefCircle());

@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "KindGeometry.h"
 #include "MedievalGeometry.h"
 #include "OfficeGeometry.h"
 #include "SnowGeometry.h"
@@ -14,21 +15,16 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "world/shapes/ShapeDefCircle.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace {
 
+using kindgeometry::addList;
+using kindgeometry::circle;
+
 const char *const kShadowCells[] = {"shadow_round", "shadow_long"};
 const char *const kShadowTypes[] = {"none", "shape", "self"};
-
-boost::shared_ptr<ShapeDef> circle(double x, double y, double radius) {
-  boost::shared_ptr<ShapeDefCircle> shape(new ShapeDefCircle());
-  shape->setCentre(Point2D(x, y));
-  shape->setRadius(radius);
-  return shape;
-}
 
 // An outline of `corners` points on the ellipse of these half sides.
 boost::shared_ptr<ShapeDef> ellipse(double cx, double cy, double halfWidth, double halfHeight,
@@ -47,12 +43,6 @@ boost::shared_ptr<ShapeDef> box(double left, double top, double right, double bo
                            Point2D(left, bottom)})
     shape->addPoint(p, true);
   return shape;
-}
-
-void addList(XmlElement &entry, const char *name, const ShapeDefs &shapes) {
-  XmlElement list(name);
-  shapes.writeXml(list);
-  entry.addChild(list);
 }
 
 // Placeholder geometry that varies with the entry's place: pictures 96 to

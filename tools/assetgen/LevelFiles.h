@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <boost/shared_ptr.hpp>
+
+class ShapeDef;
 class XmlElement;
 
 // What the demo level writers share.
@@ -15,5 +18,23 @@ bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string>
 // The registries level records are made from read the tree being written, so
 // each writer starts them afresh and leaves none behind.
 void releaseRegistries();
+
+// A box of this size about the centre, in fractions of the width, as an
+// element's shapes are.
+boost::shared_ptr<ShapeDef> boxShape(double width, double height);
+
+// One sub-level's row of a multilevel file.
+struct SubLevel {
+  std::string name;
+  double mantissa = 1.0;
+  int exponent = 0;
+  double posX = 0.0, posY = 0.0;
+  int triggerArea = 60000;
+  bool gooToStart = false, gooToStartResume = true;
+};
+XmlElement subLevelRow(const SubLevel &level);
+// The multilevel file of the name with these sub-levels, the default
+// music and one special entity.
+bool saveMultiLevel(const std::string &name, const std::vector<SubLevel> &levels, std::vector<std::string> &errors);
 
 } // namespace LevelFiles

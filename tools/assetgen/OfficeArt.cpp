@@ -4,52 +4,12 @@
 #include <functional>
 
 #include "Distance.h"
+#include "PenArt.h"
 
 namespace {
 
-const Rgba kInk = Rgba::hex("1e1e24");
-
-// Shapes drawn with a dark rim, the way the other placeholder art is.
-class Pen {
-public:
-  explicit Pen(Canvas &c) : m_c(c) {}
-
-  void box(float x1, float y1, float x2, float y2, const char *hex, float radius = 3, float rim = 2) {
-    shape([=](float x, float y) { return distance::roundedRect(x, y, x1, y1, x2, y2, radius); }, hex, rim);
-  }
-  void disc(float cx, float cy, float r, const char *hex, float rim = 2) {
-    shape([=](float x, float y) { return distance::circle(x, y, cx, cy, r); }, hex, rim);
-  }
-  void bar(float ax, float ay, float bx, float by, float r, const char *hex, float rim = 2) {
-    shape([=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, r); }, hex, rim);
-  }
-  void poly(std::vector<distance::Point> corners, const char *hex, float rim = 2) {
-    shape([=](float x, float y) { return distance::polygon(x, y, corners); }, hex, rim);
-  }
-  // A line without a rim.
-  void line(float ax, float ay, float bx, float by, float width, const char *hex) {
-    m_c.fill([=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, width * 0.5f); },
-             Rgba::hex(hex));
-  }
-  // A ring: the band round a circle.
-  void ring(float cx, float cy, float r, float width, const char *hex) {
-    m_c.stroke([=](float x, float y) { return distance::circle(x, y, cx, cy, r); }, width, Rgba::hex(hex));
-  }
-
-private:
-  void shape(const Canvas::Distance &d, const char *hex, float rim) {
-    if (rim > 0)
-      m_c.fill([=](float x, float y) { return d(x, y) - rim; }, kInk);
-    m_c.fill(d, Rgba::hex(hex));
-  }
-  Canvas &m_c;
-};
-
-struct Picture {
-  const char *name;
-  int width, height;
-  std::function<void(Pen &)> paint;
-};
+using penart::Pen;
+using penart::Picture;
 
 void wheels(Pen &p, float y, std::initializer_list<float> xs, float r) {
   for (float x : xs) {
@@ -422,38 +382,12 @@ const std::vector<Picture> &skeletonCells() {
 
 } // namespace
 
-std::vector<ArtCell> drawOfficeArt() {
-  std::vector<ArtCell> cells;
-  for (const std::vector<Picture> *list : {&pictures(), &skeletonCells()})
-    for (const Picture &picture : *list) {
-      Canvas canvas(picture.width, picture.height);
-      Pen pen(canvas);
-      picture.paint(pen);
-      cells.push_back({picture.name, canvas, 1.0});
-    }
-  return cells;
-}
+std::vector<ArtCell> drawOfficeArt() { return penart::draw({&pictures(), &skeletonCells()}); }
 
-std::vector<std::string> officePictureNames() {
-  std::vector<std::string> names;
-  for (const Picture &picture : pictures())
-    names.push_back(picture.name);
-  return names;
-}
+std::vector<std::string> officePictureNames() { return penart::names(pictures()); }
 
-std::vector<std::string> officeSkeletonCellNames() {
-  std::vector<std::string> names;
-  for (const Picture &picture : skeletonCells())
-    names.push_back(picture.name);
-  return names;
-}
+std::vector<std::string> officeSkeletonCellNames() { return penart::names(skeletonCells()); }
 
 void officePictureSize(const std::string &name, int &width, int &height) {
-  width = height = 0;
-  for (const std::vector<Picture> *list : {&pictures(), &skeletonCells()})
-    for (const Picture &picture : *list)
-      if (name == picture.name) {
-        width = picture.width;
-        height = picture.height;
-      }
+  penart::size({&pictures(), &skeletonCells()}, name, width, height);
 }

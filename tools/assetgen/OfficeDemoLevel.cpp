@@ -1,7 +1,6 @@
 #include "OfficeDemoLevel.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include <boost/make_shared.hpp>
@@ -11,16 +10,10 @@
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
 #include "LevelFiles.h"
-#include "animation/AnimationDefs.h"
-#include "atlas/ImageMaps.h"
 #include "data/Paths.h"
-#include "data/XmlDocument.h"
 #include "data/XmlElement.h"
-#include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "entity/ElementEntityRefVarsManager.h"
-#include "entity/EntityAICategories.h"
 #include "animation/Path.h"
 #include "animation/SplinePoint.h"
 #include "world/ElementDefinedArea.h"
@@ -28,7 +21,6 @@
 #include "world/ElementGooStart.h"
 #include "world/ElementWall.h"
 #include "world/MultiLevel.h"
-#include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace fs = std::filesystem;
@@ -56,13 +48,7 @@ const Place kPlaces[] = {
 
 
 
-boost::shared_ptr<ShapeDef> boxShape(double width, double height) {
-  const double h = height / width * 0.5;
-  boost::shared_ptr<ShapeDefConPoly> shape(new ShapeDefConPoly());
-  for (const Point2D &p : {Point2D(-0.5, -h), Point2D(0.5, -h), Point2D(0.5, h), Point2D(-0.5, h)})
-    shape->addPoint(p, true);
-  return shape;
-}
+using LevelFiles::boxShape;
 
 // One sub-level's play layer in file order, each element with its own
 // rising priority.
@@ -231,20 +217,15 @@ bool writeMultiLevel(std::vector<std::string> &errors) {
   root.setBool("allownegeatenpoints", false);
   root.setInt("levelversion", 1);
   for (const Place &place : kPlaces) {
-    XmlElement level("level");
-    level.setString("name", place.name);
-    level.setDouble("mantissa", place.mantissa);
-    level.setInt("exponent", place.exponent);
-    level.setString("transfilter", "none");
-    level.setDouble("fudge_mantissa", 1.0);
-    level.setInt("fudge_exponent", 0);
-    level.setDouble("posx", place.posX);
-    level.setDouble("posy", place.posY);
-    level.setInt("triggerarea", place.triggerArea);
-    level.setInt("triggerspecial", -1);
-    level.setBool("gootostart", false);
-    level.setBool("gootostartresume", true);
-    root.addChild(level);
+    LevelFiles::SubLevel level;
+    level.name = place.name;
+    level.mantissa = place.mantissa;
+    level.exponent = place.exponent;
+    level.posX = place.posX;
+    level.posY = place.posY;
+    level.triggerArea = place.triggerArea;
+    XmlElement row = LevelFiles::subLevelRow(level);
+    root.addChild(row);
   }
   return LevelFiles::saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
 }

@@ -1,16 +1,9 @@
 #include "OfficeGeometry.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <boost/shared_ptr.hpp>
-
+#include "KindGeometry.h"
 #include "OfficeArt.h"
 #include "OfficeSkeletons.h"
 #include "data/XmlElement.h"
-#include "world/shapes/ShapeDefCircle.h"
-#include "world/shapes/ShapeDefConPoly.h"
-#include "world/shapes/ShapeDefs.h"
 
 namespace {
 
@@ -61,34 +54,12 @@ Look lookOf(const std::string &name) {
   return look;
 }
 
-boost::shared_ptr<ShapeDef> circle(double x, double y, double radius) {
-  boost::shared_ptr<ShapeDefCircle> shape(new ShapeDefCircle());
-  shape->setCentre(Point2D(x, y));
-  shape->setRadius(radius);
-  return shape;
-}
-
-boost::shared_ptr<ShapeDef> polygon(const std::vector<Point2D> &corners) {
-  boost::shared_ptr<ShapeDefConPoly> shape(new ShapeDefConPoly());
-  for (const Point2D &p : corners)
-    shape->addPoint(p, true);
-  return shape;
-}
-
-// `corners` points round the ellipse of these half sides, first on the right.
-std::vector<Point2D> ellipse(double halfWidth, double halfHeight, int corners) {
-  std::vector<Point2D> points;
-  for (int i = 0; i < corners; ++i) {
-    const double a = 2.0 * M_PI * i / corners;
-    points.push_back(Point2D(halfWidth * std::cos(a), halfHeight * std::sin(a)));
-  }
-  return points;
-}
-
-void addList(XmlElement &entry, const char *name, const ShapeDefs &shapes) {
-  XmlElement list(name);
-  shapes.writeXml(list);
-  entry.addChild(list);
+// A round shadow a little below the kind's foot.
+kindgeometry::Shadow footShadow(double aspect) {
+  kindgeometry::Shadow shadow;
+  shadow.sourceOffY = 0.45 * aspect;
+  shadow.offY = 0.05;
+  return shadow;
 }
 
 } // namespace
@@ -97,55 +68,11 @@ bool makeOfficeGeometryEntry(const std::string &name, XmlElement &entry) {
   const Look look = lookOf(name);
   if (look.width <= 0 || look.height <= 0)
     return false;
-  const double w = look.width, h = look.height, a = h / w;
-  entry = XmlElement("entitydef");
-  entry.setString("name", name);
-  entry.setDouble("coverage", look.skeleton ? 0.55 : 0.7);
-  entry.setInt("natwidth", look.width);
-  entry.setInt("natheight", look.height);
-  entry.setDouble("ar", a);
-  entry.setDouble("natdiam", std::sqrt(w * w + h * h));
-  entry.setInt("skelextcheck", 32);
-  entry.setDouble("stomachx", 0.0);
-  entry.setDouble("stomachy", 0.0);
-  entry.setDouble("mouthentryx", 0.4);
-  entry.setDouble("mouthentryy", 0.0);
-  entry.setBool("overret", false);
-  entry.setString("shadowtype", "shape");
-  entry.setString("shadowshape", "shadow_round");
-  entry.setDouble("shadopacity", 0.3);
-  entry.setDouble("shadsourceoffx", 0.0);
-  entry.setDouble("shadsourceoffy", 0.45 * a);
-  entry.setDouble("shadoffx", 0.0);
-  entry.setDouble("shadoffy", 0.05);
-  entry.setDouble("shadwidth", 1.0);
-  entry.setDouble("shadheight", 0.3);
-  entry.setBool("shadowstretch", false);
-  entry.setDouble("shadstretchoffx", 0.0);
-  entry.setDouble("shadstretchoffy", 0.0);
-  entry.setBool("rotshadwithent", false);
-
-  // In units of the width. A drawn thing fills its picture's box; a
-  // creature or the ball is rounder. The smallest kinds are thin, so every
-  // side keeps at least a tenth of the width.
-  const double halfHeight = std::max(0.45 * a, 0.05);
-  ShapeDefs collision, mouth, ground, helperArrow;
-  if (look.skeleton)
-    collision.addShape(polygon(ellipse(0.45, halfHeight, 8)));
-  else
-    collision.addShape(polygon({Point2D(-0.45, -halfHeight), Point2D(0.45, -halfHeight),
-                                Point2D(0.45, halfHeight), Point2D(-0.45, halfHeight)}));
-  collision.setSmallShape(circle(0, 0, std::min(0.4, halfHeight)));
-  // The mouth at the front, inside the body's height.
-  const double mouthRadius = std::min(0.15, halfHeight);
-  mouth.addShape(circle(0.45 - mouthRadius * 0.5, 0, mouthRadius));
-  mouth.setSmallShape(circle(0.4, 0, mouthRadius * 0.6));
-  ground.addShape(polygon({Point2D(-0.4, halfHeight * 0.8), Point2D(0.4, halfHeight * 0.8),
-                           Point2D(0.4, halfHeight * 1.1), Point2D(-0.4, halfHeight * 1.1)}));
-  helperArrow.addShape(polygon(ellipse(0.55, std::max(0.55 * a, 0.1), 12)));
-  addList(entry, "collisionshapes", collision);
-  addList(entry, "mouthshapes", mouth);
-  addList(entry, "groundshapes", ground);
-  addList(entry, "helperarrowshapes", helperArrow);
+  // A drawn thing fills its picture's box; a creature or the ball is
+  // rounder. The smallest kinds are thin, so every side keeps at least a
+  // tenth of the width.
+  kindgeometry::Style style;
+  style.shadow = footShadow;
+  entry = kindgeometry::entry(name, look.width, look.height, look.skeleton, style);
   return true;
 }

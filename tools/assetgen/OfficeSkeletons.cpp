@@ -1,55 +1,19 @@
 #include "OfficeSkeletons.h"
 
+#include "SkeletonParts.h"
+
 namespace {
 
 typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
 
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle, float length) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey key(float time, float angle, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-// There and back once a cycle.
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {key(0, from, 0, 0), key(0.5f, to, 0, 0), key(1, from, 0, 0)}});
-}
-
-void bob(BoneSpec &bone, const char *animation, float y) {
-  bone.tracks.push_back({animation, {key(0, 0, 0, 0), key(0.5f, 0, 0, y), key(1, 0, 0, 0)}});
-}
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::key;
+using skeletonparts::offsetBone;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 
 struct Office {
   SkeletonSpec spec;
@@ -64,8 +28,8 @@ Office stacked(const std::string &name, int width, int height,
   int order = 10;
   for (const auto &p : pictures)
     body.cells.push_back(cell(p.first, p.second.first, p.second.second, order++));
-  bob(body, "idle", -0.5f);
-  bob(body, "walk", -2.0f);
+  bob(body, "idle", 0, -0.5f);
+  bob(body, "walk", 0, -2.0f);
   BoneSpec root = offsetBone("root", 0, 0);
   root.children.push_back(body);
   Office office;
@@ -91,8 +55,8 @@ Office creature(const CreatureLook &c) {
   const std::string kind = c.name;
   BoneSpec body = offsetBone("body", 0, 0);
   body.cells.push_back(cell(kind + "_body", 0, 0, 20));
-  bob(body, "idle", -1.0f);
-  bob(body, "walk", -2.5f);
+  bob(body, "idle", 0, -1.0f);
+  bob(body, "walk", 0, -2.5f);
 
   for (int front = 0; front < 2; ++front) {
     BoneSpec legBone = turningBone(front ? "leg_front" : "leg_back", 90, c.legLength);

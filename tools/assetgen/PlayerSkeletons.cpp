@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "SkeletonParts.h"
+
 namespace {
 
 typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
@@ -9,71 +11,15 @@ typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
 typedef SkeletonFileWriter::TrackSpec TrackSpec;
 
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle = 0.0f, float length = 0.0f) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-// A bone hung from a pivot at (x, y) of the parent's tip frame: turning
-// bones turn about their base, which is the parent's tip.
-BoneSpec pivoted(float x, float y, const BoneSpec &bone) {
-  BoneSpec pivot = offsetBone(bone.name + "_pivot", x, y);
-  pivot.children.push_back(bone);
-  return pivot;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order, int colourIndex = -1) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  c.colourIndex = colourIndex;
-  return c;
-}
-
-AnimationKey angleKey(float time, float angle, int repeat = 1) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.easeIn = k.easeOut = true;
-  k.repeat = repeat;
-  return k;
-}
-
-AnimationKey offsetKey(float time, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void addTrack(BoneSpec &bone, const char *animation, std::vector<AnimationKey> keys) {
-  bone.tracks.push_back({animation, std::move(keys)});
-}
-
-// There and back once per cycle (or `repeat` times), eased at both ends.
-void swing(BoneSpec &bone, const char *animation, float from, float to, int repeat = 1) {
-  addTrack(bone, animation, {angleKey(0, from, repeat), angleKey(0.5f, to, repeat), angleKey(1, from, repeat)});
-}
-
-void bob(BoneSpec &bone, const char *animation, float x, float y) {
-  addTrack(bone, animation, {offsetKey(0, 0, 0), offsetKey(0.5f, x, y), offsetKey(1, 0, 0)});
-}
+using skeletonparts::addTrack;
+using skeletonparts::angleKey;
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::offsetKey;
+using skeletonparts::pivoted;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 
 // Bobs twice per cycle: keys at the quarters, for a step with each foot.
 void bobTwice(BoneSpec &bone, const char *animation, float x, float y) {

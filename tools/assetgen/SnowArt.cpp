@@ -4,58 +4,12 @@
 #include <functional>
 
 #include "Distance.h"
+#include "PenArt.h"
 
 namespace {
 
-const Rgba kInk = Rgba::hex("1e1e24");
-
-// Shapes drawn with a dark rim, as the other placeholder art is.
-class Pen {
-public:
-  explicit Pen(Canvas &c) : m_c(c) {}
-
-  void box(float x1, float y1, float x2, float y2, const char *hex, float radius = 3, float rim = 2) {
-    shape([=](float x, float y) { return distance::roundedRect(x, y, x1, y1, x2, y2, radius); }, hex, rim);
-  }
-  void disc(float cx, float cy, float r, const char *hex, float rim = 2) {
-    shape([=](float x, float y) { return distance::circle(x, y, cx, cy, r); }, hex, rim);
-  }
-  void oval(float cx, float cy, float rx, float ry, const char *hex, float rim = 2) {
-    shape(
-        [=](float x, float y) {
-          const float nx = (x - cx) / rx, ny = (y - cy) / ry;
-          return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
-        },
-        hex, rim);
-  }
-  void bar(float ax, float ay, float bx, float by, float r, const char *hex, float rim = 2) {
-    shape([=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, r); }, hex, rim);
-  }
-  void poly(std::vector<distance::Point> corners, const char *hex, float rim = 2) {
-    shape([=](float x, float y) { return distance::polygon(x, y, corners); }, hex, rim);
-  }
-  void line(float ax, float ay, float bx, float by, float width, const char *hex) {
-    m_c.fill([=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, width * 0.5f); },
-             Rgba::hex(hex));
-  }
-  void ring(float cx, float cy, float r, float width, const char *hex) {
-    m_c.stroke([=](float x, float y) { return distance::circle(x, y, cx, cy, r); }, width, Rgba::hex(hex));
-  }
-
-private:
-  void shape(const Canvas::Distance &d, const char *hex, float rim) {
-    if (rim > 0)
-      m_c.fill([=](float x, float y) { return d(x, y) - rim; }, kInk);
-    m_c.fill(d, Rgba::hex(hex));
-  }
-  Canvas &m_c;
-};
-
-struct Picture {
-  std::string name;
-  int width, height;
-  std::function<void(Pen &)> paint;
-};
+using penart::Pen;
+using penart::Picture;
 
 // A pine seen from above: rings of needles round a snowy top.
 void pineTop(Pen &p, float cx, float cy, float r) {
@@ -496,38 +450,12 @@ const std::vector<Picture> &skeletonCells() {
 
 } // namespace
 
-std::vector<ArtCell> drawSnowArt() {
-  std::vector<ArtCell> cells;
-  for (const std::vector<Picture> *list : {&blockPictures(), &skeletonCells()})
-    for (const Picture &picture : *list) {
-      Canvas canvas(picture.width, picture.height);
-      Pen pen(canvas);
-      picture.paint(pen);
-      cells.push_back({picture.name, canvas, 1.0});
-    }
-  return cells;
-}
+std::vector<ArtCell> drawSnowArt() { return penart::draw({&blockPictures(), &skeletonCells()}); }
 
-std::vector<std::string> snowPictureNames() {
-  std::vector<std::string> names;
-  for (const Picture &picture : blockPictures())
-    names.push_back(picture.name);
-  return names;
-}
+std::vector<std::string> snowPictureNames() { return penart::names(blockPictures()); }
 
-std::vector<std::string> snowSkeletonCellNames() {
-  std::vector<std::string> names;
-  for (const Picture &picture : skeletonCells())
-    names.push_back(picture.name);
-  return names;
-}
+std::vector<std::string> snowSkeletonCellNames() { return penart::names(skeletonCells()); }
 
 void snowPictureSize(const std::string &name, int &width, int &height) {
-  width = height = 0;
-  for (const std::vector<Picture> *list : {&blockPictures(), &skeletonCells()})
-    for (const Picture &picture : *list)
-      if (name == picture.name) {
-        width = picture.width;
-        height = picture.height;
-      }
+  penart::size({&blockPictures(), &skeletonCells()}, name, width, height);
 }

@@ -1,7 +1,6 @@
 #include "SnowDemoLevel.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include <boost/make_shared.hpp>
@@ -10,21 +9,15 @@
 #include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
-#include "animation/AnimationDefs.h"
-#include "atlas/ImageMaps.h"
+#include "LevelFiles.h"
 #include "data/Paths.h"
-#include "data/XmlDocument.h"
 #include "data/XmlElement.h"
-#include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "entity/ElementEntityRefVarsManager.h"
-#include "entity/EntityAICategories.h"
 #include "world/ElementGooStart.h"
 #include "world/ElementSnow.h"
 #include "world/ElementWall.h"
 #include "world/MultiLevel.h"
-#include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace fs = std::filesystem;
@@ -35,38 +28,10 @@ namespace {
 // The hippo, the snowy world's player.
 const int kStartEntityType = 16;
 
-void fail(std::vector<std::string> &errors, const std::string &text) {
-  errors.push_back(text);
-  fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
-}
-
-bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string> &errors) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  XmlDocument doc;
-  doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  fail(errors, "cannot write " + path);
-  return false;
-}
-
-void releaseRegistries() {
-  ElementEntityDefs::deleteInstance();
-  EatenEntityDefs::deleteInstance();
-  EntityAICategories::deleteInstance();
-  ElementEntityRefVarsManager::deleteInstance();
-  AnimationDefs::deleteInstance();
-  ImageMaps::deleteInstance();
-}
-
-boost::shared_ptr<ShapeDef> boxShape(double width, double height) {
-  const double h = height / width * 0.5;
-  boost::shared_ptr<ShapeDefConPoly> shape(new ShapeDefConPoly());
-  for (const Point2D &p : {Point2D(-0.5, -h), Point2D(0.5, -h), Point2D(0.5, h), Point2D(-0.5, h)})
-    shape->addPoint(p, true);
-  return shape;
-}
+using LevelFiles::boxShape;
+using LevelFiles::fail;
+using LevelFiles::releaseRegistries;
+using LevelFiles::saveXml;
 
 class Clearing {
 public:
@@ -148,27 +113,10 @@ private:
 };
 
 bool writeMultiLevel(std::vector<std::string> &errors) {
-  XmlElement root("multilevel");
-  root.setInt("victorytype", 0);
-  root.setInt("numspecialentities", 1);
-  root.setString("levelmusicscript", "levelmusic_default");
-  root.setBool("allownegeatenpoints", false);
-  root.setInt("levelversion", 1);
-  XmlElement level("level");
-  level.setString("name", kSubLevelName);
-  level.setDouble("mantissa", 1.0);
-  level.setInt("exponent", 0);
-  level.setString("transfilter", "none");
-  level.setDouble("fudge_mantissa", 1.0);
-  level.setInt("fudge_exponent", 0);
-  level.setDouble("posx", 0.0);
-  level.setDouble("posy", 0.0);
-  level.setInt("triggerarea", kTriggerArea);
-  level.setInt("triggerspecial", -1);
-  level.setBool("gootostart", false);
-  level.setBool("gootostartresume", true);
-  root.addChild(level);
-  return saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
+  LevelFiles::SubLevel level;
+  level.name = kSubLevelName;
+  level.triggerArea = kTriggerArea;
+  return LevelFiles::saveMultiLevel(kMultiLevelName, {level}, errors);
 }
 
 bool writeSettings(std::vector<std::string> &errors) {

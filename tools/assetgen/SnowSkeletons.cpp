@@ -1,5 +1,6 @@
 #include "SnowSkeletons.h"
 
+#include "SkeletonParts.h"
 #include "SnowArt.h"
 
 namespace {
@@ -8,49 +9,12 @@ typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
 
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle, float length) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey key(float time, float angle, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {key(0, from, 0, 0), key(0.5f, to, 0, 0), key(1, from, 0, 0)}});
-}
-
-void shift(BoneSpec &bone, const char *animation, float dx, float dy) {
-  bone.tracks.push_back({animation, {key(0, 0, 0, 0), key(0.5f, 0, dx, dy), key(1, 0, 0, 0)}});
-}
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::key;
+using skeletonparts::offsetBone;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 
 // A foot that steps forward and back in the walk and leaves a print at
 // each of its walk's keys.
@@ -69,8 +33,8 @@ BoneSpec foot(const std::string &name, float x, float y, const std::string &pict
 
 SkeletonSpec finish(const std::string &name, BoneSpec body, float bobIdle, float bobWalk) {
   BoneSpec torso = offsetBone("torso", 0, 0);
-  shift(torso, "idle", 0, bobIdle);
-  shift(torso, "walk", 0, bobWalk);
+  bob(torso, "idle", 0, bobIdle);
+  bob(torso, "walk", 0, bobWalk);
   torso.children.push_back(body);
   BoneSpec root = offsetBone("root", 0, 0);
   root.children.push_back(torso);
@@ -170,8 +134,8 @@ SkeletonSpec vehicle(const std::string &n) {
   BoneSpec body = offsetBone("body", 0, 0);
   body.cells.push_back(cell(n + "_body", 0, 0, 20));
   body.cells.push_back(cell(n + "_cab", w * 0.5f - h * 0.5f, 0, 21));
-  shift(body, "idle", 0, 0.5f);
-  shift(body, "walk", 0, 1.5f);
+  bob(body, "idle", 0, 0.5f);
+  bob(body, "walk", 0, 1.5f);
   // The tracks print continuously: one key at every eighth of the cycle.
   for (int side = -1; side <= 1; side += 2) {
     BoneSpec track = offsetBone(side < 0 ? "track_left" : "track_right", -w * 0.35f, h * 0.42f * side);
@@ -191,7 +155,7 @@ SkeletonSpec snowman() {
   body.cells.push_back(cell("snowman_hop_body", 0, 0, 20));
   // A hop a cycle: up, and down again onto its base.
   body.tracks.push_back({"walk", {key(0, 0, 0, 0), key(0.5f, 0, 0, -14), key(1, 0, 0, 0)}});
-  shift(body, "idle", 0, -1);
+  bob(body, "idle", 0, -1);
   BoneSpec head = offsetBone("head", 4, 0);
   head.cells.push_back(cell("snowman_hop_head", 0, 0, 30));
   body.children.push_back(head);

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
-#include "WavWriter.h"
+#include "SoundSet.h"
 #include "data/XmlElement.h"
 
 namespace {
@@ -63,26 +61,6 @@ std::vector<float> voice(const Voice &v) {
   return wave;
 }
 
-bool writeWave(const std::string &folder, const SoundArt &sound, std::vector<std::string> &errors) {
-  std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
-  const std::string path = folder + sound.name + ".wav", temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(reinterpret_cast<const char *>(bytes.data()), (std::streamsize)bytes.size()) ||
-        !out.flush()) {
-      errors.push_back("cannot write " + temp);
-      return false;
-    }
-  }
-  std::error_code failed;
-  std::filesystem::rename(temp, path, failed);
-  if (failed) {
-    errors.push_back("cannot replace " + path + ": " + failed.message());
-    return false;
-  }
-  return true;
-}
-
 } // namespace
 
 std::vector<SoundArt> makeSnowSounds() {
@@ -105,28 +83,5 @@ std::vector<SoundArt> makeSnowLoopSounds() {
 }
 
 bool writeSnowSounds(const std::string &soundsFolder, XmlElement &root, std::vector<std::string> &errors) {
-  bool ok = true;
-  for (const SoundArt &sound : makeSnowSounds()) {
-    ok = writeWave(soundsFolder, sound, errors) && ok;
-    XmlElement effect("sound");
-    effect.setString("name", sound.name);
-    effect.setDouble("mintimeapart", 0.1);
-    for (int voices = 0; voices < 2; ++voices) {
-      XmlElement sample("sample");
-      sample.setString("filename", sound.name);
-      sample.setDouble("volume", sound.volume);
-      effect.addChild(sample);
-    }
-    root.addChild(effect);
-  }
-  for (const SoundArt &loop : makeSnowLoopSounds()) {
-    ok = writeWave(soundsFolder, loop, errors) && ok;
-    XmlElement entry("loopsound");
-    entry.setString("name", loop.name);
-    entry.setString("filename", loop.name);
-    entry.setInt("num", 2);
-    entry.setDouble("volume", loop.volume);
-    root.addChild(entry);
-  }
-  return ok;
+  return soundset::write(soundsFolder, makeSnowSounds(), makeSnowLoopSounds(), root, errors);
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "CreatureArt.h"
 #include "Distance.h"
-#include "WavWriter.h"
+#include "LayeredArt.h"
+#include "SkeletonParts.h"
+#include "SoundSet.h"
 #include "data/XmlElement.h"
 
 namespace underseaart {
@@ -18,42 +18,26 @@ namespace {
 typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
-typedef std::function<float(float x, float y)> Shape;
 
-struct Layer {
-  Shape shape;
-  Rgba colour;
-};
+using layeredart::capsule;
+using layeredart::darker;
+using layeredart::ellipse;
+using layeredart::Layer;
+using layeredart::lighter;
+using layeredart::Picture;
+using layeredart::polygon;
+using layeredart::rect;
+using layeredart::Shape;
+using skeletonparts::angleKey;
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::offsetKey;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
+using soundset::effect;
+using soundset::kRate;
 
-// Layers painted back to front about the picture's centre; rimmed ones get
-// a dark outline.
-struct Picture {
-  std::string name;
-  int width, height;
-  std::vector<Layer> layers;
-  bool rimmed;
-};
-
-Shape ellipse(float cx, float cy, float rx, float ry) {
-  return [=](float x, float y) {
-    const float nx = (x - cx) / rx, ny = (y - cy) / ry;
-    return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
-  };
-}
-Shape capsule(float ax, float ay, float bx, float by, float r) {
-  return [=](float x, float y) { return distance::capsule(x, y, ax, ay, bx, by, r); };
-}
-Shape polygon(std::vector<distance::Point> corners) {
-  return [=](float x, float y) { return distance::polygon(x, y, corners); };
-}
-Shape rect(float x1, float y1, float x2, float y2, float radius = 2) {
-  return [=](float x, float y) { return distance::roundedRect(x, y, x1, y1, x2, y2, radius); };
-}
-
-Rgba darker(const Rgba &c, float f) { return Rgba(c.r * f, c.g * f, c.b * f, c.a); }
-Rgba lighter(const Rgba &c, float f) {
-  return Rgba(c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a);
-}
 Rgba hex(const char *text) { return Rgba::hex(text); }
 
 const Rgba kWhite(1, 1, 1), kPupil(0.08f, 0.07f, 0.1f), kDark(0.2f, 0.16f, 0.12f);
@@ -432,71 +416,7 @@ std::vector<Picture> allPictures() {
   return out;
 }
 
-void paint(const Picture &picture, Canvas &canvas, float scale) {
-  const float hw = picture.width * 0.5f, hh = picture.height * 0.5f;
-  for (const Layer &layer : picture.layers) {
-    const Shape shape = layer.shape;
-    auto pixels = [=](float px, float py) { return shape(px / scale - hw, py / scale - hh) * scale; };
-    if (picture.rimmed) {
-      const float rim = 3.0f * scale;
-      canvas.fill([=](float px, float py) { return pixels(px, py) - rim; }, darker(layer.colour, 0.55f));
-    }
-    canvas.fill(pixels, layer.colour);
-  }
-}
-
 // ---- Skeletons ----
-
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle = 0.0f, float length = 0.0f) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey angleKey(float time, float angle) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-AnimationKey offsetKey(float time, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {angleKey(0, from), angleKey(0.5f, to), angleKey(1, from)}});
-}
-
-void bob(BoneSpec &bone, const char *animation, float x, float y) {
-  bone.tracks.push_back({animation, {offsetKey(0, 0, 0), offsetKey(0.5f, x, y), offsetKey(1, 0, 0)}});
-}
 
 // The movement track of a kind: what its movement style asks for. The
 // siren is drawn as merfolk but flies.
@@ -587,57 +507,9 @@ SkeletonSpec kindSkeleton(const Kind &k) {
   return s;
 }
 
-// ---- Sounds ----
-
-const int kRate = 22050;
-
-struct Noise {
-  uint32_t state;
-  float next() {
-    state = state * 1664525u + 1013904223u;
-    return (float)(state >> 8) / (float)(1u << 23) - 1.0f;
-  }
-};
-
-// Filtered noise and a gliding tone under one decaying envelope.
-std::vector<float> effect(float seconds, float noiseCut, float noiseMix, float fromHz, float toHz,
-                          float decay, float buzz, uint32_t seed) {
-  const int count = (int)(seconds * kRate);
-  std::vector<float> wave((size_t)count);
-  Noise noise{seed};
-  float low = 0, phase = 0;
-  for (int i = 0; i < count; ++i) {
-    const float t = (float)i / kRate, f = (float)i / count;
-    low += noiseCut * (noise.next() - low);
-    phase += 2.0f * (float)M_PI * (fromHz + (toHz - fromHz) * f) / kRate;
-    float tone = std::sin(phase);
-    if (buzz > 0)
-      tone = std::tanh(tone * (1 + 6 * buzz));
-    const float attack = std::min(1.0f, t / 0.005f);
-    const float tail = std::min(1.0f, (count - i) / (0.01f * kRate));
-    wave[(size_t)i] = (low * noiseMix + tone * (1 - noiseMix)) * attack * std::exp(-t * decay) * tail * 0.85f;
-  }
-  return wave;
-}
-
 } // namespace
 
-std::vector<ArtCell> drawPictures() {
-  std::vector<ArtCell> cells;
-  const int whole = 1 << kCreatureLastLevel;
-  for (const Picture &picture : allPictures()) {
-    Picture padded = picture;
-    padded.width = (picture.width + whole - 1) / whole * whole;
-    padded.height = (picture.height + whole - 1) / whole * whole;
-    for (int level = kCreatureFirstLevel; level <= kCreatureLastLevel; ++level) {
-      const float scale = std::ldexp(1.0f, -level);
-      Canvas canvas(padded.width >> level, padded.height >> level);
-      paint(padded, canvas, scale);
-      cells.push_back({picture.name + "_dip" + std::to_string(level), canvas, scale});
-    }
-  }
-  return cells;
-}
+std::vector<ArtCell> drawPictures() { return layeredart::drawLevels(allPictures(), 3.0f); }
 
 std::vector<std::string> pictureNames() {
   std::vector<std::string> names;
@@ -713,37 +585,7 @@ std::vector<SoundArt> makeSounds() {
 }
 
 bool writeSounds(const std::string &soundsFolder, XmlElement &root, std::vector<std::string> &errors) {
-  bool ok = true;
-  for (const SoundArt &sound : makeSounds()) {
-    std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
-    const std::string path = soundsFolder + sound.name + ".wav", temp = path + ".tmp";
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      if (!out || !out.write(reinterpret_cast<const char *>(bytes.data()), (std::streamsize)bytes.size()) ||
-          !out.flush()) {
-        errors.push_back("cannot write " + temp);
-        ok = false;
-        continue;
-      }
-    }
-    std::error_code failed;
-    std::filesystem::rename(temp, path, failed);
-    if (failed) {
-      errors.push_back("cannot replace " + path + ": " + failed.message());
-      ok = false;
-    }
-    XmlElement entry("sound");
-    entry.setString("name", sound.name);
-    entry.setDouble("mintimeapart", 0.1);
-    for (int voice = 0; voice < 2; ++voice) {
-      XmlElement sample("sample");
-      sample.setString("filename", sound.name);
-      sample.setDouble("volume", sound.volume);
-      entry.addChild(sample);
-    }
-    root.addChild(entry);
-  }
-  return ok;
+  return soundset::write(soundsFolder, makeSounds(), {}, root, errors);
 }
 
 std::vector<std::pair<std::string, std::string>> strings() {

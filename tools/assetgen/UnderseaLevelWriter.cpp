@@ -1,28 +1,21 @@
 #include "UnderseaLevelWriter.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include <boost/make_shared.hpp>
 
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
-#include "animation/AnimationDefs.h"
-#include "atlas/ImageMaps.h"
+#include "LevelFiles.h"
 #include "data/Paths.h"
-#include "data/XmlDocument.h"
 #include "data/XmlElement.h"
-#include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "entity/ElementEntityRefVarsManager.h"
-#include "entity/EntityAICategories.h"
 #include "world/ElementGooStart.h"
 #include "world/ElementWall.h"
 #include "world/ElementWater.h"
 #include "world/MultiLevel.h"
-#include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace fs = std::filesystem;
@@ -66,38 +59,13 @@ const Placed kPlaced[] = {
     {"red_coral_4_through", -2100, kFloor, 3500, true},
 };
 
-void releaseRegistries() {
-  ElementEntityDefs::deleteInstance();
-  EatenEntityDefs::deleteInstance();
-  EntityAICategories::deleteInstance();
-  ElementEntityRefVarsManager::deleteInstance();
-  AnimationDefs::deleteInstance();
-  ImageMaps::deleteInstance();
-}
-
-bool saveXml(XmlElement &root, const std::string &path, std::vector<std::string> &errors) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  XmlDocument doc;
-  doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  errors.push_back("cannot write " + path);
-  return false;
-}
-
 boost::shared_ptr<ElementWall> wall(double left, double top, double right, double bottom) {
   boost::shared_ptr<ElementWall> w = boost::make_shared<ElementWall>();
   w->setPosition(Point2D((left + right) * 0.5, (top + bottom) * 0.5));
   w->setWidth(right - left);
   w->setHeight(bottom - top);
   w->setWallType(ElementWall::EVERYTHING);
-  // Shapes are in fractions of the element's width.
-  const double h = (bottom - top) / (right - left) * 0.5;
-  boost::shared_ptr<ShapeDefConPoly> box(new ShapeDefConPoly());
-  for (const Point2D &p : {Point2D(-0.5, -h), Point2D(0.5, -h), Point2D(0.5, h), Point2D(-0.5, h)})
-    box->addPoint(p, true);
-  w->getShapes()->addShape(box);
+  w->getShapes()->addShape(LevelFiles::boxShape(right - left, bottom - top));
   return w;
 }
 
@@ -126,27 +94,10 @@ boost::shared_ptr<ElementWater> sea() {
 }
 
 bool writeMultiLevel(std::vector<std::string> &errors) {
-  XmlElement root("multilevel");
-  root.setInt("victorytype", 0);
-  root.setInt("numspecialentities", 1);
-  root.setString("levelmusicscript", "levelmusic_default");
-  root.setBool("allownegeatenpoints", false);
-  root.setInt("levelversion", 1);
-  XmlElement level("level");
-  level.setString("name", kName);
-  level.setDouble("mantissa", 1.0);
-  level.setInt("exponent", 0);
-  level.setString("transfilter", "none");
-  level.setDouble("fudge_mantissa", 1.0);
-  level.setInt("fudge_exponent", 0);
-  level.setDouble("posx", 0.0);
-  level.setDouble("posy", 0.0);
-  level.setInt("triggerarea", 60000);
-  level.setInt("triggerspecial", -1);
-  level.setBool("gootostart", true);
-  level.setBool("gootostartresume", true);
-  root.addChild(level);
-  return saveXml(root, MultiLevel::makeFilePath(kName), errors);
+  LevelFiles::SubLevel level;
+  level.name = kName;
+  level.gooToStart = true;
+  return LevelFiles::saveMultiLevel(kName, {level}, errors);
 }
 
 bool writeSettings(const boost::shared_ptr<ElementGooStart> &start, std::vector<std::string> &errors) {
@@ -189,7 +140,7 @@ bool writeSettings(const boost::shared_ptr<ElementGooStart> &start, std::vector<
     engine.addChild(layer);
   }
   root.addChild(engine);
-  return saveXml(root, Paths::getInstance()->getLevelsFolder() + kName + ".xml", errors);
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + kName + ".xml", errors);
 }
 
 } // namespace
@@ -208,7 +159,7 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   KMiscTools::initialize();
   KMiscTools::setBasePath(base.c_str());
   Paths::deleteInstance();
-  releaseRegistries();
+  LevelFiles::releaseRegistries();
 
   bool ok = writeMultiLevel(errors);
   std::vector<boost::shared_ptr<Element>> owned;
@@ -220,7 +171,7 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   for (const Placed &p : kPlaced) {
     boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(p.definition);
     if (!prototype) {
-      errors.push_back(std::string(kName) + ": no entity definition " + p.definition);
+      LevelFiles::fail(errors, std::string(kName) + ": no entity definition " + p.definition);
       ok = false;
       continue;
     }
@@ -255,13 +206,11 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
   if (!writeLevelContent(path, 1, layers)) {
-    errors.push_back("cannot write " + path);
+    LevelFiles::fail(errors, "cannot write " + path);
     ok = false;
   }
   owned.clear();
-  releaseRegistries();
-  for (const std::string &text : errors)
-    fprintf(stderr, "munch_assetgen: %s\n", text.c_str());
+  LevelFiles::releaseRegistries();
   return ok;
 }
 

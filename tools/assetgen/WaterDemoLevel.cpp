@@ -140,29 +140,15 @@ private:
 };
 
 bool writeMultiLevel(std::vector<std::string> &errors) {
-  XmlElement root("multilevel");
-  root.setInt("victorytype", 0);
-  root.setInt("numspecialentities", 1);
-  root.setString("levelmusicscript", "levelmusic_default");
-  root.setBool("allownegeatenpoints", false);
-  root.setInt("levelversion", 1);
+  std::vector<LevelFiles::SubLevel> levels(2);
   for (size_t i = 0; i < 2; ++i) {
-    XmlElement level("level");
-    level.setString("name", kSubLevelNames[i]);
-    level.setDouble("mantissa", i == 0 ? 2.5 : 1.0);
-    level.setInt("exponent", i == 0 ? -1 : 0);
-    level.setString("transfilter", "none");
-    level.setDouble("fudge_mantissa", 1.0);
-    level.setInt("fudge_exponent", 0);
-    level.setDouble("posx", 0.0);
-    level.setDouble("posy", 0.0);
-    level.setInt("triggerarea", i == 0 ? 3000 : 60000);
-    level.setInt("triggerspecial", -1);
-    level.setBool("gootostart", i != 0);
-    level.setBool("gootostartresume", i != 0);
-    root.addChild(level);
+    levels[i].name = kSubLevelNames[i];
+    levels[i].gooToStart = levels[i].gooToStartResume = i != 0;
   }
-  return LevelFiles::saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
+  levels[0].mantissa = 2.5;
+  levels[0].exponent = -1;
+  levels[0].triggerArea = 3000;
+  return LevelFiles::saveMultiLevel(kMultiLevelName, levels, errors);
 }
 
 bool writeSettings(size_t index, std::vector<std::string> &errors) {

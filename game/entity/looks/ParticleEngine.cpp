@@ -136,16 +136,6 @@ void Particle::burstIntoFragments() {
 }
 
 void Particle::draw(const ViewTransform *view) const {
-  NamedCell *cell = imageSet ? imageSet->getFrame(frame) : nullptr;
-  if (!cell || imageSet->getReferenceWidth() <= 0.0f)
-    return;
-  ImageMap *map = cell->map;
-  cell->select();
-  if (additive)
-    map->setAdditiveBlend();
-  else
-    map->setAlphaBlend();
-  map->setColour(red, green, blue, alpha);
   double x = position.x, y = position.y, width = scale;
   float opacity = fade;
   if (view) {
@@ -156,11 +146,7 @@ void Particle::draw(const ViewTransform *view) const {
     // must not show its particles at full strength.
     opacity *= view->getVisibility();
   }
-  map->drawCentred((float)x, (float)y, angle, (float)(width / imageSet->getReferenceWidth()), opacity);
-  // The blend mode belongs to the shared picture: leaving it additive would
-  // add the next user's drawing onto the screen.
-  if (additive)
-    map->setAlphaBlend();
+  drawParticleFrame(imageSet, frame, additive, red, green, blue, alpha, x, y, angle, width, opacity);
 }
 
 void Particle::convertLevelPosition(const MultiLevel *multiLevel) {
@@ -172,13 +158,7 @@ void Particle::convertLevelPosition(const MultiLevel *multiLevel) {
   velocity.y = multiLevel->convertLengthFromPreviousLevel(velocity.y);
 }
 
-ParticleEngine::ParticleEngine(int count) : m_pool(count) {
-  for (int i = 0; i < m_pool.size(); ++i) {
-    Particle &p = m_pool.record(i);
-    p.engine = this;
-    p.reset();
-  }
-
+ParticleEngine::ParticleEngine(int count) : m_pool(this, count) {
   addEmptyImageSet();
   addImageSet("particle1");
   for (int i = 0; i < 3; ++i)
@@ -209,31 +189,13 @@ ParticleEngine::ParticleEngine(int count) : m_pool(count) {
   addImageSet("paperclip_particle");
 }
 
-ParticleEngine::~ParticleEngine() {
-  for (ParticleImageSet *set : m_imageSets)
-    delete set;
-}
-
-void ParticleEngine::addEmptyImageSet() { m_imageSets.push_back(nullptr); }
+void ParticleEngine::addEmptyImageSet() { m_pool.imageSets().push_back(nullptr); }
 
 ParticleImageSet *ParticleEngine::addImageSet(const std::string &name) {
   ParticleImageSet *set = new ParticleImageSet();
   set->addImage(name);
-  m_imageSets.push_back(set);
+  m_pool.imageSets().push_back(set);
   return set;
-}
-
-const ParticleImageSet *ParticleEngine::getImageSet(int index) const {
-  if (index < 0 || index >= (int)m_imageSets.size())
-    return nullptr;
-  return m_imageSets[(size_t)index];
-}
-
-Particle *ParticleEngine::takeParticle() {
-  Particle *p = m_pool.take();
-  if (p)
-    p->reset();
-  return p;
 }
 
 void ParticleEngine::addParticle(Particle *particle) { m_pool.add(particle); }
@@ -258,9 +220,3 @@ void ParticleEngine::convertLevelPositions(const MultiLevel *multiLevel) {
 }
 
 void ParticleEngine::releaseAll() { m_pool.releaseAll(); }
-
-std::vector<const Particle *> ParticleEngine::getActiveParticles() {
-  std::vector<const Particle *> list;
-  m_pool.forEachActive([&list](Particle &p) { list.push_back(&p); });
-  return list;
-}

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "entity/looks/RecordPool.h"
+#include "entity/looks/ParticlePool.h"
 #include "maths/Point2D.h"
 
 class MultiLevel;
@@ -86,7 +86,6 @@ private:
 class ParticleEngine {
 public:
   explicit ParticleEngine(int count);
-  ~ParticleEngine();
   ParticleEngine(const ParticleEngine &) = delete;
   ParticleEngine &operator=(const ParticleEngine &) = delete;
 
@@ -94,12 +93,12 @@ public:
   // A new one-frame set, fading over its life, appended to the table.
   ParticleImageSet *addImageSet(const std::string &name);
   // Null for an empty entry or an index outside the table.
-  const ParticleImageSet *getImageSet(int index) const;
-  int getImageSetCount() const { return (int)m_imageSets.size(); }
+  const ParticleImageSet *getImageSet(int index) const { return m_pool.getImageSet(index); }
+  int getImageSetCount() const { return (int)m_pool.imageSets().size(); }
 
   // A particle in reset state, on neither list; null only while every
   // record is held between take and add.
-  Particle *takeParticle();
+  Particle *takeParticle() { return m_pool.takeReset(true); }
   void addParticle(Particle *particle);
 
   // Advances every active particle by the clamped frame time and recycles
@@ -116,9 +115,8 @@ public:
   int getActiveCount() const { return m_pool.getActiveCount(); }
   int getFreeCount() const { return m_pool.getFreeCount(); }
   // The active particles, oldest first.
-  std::vector<const Particle *> getActiveParticles();
+  std::vector<const Particle *> getActiveParticles() { return m_pool.activeList<const Particle>(); }
 
 private:
-  RecordPool<Particle> m_pool;
-  std::vector<ParticleImageSet *> m_imageSets; // owned; null for empty entries
+  ParticlePool<Particle> m_pool;
 };

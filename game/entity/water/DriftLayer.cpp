@@ -8,6 +8,7 @@
 #include "atlas/NamedCell.h"
 #include "core/Options.h"
 #include "data/RandomNumbers.h"
+#include "entity/water/SpawnWindow.h"
 #include "entity/water/WaterArea.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
@@ -15,21 +16,6 @@
 namespace {
 
 float clampUnit(double v) { return (float)(v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v)); }
-
-// The range of a region of the given span around c, slid inside
-// [low, high] keeping the window's full span.
-void slideInto(double c, double maxSpan, double low, double high, double span, double &from,
-               double &to) {
-  from = c - maxSpan / 2.0;
-  to = c + maxSpan / 2.0;
-  if (low > from) {
-    from = low;
-    to = low + span;
-  } else if (to > high) {
-    from = high - span;
-    to = high;
-  }
-}
 
 void wrapOnce(double &v, double from, double to) {
   const double span = to - from;
@@ -89,15 +75,8 @@ void DriftLayer::update(const Point2D &centre, double lineY, bool initial, doubl
   // the fresh motes would start a whole level's distance off their region.
   const Point2D delta = m_hasCentre ? Point2D(centre.x - m_lastCentre.x, centre.y - m_lastCentre.y)
                                     : Point2D();
-  const Point2D tl = m_area->getTopLeft(), br = m_area->getBottomRight();
   double x1, x2, y1, y2;
-  slideInto(centre.x, m_area->getMaxWindowWidth(), tl.x, br.x, m_area->getWindowWidth(), x1, x2);
-  slideInto(centre.y, m_area->getMaxVisibleHeight(), tl.y, br.y, m_area->getVisibleHeight(), y1,
-            y2);
-  x1 -= centre.x;
-  x2 -= centre.x;
-  y1 -= centre.y;
-  y2 -= centre.y;
+  spawnWindowAbout(*m_area, centre, x1, x2, y1, y2);
   const double surface = lineY + m_surfaceOffset - centre.y;
 
   while (!m_free.empty()) {

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "atlas/ImageMap.h"
-#include "atlas/NamedCell.h"
 #include "entity/looks/ParticleEngine.h"
 #include "entity/water/WaterArea.h"
 #include "shell/Timer.h"
@@ -119,56 +117,22 @@ bool FoamParticle::update(double dt) {
 }
 
 void FoamParticle::draw(const Matrix &view, float visibility) const {
-  NamedCell *cell = imageSet ? imageSet->getFrame(frame) : nullptr;
-  if (!cell || imageSet->getReferenceWidth() <= 0.0f)
-    return;
-  ImageMap *map = cell->map;
-  cell->select();
-  if (additive)
-    map->setAdditiveBlend();
-  else
-    map->setAlphaBlend();
-  map->setColour(red, green, blue, alpha);
   const Point2D screen = view.transformPoint(position);
-  const double scale = view.getScale() * size / imageSet->getReferenceWidth();
-  map->drawCentred((float)screen.x, (float)screen.y, angle, (float)scale, visibility * fade);
-  if (additive)
-    map->setAlphaBlend();
+  drawParticleFrame(imageSet, frame, additive, red, green, blue, alpha, screen.x, screen.y, angle,
+                    view.getScale() * size, visibility * fade);
 }
 
-FoamParticles::FoamParticles(WaterArea *owner, int count) : m_owner(owner), m_pool(count) {
-  for (int i = 0; i < m_pool.size(); ++i) {
-    FoamParticle &p = m_pool.record(i);
-    p.engine = this;
-    p.reset();
-  }
-  m_imageSets.assign(KIND_CLAY_BUMPY, nullptr);
-  m_imageSets.push_back(makeSet(numbered(
+FoamParticles::FoamParticles(WaterArea *owner, int count) : m_owner(owner), m_pool(this, count) {
+  std::vector<ParticleImageSet *> &sets = m_pool.imageSets();
+  sets.assign(KIND_CLAY_BUMPY, nullptr);
+  sets.push_back(makeSet(numbered(
       "clay_bumpy_particle_", {16, 14, 12, 10, 8, 6, 4, 2, 1, 3, 5, 7, 9, 11, 13, 15, 16})));
-  m_imageSets.push_back(
+  sets.push_back(
       makeSet(numbered("clay_smooth_particle_", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})));
-  m_imageSets.push_back(makeSet(numbered("cellfoam", {1, 2, 3, 4, 5, 6, 7, 8})));
-  m_imageSets.push_back(makeSet({"small_particle6_01", "small_particle6_02", "small_particle6_03",
+  sets.push_back(makeSet(numbered("cellfoam", {1, 2, 3, 4, 5, 6, 7, 8})));
+  sets.push_back(makeSet({"small_particle6_01", "small_particle6_02", "small_particle6_03",
                                  "small_particle6_04", "small_particle6_05", "small_particle6_06",
                                  "small_particle6_07", "small_particle6_07a", "small_particle6_08"}));
-}
-
-FoamParticles::~FoamParticles() {
-  for (ParticleImageSet *set : m_imageSets)
-    delete set;
-}
-
-const ParticleImageSet *FoamParticles::getImageSet(int kind) const {
-  if (kind < 0 || kind >= (int)m_imageSets.size())
-    return nullptr;
-  return m_imageSets[(size_t)kind];
-}
-
-FoamParticle *FoamParticles::takeParticle() {
-  FoamParticle *p = m_pool.takeFree();
-  if (p)
-    p->reset();
-  return p;
 }
 
 void FoamParticles::addParticle(FoamParticle *particle) { m_pool.add(particle); }
@@ -184,9 +148,3 @@ void FoamParticles::draw(const Matrix &view, float visibility) {
 }
 
 void FoamParticles::releaseAll() { m_pool.releaseAll(); }
-
-std::vector<FoamParticle *> FoamParticles::getActiveParticles() {
-  std::vector<FoamParticle *> list;
-  m_pool.forEachActive([&list](FoamParticle &p) { list.push_back(&p); });
-  return list;
-}

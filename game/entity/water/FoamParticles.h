@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "entity/looks/RecordPool.h"
+#include "entity/looks/ParticlePool.h"
 #include "maths/Matrix.h"
 #include "maths/Point2D.h"
 
@@ -60,13 +60,12 @@ public:
   static const int POOL_SIZE = 2000;
 
   explicit FoamParticles(WaterArea *owner, int count = POOL_SIZE);
-  ~FoamParticles();
   FoamParticles(const FoamParticles &) = delete;
   FoamParticles &operator=(const FoamParticles &) = delete;
 
   // A free particle in reset state, on neither list; null when every one is
   // live or held.
-  FoamParticle *takeParticle();
+  FoamParticle *takeParticle() { return m_pool.takeReset(false); }
   void addParticle(FoamParticle *particle);
   // Advances every live particle by the simulation step; dead ones go back
   // to the free list.
@@ -79,16 +78,15 @@ public:
   void setOwner(WaterArea *owner) { m_owner = owner; }
   WaterArea *getOwner() const { return m_owner; }
   // Null for a kind without pictures.
-  const ParticleImageSet *getImageSet(int kind) const;
+  const ParticleImageSet *getImageSet(int kind) const { return m_pool.getImageSet(kind); }
 
   int getCount() const { return m_pool.size(); }
   int getActiveCount() const { return m_pool.getActiveCount(); }
   int getFreeCount() const { return m_pool.getFreeCount(); }
   // The live particles, oldest first.
-  std::vector<FoamParticle *> getActiveParticles();
+  std::vector<FoamParticle *> getActiveParticles() { return m_pool.activeList<FoamParticle>(); }
 
 private:
   WaterArea *m_owner;
-  RecordPool<FoamParticle> m_pool;
-  std::vector<ParticleImageSet *> m_imageSets; // owned; null for kinds without pictures
+  ParticlePool<FoamParticle> m_pool;
 };

@@ -8,6 +8,7 @@
 #include "atlas/NamedCell.h"
 #include "core/Options.h"
 #include "data/RandomNumbers.h"
+#include "entity/water/SpawnWindow.h"
 #include "entity/water/WaterArea.h"
 #include "maths/Geometry.h"
 #include "shell/Timer.h"
@@ -17,21 +18,6 @@ namespace {
 // The sun stands this far above the area's top, straight above the centre.
 const double SUN_HEIGHT = 1000.0;
 const float FADE_TIME = 0.5f;
-
-// A window of span maxSpan around c, slid inside [low, high] at its full
-// span.
-void slideInto(double c, double maxSpan, double low, double high, double span, double &from,
-               double &to) {
-  from = c - maxSpan / 2.0;
-  to = c + maxSpan / 2.0;
-  if (low > from) {
-    from = low;
-    to = low + span;
-  } else if (to > high) {
-    from = high - span;
-    to = high;
-  }
-}
 
 } // namespace
 
@@ -155,16 +141,9 @@ void LightRays::update(const Point2D &reference, double lineY, bool randomiseAge
 }
 
 void LightRays::update(const Point2D &reference, double lineY, bool randomiseAges, double dt) {
-  const Point2D tl = m_area->getTopLeft(), br = m_area->getBottomRight();
+  const Point2D tl = m_area->getTopLeft();
   double xL, xR, yT, yB;
-  slideInto(reference.x, m_area->getMaxWindowWidth(), tl.x, br.x, m_area->getWindowWidth(), xL,
-            xR);
-  slideInto(reference.y, m_area->getMaxVisibleHeight(), tl.y, br.y, m_area->getVisibleHeight(),
-            yT, yB);
-  xL -= reference.x;
-  xR -= reference.x;
-  yT -= reference.y;
-  yB -= reference.y;
+  spawnWindowAbout(*m_area, reference, xL, xR, yT, yB);
   const double spawnLine = lineY + m_spawnDepth - reference.y;
 
   while (!m_idle.empty()) {

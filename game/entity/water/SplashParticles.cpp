@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "atlas/ImageMap.h"
-#include "atlas/NamedCell.h"
 #include "data/RandomNumbers.h"
 #include "entity/looks/ParticleEngine.h"
 #include "entity/water/WaterArea.h"
@@ -74,59 +72,23 @@ bool SplashParticle::update(double dt, double stillLine, double fadeDepth) {
 }
 
 void SplashParticle::draw(const ViewTransform *view, float visibility) const {
-  NamedCell *cell = imageSet ? imageSet->getFrame(frame) : nullptr;
-  if (!cell || imageSet->getReferenceWidth() <= 0.0f)
-    return;
-  ImageMap *map = cell->map;
-  cell->select();
-  if (additive)
-    map->setAdditiveBlend();
-  else
-    map->setAlphaBlend();
-  map->setColour(red, green, blue, alpha);
   double x = position.x, y = position.y, width = size;
   if (view) {
     x = view->worldToScreenX(position.x);
     y = view->worldToScreenY(position.y);
     width = view->scaleLengthX(size);
   }
-  map->drawCentred((float)x, (float)y, angle, (float)(width / imageSet->getReferenceWidth()),
-                   visibility * shownAlpha);
-  if (additive)
-    map->setAlphaBlend();
+  drawParticleFrame(imageSet, frame, additive, red, green, blue, alpha, x, y, angle, width, visibility * shownAlpha);
 }
 
-SplashParticles::SplashParticles(WaterArea *owner, int count) : m_owner(owner), m_pool(count) {
-  for (int i = 0; i < m_pool.size(); ++i) {
-    SplashParticle &p = m_pool.record(i);
-    p.engine = this;
-    p.reset();
-  }
-  m_imageSets.push_back(makeSet("particle1", {""}, true));
-  m_imageSets.push_back(makeSet("clay_smooth_particle_",
+SplashParticles::SplashParticles(WaterArea *owner, int count) : m_owner(owner), m_pool(this, count) {
+  m_pool.imageSets().push_back(makeSet("particle1", {""}, true));
+  m_pool.imageSets().push_back(makeSet("clay_smooth_particle_",
                                 {"14", "12", "10", "8", "6", "4", "2", "1", "3", "5", "7", "9",
                                  "10", "11", "12", "13", "14"},
                                 false));
-  m_imageSets.push_back(makeSet("small_particle6_",
+  m_pool.imageSets().push_back(makeSet("small_particle6_",
                                 {"08", "07", "05", "03", "01", "03", "05", "07", "08"}, false));
-}
-
-SplashParticles::~SplashParticles() {
-  for (ParticleImageSet *set : m_imageSets)
-    delete set;
-}
-
-const ParticleImageSet *SplashParticles::getImageSet(int index) const {
-  if (index < 0 || index >= (int)m_imageSets.size())
-    return nullptr;
-  return m_imageSets[(size_t)index];
-}
-
-SplashParticle *SplashParticles::takeParticle() {
-  SplashParticle *p = m_pool.take();
-  if (p)
-    p->reset();
-  return p;
 }
 
 void SplashParticles::addParticle(SplashParticle *particle) { m_pool.add(particle); }
@@ -143,9 +105,3 @@ void SplashParticles::draw(const ViewTransform *view, float visibility) {
 }
 
 void SplashParticles::releaseAll() { m_pool.releaseAll(); }
-
-std::vector<SplashParticle *> SplashParticles::getActiveParticles() {
-  std::vector<SplashParticle *> list;
-  m_pool.forEachActive([&list](SplashParticle &p) { list.push_back(&p); });
-  return list;
-}

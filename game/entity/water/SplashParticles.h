@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "entity/looks/RecordPool.h"
+#include "entity/looks/ParticlePool.h"
 #include "maths/Point2D.h"
 
 class ParticleImageSet;
@@ -51,13 +51,12 @@ public:
   static constexpr double FADE_DEPTH = 100.0;
 
   explicit SplashParticles(WaterArea *owner, int count = POOL_SIZE);
-  ~SplashParticles();
   SplashParticles(const SplashParticles &) = delete;
   SplashParticles &operator=(const SplashParticles &) = delete;
 
   // A free particle, else the oldest live one, in reset state; null only
   // while every record is held between take and add.
-  SplashParticle *takeParticle();
+  SplashParticle *takeParticle() { return m_pool.takeReset(true); }
   void addParticle(SplashParticle *particle);
   // Advances every live particle by the clamped frame time.
   void update();
@@ -68,15 +67,14 @@ public:
 
   void setOwner(WaterArea *owner) { m_owner = owner; }
   WaterArea *getOwner() const { return m_owner; }
-  const ParticleImageSet *getImageSet(int index) const;
+  const ParticleImageSet *getImageSet(int index) const { return m_pool.getImageSet(index); }
 
   int getCount() const { return m_pool.size(); }
   int getActiveCount() const { return m_pool.getActiveCount(); }
   int getFreeCount() const { return m_pool.getFreeCount(); }
-  std::vector<SplashParticle *> getActiveParticles();
+  std::vector<SplashParticle *> getActiveParticles() { return m_pool.activeList<SplashParticle>(); }
 
 private:
   WaterArea *m_owner;
-  RecordPool<SplashParticle> m_pool;
-  std::vector<ParticleImageSet *> m_imageSets; // owned
+  ParticlePool<SplashParticle> m_pool;
 };

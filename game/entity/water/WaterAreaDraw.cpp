@@ -24,6 +24,18 @@ const double kColumn = 20.0;
 // How far the ends of the strips reach out while a transition scales the view.
 const double kTransitionMargin = 2000.0;
 
+// One column's pair of strip vertices: top and bottom on screen, in one
+// colour with their own alphas, on one texture column.
+void setColumnPair(KVertexList *list, int i, const Point2D &top, const Point2D &bottom, float r, float g, float b,
+                   float upperAlpha, float lowerAlpha, KGraphicSDL *graphic, float u, float upperV, float lowerV) {
+  list->setPosition(2 * i, (float)top.x, (float)top.y);
+  list->setPosition(2 * i + 1, (float)bottom.x, (float)bottom.y);
+  list->setColor(2 * i, r, g, b, upperAlpha);
+  list->setColor(2 * i + 1, r, g, b, lowerAlpha);
+  list->setTexCoord(2 * i, graphic, u, upperV);
+  list->setTexCoord(2 * i + 1, graphic, u, lowerV);
+}
+
 struct Scheme {
   uint32_t skyHigh, skyMiddle, skyLow, shallow, middle, deep;
   float bodyR, bodyG, bodyB;
@@ -311,12 +323,8 @@ void WaterArea::drawSurfaceBand(const ViewTransform &view, int kind, float c,
     const bool soft = kind == -1 && isSoftEdgeColumn(column);
     const Point2D top = m.transformPoint(Point2D(x, upperY));
     const Point2D bottom = m.transformPoint(Point2D(x, lowerY));
-    m_columnList->setPosition(2 * i, (float)top.x, (float)top.y);
-    m_columnList->setPosition(2 * i + 1, (float)bottom.x, (float)bottom.y);
-    m_columnList->setColor(2 * i, 1.0f, 1.0f, 1.0f, soft ? 0.0f : upperAlpha);
-    m_columnList->setColor(2 * i + 1, 1.0f, 1.0f, 1.0f, soft ? 0.0f : lowerAlpha);
-    m_columnList->setTexCoord(2 * i, graphic, u, upperV);
-    m_columnList->setTexCoord(2 * i + 1, graphic, u, lowerV);
+    setColumnPair(m_columnList, i, top, bottom, 1.0f, 1.0f, 1.0f, soft ? 0.0f : upperAlpha, soft ? 0.0f : lowerAlpha,
+                  graphic, u, upperV, lowerV);
   }
   drawList(picture, m_columnList, Matrix());
 }
@@ -356,12 +364,7 @@ void WaterArea::drawFoamLine(const ViewTransform &view, float c, bool thin,
     const float alpha = isSoftEdgeColumn(column) ? 0.0f : c;
     const Point2D top = m.transformPoint(Point2D(x, centre - half));
     const Point2D bottom = m.transformPoint(Point2D(x, centre + half));
-    m_columnList->setPosition(2 * i, (float)top.x, (float)top.y);
-    m_columnList->setPosition(2 * i + 1, (float)bottom.x, (float)bottom.y);
-    m_columnList->setColor(2 * i, 1.0f, 1.0f, 1.0f, alpha);
-    m_columnList->setColor(2 * i + 1, 1.0f, 1.0f, 1.0f, alpha);
-    m_columnList->setTexCoord(2 * i, graphic, u, 0.0f);
-    m_columnList->setTexCoord(2 * i + 1, graphic, u, pictureHeight - 1.0f);
+    setColumnPair(m_columnList, i, top, bottom, 1.0f, 1.0f, 1.0f, alpha, alpha, graphic, u, 0.0f, pictureHeight - 1.0f);
   }
   drawList(picture, m_columnList, Matrix());
 }
@@ -394,12 +397,7 @@ void WaterArea::drawBody(const ViewTransform &view, float c, const ViewParams &p
     const float alpha = isSoftEdgeColumn(column) ? 0.0f : colour.a;
     const Point2D top = m.transformPoint(Point2D(x, s + h - o));
     const Point2D low = m.transformPoint(Point2D(x, bottom));
-    m_columnList->setPosition(2 * i, (float)top.x, (float)top.y);
-    m_columnList->setPosition(2 * i + 1, (float)low.x, (float)low.y);
-    m_columnList->setColor(2 * i, colour.r, colour.g, colour.b, alpha);
-    m_columnList->setColor(2 * i + 1, colour.r, colour.g, colour.b, alpha);
-    m_columnList->setTexCoord(2 * i, graphic, 0.0f, 0.0f);
-    m_columnList->setTexCoord(2 * i + 1, graphic, 0.0f, 1.0f);
+    setColumnPair(m_columnList, i, top, low, colour.r, colour.g, colour.b, alpha, alpha, graphic, 0.0f, 0.0f, 1.0f);
   }
   drawList(m_white, m_columnList, Matrix());
 

@@ -20,6 +20,7 @@
 #include "entity/control/AffectEntity.h"
 #include "entity/control/EntityController.h"
 #include "game/world/ShapeTestSupport.h"
+#include "play/GameWindow.h"
 
 // The whole catalogue, built without a geometry file, and a one-line
 // description of a definition for golden rows.
@@ -55,6 +56,35 @@ protected:
     boost::shared_ptr<ElementEntity> copy = prototype->cloneShared();
     copy->setArea(area);
     return copy;
+  }
+
+  // What a placed copy made at a difficulty answers another placed copy
+  // (-1 for a missing definition).
+  int ruleCode(int difficulty, const char *owner, double ownerArea, const char *other, double otherArea,
+               int list) const {
+    GameWindow screen;
+    screen.setDifficulty(difficulty);
+    boost::shared_ptr<ElementEntity> a = placed(owner, ownerArea);
+    boost::shared_ptr<ElementEntity> b = placed(other, otherArea);
+    if (!a || !b)
+      return -1;
+    return a->getEatRuleResult(b.get(), list);
+  }
+
+  // One row of a table of placed copies against each other.
+  struct RuleCase {
+    const char *what;
+    const char *owner;
+    double ownerArea;
+    const char *other;
+    double otherArea;
+    int list, difficulty, code;
+  };
+  void expectRuleCodes(const std::vector<RuleCase> &cases) const {
+    for (const RuleCase &c : cases) {
+      SCOPED_TRACE(c.what);
+      EXPECT_EQ(ruleCode(c.difficulty, c.owner, c.ownerArea, c.other, c.otherArea, c.list), c.code);
+    }
   }
 
   std::string kindName(const ElementEntity &e) const {

@@ -176,29 +176,10 @@ TEST_F(OfficeCatalogueTest, VariantSettingsLandOnTheRightValues) {
 }
 
 // What a placed copy answers another entity, by difficulty.
-class OfficeRulesTest : public OfficeCatalogueTest {
-protected:
-  int codeOnDifficulty(int difficulty, const char *owner, double ownerArea, const char *other,
-                       double otherArea, int list) {
-    GameWindow screen;
-    screen.setDifficulty(difficulty);
-    boost::shared_ptr<ElementEntity> a = placed(owner, ownerArea);
-    boost::shared_ptr<ElementEntity> b = placed(other, otherArea);
-    if (!a || !b)
-      return -1;
-    return a->getEatRuleResult(b.get(), list);
-  }
-};
+class OfficeRulesTest : public OfficeCatalogueTest {};
 
 TEST_F(OfficeRulesTest, WhatPlacedCopiesShowOneAnother) {
-  struct Case {
-    const char *what;
-    const char *owner;
-    double ownerArea;
-    const char *other;
-    double otherArea;
-    int list, difficulty, code;
-  } cases[] = {
+  expectRuleCodes({
       {"a hunting hamster bites a smaller player", "hamster_ants1_1", 1000, "paperclipball", 500, 1, 3, 4},
       {"on the hardest difficulty it eats it", "hamster_ants1_1", 1000, "paperclipball", 500, 1, 4, 3},
       {"the easiest alike", "hamster_ants1_1", 1000, "paperclipball", 500, 1, 0, 4},
@@ -220,11 +201,7 @@ TEST_F(OfficeRulesTest, WhatPlacedCopiesShowOneAnother) {
       {"and that hamster breaks on it", "hamster_airplane2_1", 500, "spit_ball_airplane2_1", 10, 0, 2, 5},
       {"the highway car runs over a smaller player", "pc_car_highway1_1", 5000, "paperclipball", 500, 1, 3, 4},
       {"and eats office workers", "pc_car_highway1_1", 5000, "office_worker_base", 500, 1, 3, 3},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(codeOnDifficulty(c.difficulty, c.owner, c.ownerArea, c.other, c.otherArea, c.list), c.code);
-  }
+  });
 }
 
 // A controller rule that names the scissors also steers round the pointy

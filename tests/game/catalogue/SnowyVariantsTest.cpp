@@ -124,29 +124,10 @@ TEST_F(SnowyCatalogueTest, GoldenRowsOfSnowyDefinitions) {
 }
 
 // What a placed copy answers another entity, by difficulty.
-class SnowyRulesTest : public SnowyCatalogueTest {
-protected:
-  int code(int difficulty, const char *owner, double ownerArea, const char *other, double otherArea,
-           int list) {
-    GameWindow screen;
-    screen.setDifficulty(difficulty);
-    boost::shared_ptr<ElementEntity> a = placed(owner, ownerArea);
-    boost::shared_ptr<ElementEntity> b = placed(other, otherArea);
-    if (!a || !b)
-      return -1;
-    return a->getEatRuleResult(b.get(), list);
-  }
-};
+class SnowyRulesTest : public SnowyCatalogueTest {};
 
 TEST_F(SnowyRulesTest, WhatPlacedCopiesShowOneAnother) {
-  struct Case {
-    const char *what;
-    const char *owner;
-    double ownerArea;
-    const char *other;
-    double otherArea;
-    int list, difficulty, code;
-  } cases[] = {
+  expectRuleCodes({
       {"the thrower bites a smaller player", "lumberjack_sb_snowballfight1_1", 1000, "hippo", 500, 0, 2, 4},
       {"a larger player passes it", "lumberjack_sb_snowballfight1_1", 1000, "hippo", 2000, 0, 2, 0},
       {"it hides behind a bush of any size", "lumberjack_sb_snowballfight1_1", 1000, "snow_bush_base", 5000, 0, 2, 2},
@@ -177,11 +158,7 @@ TEST_F(SnowyRulesTest, WhatPlacedCopiesShowOneAnother) {
       {"the truck eats a smaller moose", "maple_syrup_truck_house1_7", 9000, "moose_house1_7", 800, 1, 2, 3},
       {"the rug lets everything pass", "floor_rug_house1_5", 500, "hippo", 5000, 0, 2, 0},
       {"the sharp axe pricks a smaller player", "axe_pointy_default", 500, "hippo", 100, 1, 2, 4},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(code(c.difficulty, c.owner, c.ownerArea, c.other, c.otherArea, c.list), c.code);
-  }
+  });
 }
 
 TEST_F(SnowyCatalogueTest, TheThrowersAimTheirOwnShots) {

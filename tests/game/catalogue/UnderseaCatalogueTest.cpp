@@ -53,18 +53,6 @@ protected:
     }
     return out;
   }
-
-  // What a placed copy made at a difficulty answers another placed copy.
-  int code(int difficulty, const char *owner, double ownerArea, const char *other,
-           double otherArea, int list) {
-    GameWindow screen;
-    screen.setDifficulty(difficulty);
-    boost::shared_ptr<ElementEntity> a = placed(owner, ownerArea);
-    boost::shared_ptr<ElementEntity> b = placed(other, otherArea);
-    if (!a || !b)
-      return -1;
-    return a->getEatRuleResult(b.get(), list);
-  }
 };
 
 TEST_F(UnderseaCatalogueTest, GoldenRowsOfUnderseaDefinitions) {
@@ -294,14 +282,7 @@ TEST_F(UnderseaCatalogueTest, AnUnknownTargetIsLoggedOncePerName) {
 // Placed copies against each other: the bolts, a gear, a goatfish and a
 // floating "b" building.
 TEST_F(UnderseaCatalogueTest, RuleOutcomesOfPlacedCopies) {
-  struct Case {
-    const char *what;
-    const char *owner;
-    double ownerArea;
-    const char *other;
-    double otherArea;
-    int list, difficulty, code;
-  } cases[] = {
+  expectRuleCodes({
       {"a bolt hits the player and vanishes", "lightning_bolt_sub3_1", 50, "cetus", 2000, 0, 3, 6},
       {"on the hardest difficulty it destroys both", "lightning_bolt_sub3_1", 50, "cetus", 2000, 0, 4, 7},
       {"it vanishes on anything else", "lightning_bolt_sub3_1", 50, "goatfish_base", 2000, 0, 4, 5},
@@ -320,11 +301,7 @@ TEST_F(UnderseaCatalogueTest, RuleOutcomesOfPlacedCopies) {
       {"the plain floating building is solid to both", "building_1_phys", 20000, "cetus", 2000, 0, 2, 2},
       {"a hunting zeus faber bites a smaller player", "zeus_faber_zeus1_1", 5000, "cetus", 2000, 1, 3, 4},
       {"and eats it on the hardest difficulty", "zeus_faber_zeus1_1", 5000, "cetus", 2000, 1, 4, 3},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(code(c.difficulty, c.owner, c.ownerArea, c.other, c.otherArea, c.list), c.code);
-  }
+  });
 }
 
 // The scallop that holds still, flees, steers round everything and darts on.
