@@ -208,12 +208,14 @@ ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
 ElementEntityDefs::BuilderList dumpedBaseBuilders() {
   return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
           ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildHouseBases,
+          ElementEntityDefs::buildWorldUfoBases,
           ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases};
 }
 
 ElementEntityDefs::BuilderList dumpedVariantBuilders() {
   return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
-          ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildAtlantisVariants};
+          ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildWorldUfoVariants,
+          ElementEntityDefs::buildAtlantisVariants};
 }
 
 int behaviourClassOfWorld(int world) {
