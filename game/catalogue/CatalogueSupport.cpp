@@ -207,13 +207,14 @@ ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
 
 ElementEntityDefs::BuilderList dumpedBaseBuilders() {
   return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
-          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildHouseBases,
-          ElementEntityDefs::buildWorldUfoBases,
+          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildMedievalBases,
+          ElementEntityDefs::buildHouseBases, ElementEntityDefs::buildWorldUfoBases,
           ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases};
 }
 
 ElementEntityDefs::BuilderList dumpedVariantBuilders() {
   return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
+          ElementEntityDefs::buildMedievalVariants,
           ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildWorldUfoVariants,
           ElementEntityDefs::buildAtlantisVariants};
 }

@@ -401,6 +401,8 @@ public:
   void setWaterAngularDamping(float value) { m_motion.waterAngularDamping = value; }
   void setAirLinearDamping(float value) { m_motion.airLinearDamping = value; }
   void setAirAngularDamping(float value) { m_motion.airAngularDamping = value; }
+  float getAirLinearDamping() const { return m_motion.airLinearDamping; }
+  float getAirAngularDamping() const { return m_motion.airAngularDamping; }
   void setDensity(float value) { m_motion.density = value; }
   void setFriction(float value) { m_motion.friction = value; }
   float getDensity() const { return m_motion.density; }

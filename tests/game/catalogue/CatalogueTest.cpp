@@ -121,9 +121,9 @@ TEST_F(CatalogueTest, KindsFollowTheBuildersAndCarryTheirWorlds) {
     if (worldRuns.empty() || worldRuns.back() != world)
       worldRuns.push_back(world);
   }
-  // The base builders in their order, then the bases the medieval and farm
-  // variant builders add.
-  EXPECT_EQ(worldRuns, (std::vector<int>{0, 5, 6, 4, 2, 3, 1, 4, 3}));
+  // The base builders in their order, then the bases the farm variant
+  // builder adds.
+  EXPECT_EQ(worldRuns, (std::vector<int>{0, 5, 6, 4, 2, 3, 1, 3}));
 }
 
 // Every definition is a player, a projectile, a kind or counted as one.
@@ -138,8 +138,10 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
   for (const std::string &name : registry->getNames()) {
     SCOPED_TRACE(name);
     boost::shared_ptr<ElementEntity> def = registry->find(name);
-    // Shots, and the variants of shots, count as no kind.
-    if (def->isPlayer() || projectiles.count(def->getTypeName())) {
+    // Shots, the variants of shots and the table that lets all pass count
+    // as no kind.
+    if (def->isPlayer() || projectiles.count(def->getTypeName()) ||
+        name == "table_rectangular_no_collide") {
       EXPECT_EQ(def->getEatenKindIndex(), -1);
       continue;
     }
