@@ -372,7 +372,7 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
       "lightning_bolt_base"};
   int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0;
-  int underseaBases = 0, underseaVariants = 0, snowy = 0, farm = 0;
+  int underseaBases = 0, underseaVariants = 0, snowy = 0, farm = 0, medieval = 0;
   for (const auto &entry : s_rows) {
     std::vector<std::string> f = split(entry.second);
     ASSERT_EQ(f.size(), 8u) << entry.second;
@@ -388,6 +388,8 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       ++snowy;
     else if (f[3] == "world 3")
       ++farm;
+    else if (f[3] == "world 4")
+      ++medieval;
     else if (f[3] == "world 1")
       ++(f[0].size() > 5 && f[0].compare(f[0].size() - 5, 5, "_base") == 0 ? underseaBases
                                                                           : underseaVariants);
@@ -401,10 +403,11 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   EXPECT_EQ(underseaBases, 63);
   EXPECT_EQ(underseaVariants, 182);
   EXPECT_EQ(farm, 65 + 143) << "the farm's kinds and variants, its shots among them";
-  EXPECT_EQ(s_lines, 215 + 193 + 245 + 208);
+  EXPECT_EQ(medieval, 67 + 136) << "the medieval kinds and variants";
+  EXPECT_EQ(s_lines, 215 + 193 + 245 + 208 + 203);
   EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
   EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office + snowy +
-                         underseaBases + underseaVariants + farm)
+                         underseaBases + underseaVariants + farm + medieval)
       << "nothing of other worlds";
 }
 
