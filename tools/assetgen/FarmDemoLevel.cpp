@@ -191,7 +191,7 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
   start->setEntityType(kStartEntityType);
   start->setArea(kStartArea);
-  start->setPosition(Point2D(-2100, -600));
+  start->setPosition(Point2D(-1100, -800));
   start->setSinglePlayer(true);
   start->setPriority(5);
   ok = writeSettings(start, errors) && ok;
