@@ -199,3 +199,63 @@ void medievalBuild(benchmark::State &state) {
 }
 
 BENCHMARK(medievalBuild)->Unit(benchmark::kMillisecond);
+
+// The farm-and-aliens world's 208 prototypes, with the shot bases its
+// variants copy. Budget: 25 ms.
+void farmBuild(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
+  if (tree.geometry().empty()) {
+    state.SkipWithError("the asset tree could not be written or loaded");
+    return;
+  }
+  DebugLog::setVerbose(true);
+  int count = 0;
+  for (auto _ : state) {
+    {
+      ElementEntityDefs registry({ElementEntityDefs::buildWorldUfoBases, ElementEntityDefs::buildProjectileBases},
+                                 {ElementEntityDefs::buildWorldUfoVariants}, tree.geometry());
+      count = registry.getCount();
+      benchmark::DoNotOptimize(count);
+      state.PauseTiming();
+    }
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    state.ResumeTiming();
+  }
+  state.counters["definitions"] = count;
+  state.counters["time_each"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(farmBuild)->Unit(benchmark::kMillisecond);
+
+// Every builder of the registry as start-up runs them, with the geometry
+// pass, the eatable kinds and the final pass. Budget: 0.118 ms a prototype.
+void wholeCatalogueBuild(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
+  if (tree.geometry().empty()) {
+    state.SkipWithError("the asset tree could not be written or loaded");
+    return;
+  }
+  DebugLog::setVerbose(true);
+  int count = 0;
+  for (auto _ : state) {
+    {
+      ElementEntityDefs registry(ElementEntityDefs::catalogueBaseBuilders(),
+                                 ElementEntityDefs::catalogueVariantBuilders(), tree.geometry());
+      count = registry.getCount();
+      benchmark::DoNotOptimize(count);
+      state.PauseTiming();
+    }
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    state.ResumeTiming();
+  }
+  state.counters["definitions"] = count;
+  state.counters["time_each"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(wholeCatalogueBuild)->Unit(benchmark::kMillisecond);

@@ -208,14 +208,15 @@ ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
 ElementEntityDefs::BuilderList dumpedBaseBuilders() {
   return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
           ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildMedievalBases,
-          ElementEntityDefs::buildHouseBases,
+          ElementEntityDefs::buildHouseBases, ElementEntityDefs::buildWorldUfoBases,
           ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases};
 }
 
 ElementEntityDefs::BuilderList dumpedVariantBuilders() {
   return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
           ElementEntityDefs::buildMedievalVariants,
-          ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildAtlantisVariants};
+          ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildWorldUfoVariants,
+          ElementEntityDefs::buildAtlantisVariants};
 }
 
 int behaviourClassOfWorld(int world) {

@@ -369,6 +369,71 @@ TEST_F(CatalogueDumpTest, MedievalRowsAreGolden) {
   }
 }
 
+// The farm-and-aliens rows: the fireflies' kind that no definition is
+// named, the cluster in another kind's category, the copies counted as
+// other kinds, the guns, the ranks and the shots.
+TEST_F(CatalogueDumpTest, FarmRowsAreGolden) {
+  const char *const golden[] = {
+      "firefly_on_base | firefly_on_base | kind * firefly_base | world 3 | dynamic | body:  | "
+      "mouth:  | controllers: ",
+      "cell_cluster_smaller_col_base | cell_cluster_base | kind * cell_cluster_base | world 3 "
+      "| static | body: any all 0 | mouth:  | controllers: ",
+      "farmer_milking1_1 | farmer_milking_base | kind * farmer_base | world 3 | dynamic | "
+      "body: any all 0 | mouth:  | controllers: ",
+      "corn_stalk_ufo1_12 | corn_stalk_base | kind * corn_stalk_cornless_base | world 3 | "
+      "static | body: any all 0 | mouth:  | controllers: ",
+      "windmill_windmill1_1 | windmill_fast_base | kind * windmill_base | world 3 | static | "
+      "body: player smaller 2, any all 0 | mouth: mail_parachute_base smaller 3, tractor_base "
+      "smaller 3, uf_cow_base smaller 3, biplane_base smaller 3, golden_eagle_base smaller 3, "
+      "player smaller 4 (h) | controllers: ",
+      "uf_pig_biplaneshoot1_1 | uf_pig_base | kind * uf_pig_base | world 3 | dynamic | body: "
+      "uf_bullet_air_base all 5, player smaller 2, any all 0 | mouth:  | controllers: evade "
+      "speed 1.5 accel 30 dist 300 variation 15 [affect player larger]",
+      "biplane_biplaneshoot1_1 | biplane_base | kind * biplane_base | world 3 | dynamic | "
+      "body: mail_parachute_base smaller 2, biplane_base all 5, player smaller 2, any all 0 | "
+      "mouth: uf_chicken_base smaller 3, mail_parachute_base smaller 3, uf_cow_base smaller "
+      "3, uf_pig_base smaller 3, golden_eagle_base smaller 3, crow_base smaller 3, player "
+      "smaller 4 (h) | controllers: attack speed 1.5 accel 7.5 dist 1200 [affect player "
+      "smaller]; avoid speed 1.5 accel 7.5 dist 0.4 []; evade speed 1.5 accel 7.5 dist 500 "
+      "[affect player larger]",
+      "alien_drone_aliens1_1 | alien_drone_base | kind * alien_drone_base | world 3 | dynamic "
+      "| body: uf_laser_air_base all 5, hot_air_balloon_base smaller 3, military_plane_base "
+      "smaller 3, player smaller 4 (h), any all 0 | mouth: uf_laser_air_base all 5, "
+      "hot_air_balloon_base smaller 3, military_plane_base smaller 3, player smaller 4 (h) | "
+      "controllers: attack speed 2 accel 10 dist 800 variation 25 [affect player smaller]; "
+      "avoid speed 2 accel 10 dist 0.4 [dont player all, affect alien_drone_base all]; evade "
+      "speed 2 accel 10 dist 500 [affect player larger]",
+      "uf_pig_jetpack1_1 | uf_pig_jet_base | kind * uf_pig_jet_base | world 3 | dynamic | "
+      "body: uf_cow_jet_base all 5, goat_jet_base all 5, uf_pig_jet_base all 5, player "
+      "smaller 4 (h) | mouth:  | controllers: attack speed 1.5 accel 7.5 dist 800 [affect "
+      "player smaller]; avoid speed 1.5 accel 7.5 dist 0.4 [dont player all]; evade speed 1.5 "
+      "accel 7.5 dist 400 [affect player larger]",
+      "uf_laser_aliens1_1 | uf_laser_air_base | kind -1 | world 3 | dynamic | body: "
+      "uf_laser_air_base all 0, player all 6, any all 5 | mouth:  | controllers: ",
+      "ufo_top_down_load_base | ufo_top_down_load_base | kind -1 | world 3 | dynamic | body:  "
+      "| mouth:  | controllers: ",
+      "grain_mite_ufo1_5 | grain_mite_base | kind * grain_mite_base | world 3 | dynamic | "
+      "body:  | mouth: player smaller 4 | controllers: evade speed 2 accel 8 dist 500 [affect "
+      "player larger]; avoid speed 2 accel 8 dist 0.7 []",
+  };
+  for (const char *line : golden) {
+    std::vector<std::string> want = split(line), got = split(row(want[0]));
+    ASSERT_EQ(got.size(), want.size()) << want[0];
+    for (size_t i = 0; i < want.size(); ++i) {
+      if (i != 2 || want[i] == "kind -1") {
+        EXPECT_EQ(got[i], want[i]) << want[0];
+        continue;
+      }
+      // "kind <index> <name>": the name is golden, the index is the base's;
+      // the fireflies' kind is that of its first firefly.
+      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
+      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
+      const std::string base = kindName == "firefly_base" ? "firefly_quick_base" : kindName;
+      EXPECT_EQ(got[i], split(row(base))[2]) << want[0];
+    }
+  }
+}
+
 TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   const std::set<std::string> projectiles = {
       "clay_space_laser_base", "spit_ball_base",     "crossbow_bolt_proj_base",
@@ -376,7 +441,7 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
       "lightning_bolt_base"};
   int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0;
-  int underseaBases = 0, underseaVariants = 0, snowy = 0, medieval = 0;
+  int underseaBases = 0, underseaVariants = 0, snowy = 0, farm = 0, medieval = 0;
   for (const auto &entry : s_rows) {
     std::vector<std::string> f = split(entry.second);
     ASSERT_EQ(f.size(), 8u) << entry.second;
@@ -390,6 +455,8 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       ++office;
     else if (f[3] == "world 2")
       ++snowy;
+    else if (f[3] == "world 3")
+      ++farm;
     else if (f[3] == "world 4")
       ++medieval;
     else if (f[3] == "world 1")
@@ -404,11 +471,12 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   EXPECT_EQ(snowy, 79 + 114) << "the snowy kinds and variants, the thrown shots among them";
   EXPECT_EQ(underseaBases, 63);
   EXPECT_EQ(underseaVariants, 182);
+  EXPECT_EQ(farm, 65 + 143) << "the farm's kinds and variants, its shots among them";
   EXPECT_EQ(medieval, 67 + 136) << "the medieval kinds and variants, the shots' variants among them";
-  EXPECT_EQ(s_lines, 215 + 193 + 245 + 203);
+  EXPECT_EQ(s_lines, 215 + 193 + 245 + 208 + 203);
   EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
   EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office + snowy +
-                         underseaBases + underseaVariants + medieval)
+                         underseaBases + underseaVariants + farm + medieval)
       << "nothing of other worlds";
 }
 

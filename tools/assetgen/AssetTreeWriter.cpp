@@ -13,6 +13,7 @@
 #include "CampaignEndArt.h"
 #include "CatalogueArt.h"
 #include "UnderseaArt.h"
+#include "FarmArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -272,6 +273,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawSnowArt()) cells.push_back(cell);
   for (ArtCell &cell : drawMedievalArt()) cells.push_back(cell);
   for (ArtCell &cell : underseaart::drawPictures()) cells.push_back(cell);
+  for (ArtCell &cell : farmart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
   for (ArtCell &cell : drawWorldSelectArt()) cells.push_back(cell);
@@ -353,6 +355,7 @@ bool AssetTreeWriter::writeStrings() {
   add(snowStrings());
   add(medievalStrings());
   add(underseaart::strings());
+  add(farmart::strings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
@@ -503,6 +506,7 @@ bool AssetTreeWriter::writeSkeletons() {
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeSnowSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeMedievalSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : farmart::makeSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
@@ -626,6 +630,7 @@ bool AssetTreeWriter::writeSounds() {
   ok = writeSnowSounds(sounds, root, m_errors) && ok;
   ok = writeMedievalSounds(sounds, root, m_errors) && ok;
   ok = underseaart::writeSounds(sounds, root, m_errors) && ok;
+  ok = farmart::writeSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

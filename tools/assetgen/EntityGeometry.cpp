@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "FarmGeometry.h"
 #include "KindGeometry.h"
 #include "MedievalGeometry.h"
 #include "OfficeGeometry.h"
@@ -144,6 +145,7 @@ XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
     XmlElement entry;
     if (!makeOfficeGeometryEntry(names[i], entry) && !makeSnowGeometryEntry(names[i], entry) &&
         !makeUnderseaGeometryEntry(names[i], entry) && !makeMedievalGeometryEntry(names[i], entry))
+        !makeUnderseaGeometryEntry(names[i], entry) && !makeFarmGeometryEntry(names[i], entry))
       entry = entryFor(names[i], placeholders++);
     root.addChild(entry);
   }

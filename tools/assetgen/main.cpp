@@ -10,6 +10,7 @@
 #include "Paperclip3Demo.h"
 #include "SnowDemoLevel.h"
 #include "UnderseaLevelWriter.h"
+#include "FarmDemoLevel.h"
 #include "WaterDemoLevel.h"
 #include "data/DebugLog.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char **argv) {
   ok = SnowDemo::writeLevels(argv[1], errors) && ok;
   ok = MedievalDemo::writeLevels(argv[1], errors) && ok;
   ok = UnderseaLevel::write(argv[1], errors) && ok;
+  ok = FarmDemo::write(argv[1], errors) && ok;
   ok = GooEndLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;

@@ -111,7 +111,10 @@ TEST_F(CatalogueTest, KindsFollowTheBuildersAndCarryTheirWorlds) {
   std::vector<int> worldRuns;
   for (int i = 0; i < kinds->getCount(); ++i) {
     std::string name = kinds->get(i)->getName();
-    boost::shared_ptr<ElementEntity> base = registry->find(name);
+    // The fireflies' kind is named by no definition: its first firefly
+    // stands for it.
+    boost::shared_ptr<ElementEntity> base =
+        registry->find(name == "firefly_base" ? "firefly_quick_base" : name);
     ASSERT_TRUE(base) << name;
     EXPECT_EQ(base->getEatenKindIndex(), i) << name;
     EXPECT_FALSE(base->isVariant()) << name;
@@ -121,9 +124,8 @@ TEST_F(CatalogueTest, KindsFollowTheBuildersAndCarryTheirWorlds) {
     if (worldRuns.empty() || worldRuns.back() != world)
       worldRuns.push_back(world);
   }
-  // The base builders in their order, then the bases the farm variant
-  // builder adds.
-  EXPECT_EQ(worldRuns, (std::vector<int>{0, 5, 6, 4, 2, 3, 1, 3}));
+  // The base builders in their order.
+  EXPECT_EQ(worldRuns, (std::vector<int>{0, 5, 6, 4, 2, 3, 1}));
 }
 
 // Every definition is a player, a projectile, a kind or counted as one.
@@ -141,12 +143,13 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
     // Shots, the variants of shots and the table that lets all pass count
     // as no kind.
     if (def->isPlayer() || projectiles.count(def->getTypeName()) ||
-        name == "table_rectangular_no_collide") {
+        name == "table_rectangular_no_collide" || name == "ufo_top_down_load_base") {
       EXPECT_EQ(def->getEatenKindIndex(), -1);
       continue;
     }
     ASSERT_NE(def->getEatenKindIndex(), -1);
-    boost::shared_ptr<ElementEntity> base = registry->find(kinds->get(def->getEatenKindIndex())->getName());
+    const std::string kind = kinds->get(def->getEatenKindIndex())->getName();
+    boost::shared_ptr<ElementEntity> base = registry->find(kind == "firefly_base" ? "firefly_quick_base" : kind);
     ASSERT_TRUE(base);
     EXPECT_EQ(def->getWorldIndex(), base->getWorldIndex());
     // A kind typed as another base than it is counted as (the pointy staple

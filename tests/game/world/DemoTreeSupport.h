@@ -14,6 +14,7 @@
 #include "AssetTreeWriter.h"
 #include "tools/SharedTree.h"
 #include "DemoLevelWriter.h"
+#include "FarmDemoLevel.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
 #include "SnowDemoLevel.h"
@@ -64,6 +65,7 @@ inline const std::string &demoTree() {
       ok = waterdemo::writeWaterDemoLevels(base, errors) && ok;
       ok = SnowDemo::writeLevels(base, errors) && ok;
       ok = UnderseaLevel::write(base, errors) && ok;
+      ok = FarmDemo::write(base, errors) && ok;
       return ok;
     });
     if (!ok)
