@@ -210,7 +210,11 @@ void addHookToCloudVariants(ElementEntityDefs &r) {
 void ElementEntityDefs::buildClayVariants(ElementEntityDefs &registry) {
   EatenEntityDefs::getInstance()->setCurrentWorld(5);
   clay::addSeaSceneryVariants(registry);
+  clay::addDolphinToHammerheadVariants(registry);
   clay::addFloatingPropVariants(registry);
+  clay::addPelicanToBoxfishVariants(registry);
   clay::addPirateAndShipVariants(registry);
+  clay::addKrakenVariants(registry);
   clay::addHookToCloudVariants(registry);
+  clay::addPrawnToSeagullVariants(registry);
 }
