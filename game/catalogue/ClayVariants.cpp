@@ -215,6 +215,9 @@ void ElementEntityDefs::buildClayVariants(ElementEntityDefs &registry) {
   clay::addPelicanToBoxfishVariants(registry);
   clay::addPirateAndShipVariants(registry);
   clay::addKrakenVariants(registry);
+  clay::addAstronautToAsteroidVariants(registry);
   clay::addHookToCloudVariants(registry);
+  clay::addLaserVariants(registry);
   clay::addPrawnToSeagullVariants(registry);
+  clay::addSunAndStarVariants(registry);
 }
