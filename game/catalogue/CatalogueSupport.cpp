@@ -207,12 +207,14 @@ ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
 
 ElementEntityDefs::BuilderList dumpedBaseBuilders() {
   return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
+          ElementEntityDefs::buildClayBases,
           ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildHouseBases,
           ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases};
 }
 
 ElementEntityDefs::BuilderList dumpedVariantBuilders() {
-  return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
+  return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayVariants,
+          ElementEntityDefs::buildClayUfoVariants,
           ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildAtlantisVariants};
 }
 

@@ -13,6 +13,7 @@
 #include "CampaignEndArt.h"
 #include "CatalogueArt.h"
 #include "UnderseaArt.h"
+#include "ClayArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -267,6 +268,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawCatalogueArt()) cells.push_back(cell);
   for (ArtCell &cell : drawSnowArt()) cells.push_back(cell);
   for (ArtCell &cell : underseaart::drawPictures()) cells.push_back(cell);
+  for (ArtCell &cell : clayart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
   for (ArtCell &cell : drawWorldSelectArt()) cells.push_back(cell);
@@ -347,6 +349,7 @@ bool AssetTreeWriter::writeStrings() {
   add(catalogueStrings());
   add(snowStrings());
   add(underseaart::strings());
+  add(clayart::strings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
@@ -496,6 +499,7 @@ bool AssetTreeWriter::writeSkeletons() {
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeCatalogueSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeSnowSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : clayart::makeSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
@@ -618,6 +622,7 @@ bool AssetTreeWriter::writeSounds() {
   ok = writeCatalogueSounds(sounds, root, m_errors) && ok;
   ok = writeSnowSounds(sounds, root, m_errors) && ok;
   ok = underseaart::writeSounds(sounds, root, m_errors) && ok;
+  ok = clayart::writeSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

@@ -8,6 +8,7 @@
 #include "OfficeGeometry.h"
 #include "SnowGeometry.h"
 #include "UnderseaGeometry.h"
+#include "ClayGeometry.h"
 #include "data/XmlElement.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
@@ -152,7 +153,7 @@ XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
   for (size_t i = 0; i < names.size(); ++i) {
     XmlElement entry;
     if (!makeOfficeGeometryEntry(names[i], entry) && !makeSnowGeometryEntry(names[i], entry) &&
-        !makeUnderseaGeometryEntry(names[i], entry))
+        !makeUnderseaGeometryEntry(names[i], entry) && !makeClayGeometryEntry(names[i], entry))
       entry = entryFor(names[i], placeholders++);
     root.addChild(entry);
   }

@@ -2,6 +2,7 @@
 
 #include "AssetTreeWriter.h"
 #include "CampaignLevels.h"
+#include "ClayLevelWriter.h"
 #include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "GooEndLevel.h"
@@ -43,6 +44,7 @@ int main(int argc, char **argv) {
   ok = Paperclip3Demo::writeLevels(argv[1], errors) && ok;
   ok = SnowDemo::writeLevels(argv[1], errors) && ok;
   ok = UnderseaLevel::write(argv[1], errors) && ok;
+  ok = ClayLevel::write(argv[1], errors) && ok;
   ok = GooEndLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;
