@@ -169,3 +169,33 @@ void underseaBuild(benchmark::State &state) {
 }
 
 BENCHMARK(underseaBuild)->Unit(benchmark::kMillisecond);
+
+// The clay world's 207 prototypes, with the shot bases its variants copy:
+// at the same rate of 0.118 ms a prototype its share is 24 ms.
+void clayBuild(benchmark::State &state) {
+  const LoadedTree &tree = sharedTree();
+  if (tree.geometry().empty()) {
+    state.SkipWithError("the asset tree could not be written or loaded");
+    return;
+  }
+  DebugLog::setVerbose(true);
+  int count = 0;
+  for (auto _ : state) {
+    {
+      ElementEntityDefs registry({ElementEntityDefs::buildClayBases, ElementEntityDefs::buildProjectileBases},
+                                 {ElementEntityDefs::buildClayVariants}, tree.geometry());
+      count = registry.getCount();
+      benchmark::DoNotOptimize(count);
+      state.PauseTiming();
+    }
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+    state.ResumeTiming();
+  }
+  state.counters["definitions"] = count;
+  state.counters["time_each"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(clayBuild)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTreeWriter.h"
+#include "ClayLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
@@ -62,6 +63,7 @@ inline const std::string &demoTree() {
     ok = waterdemo::writeWaterDemoLevels(dir + "/game/", errors) && ok;
     ok = SnowDemo::writeLevels(dir + "/game/", errors) && ok;
     ok = UnderseaLevel::write(dir + "/game/", errors) && ok;
+    ok = ClayLevel::write(dir + "/game/", errors) && ok;
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
   }
