@@ -152,6 +152,13 @@ TEST_F(ClayAssetsTest, EveryKindFindsItsNameLookAndSound) {
       EXPECT_NE(e->getEatSound(), nullptr);
     }
     blinking += !e->isVariant() && e->getBlink() != nullptr;
+    // Each base has an entry of its own in the geometry file.
+    int width = 0, height = 0;
+    bool skeleton = false;
+    if (!e->isVariant()) {
+      EXPECT_TRUE(clayart::naturalSize(name, width, height, skeleton));
+      EXPECT_EQ(skeleton, e->getSkeleton() != nullptr);
+    }
   }
   EXPECT_EQ(checked, 73 + 132);
   EXPECT_EQ(blinking, 16) << "every base that names its blink cells";

@@ -138,8 +138,9 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
   for (const std::string &name : registry->getNames()) {
     SCOPED_TRACE(name);
     boost::shared_ptr<ElementEntity> def = registry->find(name);
-    // Shots, and the variants of shots, count as no kind.
-    if (def->isPlayer() || projectiles.count(def->getTypeName())) {
+    // Shots, and the variants of shots, count as no kind; nor does the clay
+    // world's clap, which stamps its world itself.
+    if (def->isPlayer() || projectiles.count(def->getTypeName()) || name == "smoosh_clap") {
       EXPECT_EQ(def->getEatenKindIndex(), -1);
       continue;
     }
