@@ -80,47 +80,16 @@ const LoadedTree &sharedTree() {
   return tree;
 }
 
-void catalogueBuild(benchmark::State &state) {
+// Times building a registry from the given builders, the tables the
+// builders fill dropped between runs.
+void timeBuild(benchmark::State &state, const ElementEntityDefs::BuilderList &bases,
+               const ElementEntityDefs::BuilderList &variants) {
   const LoadedTree &tree = sharedTree();
   if (tree.geometry().empty()) {
     state.SkipWithError("the asset tree could not be written or loaded");
     return;
   }
   DebugLog::setVerbose(true);
-  int count = 0;
-  for (auto _ : state) {
-    {
-      ElementEntityDefs registry(catalogue::playerWorldBaseBuilders(),
-                                 catalogue::playerWorldVariantBuilders(), tree.geometry());
-      count = registry.getCount();
-      benchmark::DoNotOptimize(count);
-      state.PauseTiming();
-    }
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    state.ResumeTiming();
-  }
-  state.counters["definitions"] = count;
-}
-
-} // namespace
-
-BENCHMARK(catalogueBuild)->Unit(benchmark::kMillisecond);
-
-// The same with the snowy world's builders in their places: the difference
-// is the snowy prototypes' share, 193 of them.
-void catalogueBuildWithSnowyWorld(benchmark::State &state) {
-  const LoadedTree &tree = sharedTree();
-  if (tree.geometry().empty()) {
-    state.SkipWithError("the asset tree could not be written or loaded");
-    return;
-  }
-  DebugLog::setVerbose(true);
-  ElementEntityDefs::BuilderList bases = catalogue::playerWorldBaseBuilders();
-  bases.insert(bases.end() - 1, ElementEntityDefs::buildHouseBases);
-  ElementEntityDefs::BuilderList variants = catalogue::playerWorldVariantBuilders();
-  variants.push_back(ElementEntityDefs::buildHouseVariants);
   int count = 0;
   for (auto _ : state) {
     {
@@ -135,127 +104,47 @@ void catalogueBuildWithSnowyWorld(benchmark::State &state) {
     state.ResumeTiming();
   }
   state.counters["definitions"] = count;
-}
-
-BENCHMARK(catalogueBuildWithSnowyWorld)->Unit(benchmark::kMillisecond);
-
-// The undersea world's 245 prototypes, with the shot bases its variants
-// copy: its share of the budget for the worlds built since is 0.118 ms a
-// prototype.
-void underseaBuild(benchmark::State &state) {
-  const LoadedTree &tree = sharedTree();
-  if (tree.geometry().empty()) {
-    state.SkipWithError("the asset tree could not be written or loaded");
-    return;
-  }
-  DebugLog::setVerbose(true);
-  int count = 0;
-  for (auto _ : state) {
-    {
-      ElementEntityDefs registry({ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases},
-                                 {ElementEntityDefs::buildAtlantisVariants}, tree.geometry());
-      count = registry.getCount();
-      benchmark::DoNotOptimize(count);
-      state.PauseTiming();
-    }
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    state.ResumeTiming();
-  }
-  state.counters["definitions"] = count;
   state.counters["time_each"] = benchmark::Counter(
       count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(underseaBuild)->Unit(benchmark::kMillisecond);
-
-// The medieval world's 203 prototypes, with the shot bases its variants
-// copy: within 0.118 ms a prototype.
-void medievalBuild(benchmark::State &state) {
-  const LoadedTree &tree = sharedTree();
-  if (tree.geometry().empty()) {
-    state.SkipWithError("the asset tree could not be written or loaded");
-    return;
-  }
-  DebugLog::setVerbose(true);
-  int count = 0;
-  for (auto _ : state) {
-    {
-      ElementEntityDefs registry({ElementEntityDefs::buildMedievalBases, ElementEntityDefs::buildProjectileBases},
-                                 {ElementEntityDefs::buildMedievalVariants}, tree.geometry());
-      count = registry.getCount();
-      benchmark::DoNotOptimize(count);
-      state.PauseTiming();
-    }
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    state.ResumeTiming();
-  }
-  state.counters["definitions"] = count;
-  state.counters["time_each"] = benchmark::Counter(
-      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+void catalogueBuild(benchmark::State &state) {
+  timeBuild(state, catalogue::playerWorldBaseBuilders(), catalogue::playerWorldVariantBuilders());
 }
 
-BENCHMARK(medievalBuild)->Unit(benchmark::kMillisecond);
-
-// The farm-and-aliens world's 208 prototypes, with the shot bases its
-// variants copy. Budget: 25 ms.
-void farmBuild(benchmark::State &state) {
-  const LoadedTree &tree = sharedTree();
-  if (tree.geometry().empty()) {
-    state.SkipWithError("the asset tree could not be written or loaded");
-    return;
-  }
-  DebugLog::setVerbose(true);
-  int count = 0;
-  for (auto _ : state) {
-    {
-      ElementEntityDefs registry({ElementEntityDefs::buildWorldUfoBases, ElementEntityDefs::buildProjectileBases},
-                                 {ElementEntityDefs::buildWorldUfoVariants}, tree.geometry());
-      count = registry.getCount();
-      benchmark::DoNotOptimize(count);
-      state.PauseTiming();
-    }
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    state.ResumeTiming();
-  }
-  state.counters["definitions"] = count;
-  state.counters["time_each"] = benchmark::Counter(
-      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// The same with the snowy world's builders in their places: the difference
+// is the snowy prototypes' share, 193 of them.
+void catalogueBuildWithSnowyWorld(benchmark::State &state) {
+  ElementEntityDefs::BuilderList bases = catalogue::playerWorldBaseBuilders();
+  bases.insert(bases.end() - 1, ElementEntityDefs::buildHouseBases);
+  ElementEntityDefs::BuilderList variants = catalogue::playerWorldVariantBuilders();
+  variants.push_back(ElementEntityDefs::buildHouseVariants);
+  timeBuild(state, bases, variants);
 }
 
-BENCHMARK(farmBuild)->Unit(benchmark::kMillisecond);
+// One world's prototypes with the shot bases its variants copy; each world's
+// share of the budget is 0.118 ms a prototype (the farm's 208: 25 ms).
+void worldBuild(benchmark::State &state, ElementEntityDefs::Builder bases, ElementEntityDefs::Builder variants) {
+  timeBuild(state, {bases, ElementEntityDefs::buildProjectileBases}, {variants});
+}
 
 // Every builder of the registry as start-up runs them, with the geometry
 // pass, the eatable kinds and the final pass. Budget: 0.118 ms a prototype.
 void wholeCatalogueBuild(benchmark::State &state) {
-  const LoadedTree &tree = sharedTree();
-  if (tree.geometry().empty()) {
-    state.SkipWithError("the asset tree could not be written or loaded");
-    return;
-  }
-  DebugLog::setVerbose(true);
-  int count = 0;
-  for (auto _ : state) {
-    {
-      ElementEntityDefs registry(ElementEntityDefs::catalogueBaseBuilders(),
-                                 ElementEntityDefs::catalogueVariantBuilders(), tree.geometry());
-      count = registry.getCount();
-      benchmark::DoNotOptimize(count);
-      state.PauseTiming();
-    }
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    state.ResumeTiming();
-  }
-  state.counters["definitions"] = count;
-  state.counters["time_each"] = benchmark::Counter(
-      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  timeBuild(state, ElementEntityDefs::catalogueBaseBuilders(), ElementEntityDefs::catalogueVariantBuilders());
 }
 
+} // namespace
+
+BENCHMARK(catalogueBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(catalogueBuildWithSnowyWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worldBuild, undersea, ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildAtlantisVariants)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worldBuild, clay, ElementEntityDefs::buildClayBases, ElementEntityDefs::buildClayVariants)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worldBuild, medieval, ElementEntityDefs::buildMedievalBases,
+                  ElementEntityDefs::buildMedievalVariants)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worldBuild, farm, ElementEntityDefs::buildWorldUfoBases, ElementEntityDefs::buildWorldUfoVariants)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(wholeCatalogueBuild)->Unit(benchmark::kMillisecond);

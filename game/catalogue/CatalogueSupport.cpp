@@ -207,15 +207,16 @@ ElementEntityDefs::BuilderList playerWorldVariantBuilders() {
 
 ElementEntityDefs::BuilderList dumpedBaseBuilders() {
   return {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildPaperclipBases,
-          ElementEntityDefs::buildClayUfoBases, ElementEntityDefs::buildMedievalBases,
-          ElementEntityDefs::buildHouseBases, ElementEntityDefs::buildWorldUfoBases,
+          ElementEntityDefs::buildClayBases,      ElementEntityDefs::buildClayUfoBases,
+          ElementEntityDefs::buildMedievalBases,  ElementEntityDefs::buildHouseBases,
+          ElementEntityDefs::buildWorldUfoBases,
           ElementEntityDefs::buildAtlantisBases, ElementEntityDefs::buildProjectileBases};
 }
 
 ElementEntityDefs::BuilderList dumpedVariantBuilders() {
-  return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayUfoVariants,
-          ElementEntityDefs::buildMedievalVariants,
-          ElementEntityDefs::buildHouseVariants, ElementEntityDefs::buildWorldUfoVariants,
+  return {ElementEntityDefs::buildPaperclipVariants, ElementEntityDefs::buildClayVariants,
+          ElementEntityDefs::buildClayUfoVariants,   ElementEntityDefs::buildMedievalVariants,
+          ElementEntityDefs::buildHouseVariants,     ElementEntityDefs::buildWorldUfoVariants,
           ElementEntityDefs::buildAtlantisVariants};
 }
 

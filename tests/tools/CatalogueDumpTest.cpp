@@ -101,6 +101,27 @@ protected:
     return found == s_rows.end() ? std::string() : found->second;
   }
 
+  // Each golden row field for field, but for its kind: "kind <index>
+  // <name>" keeps the name, and the index is that of the named base's own
+  // row (the fireflies' kind is that of its first firefly), so a world
+  // built earlier does not move every later world's rows.
+  template <size_t N> static void expectGoldenRows(const char *const (&golden)[N]) {
+    for (const char *line : golden) {
+      std::vector<std::string> want = split(line), got = split(row(want[0]));
+      ASSERT_EQ(got.size(), want.size()) << want[0];
+      for (size_t i = 0; i < want.size(); ++i) {
+        if (i != 2 || want[i] == "kind -1") {
+          EXPECT_EQ(got[i], want[i]) << want[0];
+          continue;
+        }
+        const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
+        EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
+        const std::string base = kindName == "firefly_base" ? "firefly_quick_base" : kindName;
+        EXPECT_EQ(got[i], split(row(base))[2]) << want[0];
+      }
+    }
+  }
+
   static std::string s_dir;
   static int s_status;
   static int s_lines;
@@ -298,19 +319,7 @@ TEST_F(CatalogueDumpTest, SnowyRowsAreGolden) {
       "yellow_snow_base | yellow_snow_base | kind 128 yellow_snow_base | world 2 | static | "
       "body: any all 0 | mouth:  | controllers: ",
   };
-  for (const char *line : golden) {
-    std::vector<std::string> want = split(line), got = split(row(want[0]));
-    ASSERT_EQ(got.size(), want.size()) << want[0];
-    for (size_t i = 0; i < want.size(); ++i) {
-      if (i != 2 || want[i] == "kind -1") {
-        EXPECT_EQ(got[i], want[i]) << want[0];
-        continue;
-      }
-      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
-      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
-      EXPECT_EQ(got[i], split(row(kindName))[2]) << want[0];
-    }
-  }
+  expectGoldenRows(golden);
 }
 
 // The medieval kinds' indexes follow the worlds built before them: every
@@ -354,19 +363,42 @@ TEST_F(CatalogueDumpTest, MedievalRowsAreGolden) {
       "all 5, jester_base all 5, princess_base all 5, player all 6 (h), any all 0 | mouth:  | "
       "controllers: ",
   };
-  for (const char *line : golden) {
-    std::vector<std::string> want = split(line), got = split(row(want[0]));
-    ASSERT_EQ(got.size(), want.size()) << want[0];
-    for (size_t i = 0; i < want.size(); ++i) {
-      if (i != 2 || want[i] == "kind -1") {
-        EXPECT_EQ(got[i], want[i]) << want[0];
-        continue;
-      }
-      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
-      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
-      EXPECT_EQ(got[i], split(row(kindName))[2]) << want[0];
-    }
-  }
+  expectGoldenRows(golden);
+}
+
+
+// The clay world's rows: the look-alike kinds counted as the first of
+// their group, the shots and the clap counted as nothing, rules and
+// controllers in their evaluation order.
+TEST_F(CatalogueDumpTest, ClayRowsAreGolden) {
+  const char *const golden[] = {
+      "clay_palm_tree_2_base | clay_palm_tree_2_base | kind * clay_palm_tree_1_base | world 5 | "
+      "static | body: any all 0 | mouth:  | controllers: ",
+      "clay_tricorn_through | clay_tricorn_shad_base | kind * clay_tricorn_base | world 5 | static "
+      "| body: any all 0 | mouth:  | controllers: ",
+      "clay_crate_cannon2_1 | clay_crate_base | kind * clay_crate_shad_base | world 5 | dynamic | "
+      "body: clay_cannonball_base all 5 | mouth:  | controllers: ",
+      "clay_mountain3_collide | clay_mountain3_base | kind * clay_mountain1_base | world 5 | "
+      "static | body: any all 2 | mouth:  | controllers: ",
+      "clay_star_yellow_goo1_19 | clay_sun_base | kind * clay_sun_base | world 5 | static | body: "
+      "player smaller 4 (h) | mouth:  | controllers: ",
+      "smoosh_clap | smoosh_clap | kind -1 | world 5 | dynamic | body: any all 0 | mouth:  | "
+      "controllers: ",
+      "clay_space_laser_astronaut2_1 | clay_space_laser_base | kind -1 | world 5 | dynamic | body: "
+      "clay_space_laser_base all 0, clay_astronaut_ph_base all 0, player all 6 (h), any all 5 | "
+      "mouth:  | controllers: ",
+      "clay_space_ship_spaceship1_1 | clay_space_ship_base | kind * clay_space_ship_base | world 5 "
+      "| dynamic | body:  | mouth: clay_asteroid2_base smaller 3 (h), clay_asteroid1_base smaller "
+      "3 (h), clay_astronaut_base smaller 3 (h), player smaller 4 (h) | controllers: attack speed "
+      "1 accel 4 dist 2500 [affect player all]",
+      "clay_hammerhead_predator1_3 | clay_hammerhead_base | kind * clay_hammerhead_base | world 5 "
+      "| dynamic | body:  | mouth: player smaller 4 (h), clay_dolphin_base all 3 | controllers: "
+      "attack speed 2 accel 8 dist 300 [affect clay_dolphin_base all]; attack speed 2 accel 8 "
+      "dist 400 [affect player smaller]; evade speed 2 accel 8 dist 300 [affect clay_kraken_base "
+      "all, affect player larger]; avoid speed 1.5 accel 6 dist 1 [affect clay_hammerhead_base "
+      "all]",
+  };
+  expectGoldenRows(golden);
 }
 
 // The farm-and-aliens rows: the fireflies' kind that no definition is
@@ -416,22 +448,7 @@ TEST_F(CatalogueDumpTest, FarmRowsAreGolden) {
       "body:  | mouth: player smaller 4 | controllers: evade speed 2 accel 8 dist 500 [affect "
       "player larger]; avoid speed 2 accel 8 dist 0.7 []",
   };
-  for (const char *line : golden) {
-    std::vector<std::string> want = split(line), got = split(row(want[0]));
-    ASSERT_EQ(got.size(), want.size()) << want[0];
-    for (size_t i = 0; i < want.size(); ++i) {
-      if (i != 2 || want[i] == "kind -1") {
-        EXPECT_EQ(got[i], want[i]) << want[0];
-        continue;
-      }
-      // "kind <index> <name>": the name is golden, the index is the base's;
-      // the fireflies' kind is that of its first firefly.
-      const std::string kindName = want[i].substr(want[i].rfind(' ') + 1);
-      EXPECT_EQ(got[i].substr(got[i].rfind(' ') + 1), kindName) << want[0];
-      const std::string base = kindName == "firefly_base" ? "firefly_quick_base" : kindName;
-      EXPECT_EQ(got[i], split(row(base))[2]) << want[0];
-    }
-  }
+  expectGoldenRows(golden);
 }
 
 TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
@@ -441,7 +458,7 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       "axe_proj_base",         "uf_bullet_air_base", "uf_laser_air_base",
       "lightning_bolt_base"};
   int players = 0, projectileRows = 0, clayUfoBases = 0, clayUfoVariants = 0, office = 0;
-  int underseaBases = 0, underseaVariants = 0, snowy = 0, farm = 0, medieval = 0;
+  int underseaBases = 0, underseaVariants = 0, snowy = 0, farm = 0, medieval = 0, clayBases = 0, clayVariants = 0;
   for (const auto &entry : s_rows) {
     std::vector<std::string> f = split(entry.second);
     ASSERT_EQ(f.size(), 8u) << entry.second;
@@ -459,6 +476,9 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
       ++farm;
     else if (f[3] == "world 4")
       ++medieval;
+    else if (f[3] == "world 5")
+      ++(f[0].size() > 5 && f[0].compare(f[0].size() - 5, 5, "_base") == 0 ? clayBases
+                                                                          : clayVariants);
     else if (f[3] == "world 1")
       ++(f[0].size() > 5 && f[0].compare(f[0].size() - 5, 5, "_base") == 0 ? underseaBases
                                                                           : underseaVariants);
@@ -473,10 +493,12 @@ TEST_F(CatalogueDumpTest, CountsOfThePlayersProjectilesAndClayUfoKinds) {
   EXPECT_EQ(underseaVariants, 182);
   EXPECT_EQ(farm, 65 + 143) << "the farm's kinds and variants, its shots among them";
   EXPECT_EQ(medieval, 67 + 136) << "the medieval kinds and variants, the shots' variants among them";
-  EXPECT_EQ(s_lines, 215 + 193 + 245 + 208 + 203);
+  EXPECT_EQ(clayBases + clayVariants, 73 + 134) << "the clay kinds and variants";
+  EXPECT_EQ(clayBases, 71) << "all but the backdrop and the clap end in _base";
+  EXPECT_EQ(s_lines, 215 + 193 + 245 + 208 + 203 + 207);
   EXPECT_EQ(s_lines, (int)s_rows.size()) << "one line per prototype, no name twice";
   EXPECT_EQ(s_lines, players + projectileRows + clayUfoBases + clayUfoVariants + office + snowy +
-                         underseaBases + underseaVariants + farm + medieval)
+                         underseaBases + underseaVariants + farm + medieval + clayBases + clayVariants)
       << "nothing of other worlds";
 }
 

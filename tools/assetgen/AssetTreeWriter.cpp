@@ -14,6 +14,7 @@
 #include "CatalogueArt.h"
 #include "UnderseaArt.h"
 #include "FarmArt.h"
+#include "ClayArt.h"
 #include "CreatureArt.h"
 #include "EntityGeometry.h"
 #include "data/BinaryFile.h"
@@ -274,6 +275,7 @@ bool AssetTreeWriter::writeAtlas() {
   for (ArtCell &cell : drawMedievalArt()) cells.push_back(cell);
   for (ArtCell &cell : underseaart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : farmart::drawPictures()) cells.push_back(cell);
+  for (ArtCell &cell : clayart::drawPictures()) cells.push_back(cell);
   for (ArtCell &cell : drawMenuArt()) cells.push_back(cell);
   for (ArtCell &cell : drawPromptArt()) cells.push_back(cell);
   for (ArtCell &cell : drawWorldSelectArt()) cells.push_back(cell);
@@ -356,6 +358,7 @@ bool AssetTreeWriter::writeStrings() {
   add(medievalStrings());
   add(underseaart::strings());
   add(farmart::strings());
+  add(clayart::strings());
   add(logoScreenStrings());
   add(OfficeDemo::strings());
   add(menuStrings());
@@ -507,6 +510,7 @@ bool AssetTreeWriter::writeSkeletons() {
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : makeMedievalSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : farmart::makeSkeletons()) skeletons.push_back(skeleton);
+  for (const SkeletonFileWriter::SkeletonSpec &skeleton : clayart::makeSkeletons()) skeletons.push_back(skeleton);
   if (!SkeletonFileWriter::writeFile(path, skeletons)) {
     error("cannot write " + path);
     return false;
@@ -631,6 +635,7 @@ bool AssetTreeWriter::writeSounds() {
   ok = writeMedievalSounds(sounds, root, m_errors) && ok;
   ok = underseaart::writeSounds(sounds, root, m_errors) && ok;
   ok = farmart::writeSounds(sounds, root, m_errors) && ok;
+  ok = clayart::writeSounds(sounds, root, m_errors) && ok;
   XmlDocument doc;
   doc.setRoot(root);
   if (!doc.saveFile(sounds + "soundeffects.xml")) {

@@ -11,6 +11,7 @@
 #include "OfficeGeometry.h"
 #include "SnowGeometry.h"
 #include "UnderseaGeometry.h"
+#include "ClayGeometry.h"
 #include "data/XmlElement.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
@@ -144,8 +145,8 @@ XmlElement makeEntityGeometry(const std::vector<std::string> &names) {
   for (size_t i = 0; i < names.size(); ++i) {
     XmlElement entry;
     if (!makeOfficeGeometryEntry(names[i], entry) && !makeSnowGeometryEntry(names[i], entry) &&
-        !makeUnderseaGeometryEntry(names[i], entry) && !makeMedievalGeometryEntry(names[i], entry))
-        !makeUnderseaGeometryEntry(names[i], entry) && !makeFarmGeometryEntry(names[i], entry))
+        !makeUnderseaGeometryEntry(names[i], entry) && !makeMedievalGeometryEntry(names[i], entry) &&
+        !makeFarmGeometryEntry(names[i], entry) && !makeClayGeometryEntry(names[i], entry))
       entry = entryFor(names[i], placeholders++);
     root.addChild(entry);
   }

@@ -2,6 +2,7 @@
 
 #include "AssetTreeWriter.h"
 #include "CampaignLevels.h"
+#include "ClayLevelWriter.h"
 #include "ClayUfoLevelWriter.h"
 #include "DemoLevelWriter.h"
 #include "GooEndLevel.h"
@@ -47,6 +48,7 @@ int main(int argc, char **argv) {
   ok = MedievalDemo::writeLevels(argv[1], errors) && ok;
   ok = UnderseaLevel::write(argv[1], errors) && ok;
   ok = FarmDemo::write(argv[1], errors) && ok;
+  ok = ClayLevel::write(argv[1], errors) && ok;
   ok = GooEndLevel::write(argv[1], errors) && ok;
   if (!ok)
     return 1;

@@ -1,5 +1,5 @@
 // Builds the registry of the player creatures, the projectiles and the
-// office, clay-ufo, snowy and undersea worlds over an asset tree, with no window shown, and
+// office, clay, clay-ufo, snowy and undersea worlds over an asset tree, with no window shown, and
 // prints one line per prototype.
 #include <SDL.h>
 

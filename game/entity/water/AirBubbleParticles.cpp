@@ -108,7 +108,8 @@ bool AirBubbleParticle::update(double dt) {
 
 void AirBubbleParticle::draw(const Matrix &view, float viewAlpha) const {
   NamedCell *cell = imageSet ? imageSet->getFrame(frame) : nullptr;
-  if (!cell || imageSet->getReferenceWidth() <= 0.0f)
+  // A frame whose atlas page is not loaded has no map to draw from.
+  if (!cell || !cell->map || imageSet->getReferenceWidth() <= 0.0f)
     return;
   ImageMap *map = cell->map;
   cell->select();

@@ -140,10 +140,10 @@ TEST_F(CatalogueTest, EveryDefinitionIsCountedAsItShouldBe) {
   for (const std::string &name : registry->getNames()) {
     SCOPED_TRACE(name);
     boost::shared_ptr<ElementEntity> def = registry->find(name);
-    // Shots, the variants of shots and the table that lets all pass count
-    // as no kind.
-    if (def->isPlayer() || projectiles.count(def->getTypeName()) ||
-        name == "table_rectangular_no_collide" || name == "ufo_top_down_load_base") {
+    // Shots, the variants of shots, the table that lets all pass and the
+    // clay world's clap, which stamps its world itself, count as no kind.
+    if (def->isPlayer() || projectiles.count(def->getTypeName()) || name == "table_rectangular_no_collide" ||
+        name == "ufo_top_down_load_base" || name == "smoosh_clap") {
       EXPECT_EQ(def->getEatenKindIndex(), -1);
       continue;
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTreeWriter.h"
+#include "ClayLevelWriter.h"
 #include "tools/SharedTree.h"
 #include "DemoLevelWriter.h"
 #include "FarmDemoLevel.h"
@@ -66,6 +67,7 @@ inline const std::string &demoTree() {
       ok = SnowDemo::writeLevels(base, errors) && ok;
       ok = UnderseaLevel::write(base, errors) && ok;
       ok = FarmDemo::write(base, errors) && ok;
+      ok = ClayLevel::write(base, errors) && ok;
       return ok;
     });
     if (!ok)

@@ -1,0 +1,155 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "ClayArt.h"
+#include "WavWriter.h"
+#include "data/XmlElement.h"
+
+namespace clayart {
+
+namespace {
+
+const int kRate = 22050;
+
+struct Noise {
+  uint32_t state;
+  float next() {
+    state = state * 1664525u + 1013904223u;
+    return (float)(state >> 8) / (float)(1u << 23) - 1.0f;
+  }
+};
+
+// Filtered noise and a gliding tone under one decaying envelope.
+std::vector<float> effect(float seconds, float noiseCut, float noiseMix, float fromHz, float toHz,
+                          float decay, float buzz, uint32_t seed) {
+  const int count = (int)(seconds * kRate);
+  std::vector<float> wave((size_t)count);
+  Noise noise{seed};
+  float low = 0, phase = 0;
+  for (int i = 0; i < count; ++i) {
+    const float t = (float)i / kRate, f = (float)i / count;
+    low += noiseCut * (noise.next() - low);
+    phase += 2.0f * (float)M_PI * (fromHz + (toHz - fromHz) * f) / kRate;
+    float tone = std::sin(phase);
+    if (buzz > 0)
+      tone = std::tanh(tone * (1 + 6 * buzz));
+    const float attack = std::min(1.0f, t / 0.005f);
+    const float tail = std::min(1.0f, (count - i) / (0.01f * kRate));
+    wave[(size_t)i] = (low * noiseMix + tone * (1 - noiseMix)) * attack * std::exp(-t * decay) * tail * 0.85f;
+  }
+  return wave;
+}
+
+// The space ship's hum: a low throb that loops without a click.
+SoundArt ufoLoop() {
+  const int count = kRate;
+  std::vector<float> wave((size_t)count);
+  for (int i = 0; i < count; ++i) {
+    const float t = (float)i / kRate;
+    wave[(size_t)i] = 0.4f * std::sin(2.0f * (float)M_PI * 90 * t) *
+                      (0.7f + 0.3f * std::sin(2.0f * (float)M_PI * 4 * t));
+  }
+  return {"ufoloop", kRate, wave, 0.5f};
+}
+
+bool writeWave(const std::string &folder, const SoundArt &sound, std::vector<std::string> &errors) {
+  std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
+  const std::string path = folder + sound.name + ".wav", temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(reinterpret_cast<const char *>(bytes.data()), (std::streamsize)bytes.size()) ||
+        !out.flush()) {
+      errors.push_back("cannot write " + temp);
+      return false;
+    }
+  }
+  std::error_code failed;
+  std::filesystem::rename(temp, path, failed);
+  if (failed) {
+    errors.push_back("cannot replace " + path + ": " + failed.message());
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+std::vector<SoundArt> makeSounds() {
+  return {
+      {"bread", kRate, effect(0.2f, 0.5f, 0.8f, 300, 200, 14, 0, 211u), 0.7f},
+      {"pirate", kRate, effect(0.5f, 0.15f, 0.2f, 260, 180, 5, 0.5f, 223u), 0.8f},
+      {"dolphinhurt", kRate, effect(0.4f, 0.1f, 0.1f, 2200, 1500, 6, 0.2f, 227u), 0.8f},
+      {"humpback", kRate, effect(0.9f, 0.05f, 0.1f, 180, 320, 2, 0.1f, 229u), 0.8f},
+      {"seagull", kRate, effect(0.35f, 0.2f, 0.15f, 1600, 1100, 7, 0.4f, 233u), 0.8f},
+      {"pelican", kRate, effect(0.4f, 0.3f, 0.3f, 500, 350, 6, 0.6f, 239u), 0.8f},
+      {"persondeath", kRate, effect(0.5f, 0.1f, 0.2f, 400, 200, 5, 0.3f, 241u), 0.8f},
+      {"balloonpop", kRate, effect(0.12f, 0.9f, 0.95f, 800, 400, 30, 0, 251u), 0.8f},
+      {"laser", kRate, effect(0.25f, 0.2f, 0.1f, 1800, 400, 10, 0.3f, 257u), 0.7f},
+  };
+}
+
+bool writeSounds(const std::string &soundsFolder, XmlElement &root, std::vector<std::string> &errors) {
+  bool ok = true;
+  for (const SoundArt &sound : makeSounds()) {
+    ok = writeWave(soundsFolder, sound, errors) && ok;
+    XmlElement entry("sound");
+    entry.setString("name", sound.name);
+    entry.setDouble("mintimeapart", 0.1);
+    for (int voice = 0; voice < 2; ++voice) {
+      XmlElement sample("sample");
+      sample.setString("filename", sound.name);
+      sample.setDouble("volume", sound.volume);
+      entry.addChild(sample);
+    }
+    root.addChild(entry);
+  }
+  const SoundArt loop = ufoLoop();
+  ok = writeWave(soundsFolder, loop, errors) && ok;
+  XmlElement entry("loopsound");
+  entry.setString("name", loop.name);
+  entry.setString("filename", loop.name);
+  entry.setInt("num", 2);
+  entry.setDouble("volume", loop.volume);
+  root.addChild(entry);
+  return ok;
+}
+
+std::vector<std::pair<std::string, std::string>> strings() {
+  return {
+      {"palm_tree_disp", "Palm Tree"},         {"palm_bush_disp", "Palm Bush"},
+      {"sea_star_disp", "Sea Star"},           {"tricorn_disp", "Tricorn Hat"},
+      {"crate_disp", "Crate"},                 {"coral_disp", "Coral"},
+      {"rock_disp", "Rock"},                   {"hook_hand_disp", "Hook Hand"},
+      {"flintlock_pistol_disp", "Flintlock Pistol"}, {"mountain_disp", "Mountain"},
+      {"volcano_disp", "Volcano"},             {"cloud_disp", "Cloud"},
+      {"pirate_flag_disp", "Pirate Flag"},     {"treasure_map_disp", "Treasure Map"},
+      {"bamboo_hut_disp", "Bamboo Hut"},       {"cannonball_disp", "Cannonball"},
+      {"coin_disp", "Gold Coin"},              {"cannon_disp", "Cannon"},
+      {"rum_bottle_disp", "Rum Bottle"},       {"tall_ship_disp", "Tall Ship"},
+      {"big_tall_ship_disp", "Big Tall Ship"}, {"wood_barrel_disp", "Wooden Barrel"},
+      {"pirate_raft_disp", "Pirate Raft"},     {"pirate_row_boat_disp", "Pirate Row Boat"},
+      {"sea_grass_disp", "Sea Grass"},         {"yellow_boxfish_disp", "Yellow Boxfish"},
+      {"dolphin_disp", "Dolphin"},             {"hammerhead_disp", "Hammerhead Shark"},
+      {"humpback_whale_disp", "Humpback Whale"}, {"kraken_disp", "Kraken"},
+      {"manta_ray_disp", "Manta Ray"},         {"piratey_manta_disp", "Piratey Manta Ray"},
+      {"lil_octopus_disp", "Lil' Octopus"},    {"fish_disp", "Fish"},
+      {"prawn_disp", "Prawn"},                 {"seagull_disp", "Seagull"},
+      {"pelican_disp", "Pelican"},             {"angelfish_disp", "Angelfish"},
+      {"turtle_disp", "Turtle"},               {"piratey_turtle_disp", "Piratey Turtle"},
+      {"pirate_disp", "Pirate"},               {"earth_disp", "Earth"},
+      {"saturn_disp", "Saturn"},               {"mars_disp", "Mars"},
+      {"asteroid_disp", "Asteroid"},           {"asteroids_disp", "Asteroids"},
+      {"moon_disp", "Moon"},                   {"uranus_disp", "Uranus"},
+      {"venus_disp", "Venus"},                 {"neptune_disp", "Neptune"},
+      {"jupiter_disp", "Jupiter"},             {"mercury_disp", "Mercury"},
+      {"star_disp", "Star"},                   {"clay_space_background_disp", "Outer Space"},
+      {"astronaut_disp", "Astronaut"},         {"space_ship_disp", "Space Ship"},
+      {"solar_flare_disp", "Solar Flare"},     {"smoosh_clap_disp", "Smoosh Clap"},
+      {"pebble_disp", "Pebble"},               {"cobble_disp", "Cobble"},
+      {"boulder_disp", "Boulder"},             {"piratey_pirate_disp", "Piratey Pirate"},
+      {"shrimp_disp", "Shrimp"},
+  };
+}
+
+} // namespace clayart
