@@ -26,9 +26,12 @@
 #include "play/GameWindow.h"
 #include "screens/Cheats.h"
 #include "screens/ComicWindow.h"
+#include "screens/CreditsWindow.h"
+#include "screens/DisplayModes.h"
 #include "screens/FailureWindow.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelSelect.h"
+#include "screens/MainMenu.h"
 #include "screens/PlayLevelWindow.h"
 #include "screens/SwitchToTabletWindow.h"
 #include "screens/TipWindow.h"
@@ -214,6 +217,9 @@ protected:
     KMiscTools::setBasePath(campaignTree().c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
+    // A small display: the software renderer's pixels are nearly all of a
+    // frame's cost.
+    DisplayModes::createInstance(800, 600, {KDisplayMode{800, 600, 32, 60}});
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);
@@ -272,9 +278,10 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
 
   enum Phase { START, SELECT, PROMPT, PLAY, VICTORY, DONE, STOPPED } phase = START;
   size_t next = 0;
-  int difficulty = -1, eatenBefore = 0, playFrames = 0, waited = 0;
+  int difficulty = -1, eatenBefore = 0, eatenLast = 0, eatenInMemory = -1, eatenReadBack = -2, playFrames = 0, waited = 0;
   std::vector<Won> won;
   std::unique_ptr<ScriptedPlayer> player;
+  bool victorySeen = false;
   std::string stopReason;
   const auto stop = [&](const std::string &why) {
     stopReason = why;
@@ -299,6 +306,10 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       Manager::getInstance()->getLogoScreens()->setVisible(false);
       Manager::getInstance()->getLogoScreens()->setAlwaysActive(false);
       difficulty = Options::getInstance()->getDifficulty();
+      // The main menu's first showing makes the fresh profile.
+      MainMenu::ensureProfile();
+      if (!LevelProgress::getInstance()->isLoaded())
+        return stop("no profile's progress is loaded");
       // What the cases before this one would have left.
       LevelProgress *progress = LevelProgress::getInstance();
       for (const std::string &name : names) {
@@ -306,8 +317,9 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         progress->recordLevelResult(difficulty, name, 1, true, entry->getThreeStarScore(difficulty));
       }
       progress->recountStars();
+      progress->save();
       LevelDefinitions::getInstance()->refreshLevelStates();
-      eatenBefore = TotalEntitiesEaten::getInstance()->countEatenKinds();
+      eatenBefore = eatenLast = TotalEntitiesEaten::getInstance()->countEatenKinds();
       for (const char *other : {"mainmenu", "hubselect"})
         if (PGUI::Window *w = Manager::getInstance()->findWindow(other))
           w->setVisible(false);
@@ -316,8 +328,18 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       return;
     }
     case SELECT: {
-      if (next == mine.size() || (only && next > 0))
-        return (void)(phase = DONE, startuprun::HookedServices::quit());
+      if (next == mine.size() || (only && next > 0)) {
+        // The eaten totals as the next start reads them, while the kinds
+        // they count are still known.
+        eatenInMemory = TotalEntitiesEaten::getInstance()->countEatenKinds();
+        TotalEntitiesEaten::getInstance()->saveAfterLevel();
+        TotalEntitiesEaten::deleteInstance();
+        TotalEntitiesEaten::getInstance()->load(Profiles::getInstance()->getActiveName(), "");
+        eatenReadBack = TotalEntitiesEaten::getInstance()->countEatenKinds();
+        phase = DONE;
+        startuprun::HookedServices::quit();
+        return;
+      }
       if (only && mine[next] != only) {
         ++next;
         return;
@@ -419,12 +441,26 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       return;
     }
     case VICTORY:
-      if (!ready(victory))
-        return;
-      if (!victory->hasLeft()) {
-        victory->onButtonClicked(victory->getContinueButton());
+      if (getenv("CAMPAIGN_DEBUG") && waited % 200 == 1)
+        printf("victory visible %d transition %d state %d left %d\n", (int)victory->isVisible(),
+               (int)(victory->getTransition() != nullptr), victory->getState(), (int)victory->hasLeft());
+      // A world's end comic, and after the last the credits, come before the
+      // victory; the player reads them through.
+      if (ComicWindow *comic = screen<ComicWindow>("comicwindow"))
+        if (ready(comic) && comic->isAlwaysActive() && waited % 20 == 0)
+          comic->onButtonClicked(comic->getNextButton());
+      if (CreditsWindow *credits = screen<CreditsWindow>("creditswindow"))
+        if (ready(credits) && !credits->isFinished() && waited % 20 == 0)
+          credits->onButtonClicked(credits->getSkipButton());
+      // The window keeps the last level's leaving until it opens anew.
+      if (victory->isVisible() && !victory->hasLeft())
+        victorySeen = true;
+      if (!victorySeen || !victory->hasLeft()) {
+        if (ready(victory))
+          victory->onButtonClicked(victory->getContinueButton());
         return;
       }
+      victorySeen = false;
       {
         const std::string name = mine[next];
         LevelProgress *progress = LevelProgress::getInstance();
@@ -436,9 +472,13 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         const int stars = LevelDefinitions::getInstance()->findLevel(name)->starsForScore(difficulty, score);
         EXPECT_GE(stars, 1) << name << " won with " << score;
         won.push_back(Won{name, score, stars});
+        const int eatenNow = TotalEntitiesEaten::getInstance()->countEatenKinds();
+        EXPECT_GT(eatenNow, eatenLast) << name << "'s meals join the totals";
+        eatenLast = eatenNow;
         expectUnlocks(difficulty, name);
         printf("%s: won in %.1f s, %d points, %d stars\n", name.c_str(), playFrames * 0.016 * kPlaySpeed, score,
                stars);
+        fflush(stdout);
       }
       ++next;
       phase = SELECT;
@@ -477,10 +517,9 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
     stars += w.stars;
   }
   EXPECT_EQ(progress->getStarTotal(difficulty, 1), stars);
-  TotalEntitiesEaten *eaten = TotalEntitiesEaten::getInstance();
-  eaten->load(profile, "");
+  EXPECT_EQ(eatenReadBack, eatenInMemory);
   if (!won.empty()) {
-    EXPECT_GT(eaten->countEatenKinds(), eatenBefore) << "the meals of the won levels are kept";
+    EXPECT_GT(eatenInMemory, eatenBefore) << "the meals of the won levels are kept";
   }
 }
 
