@@ -1,7 +1,7 @@
 // The generated campaign played through the whole program by a scripted
 // player: every level started from the level select and its prompt, won,
 // its unlocks checked against the level catalogue, and the progress, stars
-// and eaten totals read back from the files the run left. One case per third
+// and eaten totals read back from the files the run left. One case per tenth
 // of a world, so ctest runs them side by side; a case past the first starts
 // from the results the cases before it would have left.
 
@@ -43,9 +43,11 @@
 
 namespace {
 
-const int kParts = 3;
+// Each world in this many cases of two or three levels, each well within
+// the suite's five minutes.
+const int kParts = 10;
 // Game seconds a level may take before the run calls it lost.
-const double kLevelLimit = 150.0;
+const double kLevelLimit = getenv("CAMPAIGN_LIMIT") ? atof(getenv("CAMPAIGN_LIMIT")) : 150.0;
 // The play screen runs at twice the game's speed: the same steps, half the frames.
 const double kPlaySpeed = 2.0;
 
@@ -138,9 +140,12 @@ public:
     dy = static_cast<int>(std::lround(vy * 30.0));
   }
 
+  const std::vector<boost::shared_ptr<ElementEntity>> &seen() const { return m_all; }
+
 private:
   void look(ElementEntity &me) {
-    std::vector<boost::shared_ptr<ElementEntity>> all;
+    std::vector<boost::shared_ptr<ElementEntity>> &all = m_all;
+    all.clear();
     m_threats.clear();
     const ElementEntity *previous = m_target.get();
     m_target.reset();
@@ -150,7 +155,8 @@ private:
     level->getElementEngine()->collectEntities(all);
     double best = 1e300;
     for (const boost::shared_ptr<ElementEntity> &e : all) {
-      if (!e || e->isPlayer())
+      // Meals already had stay listed a while.
+      if (!e || e->isPlayer() || e->isRemoved() || e->isOutOfPlay() || e->isBeingEaten())
         continue;
       if (eats(*e, me)) {
         m_threats.push_back(e);
@@ -169,7 +175,7 @@ private:
   }
 
   GameWindow &m_screen;
-  std::vector<boost::shared_ptr<ElementEntity>> m_threats;
+  std::vector<boost::shared_ptr<ElementEntity>> m_threats, m_all;
   boost::shared_ptr<ElementEntity> m_target;
   std::set<const ElementEntity *> m_given;
   int m_frames = 0, m_chase = 0, m_detour = 0;
@@ -429,6 +435,9 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         printf("frame %d at %.0f,%.0f area %.0f steer %d,%d relative %d fake %d,%d\n", playFrames,
                me ? me->getPosition().x : 0.0, me ? me->getPosition().y : 0.0, me ? me->getArea() : 0.0, dx, dy,
                (int)KInput::isRelativeMouseMode(), KInput::getRelativeMouseX(), KInput::getRelativeMouseY());
+        for (const boost::shared_ptr<ElementEntity> &e : player->seen())
+          printf("    %s %.0f at %.0f,%.0f eats %d eaten %d\n", e->getDefinitionName().c_str(), e->getArea(),
+                 e->getPosition().x, e->getPosition().y, (int)eats(*e, *me), (int)eats(*me, *e));
         printf("  time %.2f active %d tip %d:", game->getLevelTime(), (int)game->isAlwaysActive(),
                (int)game->isTipShown());
         for (PGUI::Window *w : Manager::getInstance()->getRoot()->getChildren())
