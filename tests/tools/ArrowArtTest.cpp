@@ -10,6 +10,7 @@
 
 #include "ArrowArt.h"
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "KEngine.h"
 #include "KImage.h"
 #include "KMiscTools.h"
@@ -40,8 +41,10 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_dir = pattern;
     setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
-    AssetTreeWriter tree(m_dir + "/game/");
-    ASSERT_TRUE(tree.writeAtlas());
+    ASSERT_TRUE(sharedtree::copyTree("atlas", m_dir + "/game/", [](const std::string &base) {
+      AssetTreeWriter writer(base);
+      return writer.writeAtlas();
+    }));
     KMiscTools::initialize();
     KMiscTools::setBasePath((m_dir + "/game/").c_str());
     Paths::deleteInstance();

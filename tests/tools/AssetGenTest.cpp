@@ -80,6 +80,7 @@
 #include "screens/PowerHat.h"
 #include "screens/PowerHats.h"
 #include "core/WorldNames.h"
+#include "tools/SharedTree.h"
 #include <SDL_mixer.h>
 
 namespace {
@@ -113,8 +114,15 @@ protected:
     char pattern[] = "/tmp/assetgen_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_dir = pattern;
+    // The tool's tree and the log it leaves in the player's folder.
+    ASSERT_TRUE(sharedtree::copyTree(
+        "tool", m_dir,
+        [](const std::string &base) {
+          setenv("XDG_DATA_HOME", (base + "user").c_str(), 1);
+          return runTool("'" + base + "game'") == 0;
+        },
+        {toolPath()}));
     setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
-    ASSERT_EQ(runTool("'" + m_dir + "/game'"), 0);
     // The program finds its assets beside itself; here beside the tree.
     KMiscTools::initialize();
     KMiscTools::setBasePath((m_dir + "/game/").c_str());

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "tools/SharedTree.h"
+
 namespace {
 
 std::string besideTests(const char *program) {
@@ -58,11 +60,22 @@ protected:
     if (!mkdtemp(pattern))
       return;
     s_dir = pattern;
-    const std::string env = "XDG_DATA_HOME='" + s_dir + "/user' ";
-    if (run(env + "'" + besideTests("munch_assetgen") + "' '" + s_dir + "/game' > /dev/null 2>&1") != 0)
+    // The dump's status goes with its text, for the processes that copy it.
+    const bool written = sharedtree::copyTree(
+        "dump", s_dir,
+        [](const std::string &base) {
+          const std::string env = "XDG_DATA_HOME='" + base + "user' ";
+          if (run(env + "'" + besideTests("munch_assetgen") + "' '" + base + "game' > /dev/null 2>&1") != 0)
+            return false;
+          const int status = run(env + "'" + besideTests("munch_catalogue_dump") + "' '" + base + "game' > '" +
+                                 base + "dump.txt' 2> /dev/null");
+          std::ofstream(base + "status.txt") << status;
+          return true;
+        },
+        {besideTests("munch_assetgen"), besideTests("munch_catalogue_dump")});
+    if (!written)
       return;
-    s_status = run(env + "'" + besideTests("munch_catalogue_dump") + "' '" + s_dir + "/game' > '" +
-                   s_dir + "/dump.txt' 2> /dev/null");
+    std::ifstream(s_dir + "/status.txt") >> s_status;
     std::ifstream in(s_dir + "/dump.txt");
     for (std::string line; std::getline(in, line);)
       s_rows[split(line)[0]] = line;

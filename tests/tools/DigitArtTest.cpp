@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "DigitArt.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -34,8 +35,10 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_dir = pattern;
     setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
-    AssetTreeWriter writer(m_dir + "/game/");
-    ASSERT_TRUE(writer.writeAtlas());
+    ASSERT_TRUE(sharedtree::copyTree("atlas", m_dir + "/game/", [](const std::string &base) {
+      AssetTreeWriter writer(base);
+      return writer.writeAtlas();
+    }));
     KMiscTools::initialize();
     KMiscTools::setBasePath((m_dir + "/game/").c_str());
     Paths::deleteInstance();

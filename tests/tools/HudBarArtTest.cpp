@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "HudBarArt.h"
 #include "KImage.h"
 #include "KMiscTools.h"
@@ -41,11 +42,10 @@ protected:
     if (HasFatalFailure())
       return;
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    AssetTreeWriter tree(dir + "/game/");
-    ASSERT_TRUE(tree.writeAtlas());
-    ASSERT_TRUE(tree.writeStrings());
-    ASSERT_TRUE(tree.copyFonts());
-    ASSERT_TRUE(tree.writeFontOffsets());
+    ASSERT_TRUE(sharedtree::copyTree("atlas-strings-fonts-fontoffsets", dir + "/game/", [](const std::string &base) {
+      AssetTreeWriter writer(base);
+      return writer.writeAtlas() && writer.writeStrings() && writer.copyFonts() && writer.writeFontOffsets();
+    }));
     KMiscTools::initialize();
     KMiscTools::setBasePath((dir + "/game/").c_str());
     Paths::deleteInstance();

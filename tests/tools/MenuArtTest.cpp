@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "KMiscTools.h"
 #include "KEngine.h"
 #include "KWindow.h"
@@ -29,9 +30,10 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_dir = pattern;
     setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
-    AssetTreeWriter writer(m_dir + "/game");
-    ASSERT_TRUE(writer.writeAtlas());
-    ASSERT_TRUE(writer.writeStrings());
+    ASSERT_TRUE(sharedtree::copyTree("atlas-strings", m_dir + "/game", [](const std::string &base) {
+      AssetTreeWriter writer(base);
+      return writer.writeAtlas() && writer.writeStrings();
+    }));
     std::vector<std::string> errors;
     ASSERT_TRUE(writeMenuTitlePictures(m_dir + "/game/", errors));
     EXPECT_TRUE(errors.empty());

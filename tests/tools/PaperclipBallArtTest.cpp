@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "KEngine.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
@@ -32,8 +33,10 @@ protected:
     Paths::deleteInstance();
     DebugLog::deleteInstance();
     ImageMaps::deleteInstance();
-    AssetTreeWriter tree(m_dir + "/");
-    ASSERT_TRUE(tree.writeAtlas());
+    ASSERT_TRUE(sharedtree::copyTree("atlas", m_dir + "/", [](const std::string &base) {
+      AssetTreeWriter writer(base);
+      return writer.writeAtlas();
+    }));
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     m_window = createKWindow(0);
     ASSERT_TRUE(m_window->createGameWindow(320, 240, -1, true, "paperclips"));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "KEngine.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
@@ -34,9 +35,10 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_dir = pattern;
     setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
-    AssetTreeWriter writer(m_dir + "/game");
-    ASSERT_TRUE(writer.writeAtlas());
-    ASSERT_TRUE(writer.writeStrings());
+    ASSERT_TRUE(sharedtree::copyTree("atlas-strings", m_dir + "/game", [](const std::string &base) {
+      AssetTreeWriter writer(base);
+      return writer.writeAtlas() && writer.writeStrings();
+    }));
     KMiscTools::initialize();
     KMiscTools::setBasePath((m_dir + "/game/").c_str());
     Paths::deleteInstance();

@@ -13,6 +13,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "CampaignCast.h"
 #include "CampaignLayout.h"
 #include "CampaignLevels.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-// The generated tree without the hand-made demos, written once a process.
+// The generated tree without the hand-made demos, written once a build.
 const std::string &campaignTree() {
   static std::string base;
   if (base.empty()) {
@@ -37,12 +38,15 @@ const std::string &campaignTree() {
     static std::string dir = pattern;
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    AssetTreeWriter tree(dir + "/game/");
-    bool ok = tree.writeAll();
-    std::vector<std::string> errors;
-    ok = CampaignLevels::writeAll(dir + "/game/", errors) && ok;
-    for (const std::string &e : errors)
-      ADD_FAILURE() << e;
+    const bool ok = sharedtree::copyTree("campaign", dir + "/game/", [](const std::string &into) {
+      AssetTreeWriter tree(into);
+      bool written = tree.writeAll();
+      std::vector<std::string> errors;
+      written = CampaignLevels::writeAll(into, errors) && written;
+      for (const std::string &e : errors)
+        ADD_FAILURE() << e;
+      return written;
+    });
     if (!ok)
       ADD_FAILURE() << "the campaign tree was not written";
     base = dir + "/game/";

@@ -24,7 +24,7 @@
 
 namespace {
 
-// The start-up's tree with the demo levels, written once for the suite.
+// The start-up's tree with the demo levels, written once a build.
 const std::string &levelTree() {
   static std::string base;
   if (base.empty()) {
@@ -33,10 +33,12 @@ const std::string &levelTree() {
       return base;
     static std::string dir = pattern;
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    AssetTreeWriter tree(dir + "/game/");
-    std::vector<std::string> errors;
-    if (!tree.writeAll() || !OfficeDemo::writeLevels(dir + "/game/", errors) ||
-        !GooEndLevel::write(dir + "/game/", errors))
+    const bool ok = sharedtree::copyTree("campaignend", dir + "/game/", [](const std::string &into) {
+      AssetTreeWriter tree(into);
+      std::vector<std::string> errors;
+      return tree.writeAll() && OfficeDemo::writeLevels(into, errors) && GooEndLevel::write(into, errors);
+    });
+    if (!ok)
       ADD_FAILURE() << "the tree was not written";
     base = dir + "/game/";
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "KMiscTools.h"
 #include "KWindowSDL.h"
 #include "MenuArt.h"
@@ -126,12 +127,12 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    AssetTreeWriter writer(dir + "/game/");
-    ASSERT_TRUE(writer.writeAtlas());
-    ASSERT_TRUE(writer.writeStrings());
-    ASSERT_TRUE(writer.copyFonts());
-    std::vector<std::string> errors;
-    ASSERT_TRUE(writeMenuTitlePictures(dir + "/game/", errors));
+    ASSERT_TRUE(sharedtree::copyTree("menus", dir + "/game/", [](const std::string &base) {
+      AssetTreeWriter writer(base);
+      std::vector<std::string> errors;
+      return writer.writeAtlas() && writer.writeStrings() && writer.copyFonts() &&
+             writeMenuTitlePictures(base, errors);
+    }));
     KMiscTools::initialize();
     KMiscTools::setBasePath((dir + "/game/").c_str());
     Paths::deleteInstance();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "KMiscTools.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
@@ -26,7 +27,7 @@
 
 namespace startuprun {
 
-// Written once for the suite; the writers are deterministic.
+// Written once a build (see SharedTree.h); the writers are deterministic.
 inline const std::string &assetTree() {
   static std::string dir;
   if (dir.empty()) {
@@ -35,8 +36,8 @@ inline const std::string &assetTree() {
       return dir;
     dir = pattern;
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    AssetTreeWriter tree(dir + "/game/");
-    if (!tree.writeAll())
+    if (!sharedtree::copyTree("startup", dir + "/game/",
+                              [](const std::string &base) { return AssetTreeWriter(base).writeAll(); }))
       ADD_FAILURE() << "the asset tree was not written";
   }
   static const std::string base = dir + "/game/";

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTreeWriter.h"
+#include "tools/SharedTree.h"
 #include "DemoLevelWriter.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
@@ -37,8 +38,8 @@
 #include "text/Fonts.h"
 #include "world/CombineEffects.h"
 
-// The asset tool's tree, written once for the suite: the writers are
-// deterministic, so every test sees the same files.
+// The asset tool's tree, written once a build (see SharedTree.h): the
+// writers are deterministic, so every test sees the same files.
 inline const std::string &demoTree() {
   static std::string dir;
   if (dir.empty()) {
@@ -48,20 +49,23 @@ inline const std::string &demoTree() {
     dir = pattern;
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    AssetTreeWriter tree(dir + "/game/");
-    bool ok = tree.writeAll();
-    for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH,
-                                     DemoLevelWriter::OFFICE_VARIANTS}) {
-      DemoLevelWriter levels(dir + "/game/", set);
-      ok = levels.writeAll() && ok;
-    }
-    std::vector<std::string> officeErrors;
-    ok = OfficeDemo::writeLevels(dir + "/game/", officeErrors) && ok;
-    ok = Paperclip3Demo::writeLevels(dir + "/game/", officeErrors) && ok;
-    std::vector<std::string> errors;
-    ok = waterdemo::writeWaterDemoLevels(dir + "/game/", errors) && ok;
-    ok = SnowDemo::writeLevels(dir + "/game/", errors) && ok;
-    ok = UnderseaLevel::write(dir + "/game/", errors) && ok;
+    bool ok = sharedtree::copyTree("demo", dir + "/game/", [](const std::string &base) {
+      AssetTreeWriter tree(base);
+      bool ok = tree.writeAll();
+      for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH,
+                                       DemoLevelWriter::OFFICE_VARIANTS}) {
+        DemoLevelWriter levels(base, set);
+        ok = levels.writeAll() && ok;
+      }
+      std::vector<std::string> officeErrors;
+      ok = OfficeDemo::writeLevels(base, officeErrors) && ok;
+      ok = Paperclip3Demo::writeLevels(base, officeErrors) && ok;
+      std::vector<std::string> errors;
+      ok = waterdemo::writeWaterDemoLevels(base, errors) && ok;
+      ok = SnowDemo::writeLevels(base, errors) && ok;
+      ok = UnderseaLevel::write(base, errors) && ok;
+      return ok;
+    });
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";
   }

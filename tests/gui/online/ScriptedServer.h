@@ -165,7 +165,9 @@ private:
       if (client < 0)
         continue;
       ++m_connections;
-      timeval limit{2, 0};
+      // Generous: a sanitizer build on a busy machine can take seconds to
+      // send its first TLS bytes, and a dropped handshake fails the test.
+      timeval limit{15, 0};
       setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
       SSL *ssl = nullptr;
       if (m_tls) {
