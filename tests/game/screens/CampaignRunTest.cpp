@@ -1,11 +1,13 @@
 // The generated campaign played through the whole program by a scripted
 // player: every level started from the level select and its prompt, won,
 // its unlocks checked against the level catalogue, and the progress, stars
-// and eaten totals read back from the files the run left. One case per tenth
+// and eaten totals read back from the files the run left. One case per twelfth
 // of a world, so ctest runs them side by side; a case past the first starts
 // from the results the cases before it would have left.
 
 #include "StartupRunSupport.h"
+
+#include "tools/SharedTree.h"
 
 #include <cmath>
 #include <set>
@@ -43,9 +45,9 @@
 
 namespace {
 
-// Each world in this many cases of two or three levels, each well within
+// Each world in this many cases of one to three levels, each well within
 // the suite's five minutes.
-const int kParts = 10;
+const int kParts = 12;
 // Game seconds a level may take before the run calls it lost.
 const double kLevelLimit = getenv("CAMPAIGN_LIMIT") ? atof(getenv("CAMPAIGN_LIMIT")) : 150.0;
 // The play screen runs at twice the game's speed: the same steps, half the frames.
@@ -61,12 +63,15 @@ const std::string &campaignTree() {
       return base;
     static std::string dir = pattern;
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    AssetTreeWriter tree(dir + "/game/");
-    bool ok = tree.writeAll();
-    std::vector<std::string> errors;
-    ok = CampaignLevels::writeAll(dir + "/game/", errors) && ok;
-    for (const std::string &e : errors)
-      ADD_FAILURE() << e;
+    const bool ok = sharedtree::copyTree("campaign", dir + "/game/", [](const std::string &into) {
+      AssetTreeWriter tree(into);
+      bool written = tree.writeAll();
+      std::vector<std::string> errors;
+      written = CampaignLevels::writeAll(into, errors) && written;
+      for (const std::string &e : errors)
+        ADD_FAILURE() << e;
+      return written;
+    });
     if (!ok)
       ADD_FAILURE() << "the campaign tree was not written";
     base = dir + "/game/";
