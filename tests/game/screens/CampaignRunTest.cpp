@@ -1,9 +1,9 @@
 // The generated campaign played through the whole program by a scripted
 // player: every level started from the level select and its prompt, won,
 // its unlocks checked against the level catalogue, and the progress, stars
-// and eaten totals read back from the files the run left. One case per twelfth
-// of a world, so ctest runs them side by side; a case past the first starts
-// from the results the cases before it would have left.
+// and eaten totals read back from the files the run left. The campaign runs
+// in cases of a few levels each, so ctest runs them side by side; a case
+// past the first starts from the results the cases before it would leave.
 
 #include "StartupRunSupport.h"
 
@@ -45,9 +45,9 @@
 
 namespace {
 
-// Each world in this many cases of one to three levels, each well within
+// The campaign in this many cases of one to three levels, each well within
 // the suite's five minutes.
-const int kParts = 12;
+const int kCases = 72;
 // Game seconds a level may take before the run calls it lost.
 const double kLevelLimit = getenv("CAMPAIGN_LIMIT") ? atof(getenv("CAMPAIGN_LIMIT")) : 150.0;
 // The play screen runs at twice the game's speed: the same steps, half the frames.
@@ -187,14 +187,44 @@ private:
   double m_lastX = 1e9, m_lastY = 1e9, m_detourAngle = 0.5;
 };
 
-// The world's levels in the order a player meets them: the main path, then
-// the side levels.
-std::vector<const LevelEntry *> levelsOf(const HubLevels &hub) {
-  std::vector<const LevelEntry *> out;
-  for (int i = 0; i < hub.getMainLevelCount(); ++i)
-    out.push_back(hub.getMainLevel(i));
-  for (int i = 0; i < hub.getSideLevelCount(); ++i)
-    out.push_back(hub.getSideLevel(i));
+struct Stage {
+  std::string name;
+  int world;
+};
+
+// The campaign in the order a player meets it: each world's main path, and
+// a side level as soon as the stars before it (three a level) open it.
+std::vector<Stage> campaignOrder() {
+  LevelDefinitions *definitions = LevelDefinitions::getInstance();
+  std::vector<Stage> out;
+  std::vector<std::pair<const LevelEntry *, int>> waiting;
+  int stars = 0;
+  auto openSides = [&] {
+    for (size_t i = 0; i < waiting.size();)
+      if (waiting[i].first->getStarsRequired() <= stars) {
+        out.push_back(Stage{waiting[i].first->getName(), waiting[i].second});
+        stars += 3;
+        waiting.erase(waiting.begin() + (long)i);
+        i = 0;
+      } else {
+        ++i;
+      }
+  };
+  for (int w = 0; w < LevelDefinitions::kHubCount; ++w) {
+    const HubLevels *hub = definitions->getHub(w);
+    if (!hub)
+      continue;
+    for (int i = 0; i < hub->getSideLevelCount(); ++i)
+      waiting.emplace_back(hub->getSideLevel(i), w);
+    for (int i = 0; i < hub->getMainLevelCount(); ++i) {
+      openSides();
+      out.push_back(Stage{hub->getMainLevel(i)->getName(), w});
+      stars += 3;
+    }
+    openSides();
+  }
+  for (const auto &left : waiting)
+    out.push_back(Stage{left.first->getName(), left.second});
   return out;
 }
 
@@ -210,7 +240,7 @@ struct Won {
 };
 
 class CampaignRunTest : public startuprun::StartupRunFixture,
-                        public ::testing::WithParamInterface<std::tuple<int, int>> {
+                        public ::testing::WithParamInterface<int> {
 protected:
   void TearDown() override {
     FakeRelativeMouse::armed = false;
@@ -267,21 +297,19 @@ protected:
 };
 
 TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
-  const int world = std::get<0>(GetParam()), part = std::get<1>(GetParam());
+  const int part = GetParam();
   // By name: the catalogue is made anew inside the program.
   std::vector<std::string> names, mine;
+  std::vector<int> worlds;
   {
-    LevelDefinitions *definitions = LevelDefinitions::getInstance();
-    for (int w = 0; w < world; ++w)
-      for (const LevelEntry *e : levelsOf(*definitions->getHub(w)))
-        names.push_back(e->getName());
-    const std::vector<const LevelEntry *> all = levelsOf(*definitions->getHub(world));
-    const size_t from = all.size() * part / kParts, to = all.size() * (part + 1) / kParts;
-    for (size_t i = 0; i < all.size(); ++i)
-      if (i < from)
-        names.push_back(all[i]->getName());
-    for (size_t i = from; i < to; ++i)
-      mine.push_back(all[i]->getName());
+    const std::vector<Stage> all = campaignOrder();
+    const size_t from = all.size() * part / kCases, to = all.size() * (part + 1) / kCases;
+    for (size_t i = 0; i < from; ++i)
+      names.push_back(all[i].name);
+    for (size_t i = from; i < to; ++i) {
+      mine.push_back(all[i].name);
+      worlds.push_back(all[i].world);
+    }
     ASSERT_FALSE(mine.empty());
     LevelDefinitions::deleteInstance();
   }
@@ -339,7 +367,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       return;
     }
     case SELECT: {
-      if (next == mine.size() || (only && next > 0)) {
+      if (next == mine.size() || (only && !won.empty())) {
         // The eaten totals as the next start reads them, while the kinds
         // they count are still known.
         eatenInMemory = TotalEntitiesEaten::getInstance()->countEatenKinds();
@@ -355,6 +383,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         ++next;
         return;
       }
+      const int world = worlds[next];
       if (!select->isVisible()) {
         // After a world's last main level the victory hands over to the
         // hub; the player picks the world again.
@@ -537,13 +566,10 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   }
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
-  return "World" + std::to_string(std::get<0>(info.param)) + "Part" + std::to_string(std::get<1>(info.param));
+std::string caseName(const ::testing::TestParamInfo<int> &info) {
+  return "Case" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRunTest,
-                         ::testing::Combine(::testing::Range(0, LevelDefinitions::kHubCount),
-                                            ::testing::Range(0, kParts)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRunTest, ::testing::Range(0, kCases), caseName);
 
 } // namespace
