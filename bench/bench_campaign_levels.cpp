@@ -170,6 +170,9 @@ void BM_CampaignCrowdedPlayAgainstBareStep(benchmark::State &state) {
     state.SkipWithError("no window, tree or level");
     return;
   }
+  // Straight into play: no tip, not paused.
+  s.screen->setTipShown(false);
+  s.screen->setPaused(false);
   const int frames = (int)state.max_iterations;
   // The frames of play, then the same frames of the bodies alone from the
   // same fresh start.
@@ -181,6 +184,7 @@ void BM_CampaignCrowdedPlayAgainstBareStep(benchmark::State &state) {
   }
   const int bodies = s.bodies();
   s.load(s.crowded);
+  s.screen->setTipShown(false);
   b2World *world = s.screen->getCurrentLevel()->getElementEngine()->getWorld().get();
   const Clock::time_point t0 = Clock::now();
   for (int i = 0; i < frames; ++i)
