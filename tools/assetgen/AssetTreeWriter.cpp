@@ -11,6 +11,7 @@
 #include "ArrowArt.h"
 #include "AtlasPacker.h"
 #include "CampaignEndArt.h"
+#include "CampaignScripts.h"
 #include "CatalogueArt.h"
 #include "UnderseaArt.h"
 #include "FarmArt.h"
@@ -367,6 +368,7 @@ bool AssetTreeWriter::writeStrings() {
   add(worldSelectStrings());
   add(optionsStrings());
   add(campaignend::strings());
+  add(CampaignScripts::strings());
   add(profileGalleryStrings());
   for (const auto &entry : rows)
     text += "   <Row><Cell><Data>" + escapeXml(entry.first) + "</Data></Cell><Cell><Data>" + escapeXml(entry.second) +

@@ -8,6 +8,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/control/EntityController.h"
+#include "world/ElementGooStart.h"
 
 namespace CampaignCast {
 
@@ -28,14 +29,62 @@ bool hunts(const ElementEntity &e) {
   return false;
 }
 
-std::vector<Member> bases(const ElementEntityDefs &defs, int world) {
+bool flees(const ElementEntity &e) {
+  for (int i = 0; i < e.getNumControllers(); ++i)
+    if (const EntityController *c = e.getController(i))
+      if (c->getType() == EntityController::TYPE_EVADE || c->getType() == EntityController::TYPE_AVOID)
+        return true;
+  return false;
+}
+
+bool eats(ElementEntity &eater, ElementEntity &meal) {
+  for (int list = 0; list < 2; ++list) {
+    const int code = eater.getEatRuleResult(&meal, list);
+    if (code == 3 || code == 7)
+      return true;
+  }
+  return false;
+}
+
+// The level's player, as big as when it meets its first meals.
+const double kMealArea = 150.0, kEaterArea = 300.0;
+
+Member member(const std::string &name, const ElementEntity &e, int tier, int startType) {
+  return Member{name, tier, hunts(e), playerEats(startType, kEaterArea, name, kMealArea), flees(e)};
+}
+
+std::vector<Member> bases(const ElementEntityDefs &defs, int world, int startType) {
   std::vector<Member> out;
   for (const std::string &name : defs.getNames()) {
     const ElementEntity *e = defs.findPointer(name);
     if (e && !e->isVariant() && e->getWorldIndex() == world && placeable(*e))
-      out.push_back(Member{name, 0, hunts(*e)});
+      out.push_back(member(name, *e, 0, startType));
   }
   return out;
+}
+
+// The members the player can have: what it eats, and of those the ones that
+// stay put while enough do.
+std::vector<Member> reachable(const std::vector<Member> &all) {
+  std::vector<Member> eaten, staying;
+  for (const Member &m : all)
+    if (m.edible && !m.hunts) {
+      eaten.push_back(m);
+      if (!m.flees)
+        staying.push_back(m);
+    }
+  std::vector<Member> out = staying.size() >= 2 ? staying : eaten;
+  for (const Member &m : all)
+    if (m.hunts)
+      out.push_back(m);
+  return out;
+}
+
+size_t preyCount(const std::vector<Member> &cast) {
+  size_t n = 0;
+  for (const Member &m : cast)
+    n += m.hunts ? 0 : 1;
+  return n;
 }
 
 } // namespace
@@ -63,24 +112,42 @@ int variantTier(const std::string &definition, const std::string &token) {
   return digits ? tier : -1;
 }
 
+bool playerEats(int startType, double playerArea, const std::string &definition, double mealArea) {
+  ElementEntityDefs *defs = ElementEntityDefs::getInstance();
+  boost::shared_ptr<ElementEntity> player = defs->find(playerEntityDefinitionName(startType));
+  boost::shared_ptr<ElementEntity> meal = defs->find(definition);
+  if (!player || !meal)
+    return false;
+  player = player->cloneShared();
+  meal = meal->cloneShared();
+  player->setArea(playerArea);
+  player->recalcSize();
+  meal->setArea(mealArea);
+  meal->recalcSize();
+  return eats(*player, *meal);
+}
+
 std::vector<Member> choose(const std::string &levelName, int world) {
   const ElementEntityDefs &defs = *ElementEntityDefs::getInstance();
+  const int startType = CampaignWorlds::get(world).startType;
   const std::string token = levelToken(levelName);
-  std::vector<Member> cast;
+  std::vector<Member> all;
   for (const std::string &name : defs.getNames()) {
     const int tier = variantTier(name, token);
     const ElementEntity *e = tier < 0 ? nullptr : defs.findPointer(name);
     if (e && placeable(*e))
-      cast.push_back(Member{name, tier, hunts(*e)});
+      all.push_back(member(name, *e, tier, startType));
   }
-  if (cast.size() >= kEnoughVariants)
+  std::vector<Member> cast = reachable(all);
+  if (preyCount(cast) >= kEnoughVariants)
     return cast;
-  for (const Member &m : bases(defs, world))
-    cast.push_back(m);
-  if (cast.size() < kEnoughVariants)
-    for (const Member &m : bases(defs, 0))
-      cast.push_back(m);
-  return cast;
+  for (const Member &m : bases(defs, world, startType))
+    all.push_back(m);
+  cast = reachable(all);
+  if (preyCount(cast) < kEnoughVariants)
+    for (const Member &m : bases(defs, 0, startType))
+      all.push_back(m);
+  return reachable(all);
 }
 
 } // namespace CampaignCast

@@ -15,6 +15,8 @@ struct Member {
   // From the variant's tier (1 the smallest); 0 for a base.
   int tier;
   bool hunts; // has a controller that attacks
+  bool edible; // the world's player eats it when a little bigger
+  bool flees;  // runs from the player
 };
 
 // The level's name without the world prefix: "pc_paperclip3" → "paperclip3".
@@ -23,6 +25,12 @@ std::string levelToken(const std::string &levelName);
 int variantTier(const std::string &definition, const std::string &token);
 
 // The cast from the registry as it stands; empty only for an empty registry.
+// Prey the world's player cannot eat is left out, and so are those that run
+// from it while enough others stay.
 std::vector<Member> choose(const std::string &levelName, int world);
+
+// Whether the player creature of that start type, at the area, eats the
+// kind at the meal's area.
+bool playerEats(int startType, double playerArea, const std::string &definition, double mealArea);
 
 } // namespace CampaignCast

@@ -1,5 +1,7 @@
 #include "CampaignEndArt.h"
 
+#include "CampaignScripts.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +113,17 @@ bool writeComicPanels(const std::string &baseFolder, std::vector<std::string> &e
       const std::string name = graphics + comic.baseName + "_" + std::to_string(n);
       ok = writePng(panel(kPanelSide, n - 1, comic.panels, skies[story % 2]), name + ".png", errors) && ok;
       ok = writePng(panel(kPanelSide * 2, n - 1, comic.panels, skies[story % 2]), name + "_big.png", errors) && ok;
+    }
+    ++story;
+  }
+  // The generated campaign's world ends.
+  for (const std::string &level : CampaignScripts::endComicNames()) {
+    for (int n = 1; n <= CampaignScripts::kEndComicPanels; ++n) {
+      const std::string name = graphics + level + "_" + std::to_string(n);
+      const Canvas small = panel(kPanelSide, n - 1, CampaignScripts::kEndComicPanels, skies[story % 2]);
+      ok = writePng(small, name + ".png", errors) && ok;
+      ok = writePng(panel(kPanelSide * 2, n - 1, CampaignScripts::kEndComicPanels, skies[story % 2]),
+                    name + "_big.png", errors) && ok;
     }
     ++story;
   }

@@ -9,6 +9,7 @@
 #include "CampaignCast.h"
 #include "CampaignCurves.h"
 #include "CampaignLayout.h"
+#include "CampaignScripts.h"
 #include "CampaignWorlds.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
@@ -37,7 +38,7 @@ namespace {
 
 const int kLayerCount = 3;
 const int kPlayLayer = 1;
-const double kGrowthRate = 0.5;
+const double kGrowthRate = 1.0;
 
 // The rings of the cast around the start: prey close by, larger meals
 // further out, hunters beyond them all.
@@ -182,6 +183,10 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
 bool writeMultiLevel(const std::string &name, const CampaignWorld &world, std::vector<std::string> &errors) {
   XmlElement root("multilevel");
   root.setInt("victorytype", 0);
+  if (!CampaignScripts::tipFunction(name).empty())
+    root.setString("tipscriptfunction", CampaignScripts::tipFunction(name));
+  if (!CampaignScripts::comicEndFunction(name).empty())
+    root.setString("comicendfunction", CampaignScripts::comicEndFunction(name));
   root.setInt("numspecialentities", 0);
   root.setString("levelmusicscript", world.music);
   root.setBool("allownegeatenpoints", false);

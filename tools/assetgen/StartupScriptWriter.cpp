@@ -1,5 +1,7 @@
 #include "StartupScriptWriter.h"
 
+#include "CampaignScripts.h"
+
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
 
@@ -160,7 +162,7 @@ bool writeStartupScripts(const std::string &baseFolder, std::vector<std::string>
   bool ok = true;
   for (const StartupScript &script : startupScripts())
     ok = writeText(folder + script.name,
-                   std::string(script.text) + (script.name == std::string("scriptlevels.lua") ? OfficeDemo::levelScripts() + std::string(Paperclip3Demo::levelScripts()) : ""),
+                   std::string(script.text) + (script.name == std::string("scriptlevels.lua") ? CampaignScripts::levelScripts() + OfficeDemo::levelScripts() + std::string(Paperclip3Demo::levelScripts()) : ""),
                    errors) && ok;
   return ok;
 }

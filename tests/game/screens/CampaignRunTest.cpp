@@ -1,0 +1,575 @@
+// The generated campaign played through the whole program by a scripted
+// player: every level started from the level select and its prompt, won,
+// its unlocks checked against the level catalogue, and the progress, stars
+// and eaten totals read back from the files the run left. The campaign runs
+// in cases of a few levels each, so ctest runs them side by side; a case
+// past the first starts from the results the cases before it would leave.
+
+#include "StartupRunSupport.h"
+
+#include "tools/SharedTree.h"
+
+#include <cmath>
+#include <set>
+
+#include <boost/shared_ptr.hpp>
+
+#include "CampaignLevels.h"
+#include "KInput.h"
+#include "core/HubLevels.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelEntry.h"
+#include "core/LevelProgress.h"
+#include "core/Options.h"
+#include "core/Profiles.h"
+#include "core/TotalEntitiesEaten.h"
+#include "entity/ElementEntity.h"
+#include "game/entity/control/FakeRelativeMouse.h"
+#include "play/GameWindow.h"
+#include "screens/Cheats.h"
+#include "screens/ComicWindow.h"
+#include "screens/CreditsWindow.h"
+#include "screens/DisplayModes.h"
+#include "screens/FailureWindow.h"
+#include "screens/LevelButton.h"
+#include "screens/LevelSelect.h"
+#include "screens/MainMenu.h"
+#include "screens/PlayLevelWindow.h"
+#include "screens/SwitchToTabletWindow.h"
+#include "screens/TipWindow.h"
+#include "screens/VictoryWindow.h"
+#include "shell/Timer.h"
+#include "widgets/TextButton.h"
+#include "world/ElementEngine.h"
+#include "world/Level.h"
+
+namespace {
+
+// The campaign in this many cases of one to three levels, each well within
+// the suite's five minutes.
+const int kCases = 72;
+// Game seconds a level may take before the run calls it lost.
+const double kLevelLimit = getenv("CAMPAIGN_LIMIT") ? atof(getenv("CAMPAIGN_LIMIT")) : 150.0;
+// The play screen runs at twice the game's speed: the same steps, half the frames.
+const double kPlaySpeed = 2.0;
+
+// The generated campaign, without the hand-made demos that replace some of
+// its levels in the shipped tree (their own tests play them).
+const std::string &campaignTree() {
+  static std::string base;
+  if (base.empty()) {
+    char pattern[] = "/tmp/campaignrun_XXXXXX";
+    if (!mkdtemp(pattern))
+      return base;
+    static std::string dir = pattern;
+    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
+    const bool ok = sharedtree::copyTree("campaign", dir + "/game/", [](const std::string &into) {
+      AssetTreeWriter tree(into);
+      bool written = tree.writeAll();
+      std::vector<std::string> errors;
+      written = CampaignLevels::writeAll(into, errors) && written;
+      for (const std::string &e : errors)
+        ADD_FAILURE() << e;
+      return written;
+    });
+    if (!ok)
+      ADD_FAILURE() << "the campaign tree was not written";
+    base = dir + "/game/";
+  }
+  return base;
+}
+
+bool eats(ElementEntity &eater, ElementEntity &prey) {
+  for (int list = 0; list < 2; ++list) {
+    const int code = eater.getEatRuleResult(&prey, list);
+    if (code == 3 || code == 7)
+      return true;
+  }
+  return false;
+}
+
+// Steers for the nearest meal the player can eat and away from whatever
+// could eat it, as a person new to the game would.
+class ScriptedPlayer {
+public:
+  explicit ScriptedPlayer(GameWindow &screen) : m_screen(screen) {}
+
+  // The mouse motion for this frame.
+  void steer(int &dx, int &dy) {
+    dx = dy = 0;
+    const boost::shared_ptr<ElementEntity> me = m_screen.getPlayer(0);
+    if (!me)
+      return;
+    const Point2D at = me->getPosition();
+    if (m_frames++ % 10 == 0)
+      look(*me);
+    // A meal chased this long cannot be had: leave it be.
+    if (m_target && ++m_chase > 240) {
+      m_given.insert(m_target.get());
+      look(*me);
+    }
+    double vx = 0.0, vy = 0.0;
+    if (m_target) {
+      vx = m_target->getPosition().x - at.x;
+      vy = m_target->getPosition().y - at.y;
+      const double d = std::hypot(vx, vy);
+      if (d > 0.0) {
+        vx /= d;
+        vy /= d;
+      }
+    }
+    for (const boost::shared_ptr<ElementEntity> &e : m_threats) {
+      const double ax = at.x - e->getPosition().x, ay = at.y - e->getPosition().y;
+      const double d = std::hypot(ax, ay);
+      const double reach = (e->getWidth() + me->getWidth()) * 1.5;
+      if (d > 0.0 && d < reach) {
+        vx += ax / d * 2.0 * (reach - d) / reach;
+        vy += ay / d * 2.0 * (reach - d) / reach;
+      }
+    }
+    // Stuck against a wall: a while off at an angle.
+    if (m_frames % 60 == 0) {
+      if (std::hypot(at.x - m_lastX, at.y - m_lastY) < 20.0) {
+        m_detour = 30;
+        m_detourAngle += 2.0;
+      }
+      m_lastX = at.x;
+      m_lastY = at.y;
+    }
+    if (m_detour > 0) {
+      --m_detour;
+      vx = std::cos(m_detourAngle);
+      vy = std::sin(m_detourAngle);
+    }
+    dx = static_cast<int>(std::lround(vx * 30.0));
+    dy = static_cast<int>(std::lround(vy * 30.0));
+  }
+
+  const std::vector<boost::shared_ptr<ElementEntity>> &seen() const { return m_all; }
+
+private:
+  void look(ElementEntity &me) {
+    std::vector<boost::shared_ptr<ElementEntity>> &all = m_all;
+    all.clear();
+    m_threats.clear();
+    const ElementEntity *previous = m_target.get();
+    m_target.reset();
+    Level *level = m_screen.getCurrentLevel();
+    if (!level || !level->getElementEngine())
+      return;
+    level->getElementEngine()->collectEntities(all);
+    double best = 1e300;
+    for (const boost::shared_ptr<ElementEntity> &e : all) {
+      // Meals already had stay listed a while.
+      if (!e || e->isPlayer() || e->isRemoved() || e->isOutOfPlay() || e->isBeingEaten())
+        continue;
+      if (eats(*e, me)) {
+        m_threats.push_back(e);
+        continue;
+      }
+      if (!eats(me, *e) || m_given.count(e.get()))
+        continue;
+      const double d = std::hypot(e->getPosition().x - me.getPosition().x, e->getPosition().y - me.getPosition().y);
+      if (d < best) {
+        best = d;
+        m_target = e;
+      }
+    }
+    if (m_target.get() != previous)
+      m_chase = 0;
+  }
+
+  GameWindow &m_screen;
+  std::vector<boost::shared_ptr<ElementEntity>> m_threats, m_all;
+  boost::shared_ptr<ElementEntity> m_target;
+  std::set<const ElementEntity *> m_given;
+  int m_frames = 0, m_chase = 0, m_detour = 0;
+  double m_lastX = 1e9, m_lastY = 1e9, m_detourAngle = 0.5;
+};
+
+struct Stage {
+  std::string name;
+  int world;
+};
+
+// The campaign in the order a player meets it: each world's main path, and
+// a side level as soon as the stars before it (three a level) open it.
+std::vector<Stage> campaignOrder() {
+  LevelDefinitions *definitions = LevelDefinitions::getInstance();
+  std::vector<Stage> out;
+  std::vector<std::pair<const LevelEntry *, int>> waiting;
+  int stars = 0;
+  auto openSides = [&] {
+    for (size_t i = 0; i < waiting.size();)
+      if (waiting[i].first->getStarsRequired() <= stars) {
+        out.push_back(Stage{waiting[i].first->getName(), waiting[i].second});
+        stars += 3;
+        waiting.erase(waiting.begin() + (long)i);
+        i = 0;
+      } else {
+        ++i;
+      }
+  };
+  for (int w = 0; w < LevelDefinitions::kHubCount; ++w) {
+    const HubLevels *hub = definitions->getHub(w);
+    if (!hub)
+      continue;
+    for (int i = 0; i < hub->getSideLevelCount(); ++i)
+      waiting.emplace_back(hub->getSideLevel(i), w);
+    for (int i = 0; i < hub->getMainLevelCount(); ++i) {
+      openSides();
+      out.push_back(Stage{hub->getMainLevel(i)->getName(), w});
+      stars += 3;
+    }
+    openSides();
+  }
+  for (const auto &left : waiting)
+    out.push_back(Stage{left.first->getName(), left.second});
+  return out;
+}
+
+template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
+
+// A window the player can use now: shown, its fade over.
+bool ready(PGUI::Window *w) { return w && w->isVisible() && !w->getTransition(); }
+
+struct Won {
+  std::string name;
+  int score;
+  int stars;
+};
+
+class CampaignRunTest : public startuprun::StartupRunFixture,
+                        public ::testing::WithParamInterface<int> {
+protected:
+  void TearDown() override {
+    FakeRelativeMouse::armed = false;
+    LevelProgress::deleteInstance();
+    TotalEntitiesEaten::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    Profiles::deleteInstance();
+    Options::deleteInstance();
+    Cheats::deleteInstance();
+    StartupRunFixture::TearDown();
+  }
+  int runOnCampaign() {
+    services.frames = 0;
+    KMiscTools::initialize();
+    KMiscTools::setBasePath(campaignTree().c_str());
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
+    // A small display: the software renderer's pixels are nearly all of a
+    // frame's cost.
+    DisplayModes::createInstance(800, 600, {KDisplayMode{800, 600, 32, 60}});
+    char name[] = "munchora5";
+    char *arguments[] = {name, nullptr};
+    return programMain(1, arguments);
+  }
+
+  // The catalogue's lock of every level and world after these wins: the
+  // main path opens one level past the last won, a world opens once every
+  // main level before it is won, a side level once the stars reach its need.
+  void expectUnlocks(int difficulty, const std::string &after) {
+    LevelDefinitions *definitions = LevelDefinitions::getInstance();
+    LevelProgress *progress = LevelProgress::getInstance();
+    const int stars = progress->getStarTotal(difficulty, 1);
+    bool open = true;
+    for (int w = 0; w < LevelDefinitions::kHubCount; ++w) {
+      const HubLevels *hub = definitions->getHub(w);
+      if (!hub)
+        continue;
+      EXPECT_EQ(hub->isWorldLocked(1), !open) << "world " << w << " after " << after;
+      for (int i = 0; i < hub->getMainLevelCount(); ++i) {
+        const LevelEntry *level = hub->getMainLevel(i);
+        EXPECT_EQ(level->getStateFlag(1), !open) << level->getName() << " after " << after;
+        if (open && !progress->isLevelCompleted(difficulty, level->getName(), 1))
+          open = false;
+      }
+      const bool worldOpen = !hub->isWorldLocked(1);
+      for (int i = 0; i < hub->getSideLevelCount(); ++i) {
+        const LevelEntry *level = hub->getSideLevel(i);
+        EXPECT_EQ(level->getStateFlag(1), !worldOpen || stars < level->getStarsRequired())
+            << level->getName() << " needs " << level->getStarsRequired() << ", has " << stars << ", after "
+            << after;
+      }
+    }
+  }
+};
+
+TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
+  const int part = GetParam();
+  // By name: the catalogue is made anew inside the program.
+  std::vector<std::string> names, mine;
+  std::vector<int> worlds;
+  {
+    const std::vector<Stage> all = campaignOrder();
+    const size_t from = all.size() * part / kCases, to = all.size() * (part + 1) / kCases;
+    for (size_t i = 0; i < from; ++i)
+      names.push_back(all[i].name);
+    for (size_t i = from; i < to; ++i) {
+      mine.push_back(all[i].name);
+      worlds.push_back(all[i].world);
+    }
+    ASSERT_FALSE(mine.empty());
+    LevelDefinitions::deleteInstance();
+  }
+  const char *only = getenv("CAMPAIGN_LEVEL");
+
+  enum Phase { START, SELECT, PROMPT, PLAY, VICTORY, DONE, STOPPED } phase = START;
+  size_t next = 0;
+  int difficulty = -1, starsInMemory = -1, eatenBefore = 0, eatenLast = 0, eatenInMemory = -1, eatenReadBack = -2, playFrames = 0, waited = 0;
+  std::vector<Won> won;
+  std::unique_ptr<ScriptedPlayer> player;
+  bool victorySeen = false;
+  std::string stopReason;
+  const auto stop = [&](const std::string &why) {
+    stopReason = why;
+    phase = STOPPED;
+    startuprun::HookedServices::quit();
+  };
+  services.quitAfter = 2000000;
+  services.onFrame = [&](int frame) {
+    GameWindow *game = screen<GameWindow>("gamewindow");
+    LevelSelect *select = screen<LevelSelect>("levelselect");
+    PlayLevelWindow *prompt = screen<PlayLevelWindow>("playlevelwindow");
+    VictoryWindow *victory = screen<VictoryWindow>("victorywindow");
+    if (!game || !select || !prompt || !victory)
+      return;
+    // Nothing waits this long between two steps of a level's start.
+    if (phase != PLAY && phase != DONE && phase != STOPPED && ++waited > 3000)
+      return stop("stuck in phase " + std::to_string(phase));
+    switch (phase) {
+    case START: {
+      if (frame < 5)
+        return;
+      Manager::getInstance()->getLogoScreens()->setVisible(false);
+      Manager::getInstance()->getLogoScreens()->setAlwaysActive(false);
+      difficulty = Options::getInstance()->getDifficulty();
+      // The main menu's first showing makes the fresh profile.
+      MainMenu::ensureProfile();
+      if (!LevelProgress::getInstance()->isLoaded())
+        return stop("no profile's progress is loaded");
+      // What the cases before this one would have left.
+      LevelProgress *progress = LevelProgress::getInstance();
+      for (const std::string &name : names) {
+        const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
+        progress->recordLevelResult(difficulty, name, 1, true, entry->getThreeStarScore(difficulty));
+      }
+      progress->recountStars();
+      progress->save();
+      LevelDefinitions::getInstance()->refreshLevelStates();
+      eatenBefore = eatenLast = TotalEntitiesEaten::getInstance()->countEatenKinds();
+      for (const char *other : {"mainmenu", "hubselect"})
+        if (PGUI::Window *w = Manager::getInstance()->findWindow(other))
+          w->setVisible(false);
+      phase = SELECT;
+      waited = 0;
+      return;
+    }
+    case SELECT: {
+      if (next == mine.size() || (only && !won.empty())) {
+        // The eaten totals as the next start reads them, while the kinds
+        // they count are still known.
+        eatenInMemory = TotalEntitiesEaten::getInstance()->countEatenKinds();
+        starsInMemory = LevelProgress::getInstance()->getStarTotal(difficulty, 1);
+        TotalEntitiesEaten::getInstance()->saveAfterLevel();
+        TotalEntitiesEaten::deleteInstance();
+        TotalEntitiesEaten::getInstance()->load(Profiles::getInstance()->getActiveName(), "");
+        eatenReadBack = TotalEntitiesEaten::getInstance()->countEatenKinds();
+        phase = DONE;
+        startuprun::HookedServices::quit();
+        return;
+      }
+      if (only && mine[next] != only) {
+        ++next;
+        return;
+      }
+      const int world = worlds[next];
+      if (!select->isVisible()) {
+        // After a world's last main level the victory hands over to the
+        // hub; the player picks the world again.
+        if (PGUI::Window *hub = Manager::getInstance()->findWindow("hubselect"))
+          if (ready(hub))
+            hub->setVisible(false);
+        select->setWorld(world);
+        select->setNumPlayers(1);
+        select->refresh();
+        select->setVisible(true);
+        select->setAlwaysActive(true);
+        Manager::getInstance()->bringWindowToFront(select);
+        return;
+      }
+      if (!ready(select) || !select->isAlwaysActive())
+        return;
+      if (select->getWorld() != world) {
+        select->setWorld(world);
+        select->refresh();
+      }
+      const std::string &name = mine[next];
+      for (LevelButton *button : select->getButtons())
+        if (button->getLevelName() == name) {
+          if (button->isLocked())
+            return stop(name + " is locked on the level select");
+          select->onButtonClicked(button);
+          phase = PROMPT;
+          waited = 0;
+          return;
+        }
+      return stop(name + " has no button on the level select");
+    }
+    case PROMPT:
+      if (!ready(prompt) || !prompt->isAlwaysActive())
+        return;
+      prompt->onButtonClicked(prompt->getPlayButton());
+      phase = PLAY;
+      playFrames = 0;
+      player.reset();
+      return;
+    case PLAY: {
+      if (TipWindow *tip = game->getTipWindow())
+        if (game->isTipShown() && ready(tip) && tip->isAlwaysActive())
+          tip->onButtonClicked(tip->getContinueButton());
+      if (ComicWindow *comic = screen<ComicWindow>("comicwindow"))
+        if (ready(comic) && comic->isAlwaysActive())
+          comic->onButtonClicked(comic->getNextButton());
+      if (FailureWindow *failed = screen<FailureWindow>("failurewindow"))
+        if (failed->isVisible() || game->isFailed())
+          return stop(mine[next] + " was lost");
+      if (game->isWon()) {
+        FakeRelativeMouse::armed = false;
+        Timer::getInstance()->setSpeed(1.0);
+        phase = VICTORY;
+        waited = 0;
+        return;
+      }
+      // The steady mouse looks like a touch screen to the game: the player
+      // keeps the mouse.
+      if (SwitchToTabletWindow *offer = game->getSwitchToTabletWindow())
+        if (offer->isVisible() && !offer->isAnswered())
+          offer->onButtonClicked(offer->getMouseButton());
+      if (!game->hasMultiLevel() || game->getMultiLevelName() != mine[next] || !ready(game) ||
+          game->isPaused())
+        return;
+      if (!player) {
+        player.reset(new ScriptedPlayer(*game));
+        Timer::getInstance()->setSpeed(kPlaySpeed);
+        FakeRelativeMouse::armed = true;
+      }
+      if (++playFrames * 0.016 * kPlaySpeed > kLevelLimit) {
+        const boost::shared_ptr<ElementEntity> me = game->getPlayer(0);
+        return stop(mine[next] + " not won in " + std::to_string(kLevelLimit) + " s, area " +
+                    std::to_string(me ? me->getArea() : 0.0));
+      }
+      // Headless SDL keeps no relative mode of its own; the game asked for it.
+      if (!KInput::isRelativeMouseMode())
+        KInput::setRelativeMouseMode(true);
+      int dx = 0, dy = 0;
+      player->steer(dx, dy);
+      if (getenv("CAMPAIGN_DEBUG") && playFrames % 200 == 1) {
+        const boost::shared_ptr<ElementEntity> me = game->getPlayer(0);
+        printf("frame %d at %.0f,%.0f area %.0f steer %d,%d relative %d fake %d,%d\n", playFrames,
+               me ? me->getPosition().x : 0.0, me ? me->getPosition().y : 0.0, me ? me->getArea() : 0.0, dx, dy,
+               (int)KInput::isRelativeMouseMode(), KInput::getRelativeMouseX(), KInput::getRelativeMouseY());
+        for (const boost::shared_ptr<ElementEntity> &e : player->seen())
+          printf("    %s %.0f at %.0f,%.0f eats %d eaten %d\n", e->getDefinitionName().c_str(), e->getArea(),
+                 e->getPosition().x, e->getPosition().y, (int)eats(*e, *me), (int)eats(*me, *e));
+        printf("  time %.2f active %d tip %d:", game->getLevelTime(), (int)game->isAlwaysActive(),
+               (int)game->isTipShown());
+        for (PGUI::Window *w : Manager::getInstance()->getRoot()->getChildren())
+          if (w->isVisible())
+            printf(" %s", w->getName().c_str());
+        printf("\n");
+      }
+      FakeRelativeMouse::x = dx;
+      FakeRelativeMouse::y = dy;
+      return;
+    }
+    case VICTORY:
+      if (getenv("CAMPAIGN_DEBUG") && waited % 200 == 1)
+        printf("victory visible %d transition %d state %d left %d\n", (int)victory->isVisible(),
+               (int)(victory->getTransition() != nullptr), victory->getState(), (int)victory->hasLeft());
+      // A world's end comic, and after the last the credits, come before the
+      // victory; the player reads them through.
+      if (ComicWindow *comic = screen<ComicWindow>("comicwindow"))
+        if (ready(comic) && comic->isAlwaysActive() && waited % 20 == 0)
+          comic->onButtonClicked(comic->getNextButton());
+      if (CreditsWindow *credits = screen<CreditsWindow>("creditswindow"))
+        if (ready(credits) && !credits->isFinished() && waited % 20 == 0)
+          credits->onButtonClicked(credits->getSkipButton());
+      // The window keeps the last level's leaving until it opens anew.
+      if (victory->isVisible() && !victory->hasLeft())
+        victorySeen = true;
+      if (!victorySeen || !victory->hasLeft()) {
+        if (ready(victory))
+          victory->onButtonClicked(victory->getContinueButton());
+        return;
+      }
+      victorySeen = false;
+      {
+        const std::string name = mine[next];
+        LevelProgress *progress = LevelProgress::getInstance();
+        bool completed = false;
+        int score = 0;
+        EXPECT_TRUE(progress->getLevelResult(difficulty, name, 1, completed, score)) << name;
+        EXPECT_TRUE(completed) << name;
+        EXPECT_EQ(score, victory->getTotalScore()) << name;
+        const int stars = LevelDefinitions::getInstance()->findLevel(name)->starsForScore(difficulty, score);
+        EXPECT_GE(stars, 1) << name << " won with " << score;
+        won.push_back(Won{name, score, stars});
+        const int eatenNow = TotalEntitiesEaten::getInstance()->countEatenKinds();
+        EXPECT_GT(eatenNow, eatenLast) << name << "'s meals join the totals";
+        eatenLast = eatenNow;
+        expectUnlocks(difficulty, name);
+        printf("%s: won in %.1f s, %d points, %d stars\n", name.c_str(), playFrames * 0.016 * kPlaySpeed, score,
+               stars);
+        fflush(stdout);
+      }
+      ++next;
+      phase = SELECT;
+      waited = 0;
+      return;
+    case DONE:
+    case STOPPED:
+      return;
+    }
+  };
+  ASSERT_EQ(runOnCampaign(), 0);
+  EXPECT_EQ(phase, DONE) << stopReason;
+  if (!only) {
+    EXPECT_EQ(won.size(), mine.size());
+  }
+
+  // What the run left on disk, through the game's own readers.
+  KMiscTools::setBasePath(campaignTree().c_str());
+  Paths::deleteInstance();
+  LevelProgress::deleteInstance();
+  TotalEntitiesEaten::deleteInstance();
+  const std::string profile = Profiles::getInstance()->getActiveName();
+  ASSERT_FALSE(profile.empty());
+  LevelProgress *progress = LevelProgress::getInstance();
+  progress->load(profile, "");
+  int stars = 0;
+  for (const Won &w : won) {
+    bool completed = false;
+    int score = 0;
+    EXPECT_TRUE(progress->getLevelResult(difficulty, w.name, 1, completed, score)) << w.name;
+    EXPECT_TRUE(completed) << w.name;
+    EXPECT_EQ(score, w.score) << w.name;
+    stars += w.stars;
+  }
+  // The total as the game kept it, and at least the stars of these wins.
+  EXPECT_EQ(progress->getStarTotal(difficulty, 1), starsInMemory);
+  EXPECT_GE(progress->getStarTotal(difficulty, 1), stars);
+  EXPECT_EQ(eatenReadBack, eatenInMemory);
+  if (!won.empty()) {
+    EXPECT_GT(eatenInMemory, eatenBefore) << "the meals of the won levels are kept";
+  }
+}
+
+std::string caseName(const ::testing::TestParamInfo<int> &info) {
+  return "Case" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRunTest, ::testing::Range(0, kCases), caseName);
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "CampaignScripts.h"
+
+#include "CampaignEndArt.h"
+
+#include "core/HubLevels.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelEntry.h"
+
+namespace CampaignScripts {
+
+namespace {
+
+// Per world: the first main level's tip, and the last one's name. Read from
+// the catalogue once.
+struct WorldEnds {
+  std::vector<std::string> first, last;
+};
+
+const WorldEnds &ends() {
+  static const WorldEnds e = [] {
+    WorldEnds out;
+    const bool made = LevelDefinitions::getInstance() != nullptr;
+    for (int w = 0; made && w < LevelDefinitions::kHubCount; ++w)
+      if (const HubLevels *hub = LevelDefinitions::getInstance()->getHub(w))
+        if (hub->getMainLevelCount() > 0) {
+          out.first.push_back(hub->getMainLevel(0)->getName());
+          const std::string last = hub->getMainLevel(hub->getMainLevelCount() - 1)->getName();
+          // A hand-made end comic of that name stays the level's own.
+          bool own = false;
+          for (const campaignend::ComicArt &comic : campaignend::comics())
+            own = own || last + "_end" == comic.baseName;
+          if (!own)
+            out.last.push_back(last);
+        }
+    return out;
+  }();
+  return e;
+}
+
+bool listed(const std::vector<std::string> &names, const std::string &name) {
+  for (const std::string &n : names)
+    if (n == name)
+      return true;
+  return false;
+}
+
+// What the first level of each world teaches, in the worlds' order.
+const char *const kTips[][2] = {
+    {"Grow!", "Roll over things smaller than you to grow. Stay away from bigger ones."},
+    {"Under the sea", "Swim with the mouse. Eat the small fish first; the big ones hunt you."},
+    {"A house to eat", "Toys and crumbs are yours. Keep clear of the cat until you are bigger."},
+    {"Up in the air", "Things fall here. Eat what lies on the ground and grow past the birds."},
+    {"The castle", "Peasants and chickens first. Knights bite back until you outgrow them."},
+    {"Clay world", "Everything is clay. Eat what is smaller, flee what is larger."},
+};
+
+} // namespace
+
+std::string tipFunction(const std::string &levelName) {
+  return listed(ends().first, levelName) ? "tips_" + levelName : std::string();
+}
+
+std::string comicEndFunction(const std::string &levelName) {
+  return listed(ends().last, levelName) ? "comicend_" + levelName : std::string();
+}
+
+std::string endComicName(const std::string &levelName) {
+  return listed(ends().last, levelName) ? levelName + "_end" : std::string();
+}
+
+std::string levelScripts() {
+  std::string lua = "\n-- The generated campaign: a tip at each world's start, a comic at its end.\n";
+  for (const std::string &name : ends().first)
+    lua += "\nfunction tips_" + name + "()\n  clearTipVars()\n  setTipTitle(\"tip_" + name +
+           "_title\")\n  setTipText(\"tip_" + name + "_text\")\nend\n\nfunction " + name +
+           "_multilevelscript()\n  activateTipWindow()\nend\n";
+  for (const std::string &name : ends().last)
+    lua += "\nfunction comicend_" + name + "()\n  if createComic then\n    createComic(\"" + name + "_end\", " +
+           std::to_string(kEndComicPanels) + ")\n  end\nend\n";
+  return lua;
+}
+
+const std::vector<std::pair<std::string, std::string>> &strings() {
+  static const std::vector<std::pair<std::string, std::string>> list = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    const size_t tips = sizeof(kTips) / sizeof(kTips[0]);
+    for (size_t i = 0; i < ends().first.size(); ++i) {
+      const std::string &name = ends().first[i];
+      out.emplace_back("tip_" + name + "_title", kTips[i % tips][0]);
+      out.emplace_back("tip_" + name + "_text", kTips[i % tips][1]);
+    }
+    return out;
+  }();
+  return list;
+}
+
+std::vector<std::string> endComicNames() {
+  std::vector<std::string> out;
+  for (const std::string &name : ends().last)
+    out.push_back(name + "_end");
+  return out;
+}
+
+} // namespace CampaignScripts

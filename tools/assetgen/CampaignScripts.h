@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The level scripts of the generated campaign: a tip before the first level
+// of every world, and a comic after its last main level. The hand-made
+// demos' scripts of the same names come after these and win.
+namespace CampaignScripts {
+
+// The tip's script function of the level, or "" when it has none.
+std::string tipFunction(const std::string &levelName);
+// The end comic's script function of the level, or "".
+std::string comicEndFunction(const std::string &levelName);
+// The base name of the level's end comic ("<level>_end"), or "".
+std::string endComicName(const std::string &levelName);
+
+const int kEndComicPanels = 3;
+// Every end comic's base name.
+std::vector<std::string> endComicNames();
+
+// Lua text for scriptlevels.lua.
+std::string levelScripts();
+const std::vector<std::pair<std::string, std::string>> &strings();
+
+} // namespace CampaignScripts
