@@ -65,6 +65,7 @@
 #include "SnowSkeletons.h"
 #include "SnowSounds.h"
 #include "ClayArt.h"
+#include "FarmArt.h"
 #include "UnderseaArt.h"
 #include "CreatureArt.h"
 #include "atlas/MipSet.h"
@@ -355,7 +356,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
   EXPECT_EQ(manager->getSkeletonCount(), (int)(sizeof(cases) / sizeof(cases[0]) + officeSkeletonNames().size() +
                                                 makeCatalogueSkeletons().size() + makeSnowSkeletons().size() +
                                                 underseaart::makeSkeletons().size() +
-                                                makeMedievalSkeletons().size() + clayart::makeSkeletons().size()));
+                                                makeMedievalSkeletons().size() + clayart::makeSkeletons().size() +
+                                                farmart::makeSkeletons().size()));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Skeleton *skeleton = manager->getSkeleton(c.name);
@@ -837,6 +839,8 @@ TEST_F(AssetGenTest, GulpSoundsLoadThroughTheEngine) {
   for (const SoundArt &kind : makeMedievalSounds())
     expected.push_back(kind.name);
   for (const SoundArt &kind : clayart::makeSounds())
+    expected.push_back(kind.name);
+  for (const SoundArt &kind : farmart::makeSounds())
     expected.push_back(kind.name);
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> names;

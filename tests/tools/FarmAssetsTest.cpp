@@ -179,7 +179,7 @@ TEST_F(FarmAssetsTest, SkeletonsHaveTheirCellsBlinksExhaustAndAnimations) {
   const int idle = animationIndexFromName("idle"), walk = animationIndexFromName("walk"),
             run = animationIndexFromName("run"), fly = animationIndexFromName("fly");
   const std::vector<SkeletonFileWriter::SkeletonSpec> specs = farmart::makeSkeletons();
-  EXPECT_EQ(specs.size(), 31u);
+  EXPECT_EQ(specs.size(), 30u) << "31 with the player's top-down saucer, which the player set writes";
   const std::vector<std::string> blinks = farmart::blinkCellNames();
   EXPECT_EQ(blinks.size(), 8u);
   int withBlink = 0, withExhaust = 0;

@@ -69,7 +69,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const int kAtlasWidth = 2048;
+const int kAtlasWidth = 4096;
 const int kAtlasMaxHeight = 4096;
 
 // The English texts of every key the program asks for so far.
@@ -285,8 +285,8 @@ bool AssetTreeWriter::writeAtlas() {
   for (const ArtCell &cell : cells)
     sizes.emplace_back(cell.canvas.width(), cell.canvas.height());
   // SDL's software renderer crashed drawing triangles from a page 1,024 by
-  // 6,076: the page grows in width instead, and one taller than 4,096 is an
-  // error.
+  // 6,076: the page is as wide as the game's largest texture, and one taller
+  // than 4,096 is an error.
   AtlasPacker packer(kAtlasWidth, 4);
   std::vector<AtlasPacker::Placement> places;
   if (!packer.pack(sizes, places) || packer.height() > kAtlasMaxHeight) {

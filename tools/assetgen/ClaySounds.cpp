@@ -41,18 +41,6 @@ std::vector<float> effect(float seconds, float noiseCut, float noiseMix, float f
   return wave;
 }
 
-// The space ship's hum: a low throb that loops without a click.
-SoundArt ufoLoop() {
-  const int count = kRate;
-  std::vector<float> wave((size_t)count);
-  for (int i = 0; i < count; ++i) {
-    const float t = (float)i / kRate;
-    wave[(size_t)i] = 0.4f * std::sin(2.0f * (float)M_PI * 90 * t) *
-                      (0.7f + 0.3f * std::sin(2.0f * (float)M_PI * 4 * t));
-  }
-  return {"ufoloop", kRate, wave, 0.5f};
-}
-
 bool writeWave(const std::string &folder, const SoundArt &sound, std::vector<std::string> &errors) {
   std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
   const std::string path = folder + sound.name + ".wav", temp = path + ".tmp";
@@ -76,16 +64,15 @@ bool writeWave(const std::string &folder, const SoundArt &sound, std::vector<std
 } // namespace
 
 std::vector<SoundArt> makeSounds() {
+  // "bread", "balloonpop", "laser" and the "ufoloop" loop are the medieval
+  // and farm sets'.
   return {
-      {"bread", kRate, effect(0.2f, 0.5f, 0.8f, 300, 200, 14, 0, 211u), 0.7f},
       {"pirate", kRate, effect(0.5f, 0.15f, 0.2f, 260, 180, 5, 0.5f, 223u), 0.8f},
       {"dolphinhurt", kRate, effect(0.4f, 0.1f, 0.1f, 2200, 1500, 6, 0.2f, 227u), 0.8f},
       {"humpback", kRate, effect(0.9f, 0.05f, 0.1f, 180, 320, 2, 0.1f, 229u), 0.8f},
       {"seagull", kRate, effect(0.35f, 0.2f, 0.15f, 1600, 1100, 7, 0.4f, 233u), 0.8f},
       {"pelican", kRate, effect(0.4f, 0.3f, 0.3f, 500, 350, 6, 0.6f, 239u), 0.8f},
       {"persondeath", kRate, effect(0.5f, 0.1f, 0.2f, 400, 200, 5, 0.3f, 241u), 0.8f},
-      {"balloonpop", kRate, effect(0.12f, 0.9f, 0.95f, 800, 400, 30, 0, 251u), 0.8f},
-      {"laser", kRate, effect(0.25f, 0.2f, 0.1f, 1800, 400, 10, 0.3f, 257u), 0.7f},
   };
 }
 
@@ -104,14 +91,6 @@ bool writeSounds(const std::string &soundsFolder, XmlElement &root, std::vector<
     }
     root.addChild(entry);
   }
-  const SoundArt loop = ufoLoop();
-  ok = writeWave(soundsFolder, loop, errors) && ok;
-  XmlElement entry("loopsound");
-  entry.setString("name", loop.name);
-  entry.setString("filename", loop.name);
-  entry.setInt("num", 2);
-  entry.setDouble("volume", loop.volume);
-  root.addChild(entry);
   return ok;
 }
 

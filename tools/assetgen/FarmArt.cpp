@@ -646,7 +646,10 @@ SkeletonSpec kindSkeleton(const Kind &k) {
 std::vector<SkeletonFileWriter::SkeletonSpec> makeSkeletons() {
   std::vector<SkeletonSpec> out;
   for (const Kind &k : kKinds)
-    out.push_back(kindSkeleton(k));
+    // The loading saucer wears the player's top-down saucer, whose skeleton
+    // the player set writes with its walk, run and swim tracks.
+    if (std::string(k.skeleton) != "ufo_topdown")
+      out.push_back(kindSkeleton(k));
   return out;
 }
 
