@@ -97,6 +97,21 @@ TEST_F(SnowDemoPlayTest, BeaversFleeAndLumberjacksThrowAxesOnTheSnow) {
 
   screen->setVisible(true);
   screen->setTipShown(false);
+  KGraphicSDL *canvas = target(W, H, BLACK);
+  screen->draw();
+  const Pixels pixels = read(canvas);
+  if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
+    EXPECT_TRUE(canvas->savePicture((std::string(folder) + "/snow_demo.png").c_str(), 3));
+  }
+  // Snow: most of the frame is near white. Drawn before the fight, whose
+  // axes may leave the hurt flash over the last frame.
+  int light = 0, all = 0;
+  for (int y = 0; y < H; y += 16)
+    for (int x = 0; x < W; x += 16, ++all) {
+      const uint32_t p = pixels.at(x, y);
+      light += ((p >> 16) & 255) > 200 && ((p >> 8) & 255) > 200 && (p & 255) > 200;
+    }
+  EXPECT_GT(light, all / 3);
   int axes = 0;
   for (int frame = 0; frame < 240; ++frame) {
     screen->updateSelf();
@@ -109,21 +124,6 @@ TEST_F(SnowDemoPlayTest, BeaversFleeAndLumberjacksThrowAxesOnTheSnow) {
     if (start.count(e.get()) && !e->isRemoved())
       fled += distanceBetween(*e, *player) > start[e.get()] ? 1 : 0;
   EXPECT_GE(fled, SnowDemo::kBeaverCount / 2) << "most beavers ran from the hippo";
-
-  KGraphicSDL *canvas = target(W, H, BLACK);
-  screen->draw();
-  const Pixels pixels = read(canvas);
-  if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
-    EXPECT_TRUE(canvas->savePicture((std::string(folder) + "/snow_demo.png").c_str(), 3));
-  }
-  // Snow: most of the frame is near white.
-  int light = 0, all = 0;
-  for (int y = 0; y < H; y += 16)
-    for (int x = 0; x < W; x += 16, ++all) {
-      const uint32_t p = pixels.at(x, y);
-      light += ((p >> 16) & 255) > 200 && ((p >> 8) & 255) > 200 && (p & 255) > 200;
-    }
-  EXPECT_GT(light, all / 3);
 }
 
 } // namespace
