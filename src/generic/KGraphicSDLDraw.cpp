@@ -222,6 +222,112 @@ bool fillUprightQuad(SDL_Renderer *renderer, const SDL_Vertex *v, SDL_BlendMode 
   return true;
 }
 
+// SDL's software renderer draws a textured triangle through a scratch picture
+// of its bounds, so a turned quad costs two such pictures, each about as big as
+// the quad's bounds. A quad whose corners make a plain rectangle on the target,
+// showing an upright rectangle of whole texels in one colour, is one turned
+// copy instead: SDL scales the texels and turns them in a single pass. Upright
+// quads keep their triangles, which SDL already copies as a rectangle. The copy
+// samples the nearest texel, as the triangles do.
+// The quad is v[0], v[1], v[2], v[3]: top-left, top-right, bottom-left and
+// bottom-right of the picture's rectangle.
+const float MAX_TURNED_COPY_PIXELS = 4194304.0f;
+// At angles other than quarter turns SDL's turned copy lands half a pixel
+// right of and below the triangles: it is moved back.
+const double TURN_BIAS = -0.5;
+
+bool copyTurnedQuad(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Vertex *v) {
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx != 1.0f || sy != 1.0f)
+    return false;
+  for (int k = 1; k < 4; k++)
+    if (!sameColour(v[k].color, v[0].color))
+      return false;
+  const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x;
+  const float t0 = v[0].tex_coord.y, t1 = v[2].tex_coord.y;
+  if (v[2].tex_coord.x != u0 || v[3].tex_coord.x != u1 || v[1].tex_coord.y != t0 ||
+      v[3].tex_coord.y != t1 || u0 == u1 || t0 == t1)
+    return false;
+  for (float c : {u0, u1, t0, t1})
+    if (!(c >= 0.0f && c <= 1.0f))
+      return false;
+  const double x0 = v[0].position.x, y0 = v[0].position.y;
+  const double ax = v[1].position.x - x0, ay = v[1].position.y - y0;
+  const double bx = v[2].position.x - x0, by = v[2].position.y - y0;
+  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+    return false;
+  const double w = std::sqrt(ax * ax + ay * ay), h = std::sqrt(bx * bx + by * by);
+  if (!(w >= 1.0 && h >= 1.0) || w * h > MAX_TURNED_COPY_PIXELS)
+    return false;
+  // Upright or turned by quarter turns: the triangles are already a
+  // rectangle copy or exact, and SDL turns by quarter turns its own way.
+  if (std::min(std::fabs(ax), std::fabs(ay)) <= 1e-4 * w)
+    return false;
+  // Square corners, and the fourth corner where the other three put it.
+  const double slack = 0.01;
+  if (std::fabs(ax * bx + ay * by) > slack * w * h ||
+      std::fabs(v[3].position.x - (x0 + ax + bx)) > 0.05 ||
+      std::fabs(v[3].position.y - (y0 + ay + by)) > 0.05)
+    return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+    return false;
+  const double left = std::min(u0, u1) * (double)tw, right = std::max(u0, u1) * (double)tw;
+  const double top = std::min(t0, t1) * (double)th, bottom = std::max(t0, t1) * (double)th;
+  const SDL_Rect source = {(int)std::lround(left), (int)std::lround(top),
+                           (int)std::lround(right - left), (int)std::lround(bottom - top)};
+  if (std::fabs(left - source.x) > 1e-3 || std::fabs(top - source.y) > 1e-3 ||
+      std::fabs(right - left - source.w) > 1e-3 || std::fabs(bottom - top - source.h) > 1e-3 ||
+      source.w <= 0 || source.h <= 0)
+    return false;
+  // The rectangle of size w, h centred on the quad's centre, turned about
+  // that centre; a mirrored quad is the picture turned upside down.
+  const bool mirrored = ax * by - ay * bx < 0.0;
+  int flip = SDL_FLIP_NONE;
+  if (u1 < u0)
+    flip |= SDL_FLIP_HORIZONTAL;
+  if ((t1 < t0) != mirrored)
+    flip |= SDL_FLIP_VERTICAL;
+  const double angle = std::atan2(ay, ax) * (180.0 / M_PI);
+  // SDL places the rectangle at whole pixels and turns it about a pivot it
+  // keeps exact; the pivot is chosen so the turned rectangle's centre lands
+  // on the quad's centre.
+  const double cx = x0 + (ax + bx) * 0.5 + TURN_BIAS, cy = y0 + (ay + by) * 0.5 + TURN_BIAS;
+  const int width = (int)std::lround(w), height = (int)std::lround(h);
+  const double rx = std::floor(cx - width * 0.5 + 0.5), ry = std::floor(cy - height * 0.5 + 0.5);
+  const double co = ax / w, si = ay / w;
+  // Centre of the unturned rectangle, turned about P: P + R (m - P) = c.
+  const double mx = rx + width * 0.5, my = ry + height * 0.5;
+  const double qx = cx - (co * mx - si * my), qy = cy - (si * mx + co * my);
+  // (I - R) P = q
+  const double ia = 1.0 - co, ib = si, ic = -si, id = 1.0 - co;
+  const double det = ia * id - ib * ic;
+  SDL_FPoint pivot = {(float)(width * 0.5), (float)(height * 0.5)};
+  if (det > 1e-6) {
+    const double px = (id * qx - ib * qy) / det, py = (-ic * qx + ia * qy) / det;
+    if (std::fabs(px - mx) < 256.0 && std::fabs(py - my) < 256.0)
+      pivot = {(float)(px - rx), (float)(py - ry)};
+  }
+  const SDL_FRect target = {(float)rx, (float)ry, (float)width, (float)height};
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_GetTextureScaleMode(texture, &scale);
+  SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+  SDL_SetTextureAlphaMod(texture, v[0].color.a);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  const int result = SDL_RenderCopyExF(renderer, texture, &source, &target, angle, &pivot,
+                                       (SDL_RendererFlip)flip);
+  // The copy reads the scale mode when it runs, not when it is queued.
+  SDL_RenderFlush(renderer);
+  SDL_SetTextureScaleMode(texture, scale);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  return result == 0;
+}
+
 } // namespace
 
 bool KGraphicSDL::drawsAsFill() const {
@@ -263,6 +369,9 @@ void KGraphicSDL::renderQuad(SDL_Vertex *v) {
   const float *xy = &v[0].position.x;
   const float *uv = &v[0].tex_coord.x;
   SDL_Texture *texture = pickTexture(xy, stride, uv, stride, 4, QUAD_INDICES, 6);
+  if (KWindowSDL::getGraphicsWindow()->isSoftwareRenderer() && texture &&
+      copyTurnedQuad(renderer, texture, v))
+    return;
   KTextureWrap::render(renderer, texture, xy, stride, &v[0].color, stride, uv, stride, 4,
                        QUAD_INDICES, 6, m_wrapMode == 1);
 }

@@ -16,6 +16,42 @@ struct Box {
   bool empty() const { return x1 < 0; }
 };
 
+// Whether every pixel of a that is not ground has, within reach pixels in b,
+// a pixel that is not ground either (colours false) or of nearly its colour
+// (colours true); and the other way round.
+template <class Pixels>
+bool sameWithin(const Pixels &a, const Pixels &b, uint32_t ground, int reach, bool colours,
+                std::string &where) {
+  const auto close = [](uint32_t p, uint32_t q) {
+    return std::abs(redOf(p) - redOf(q)) <= 3 && std::abs(greenOf(p) - greenOf(q)) <= 3 &&
+           std::abs(blueOf(p) - blueOf(q)) <= 3 && std::abs(alphaOf(p) - alphaOf(q)) <= 3;
+  };
+  for (int pass = 0; pass < 2; pass++) {
+    const Pixels &from = pass ? b : a, &in = pass ? a : b;
+    for (int y = 0; y < from.h; y++)
+      for (int x = 0; x < from.w; x++) {
+        const uint32_t p = from.at(x, y);
+        if (p == ground)
+          continue;
+        bool found = false;
+        for (int dy = -reach; dy <= reach && !found; dy++)
+          for (int dx = -reach; dx <= reach && !found; dx++) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= in.w || ny >= in.h)
+              continue;
+            const uint32_t q = in.at(nx, ny);
+            found = colours ? close(p, q) : q != ground;
+          }
+        if (!found) {
+          where = (pass ? "reference" : "drawn") + std::string(" pixel ") + std::to_string(x) +
+                  ", " + std::to_string(y);
+          return false;
+        }
+      }
+  }
+  return true;
+}
+
 class DrawTest : public PictureFixture {
 protected:
   Box covered(const Pixels &px) {
@@ -481,16 +517,22 @@ TEST_F(DrawTest, APlainPictureDrawsAsItsTexturedTwin) {
     list->setColor(i, 1.0f, 0.5f, 0.25f, 0.6f);
   }
   const uint32_t ground = argb(255, 20, 90, 160);
-  Pixels drawn[2];
+  Pixels drawn[2], turned[2];
   KGraphicSDL *pictures[2] = {plain, twin};
   for (int k = 0; k < 2; k++) {
     for (int i = 0; i < 4; i++)
       list->setTexCoord(i, pictures[k], (float)(i & 1) * 8, (float)(i >> 1) * 8);
     KGraphicSDL *t = target(40, 40, ground);
     pictures[k]->drawVertexList(list, 1, 0, 0, 0, 1, 0);
-    pictures[k]->blitAlphaRectFx(0, 0, 8, 8, 24, 24, 30, 1.5f, 0.5f);
     drawn[k] = read(t);
+    t = target(40, 40, ground);
+    pictures[k]->blitAlphaRectFx(0, 0, 8, 8, 24, 24, 30, 1.5f, 0.5f);
+    turned[k] = read(t);
   }
+  // A turned picture is one turned copy, its plain twin a fill of the same
+  // triangles: they agree within a pixel.
+  std::string where;
+  EXPECT_TRUE(sameWithin(turned[0], turned[1], ground, 1, true, where)) << where;
   int covered = 0;
   for (int y = 0; y < 40; y++)
     for (int x = 0; x < 40; x++) {
@@ -604,6 +646,80 @@ TEST_F(DrawTest, UprightQuadsDrawAsTheirTriangles) {
       }
     EXPECT_LE(worst, 2) << c.name;
     EXPECT_GT(drawn, 300) << c.name;
+  }
+}
+
+TEST_F(DrawTest, TurnedBlitsMatchTheirTrianglesWithinAPixel) {
+  struct Case {
+    const char *name;
+    float angle, zoomX, zoomY, alpha;
+    bool flipH, flipV;
+    float pivotX, pivotY;
+    float colour[3];
+  };
+  const Case cases[] = {
+      {"a slight turn", 7, 1, 1, 1, false, false, 0, 0, {1, 1, 1}},
+      {"an eighth turn, zoomed", 45, 1.5f, 1.5f, 1, false, false, 0, 0, {1, 1, 1}},
+      {"turned back, stretched", -70, 2.2f, 0.8f, 1, false, false, 3, -2, {1, 1, 1}},
+      {"past a quarter, see-through", 135, 1.2f, 1.2f, 0.55f, false, false, 0, 0, {1, 1, 1}},
+      {"flipped both ways", 20, 1, 1, 1, true, true, 0, 0, {1, 1, 1}},
+      {"flipped across", 200, 1.3f, 1.3f, 1, true, false, 0, 0, {1, 1, 1}},
+      {"mirrored by its zoom", 33, 1.4f, -1.4f, 1, false, false, 0, 0, {1, 1, 1}},
+      {"tinted", -15, 1.6f, 1.6f, 0.8f, false, false, 0, 0, {0.4f, 0.9f, 0.6f}},
+  };
+  const uint32_t ground = argb(255, 30, 40, 50);
+  // A 24 x 16 cell of a larger picture, in blocks of four texels.
+  KGraphicSDL *p = pictureFrom(40, 32, [](int x, int y) {
+    return argb(255, 40 + x / 4 * 20, 30 + y / 4 * 25, (x / 4 + y / 4) % 2 ? 230 : 20);
+  });
+  const float x1 = 8, y1 = 4, x2 = 32, y2 = 20;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    KGraphicSDL *t = target(80, 80, ground);
+    p->setBlitColor(c.colour[0], c.colour[1], c.colour[2], 1);
+    p->blitAlphaRectFxFScaled(x1, y1, x2, y2, 28, 32, c.angle, c.zoomX, c.zoomY, c.alpha, c.flipH,
+                              c.flipV, c.pivotX, c.pivotY);
+    p->setBlitColor(1, 1, 1, 1);
+    const Pixels drawn = read(t);
+
+    // The same quad as two triangles, straight into SDL.
+    t = target(80, 80, ground);
+    const float hw = (x2 - x1) * 0.5f + c.pivotX, hh = (y2 - y1) * 0.5f + c.pivotY;
+    const float r = c.angle * 0.0174533f, co = std::cos(r), si = std::sin(r);
+    float left = -hw, top = -hh, right = x2 - x1 - hw, bottom = y2 - y1 - hh;
+    if (c.flipH)
+      std::swap(left, right);
+    if (c.flipV)
+      std::swap(top, bottom);
+    const float corner[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    const float uv[4][2] = {{x1 / 40, y1 / 32}, {x2 / 40, y1 / 32}, {x1 / 40, y2 / 32}, {x2 / 40, y2 / 32}};
+    const float a = c.alpha >= 1.0f ? 255.0f : (float)(int)(c.alpha * 255.999f);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; i++) {
+      const float px = corner[i][0], py = corner[i][1];
+      v[i].position = {co * c.zoomX * px + si * c.zoomY * py + 28 + hw,
+                       -si * c.zoomX * px + co * c.zoomY * py + 32 + hh};
+      v[i].tex_coord = {uv[i][0], uv[i][1]};
+      v[i].color = {kColourToByte(c.colour[0]), kColourToByte(c.colour[1]),
+                    kColourToByte(c.colour[2]), (Uint8)a};
+    }
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(window->getRenderer(), p->getTexture(), v, 4, indices, 6);
+    const Pixels reference = read(t);
+
+    std::string where;
+    // The outline within a pixel; inside, the copy scales the texels before
+    // it turns them, so a texel's edge may move by one more.
+    EXPECT_TRUE(sameWithin(drawn, reference, ground, 1, false, where)) << "outline " << where;
+    EXPECT_TRUE(sameWithin(drawn, reference, ground, 2, true, where)) << "texels " << where;
+    int covered = 0, referenceCovered = 0;
+    for (int y = 0; y < 80; y++)
+      for (int x = 0; x < 80; x++) {
+        covered += drawn.at(x, y) != ground;
+        referenceCovered += reference.at(x, y) != ground;
+      }
+    EXPECT_GT(covered, 250);
+    EXPECT_NEAR(covered, referenceCovered, referenceCovered / 10);
   }
 }
 
