@@ -94,4 +94,19 @@ XmlElement entry(const std::string &name, int width, int height, bool skeleton, 
   return entry;
 }
 
+Shadow noShadow(double) {
+  Shadow shadow;
+  shadow.type = "none";
+  shadow.shape = "";
+  return shadow;
+}
+
+Style shadowlessStyle() {
+  Style style;
+  style.pictureCoverage = 0.65;
+  style.minHalfHeight = 0.08;
+  style.shadow = noShadow;
+  return style;
+}
+
 } // namespace kindgeometry

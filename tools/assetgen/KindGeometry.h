@@ -46,6 +46,9 @@ struct Style {
   Shadow (*shadow)(double aspect) = nullptr;
 };
 
+// Kinds seen from the side in water or air, over no floor: no shadow.
+Style shadowlessStyle();
+
 // The entry of the named kind of this natural size.
 XmlElement entry(const std::string &name, int width, int height, bool skeleton, const Style &style);
 
