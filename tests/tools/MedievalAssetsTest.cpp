@@ -43,87 +43,24 @@
 #include "world/MultiLevel.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
+#include "WrittenTreeTest.h"
 
 namespace {
 
-std::string toolPath() {
-  char *base = SDL_GetBasePath();
-  std::string path = std::string(base ? base : "./") + "../munch_assetgen";
-  SDL_free(base);
-  return path;
-}
-
-void collectBones(const Bone *bone, std::vector<const Bone *> &out) {
-  out.push_back(bone);
-  for (const auto &child : bone->getChildren())
-    collectBones(child.get(), out);
-}
+using writtentree::collectBones;
 
 // The tree written once; each test reads it through the game's own readers.
-class MedievalAssetsTest : public ::testing::Test {
+class MedievalAssetsTest : public WrittenTreeTest<MedievalAssetsTest> {
+public:
+  static constexpr const char *kPattern = "/tmp/medievalassets_XXXXXX";
+
 protected:
-  static void SetUpTestSuite() {
-    struct stat info;
-    if (stat(toolPath().c_str(), &info) != 0)
-      return;
-    char pattern[] = "/tmp/medievalassets_XXXXXX";
-    if (!mkdtemp(pattern))
-      return;
-    const std::string dir = pattern;
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    int status = std::system(("'" + toolPath() + "' '" + dir + "/game' > /dev/null 2>&1").c_str());
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      s_dir = dir;
-  }
-  static void TearDownTestSuite() {
-    if (!s_dir.empty())
-      std::system(("rm -rf '" + s_dir + "'").c_str());
-    s_dir.clear();
-  }
-  void SetUp() override {
-    if (s_dir.empty())
-      GTEST_SKIP() << "munch_assetgen is not built";
-    KMiscTools::initialize();
-    KMiscTools::setBasePath((s_dir + "/game/").c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    window.reset(createKWindow(0));
-    ASSERT_TRUE(window->createGameWindow(320, 240, -1, true, "assets"));
-  }
-  void TearDown() override {
-    if (s_dir.empty())
-      return;
-    registry.reset();
-    ScriptableEntities::deleteInstance();
-    ElementEntityDefs::deleteInstance();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    SkeletonManager::deleteInstance();
-    StringTable::deleteInstance();
-    SpecialZoom::deleteInstance();
-    AnimationDefs::deleteInstance();
-    ImageMaps::deleteInstance();
-    window.reset();
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-  }
-
   void buildRegistry() {
-    registry.reset(new ElementEntityDefs(
-        {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildMedievalBases,
-         ElementEntityDefs::buildProjectileBases},
-        {ElementEntityDefs::buildMedievalVariants},
-        Paths::getInstance()->getEditableDirectFolder() + "entityintersections.xml"));
+    WrittenTreeTest::buildRegistry(
+        {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildMedievalBases, ElementEntityDefs::buildProjectileBases},
+        {ElementEntityDefs::buildMedievalVariants});
   }
-
-  static std::string s_dir;
-  std::unique_ptr<KWindow> window;
-  std::unique_ptr<ElementEntityDefs> registry;
 };
-
-std::string MedievalAssetsTest::s_dir;
 
 // Every medieval kind and variant finds its name, its look, its sounds and
 // its size in the tree.
