@@ -7,14 +7,23 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
+df -h . | tail -1
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMUNCH_WERROR=ON \
-  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
+# No debug info in the gcc pass: with it, the statically linked test and
+# benchmark programs alone fill several gigabytes.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DMUNCH_WERROR=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs")
+df -h . | tail -1
+# The sanitizer pass needs the room more than a second look at this build does.
+if [ "${MUNCH_KEEP_BUILDS:-0}" != "1" ]; then
+  rm -rf build-test
+fi
 
 if [ "${MUNCH_SKIP_SANITIZE:-0}" != "1" ]; then
-  cmake -S . -B build-test-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUNCH_SANITIZE=ON -DMUNCH_BUILD_BENCH=OFF \
+  cmake -S . -B build-test-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+    -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DMUNCH_SANITIZE=ON -DMUNCH_BUILD_BENCH=OFF \
     -DMUNCH_WERROR=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   cmake --build build-test-asan -j"$jobs"
   # Each test is a process of its own, so a leak fails the test that made it.
