@@ -16,6 +16,7 @@
 
 #include "CampaignLevels.h"
 #include "KInput.h"
+#include "core/DifficultyCurveManager.h"
 #include "core/HubLevels.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelEntry.h"
@@ -311,7 +312,10 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       worlds.push_back(all[i].world);
     }
     ASSERT_FALSE(mine.empty());
+    // The curves were read beside the test program, where there are none:
+    // the program must read the tree's own, or every threshold is 0.
     LevelDefinitions::deleteInstance();
+    DifficultyCurveManager::deleteInstance();
   }
   const char *only = getenv("CAMPAIGN_LEVEL");
 
@@ -353,6 +357,8 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       LevelProgress *progress = LevelProgress::getInstance();
       for (const std::string &name : names) {
         const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
+        if (entry->getThreeStarScore(difficulty) <= 0)
+          return stop(name + " has no star thresholds");
         progress->recordLevelResult(difficulty, name, 1, true, entry->getThreeStarScore(difficulty));
       }
       progress->recountStars();
@@ -570,8 +576,17 @@ std::string caseName(const ::testing::TestParamInfo<int> &info) {
   return "Case" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
 }
 
-// Off until the star total read back after a case's wins matches the one the
-// game held (6 against 18 from the third case on); the wins themselves pass.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Campaign, CampaignRunTest, ::testing::Range(0, kCases), caseName);
+// Under the sanitizers a run costs several times as much: every eighth case
+// still takes the whole flow through them.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CAMPAIGN_SAMPLED
+#endif
+#endif
+#ifdef CAMPAIGN_SAMPLED
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRunTest, ::testing::Range(0, kCases, 8), caseName);
+#else
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRunTest, ::testing::Range(0, kCases), caseName);
+#endif
 
 } // namespace
