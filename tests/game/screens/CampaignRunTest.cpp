@@ -9,13 +9,16 @@
 
 #include "tools/SharedTree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include <boost/shared_ptr.hpp>
+#include <stb_image_write.h>
 
 #include "CampaignLevels.h"
 #include "KInput.h"
+#include "KWindowSDL.h"
 #include "core/DifficultyCurveManager.h"
 #include "core/HubLevels.h"
 #include "core/LevelDefinitions.h"
@@ -194,7 +197,9 @@ struct Stage {
 };
 
 // The campaign in the order a player meets it: each world's main path, and
-// a side level as soon as the stars before it (three a level) open it.
+// a side level once the stars before it open it. A win is sure of one star
+// only, so the order counts one a level: the run's own wins may earn fewer
+// than the three the earlier cases' results are seeded with.
 std::vector<Stage> campaignOrder() {
   LevelDefinitions *definitions = LevelDefinitions::getInstance();
   std::vector<Stage> out;
@@ -204,7 +209,7 @@ std::vector<Stage> campaignOrder() {
     for (size_t i = 0; i < waiting.size();)
       if (waiting[i].first->getStarsRequired() <= stars) {
         out.push_back(Stage{waiting[i].first->getName(), waiting[i].second});
-        stars += 3;
+        stars += 1;
         waiting.erase(waiting.begin() + (long)i);
         i = 0;
       } else {
@@ -220,13 +225,32 @@ std::vector<Stage> campaignOrder() {
     for (int i = 0; i < hub->getMainLevelCount(); ++i) {
       openSides();
       out.push_back(Stage{hub->getMainLevel(i)->getName(), w});
-      stars += 3;
+      stars += 1;
     }
     openSides();
   }
   for (const auto &left : waiting)
     out.push_back(Stage{left.first->getName(), left.second});
   return out;
+}
+
+// With CAMPAIGN_PNG set, the frame last drawn is kept there as <name>.png.
+void keepFrame(const std::string &name) {
+  const char *folder = getenv("CAMPAIGN_PNG");
+  KWindowSDL *window = KWindowSDL::getRendererWindow();
+  if (!folder || !window)
+    return;
+  // A full-screen window on a display that keeps its own mode is larger
+  // than the game's picture, which sits in its top left corner.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window->getRenderer(), &w, &h);
+  w = std::min(w, window->getWindowWidth());
+  h = std::min(h, window->getWindowHeight());
+  const SDL_Rect game{0, 0, w, h};
+  std::vector<unsigned char> pixels((size_t)w * h * 4);
+  if (SDL_RenderReadPixels(window->getRenderer(), &game, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) == 0) {
+    EXPECT_NE(stbi_write_png((std::string(folder) + "/" + name + ".png").c_str(), w, h, 4, pixels.data(), w * 4), 0);
+  }
 }
 
 template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
@@ -317,7 +341,10 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
     LevelDefinitions::deleteInstance();
     DifficultyCurveManager::deleteInstance();
   }
+  // With CAMPAIGN_LEVEL set only the case that holds that level plays it.
   const char *only = getenv("CAMPAIGN_LEVEL");
+  if (only && std::find(mine.begin(), mine.end(), only) == mine.end())
+    GTEST_SKIP() << only << " is not in this case";
 
   enum Phase { START, SELECT, PROMPT, PLAY, VICTORY, DONE, STOPPED } phase = START;
   size_t next = 0;
@@ -390,13 +417,21 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         ++next;
         return;
       }
+      // The victory hands over to the next screen with a fade of its own;
+      // a click before it ends would have that fade show the select again.
+      if (victory->isVisible() || victory->getTransition())
+        return;
       const int world = worlds[next];
       if (!select->isVisible()) {
         // After a world's last main level the victory hands over to the
         // hub; the player picks the world again.
         if (PGUI::Window *hub = Manager::getInstance()->findWindow("hubselect"))
-          if (ready(hub))
-            hub->setVisible(false);
+          if (hub->isVisible()) {
+            // Left shown, it would stay over the level.
+            if (ready(hub))
+              hub->setVisible(false);
+            return;
+          }
         select->setWorld(world);
         select->setNumPlayers(1);
         select->refresh();
@@ -457,6 +492,10 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
           game->isPaused())
         return;
       if (!player) {
+        for (const char *other : {"hubselect", "levelselect", "mainmenu"})
+          if (PGUI::Window *w = Manager::getInstance()->findWindow(other)) {
+            EXPECT_FALSE(w->isVisible()) << other << " is shown over " << mine[next];
+          }
         player.reset(new ScriptedPlayer(*game));
         Timer::getInstance()->setSpeed(kPlaySpeed);
         FakeRelativeMouse::armed = true;
@@ -486,6 +525,9 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
             printf(" %s", w->getName().c_str());
         printf("\n");
       }
+      // Twenty seconds in: the level in full swing.
+      if (playFrames == (int)(20.0 / (0.016 * kPlaySpeed)))
+        keepFrame(mine[next]);
       FakeRelativeMouse::x = dx;
       FakeRelativeMouse::y = dy;
       return;
