@@ -328,7 +328,19 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   std::vector<int> worlds;
   {
     const std::vector<Stage> all = campaignOrder();
-    const size_t from = all.size() * part / kCases, to = all.size() * (part + 1) / kCases;
+    size_t from = all.size() * part / kCases, to = all.size() * (part + 1) / kCases;
+    // With CAMPAIGN_LEVEL set, the case that holds the level plays it alone,
+    // from the results of every level before it.
+    if (const char *only = getenv("CAMPAIGN_LEVEL")) {
+      for (size_t i = from; i < to; ++i)
+        if (all[i].name == only) {
+          from = i;
+          to = i + 1;
+          break;
+        }
+      if (to - from != 1 || all[from].name != only)
+        GTEST_SKIP() << only << " is not in this case";
+    }
     for (size_t i = 0; i < from; ++i)
       names.push_back(all[i].name);
     for (size_t i = from; i < to; ++i) {
@@ -341,10 +353,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
     LevelDefinitions::deleteInstance();
     DifficultyCurveManager::deleteInstance();
   }
-  // With CAMPAIGN_LEVEL set only the case that holds that level plays it.
   const char *only = getenv("CAMPAIGN_LEVEL");
-  if (only && std::find(mine.begin(), mine.end(), only) == mine.end())
-    GTEST_SKIP() << only << " is not in this case";
 
   enum Phase { START, SELECT, PROMPT, PLAY, VICTORY, DONE, STOPPED } phase = START;
   size_t next = 0;
@@ -526,7 +535,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         printf("\n");
       }
       // Twenty seconds in: the level in full swing.
-      if (playFrames == (int)(20.0 / (0.016 * kPlaySpeed)))
+      if (playFrames == (int)(8.0 / (0.016 * kPlaySpeed)))
         keepFrame(mine[next]);
       FakeRelativeMouse::x = dx;
       FakeRelativeMouse::y = dy;
