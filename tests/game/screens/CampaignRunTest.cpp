@@ -534,7 +534,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
             printf(" %s", w->getName().c_str());
         printf("\n");
       }
-      // Twenty seconds in: the level in full swing.
+      // Eight seconds in: the level under way, before the quick ones are won.
       if (playFrames == (int)(8.0 / (0.016 * kPlaySpeed)))
         keepFrame(mine[next]);
       FakeRelativeMouse::x = dx;
