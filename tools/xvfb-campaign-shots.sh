@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the first generated level of every world on a virtual X server and
-# keeps a PNG of each, twenty seconds in.
+# keeps a PNG of each, eight seconds in.
 # Usage: tools/xvfb-campaign-shots.sh [build folder] [picture folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

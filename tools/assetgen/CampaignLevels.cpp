@@ -268,13 +268,14 @@ bool writeSettings(const std::string &name, const CampaignWorld &world, const Ca
 }
 
 // Scores by finishing time: a quick finish (skill 1) beats par by far, a
-// slow one (skill 0) only just; meals add their points to both.
+// slow one (skill 0) takes twice par and only the meals the growth needs.
+// One star sits halfway, so a first win a little over par still earns it.
 CampaignCurves::Curve difficultyCurve(const LevelEntry &entry) {
   const double par = entry.getParTime(), rate = entry.getTimeBonusRate();
   const double mealPoints = 100.0 / kGrowthRate * std::log(kTargetArea / kStartArea);
-  const double slow = par * 0.9, quick = std::min(par * 0.5, 45.0);
-  return CampaignCurves::Curve{entry.getName(),
-                               {{0.0, rate * (par - slow) + mealPoints}, {1.0, rate * (par - quick) + mealPoints}}};
+  const double slow = par * 2.0, quick = std::min(par * 0.5, 45.0);
+  return CampaignCurves::Curve{
+      entry.getName(), {{0.0, rate * (par - slow) + mealPoints * 0.5}, {1.0, rate * (par - quick) + mealPoints}}};
 }
 
 } // namespace

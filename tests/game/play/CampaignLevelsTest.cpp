@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,9 @@
 #include "CampaignLayout.h"
 #include "CampaignLevels.h"
 #include "CampaignWorlds.h"
+#include "core/DifficultyCurveManager.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelEntry.h"
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
 #include "text/StringTable.h"
@@ -203,6 +207,31 @@ TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
       missing.insert(line.substr(line.find(' ') + 1));
   for (const std::string &line : missing)
     ADD_FAILURE() << line;
+}
+
+// A first win at par on the meals the growth needs earns a star, and a
+// quick finish all three, on every difficulty.
+TEST_P(CampaignWorldTest, AWinAtParEarnsAStarAndThreeWantSpeed) {
+  DifficultyCurveManager::deleteInstance();
+  LevelDefinitions::deleteInstance();
+  const double mealPoints = 100.0 * std::log(CampaignLevels::kTargetArea / CampaignLevels::kStartArea);
+  for (const std::string &name : levelsOfWorld(GetParam())) {
+    const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
+    ASSERT_NE(entry, nullptr) << name;
+    const int atPar = static_cast<int>(mealPoints * 0.5);
+    const int quickMs = static_cast<int>(std::min(entry->getParTime() * 0.4, 40.0) * 1000.0);
+    const int quick = entry->timeBonus(quickMs, 0.0f) + static_cast<int>(mealPoints);
+    for (int difficulty = 0; difficulty < LevelEntry::kDifficultyCount; ++difficulty) {
+      EXPECT_GE(entry->starsForScore(difficulty, atPar), 1) << name << " difficulty " << difficulty;
+      // The easiest gives all three at par.
+      if (difficulty > 0) {
+        EXPECT_LT(entry->starsForScore(difficulty, atPar), 3) << name << " difficulty " << difficulty;
+      }
+      EXPECT_EQ(entry->starsForScore(difficulty, quick), 3) << name << " difficulty " << difficulty;
+    }
+  }
+  LevelDefinitions::deleteInstance();
+  DifficultyCurveManager::deleteInstance();
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, CampaignWorldTest, ::testing::Range(0, CampaignWorlds::kCount));

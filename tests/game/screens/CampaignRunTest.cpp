@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
+#include <box2d/box2d.h>
 #include <boost/shared_ptr.hpp>
 #include <stb_image_write.h>
 
@@ -44,7 +46,9 @@
 #include "screens/VictoryWindow.h"
 #include "shell/Timer.h"
 #include "widgets/TextButton.h"
+#include "world/BodyOwner.h"
 #include "world/ElementEngine.h"
+#include "world/ElementWall.h"
 #include "world/Level.h"
 
 namespace {
@@ -92,7 +96,31 @@ bool eats(ElementEntity &eater, ElementEntity &prey) {
   return false;
 }
 
-// Steers for the nearest meal the player can eat and away from whatever
+// Whether a wall stands on the straight line between two bodies; other
+// entities are pushed aside or eaten, so they do not count.
+class WallOnTheWay : public b2RayCastCallback {
+public:
+  bool blocked = false;
+  float ReportFixture(b2Fixture *fixture, const b2Vec2 &, const b2Vec2 &, float) override {
+    if (fixture->IsSensor() || !dynamic_cast<ElementWall *>(BodyOwner::lock(fixture->GetBody()).get()))
+      return -1.0f;
+    blocked = true;
+    return 0.0f;
+  }
+};
+
+bool inSight(b2World *world, ElementEntity &me, ElementEntity &other) {
+  if (!world || !me.getBody() || !other.getBody())
+    return true;
+  const b2Vec2 from = me.getBody()->GetPosition(), to = other.getBody()->GetPosition();
+  if (!((to - from).LengthSquared() > 0.0f))
+    return true;
+  WallOnTheWay ray;
+  world->RayCast(&ray, from, to);
+  return !ray.blocked;
+}
+
+// Steers for the nearest meal in sight the player can eat and away from whatever
 // could eat it, as a person new to the game would.
 class ScriptedPlayer {
 public:
@@ -107,8 +135,9 @@ public:
     const Point2D at = me->getPosition();
     if (m_frames++ % 10 == 0)
       look(*me);
-    // A meal chased this long cannot be had: leave it be.
-    if (m_target && ++m_chase > 240) {
+    // A meal chased this long in all cannot be had: leave it be. The time
+    // adds up over turns, as two meals close by take turns as the nearest.
+    if (m_target && ++m_chased[m_target.get()] > 300) {
       m_given.insert(m_target.get());
       look(*me);
     }
@@ -118,8 +147,16 @@ public:
       vy = m_target->getPosition().y - at.y;
       const double d = std::hypot(vx, vy);
       if (d > 0.0) {
-        vx /= d;
-        vy /= d;
+        // Toward the meal less the speed already had across the way to it:
+        // steering straight at it only circles it.
+        const Point2D v = me->getLinearVelocity();
+        const double ux = vx / d, uy = vy / d;
+        const double across = v.x * -uy + v.y * ux;
+        vx = ux + uy * across / 300.0;
+        vy = uy - ux * across / 300.0;
+        const double n = std::hypot(vx, vy);
+        vx /= n;
+        vy /= n;
       }
     }
     for (const boost::shared_ptr<ElementEntity> &e : m_threats) {
@@ -156,38 +193,44 @@ private:
     std::vector<boost::shared_ptr<ElementEntity>> &all = m_all;
     all.clear();
     m_threats.clear();
-    const ElementEntity *previous = m_target.get();
     m_target.reset();
     Level *level = m_screen.getCurrentLevel();
     if (!level || !level->getElementEngine())
       return;
     level->getElementEngine()->collectEntities(all);
-    double best = 1e300;
+    b2World *world = level->getElementEngine()->getWorld().get();
+    // A meal behind a wall only when none is in sight.
+    double best = 1e300, bestHidden = 1e300;
+    boost::shared_ptr<ElementEntity> hidden;
     for (const boost::shared_ptr<ElementEntity> &e : all) {
       // Meals already had stay listed a while.
       if (!e || e->isPlayer() || e->isRemoved() || e->isOutOfPlay() || e->isBeingEaten())
         continue;
-      if (eats(*e, me)) {
+      if (e->canEatPlayer(0)) {
         m_threats.push_back(e);
         continue;
       }
       if (!eats(me, *e) || m_given.count(e.get()))
         continue;
       const double d = std::hypot(e->getPosition().x - me.getPosition().x, e->getPosition().y - me.getPosition().y);
-      if (d < best) {
+      if (d < best && inSight(world, me, *e)) {
         best = d;
         m_target = e;
+      } else if (d < bestHidden) {
+        bestHidden = d;
+        hidden = e;
       }
     }
-    if (m_target.get() != previous)
-      m_chase = 0;
+    if (!m_target)
+      m_target = hidden;
   }
 
   GameWindow &m_screen;
   std::vector<boost::shared_ptr<ElementEntity>> m_threats, m_all;
   boost::shared_ptr<ElementEntity> m_target;
   std::set<const ElementEntity *> m_given;
-  int m_frames = 0, m_chase = 0, m_detour = 0;
+  std::map<const ElementEntity *, int> m_chased;
+  int m_frames = 0, m_detour = 0;
   double m_lastX = 1e9, m_lastY = 1e9, m_detourAngle = 0.5;
 };
 
@@ -570,8 +613,11 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         EXPECT_TRUE(progress->getLevelResult(difficulty, name, 1, completed, score)) << name;
         EXPECT_TRUE(completed) << name;
         EXPECT_EQ(score, victory->getTotalScore()) << name;
-        const int stars = LevelDefinitions::getInstance()->findLevel(name)->starsForScore(difficulty, score);
-        EXPECT_GE(stars, 1) << name << " won with " << score;
+        const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
+        const int stars = entry->starsForScore(difficulty, score);
+        EXPECT_GE(stars, 1) << name << " won with " << score << " in " << playFrames * 0.016 * kPlaySpeed
+                            << " s; one star needs " << entry->getOneStarScore(difficulty) << ", par "
+                            << entry->getParTime() << " s";
         won.push_back(Won{name, score, stars});
         const int eatenNow = TotalEntitiesEaten::getInstance()->countEatenKinds();
         EXPECT_GT(eatenNow, eatenLast) << name << "'s meals join the totals";
