@@ -272,6 +272,11 @@ std::vector<Stage> campaignOrder() {
     }
     openSides();
   }
+  // Those left need more stars than one a win: by their need, so the three
+  // each level before them is seeded with reach it.
+  std::stable_sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
+    return a.first->getStarsRequired() < b.first->getStarsRequired();
+  });
   for (const auto &left : waiting)
     out.push_back(Stage{left.first->getName(), left.second});
   return out;
@@ -370,6 +375,13 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   std::vector<std::string> names, mine;
   std::vector<int> worlds;
   {
+    // The order from the tree's own catalogue: the side levels' star needs
+    // come from its difficulty curves.
+    KMiscTools::initialize();
+    KMiscTools::setBasePath(campaignTree().c_str());
+    Paths::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    DifficultyCurveManager::deleteInstance();
     const std::vector<Stage> all = campaignOrder();
     size_t from = all.size() * part / kCases, to = all.size() * (part + 1) / kCases;
     // With CAMPAIGN_LEVEL set, the case that holds the level plays it alone,
@@ -391,8 +403,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       worlds.push_back(all[i].world);
     }
     ASSERT_FALSE(mine.empty());
-    // The curves were read beside the test program, where there are none:
-    // the program must read the tree's own, or every threshold is 0.
+    // The program makes its catalogue anew.
     LevelDefinitions::deleteInstance();
     DifficultyCurveManager::deleteInstance();
   }
@@ -501,8 +512,12 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       const std::string &name = mine[next];
       for (LevelButton *button : select->getButtons())
         if (button->getLevelName() == name) {
-          if (button->isLocked())
-            return stop(name + " is locked on the level select");
+          if (button->isLocked()) {
+            const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
+            return stop(name + " is locked on the level select: needs " +
+                        std::to_string(entry ? entry->getStarsRequired() : -1) + " stars, has " +
+                        std::to_string(LevelProgress::getInstance()->getStarTotal(difficulty, 1)));
+          }
           select->onButtonClicked(button);
           phase = PROMPT;
           waited = 0;
