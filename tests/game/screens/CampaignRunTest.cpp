@@ -45,6 +45,7 @@
 #include "screens/TipWindow.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Timer.h"
+#include "text/StringTable.h"
 #include "widgets/TextButton.h"
 #include "world/BodyOwner.h"
 #include "world/ElementEngine.h"
@@ -331,6 +332,8 @@ protected:
     KMiscTools::setBasePath(campaignTree().c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
+    // Read anew from the tree, not from wherever the case before left it.
+    StringTable::deleteInstance();
     // A small display: the software renderer's pixels are nearly all of a
     // frame's cost.
     DisplayModes::createInstance(800, 600, {KDisplayMode{800, 600, 32, 60}});
@@ -592,8 +595,8 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
             printf(" %s", w->getName().c_str());
         printf("\n");
       }
-      // Eight seconds in: the level under way, before the quick ones are won.
-      if (playFrames == (int)(8.0 / (0.016 * kPlaySpeed)))
+      // Three seconds in: the level under way, before the quick ones are won.
+      if (playFrames == (int)(3.0 / (0.016 * kPlaySpeed)))
         keepFrame(mine[next]);
       FakeRelativeMouse::x = dx;
       FakeRelativeMouse::y = dy;
