@@ -81,7 +81,11 @@ void ElementContactListener::recordContact(const boost::shared_ptr<Element> &fir
 void ElementContactListener::processContacts() {
   // Effects may end elements; the records only observe them.
   for (size_t i = 0; i < m_records.size(); ++i) {
-    const ContactRecord record = m_records[i];
+    // Read in place, not copied: a copy costs four atomic counts a record.
+    // Nothing below touches the record once its owners are locked, so an
+    // effect that records a contact cannot leave it dangling.
+    const ContactRecord &record = m_records[i];
+    const int firstIsSensor = record.firstIsSensor, secondIsSensor = record.secondIsSensor;
     boost::shared_ptr<Element> first = record.first.lock();
     boost::shared_ptr<Element> second = record.second.lock();
     if (!first || !second)
@@ -90,8 +94,7 @@ void ElementContactListener::processContacts() {
       boost::shared_ptr<ElementEntity> a = asEntity(first);
       boost::shared_ptr<ElementEntity> b = asEntity(second);
       const CombineEffect *cell = CombineEffects::getInstance()->get(
-          a->getEatRuleResult(b.get(), record.firstIsSensor),
-          b->getEatRuleResult(a.get(), record.secondIsSensor));
+          a->getEatRuleResult(b.get(), firstIsSensor), b->getEatRuleResult(a.get(), secondIsSensor));
       cell->apply(a, b);
     } else if (first->getElementType() == Element::TYPE_WALL ||
                second->getElementType() == Element::TYPE_WALL) {
