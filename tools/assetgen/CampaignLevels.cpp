@@ -12,6 +12,8 @@
 #include "CampaignScripts.h"
 #include "CampaignWorlds.h"
 #include "KMiscTools.h"
+#include "animation/Path.h"
+#include "animation/SplinePoint.h"
 #include "LevelContentWriter.h"
 #include "LevelFiles.h"
 #include "core/DifficultyCurveManager.h"
@@ -24,6 +26,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "world/ElementDecoration.h"
 #include "world/ElementGooStart.h"
+#include "world/ElementPath.h"
 #include "world/ElementWall.h"
 #include "world/ElementWater.h"
 #include "world/MultiLevel.h"
@@ -130,6 +133,27 @@ public:
     add(water);
   }
 
+  // A straight path from (x1, y1) to (x2, y2). The element takes its
+  // spline only through a reader.
+  void path(const char *name, double x1, double y1, double x2, double y2) {
+    PGUI::Path spline;
+    const Point2D handle((x2 - x1) / 3.0, (y2 - y1) / 3.0);
+    spline.addPoint(PGUI::SplinePoint(Point2D(x1, y1), Point2D(-handle.x, -handle.y), handle));
+    spline.addPoint(PGUI::SplinePoint(Point2D(x2, y2), Point2D(-handle.x, -handle.y), handle));
+    XmlElement record("path");
+    record.setString("name", name);
+    record.setDouble("posx", (x1 + x2) * 0.5);
+    record.setDouble("posy", (y1 + y2) * 0.5);
+    record.setDouble("width", std::fabs(x2 - x1) + 1.0);
+    record.setDouble("height", std::fabs(y2 - y1) + 1.0);
+    XmlElement points("path");
+    spline.writeXml(points);
+    record.addChild(points);
+    boost::shared_ptr<ElementPath> path = boost::make_shared<ElementPath>();
+    path->readXml(record);
+    add(path);
+  }
+
   // False when the definition is missing.
   bool creature(const std::string &definition, const std::string &instance, double x, double y, double area,
                 int filter = TransitionFilter::NONE) {
@@ -187,9 +211,11 @@ std::vector<CampaignCast::Member> castOf(const std::vector<CampaignCast::Member>
 }
 
 // Near the start the smaller tiers of the level's own variants; the bases
-// spread over every ring. Sizes are in the sub-level's entry area.
+// spread over every ring. Sizes are in the sub-level's entry area. The
+// nearest meal's place is kept for the tutorial arrow.
 void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &layout, Content &content,
-               std::vector<std::string> &errors, const std::string &levelName, double entryArea, int filter) {
+               std::vector<std::string> &errors, const std::string &levelName, double entryArea, int filter,
+               Point2D &nearest) {
   std::vector<CampaignCast::Member> prey, hunters;
   for (const CampaignCast::Member &m : cast)
     (m.hunts ? hunters : prey).push_back(m);
@@ -201,6 +227,7 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
   if (prey.empty())
     prey = hunters;
   int placed = 0;
+  double nearestDistance = 1e30;
   const size_t rings = sizeof(kRings) / sizeof(kRings[0]);
   for (size_t r = 0; r < rings; ++r) {
     const Ring &ring = kRings[r];
@@ -212,10 +239,16 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
       double x, y;
       if (!layout.pickSpot(ring.nearest, ring.farthest, std::sqrt(area) + 40.0, x, y))
         continue;
-      if (content.creature(m.definition, m.definition + "_" + std::to_string(placed), x, y, area, filter))
+      if (content.creature(m.definition, m.definition + "_" + std::to_string(placed), x, y, area, filter)) {
         ++placed;
-      else
+        const double d = std::hypot(x - layout.getStartX(), y - layout.getStartY());
+        if (r == 0 && d < nearestDistance) {
+          nearestDistance = d;
+          nearest = Point2D(x, y);
+        }
+      } else {
         LevelFiles::fail(errors, levelName + ": no entity definition " + m.definition);
+      }
     }
   }
   for (size_t i = 0; i < hunters.size() && i < 2; ++i) {
@@ -393,8 +426,11 @@ bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
       if (CampaignWorlds::hasWater(world))
         content.sea(layout, world.waterStyle);
       const size_t errorsBefore = errors.size();
+      Point2D meal(layout.getStartX() + 150.0, layout.getStartY());
       placeCast(castOf(cast, sub.tier), layout, content, errors, name, sub.entryArea,
-                TransitionFilter::parseType(sub.filter));
+                TransitionFilter::parseType(sub.filter), meal);
+      if (CampaignScripts::hasTutorialArrow(name) && sub.name == subLevelName(name))
+        content.path(kTutorialPath, layout.getStartX(), layout.getStartY(), meal.x, meal.y);
       ok = errors.size() == errorsBefore && ok;
       ok = writeSettings(sub, world, layout, errors) && ok;
       const std::string path = Paths::getInstance()->getLevelsFolder() + sub.name + ".bin";

@@ -36,6 +36,10 @@ struct SubLevel {
 // to the target one step each.
 std::vector<SubLevel> subLevels(const std::string &levelName);
 
+// The path the first levels' tutorial arrow follows, from the start to the
+// nearest meal.
+const char *const kTutorialPath = "tutorial_path";
+
 // Writes below the base folder (the one holding assets/). False, with the
 // reasons in errors, when a file could not be written or a level has no
 // kind to place.

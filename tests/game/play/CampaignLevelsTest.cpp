@@ -18,15 +18,18 @@
 #include "CampaignCast.h"
 #include "CampaignLayout.h"
 #include "CampaignLevels.h"
+#include "CampaignScripts.h"
 #include "CampaignWorlds.h"
 #include "core/DifficultyCurveManager.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelEntry.h"
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
+#include "play/TutorialArrow.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/ElementGooStart.h"
+#include "world/ElementPath.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "world/TransitionFilter.h"
@@ -315,6 +318,50 @@ TEST_F(CampaignScreenTest, AChainedLevelHandsItsKindsOnByItsRule) {
     play(5);
   }
   EXPECT_GT(chains, 0);
+}
+
+// The first levels of the first world lay an arrow to the nearest meal,
+// which goes once the player has grown.
+TEST_F(CampaignScreenTest, TheFirstLevelsArrowShowsAMealTillThePlayerGrows) {
+  const std::string name = levelsOfWorld(0).front();
+  ASSERT_TRUE(CampaignScripts::hasTutorialArrow(name));
+  m_screen->loadLevel(name, 1, -1);
+  ASSERT_TRUE(m_screen->hasMultiLevel());
+  Level *level = m_screen->getCurrentLevel();
+  int paths = 0;
+  for (const boost::shared_ptr<ElementPath> &path : level->getPaths())
+    paths += path && path->getName() == CampaignLevels::kTutorialPath ? 1 : 0;
+  EXPECT_EQ(paths, 1);
+  play(5);
+  const TutorialArrowMap &arrows = m_screen->getTutorialArrows();
+  auto arrow = arrows.find("tutorial_eat");
+  ASSERT_NE(arrow, arrows.end());
+  EXPECT_NE(arrow->second->getState(), TutorialArrow::DISAPPEARING);
+  EXPECT_NE(arrow->second->getState(), TutorialArrow::GONE);
+
+  boost::shared_ptr<ElementEntity> player = m_screen->getPlayer(0);
+  ASSERT_TRUE(player);
+  // In play, past the world's tip.
+  m_screen->setVisible(true);
+  m_screen->setTipShown(false);
+  play(5);
+  arrow = arrows.find("tutorial_eat");
+  ASSERT_NE(arrow, arrows.end());
+  EXPECT_NE(arrow->second->getState(), TutorialArrow::DISAPPEARING) << "not before the player grows";
+  player->setArea(player->getArea() * 1.5);
+  play(5);
+  arrow = arrows.find("tutorial_eat");
+  if (arrow != arrows.end()) {
+    EXPECT_TRUE(arrow->second->getState() == TutorialArrow::DISAPPEARING ||
+                arrow->second->getState() == TutorialArrow::GONE);
+  }
+
+  // A later level of the world has none.
+  const std::string later = levelsOfWorld(0).back();
+  EXPECT_FALSE(CampaignScripts::hasTutorialArrow(later));
+  m_screen->loadLevel(later, 1, -1);
+  play(5);
+  EXPECT_EQ(m_screen->getTutorialArrows().count("tutorial_eat"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, CampaignWorldTest, ::testing::Range(0, CampaignWorlds::kCount));
