@@ -12,6 +12,8 @@
 #include "CampaignScripts.h"
 #include "CampaignWorlds.h"
 #include "KMiscTools.h"
+#include "animation/Path.h"
+#include "animation/SplinePoint.h"
 #include "LevelContentWriter.h"
 #include "LevelFiles.h"
 #include "core/DifficultyCurveManager.h"
@@ -24,9 +26,11 @@
 #include "entity/ElementEntityDefs.h"
 #include "world/ElementDecoration.h"
 #include "world/ElementGooStart.h"
+#include "world/ElementPath.h"
 #include "world/ElementWall.h"
 #include "world/ElementWater.h"
 #include "world/MultiLevel.h"
+#include "world/TransitionFilter.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
@@ -53,6 +57,24 @@ const Ring kRings[] = {
     {8, 2.5, 4.5, 900.0, 1800.0},
 };
 const double kHunterArea = 10.0;
+
+// The levels the catalogue plays as chains: the transition rule named after
+// the level's first sub-level carries its kinds on into the next.
+struct Chain {
+  const char *level;
+  const char *filter; // the first sub-level's rule
+  int subLevels;
+};
+const Chain kChains[] = {
+    {"uf_biplaneshoot1", "biplaneshoot1_1", 2},
+};
+
+const Chain *findChain(const std::string &levelName) {
+  for (const Chain &chain : kChains)
+    if (levelName == chain.level)
+      return &chain;
+  return nullptr;
+}
 
 class Content {
 public:
@@ -111,8 +133,30 @@ public:
     add(water);
   }
 
+  // A straight path from (x1, y1) to (x2, y2). The element takes its
+  // spline only through a reader.
+  void path(const char *name, double x1, double y1, double x2, double y2) {
+    PGUI::Path spline;
+    const Point2D handle((x2 - x1) / 3.0, (y2 - y1) / 3.0);
+    spline.addPoint(PGUI::SplinePoint(Point2D(x1, y1), Point2D(-handle.x, -handle.y), handle));
+    spline.addPoint(PGUI::SplinePoint(Point2D(x2, y2), Point2D(-handle.x, -handle.y), handle));
+    XmlElement record("path");
+    record.setString("name", name);
+    record.setDouble("posx", (x1 + x2) * 0.5);
+    record.setDouble("posy", (y1 + y2) * 0.5);
+    record.setDouble("width", std::fabs(x2 - x1) + 1.0);
+    record.setDouble("height", std::fabs(y2 - y1) + 1.0);
+    XmlElement points("path");
+    spline.writeXml(points);
+    record.addChild(points);
+    boost::shared_ptr<ElementPath> path = boost::make_shared<ElementPath>();
+    path->readXml(record);
+    add(path);
+  }
+
   // False when the definition is missing.
-  bool creature(const std::string &definition, const std::string &instance, double x, double y, double area) {
+  bool creature(const std::string &definition, const std::string &instance, double x, double y, double area,
+                int filter = TransitionFilter::NONE) {
     boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
     if (!prototype)
       return false;
@@ -123,6 +167,11 @@ public:
     entity->recalcSize();
     entity->resetGrowth();
     entity->setPosition(Point2D(x, y));
+    // In a chain only what the rule selects goes on into the next sub-level.
+    if (filter != TransitionFilter::NONE) {
+      TransitionFilter probe(filter);
+      entity->setTransitionLevels(probe.offer(entity) ? 1 : 0);
+    }
     add(entity);
     return true;
   }
@@ -140,18 +189,45 @@ private:
   int m_priority = 10;
 };
 
+bool selects(int filter, const std::string &definition) {
+  boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
+  TransitionFilter probe(filter);
+  return prototype && probe.offer(prototype);
+}
+
+// The members of one sub-level of a chain: the level's kinds of its running
+// number and the world's bases; all of them when that leaves nothing to eat.
+std::vector<CampaignCast::Member> castOf(const std::vector<CampaignCast::Member> &cast, int tier) {
+  if (tier <= 0)
+    return cast;
+  std::vector<CampaignCast::Member> out;
+  bool prey = false;
+  for (const CampaignCast::Member &m : cast)
+    if (m.tier == tier || m.tier == 0) {
+      out.push_back(m);
+      prey = prey || !m.hunts;
+    }
+  return prey ? out : cast;
+}
+
 // Near the start the smaller tiers of the level's own variants; the bases
-// spread over every ring.
+// spread over every ring. Sizes are in the sub-level's entry area. The
+// nearest meal's place is kept for the tutorial arrow.
 void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &layout, Content &content,
-               std::vector<std::string> &errors, const std::string &levelName) {
+               std::vector<std::string> &errors, const std::string &levelName, double entryArea, int filter,
+               Point2D &nearest) {
   std::vector<CampaignCast::Member> prey, hunters;
   for (const CampaignCast::Member &m : cast)
     (m.hunts ? hunters : prey).push_back(m);
   std::stable_sort(prey.begin(), prey.end(),
                    [](const CampaignCast::Member &a, const CampaignCast::Member &b) { return a.tier < b.tier; });
+  // The hunters the rule carries on are placed first, so the chain has them.
+  std::stable_partition(hunters.begin(), hunters.end(),
+                        [filter](const CampaignCast::Member &m) { return selects(filter, m.definition); });
   if (prey.empty())
     prey = hunters;
   int placed = 0;
+  double nearestDistance = 1e30;
   const size_t rings = sizeof(kRings) / sizeof(kRings[0]);
   for (size_t r = 0; r < rings; ++r) {
     const Ring &ring = kRings[r];
@@ -159,21 +235,27 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
     const size_t from = prey.size() * r / rings, to = std::max(from + 1, prey.size() * (r + 1) / rings);
     for (int i = 0; i < ring.count; ++i) {
       const CampaignCast::Member &m = prey[from + static_cast<size_t>(layout.unit() * (to - from)) % prey.size()];
-      const double area = kStartArea * (ring.smallest + layout.unit() * (ring.largest - ring.smallest));
+      const double area = entryArea * (ring.smallest + layout.unit() * (ring.largest - ring.smallest));
       double x, y;
       if (!layout.pickSpot(ring.nearest, ring.farthest, std::sqrt(area) + 40.0, x, y))
         continue;
-      if (content.creature(m.definition, m.definition + "_" + std::to_string(placed), x, y, area))
+      if (content.creature(m.definition, m.definition + "_" + std::to_string(placed), x, y, area, filter)) {
         ++placed;
-      else
+        const double d = std::hypot(x - layout.getStartX(), y - layout.getStartY());
+        if (r == 0 && d < nearestDistance) {
+          nearestDistance = d;
+          nearest = Point2D(x, y);
+        }
+      } else {
         LevelFiles::fail(errors, levelName + ": no entity definition " + m.definition);
+      }
     }
   }
   for (size_t i = 0; i < hunters.size() && i < 2; ++i) {
-    const double area = kStartArea * kHunterArea;
+    const double area = entryArea * kHunterArea;
     double x, y;
     if (layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y) &&
-        content.creature(hunters[i].definition, hunters[i].definition + "_hunter", x, y, area))
+        content.creature(hunters[i].definition, hunters[i].definition + "_hunter", x, y, area, filter))
       ++placed;
   }
   if (placed == 0)
@@ -191,24 +273,28 @@ bool writeMultiLevel(const std::string &name, const CampaignWorld &world, std::v
   root.setString("levelmusicscript", world.music);
   root.setBool("allownegeatenpoints", false);
   root.setInt("levelversion", 1);
-  XmlElement level("level");
-  level.setString("name", subLevelName(name));
-  level.setDouble("mantissa", 1.0);
-  level.setInt("exponent", 0);
-  level.setString("transfilter", "none");
-  level.setDouble("fudge_mantissa", 1.0);
-  level.setInt("fudge_exponent", 0);
-  level.setDouble("posx", 0.0);
-  level.setDouble("posy", 0.0);
-  level.setInt("triggerarea", static_cast<int>(kTargetArea));
-  level.setInt("triggerspecial", -1);
-  level.setBool("gootostart", false);
-  level.setBool("gootostartresume", true);
-  root.addChild(level);
+  const std::vector<SubLevel> subs = subLevels(name);
+  for (size_t i = 0; i < subs.size(); ++i) {
+    XmlElement level("level");
+    level.setString("name", subs[i].name);
+    level.setDouble("mantissa", 1.0);
+    level.setInt("exponent", 0);
+    level.setString("transfilter", subs[i].filter);
+    level.setDouble("fudge_mantissa", 1.0);
+    level.setInt("fudge_exponent", 0);
+    level.setDouble("posx", 0.0);
+    level.setDouble("posy", 0.0);
+    level.setInt("triggerarea", static_cast<int>(subs[i].triggerArea));
+    level.setInt("triggerspecial", -1);
+    // One floor plan for the whole chain: the player comes back to its start.
+    level.setBool("gootostart", i > 0);
+    level.setBool("gootostartresume", true);
+    root.addChild(level);
+  }
   return LevelFiles::saveXml(root, MultiLevel::makeFilePath(name), errors);
 }
 
-bool writeSettings(const std::string &name, const CampaignWorld &world, const CampaignLayout &layout,
+bool writeSettings(const SubLevel &sub, const CampaignWorld &world, const CampaignLayout &layout,
                    std::vector<std::string> &errors) {
   const bool topDown = CampaignWorlds::isTopDown(world);
   const CampaignLayout::Rect &arena = layout.getArena();
@@ -250,7 +336,7 @@ bool writeSettings(const std::string &name, const CampaignWorld &world, const Ca
       for (int player = 0; player < 2; ++player) {
         boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
         start->setEntityType(world.startType);
-        start->setArea(kStartArea);
+        start->setArea(sub.entryArea);
         start->setPosition(Point2D(layout.getStartX() + player * 90.0, layout.getStartY()));
         start->setSinglePlayer(player == 0);
         start->setMultiplayer1(player == 0);
@@ -264,7 +350,7 @@ bool writeSettings(const std::string &name, const CampaignWorld &world, const Ca
     engine.addChild(layer);
   }
   root.addChild(engine);
-  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + subLevelName(name) + ".xml", errors);
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + sub.name + ".xml", errors);
 }
 
 // Scores by finishing time: a quick finish (skill 1) beats par by far, a
@@ -295,6 +381,22 @@ std::vector<std::string> levelNames() {
 
 std::string subLevelName(const std::string &levelName) { return levelName + "_1"; }
 
+std::vector<SubLevel> subLevels(const std::string &levelName) {
+  const Chain *chain = findChain(levelName);
+  if (!chain)
+    return {SubLevel{subLevelName(levelName), "none", kStartArea, kTargetArea, 0}};
+  std::vector<SubLevel> out;
+  const int n = chain->subLevels;
+  for (int i = 0; i < n; ++i) {
+    // Equal steps of growth, so each sub-level asks as much of the player.
+    const double entry = kStartArea * std::pow(kTargetArea / kStartArea, double(i) / n);
+    const double trigger = i + 1 == n ? kTargetArea : std::round(kStartArea * std::pow(kTargetArea / kStartArea, double(i + 1) / n));
+    out.push_back(SubLevel{levelName + "_" + std::to_string(i + 1), i == 0 ? chain->filter : "none",
+                           i == 0 ? kStartArea : std::round(entry), trigger, i + 1});
+  }
+  return out;
+}
+
 bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
   std::string base = baseFolder;
   if (!base.empty() && base.back() != '/')
@@ -315,24 +417,31 @@ bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
     }
     const CampaignWorld &world = CampaignWorlds::get(worldIndex);
     CampaignLayout layout(world, CampaignLayout::seedFor(name));
-    Content content;
-    for (const CampaignLayout::Rect &wall : layout.getWalls())
-      content.wall(wall, world.walls);
-    if (CampaignWorlds::hasWater(world))
-      content.sea(layout, world.waterStyle);
-    const size_t errorsBefore = errors.size();
-    placeCast(CampaignCast::choose(name, worldIndex), layout, content, errors, name);
-    ok = errors.size() == errorsBefore && ok;
+    const std::vector<CampaignCast::Member> cast = CampaignCast::choose(name, worldIndex);
     ok = writeMultiLevel(name, world, errors) && ok;
-    ok = writeSettings(name, world, layout, errors) && ok;
-    const std::string path = Paths::getInstance()->getLevelsFolder() + subLevelName(name) + ".bin";
-    std::error_code ignored;
-    fs::create_directories(fs::path(path).parent_path(), ignored);
-    if (!writeLevelContent(path, 1, content.layers())) {
-      LevelFiles::fail(errors, "cannot write " + path);
-      ok = false;
+    for (const SubLevel &sub : subLevels(name)) {
+      Content content;
+      for (const CampaignLayout::Rect &wall : layout.getWalls())
+        content.wall(wall, world.walls);
+      if (CampaignWorlds::hasWater(world))
+        content.sea(layout, world.waterStyle);
+      const size_t errorsBefore = errors.size();
+      Point2D meal(layout.getStartX() + 150.0, layout.getStartY());
+      placeCast(castOf(cast, sub.tier), layout, content, errors, name, sub.entryArea,
+                TransitionFilter::parseType(sub.filter), meal);
+      if (CampaignScripts::hasTutorialArrow(name) && sub.name == subLevelName(name))
+        content.path(kTutorialPath, layout.getStartX(), layout.getStartY(), meal.x, meal.y);
+      ok = errors.size() == errorsBefore && ok;
+      ok = writeSettings(sub, world, layout, errors) && ok;
+      const std::string path = Paths::getInstance()->getLevelsFolder() + sub.name + ".bin";
+      std::error_code ignored;
+      fs::create_directories(fs::path(path).parent_path(), ignored);
+      if (!writeLevelContent(path, 1, content.layers())) {
+        LevelFiles::fail(errors, "cannot write " + path);
+        ok = false;
+      }
+      growth.push_back(CampaignCurves::Curve{sub.name, CampaignCurves::standardGrowthCurve()});
     }
-    growth.push_back(CampaignCurves::Curve{subLevelName(name), CampaignCurves::standardGrowthCurve()});
     if (const LevelEntry *entry = definitions->findLevel(name))
       difficulty.push_back(difficultyCurve(*entry));
   }

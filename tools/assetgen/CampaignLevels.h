@@ -4,8 +4,9 @@
 #include <vector>
 
 // A playable level for every entry of the level catalogue: its multi-level
-// file, the settings and content of its one sub-level ("<level>_1"), its
-// growth curve and its difficulty curve. Built from the level's world (its
+// file, the settings and content of its sub-levels ("<level>_1" and on, more
+// than one where the level is a chain), their growth curves and the level's
+// difficulty curve. Built from the level's world (its
 // view, art, water, player creature and songs) and the catalogue's kinds for
 // it, laid out from a few templates varied by a seed of the level's name, so
 // the tree is the same on every machine. The demo writers run after it and
@@ -18,7 +19,26 @@ const double kTargetArea = 1800.0;
 
 // Every level of the catalogue, world by world, main list then side list.
 std::vector<std::string> levelNames();
+// The first sub-level's name.
 std::string subLevelName(const std::string &levelName);
+
+// One sub-level as written: the rule that carries its entities into the
+// next ("none" on the last), the area the player comes in with and the one
+// that ends it, and the running number of the level's own kinds placed in
+// it (0: all of them).
+struct SubLevel {
+  std::string name;
+  std::string filter;
+  double entryArea, triggerArea;
+  int tier;
+};
+// The level's sub-levels in play order; a chain's grow from the start area
+// to the target one step each.
+std::vector<SubLevel> subLevels(const std::string &levelName);
+
+// The path the first levels' tutorial arrow follows, from the start to the
+// nearest meal.
+const char *const kTutorialPath = "tutorial_path";
 
 // Writes below the base folder (the one holding assets/). False, with the
 // reasons in errors, when a file could not be written or a level has no

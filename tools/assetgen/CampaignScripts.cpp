@@ -1,6 +1,7 @@
 #include "CampaignScripts.h"
 
 #include "CampaignEndArt.h"
+#include "CampaignLevels.h"
 
 #include "core/HubLevels.h"
 #include "core/LevelDefinitions.h"
@@ -13,8 +14,11 @@ namespace {
 // Per world: the first main level's tip, and the last one's name. Read from
 // the catalogue once.
 struct WorldEnds {
-  std::vector<std::string> first, last;
+  std::vector<std::string> first, last, arrows;
 };
+
+// How many of the first world's first main levels show the way to a meal.
+const int kArrowLevels = 2;
 
 const WorldEnds &ends() {
   static const WorldEnds e = [] {
@@ -23,6 +27,8 @@ const WorldEnds &ends() {
     for (int w = 0; made && w < LevelDefinitions::kHubCount; ++w)
       if (const HubLevels *hub = LevelDefinitions::getInstance()->getHub(w))
         if (hub->getMainLevelCount() > 0) {
+          for (int i = 0; w == 0 && i < kArrowLevels && i < hub->getMainLevelCount(); ++i)
+            out.arrows.push_back(hub->getMainLevel(i)->getName());
           out.first.push_back(hub->getMainLevel(0)->getName());
           const std::string last = hub->getMainLevel(hub->getMainLevelCount() - 1)->getName();
           // A hand-made end comic of that name stays the level's own.
@@ -64,16 +70,24 @@ std::string comicEndFunction(const std::string &levelName) {
   return listed(ends().last, levelName) ? "comicend_" + levelName : std::string();
 }
 
+bool hasTutorialArrow(const std::string &levelName) { return listed(ends().arrows, levelName); }
+
 std::string endComicName(const std::string &levelName) {
   return listed(ends().last, levelName) ? levelName + "_end" : std::string();
 }
 
 std::string levelScripts() {
-  std::string lua = "\n-- The generated campaign: a tip at each world's start, a comic at its end.\n";
+  std::string lua = "\n-- The generated campaign: a tip at each world's start, a tutorial arrow in the first\n"
+                    "-- levels, a comic at each world's end.\n";
   for (const std::string &name : ends().first)
     lua += "\nfunction tips_" + name + "()\n  clearTipVars()\n  setTipTitle(\"tip_" + name +
            "_title\")\n  setTipText(\"tip_" + name + "_text\")\nend\n\nfunction " + name +
            "_multilevelscript()\n  activateTipWindow()\nend\n";
+  // The arrow shows the first meal and goes once the player has grown.
+  for (const std::string &name : ends().arrows)
+    lua += "\nfunction " + name + "_1_levelscript()\n  createTutArrow(\"tutorial_eat\", \"" + CampaignLevels::kTutorialPath +
+           "\")\n  local start = getPlayerArea()\n  while getPlayerArea() <= start do\n    coroutine.yield()\n"
+           "  end\n  removeTutArrow(\"tutorial_eat\")\nend\n";
   for (const std::string &name : ends().last)
     lua += "\nfunction comicend_" + name + "()\n  if createComic then\n    createComic(\"" + name + "_end\", " +
            std::to_string(kEndComicPanels) + ")\n  end\nend\n";

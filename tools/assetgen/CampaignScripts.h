@@ -5,7 +5,8 @@
 #include <vector>
 
 // The level scripts of the generated campaign: a tip before the first level
-// of every world, and a comic after its last main level. The hand-made
+// of every world, a tutorial arrow in the first levels of the first world,
+// and a comic after each world's last main level. The hand-made
 // demos' scripts of the same names come after these and win.
 namespace CampaignScripts {
 
@@ -13,6 +14,8 @@ namespace CampaignScripts {
 std::string tipFunction(const std::string &levelName);
 // The end comic's script function of the level, or "".
 std::string comicEndFunction(const std::string &levelName);
+// Whether the level's first sub-level lays a tutorial arrow to its first meal.
+bool hasTutorialArrow(const std::string &levelName);
 // The base name of the level's end comic ("<level>_end"), or "".
 std::string endComicName(const std::string &levelName);
 

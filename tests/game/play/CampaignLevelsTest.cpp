@@ -18,17 +18,21 @@
 #include "CampaignCast.h"
 #include "CampaignLayout.h"
 #include "CampaignLevels.h"
+#include "CampaignScripts.h"
 #include "CampaignWorlds.h"
 #include "core/DifficultyCurveManager.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelEntry.h"
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
+#include "play/TutorialArrow.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/ElementGooStart.h"
+#include "world/ElementPath.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
+#include "world/TransitionFilter.h"
 
 namespace {
 
@@ -144,7 +148,7 @@ TEST(CampaignLevels, TheCatalogueHoldsEveryLevelOfSevenWorlds) {
 
 // ---- The written tree, loaded as the game loads it ----
 
-class CampaignWorldTest : public PlayScreenFixture, public ::testing::WithParamInterface<int> {
+class CampaignScreenTest : public PlayScreenFixture {
 protected:
   const std::string &treeBase() const override { return campaignTree(); }
 
@@ -162,8 +166,37 @@ protected:
     PlayScreenFixture::TearDown();
   }
 
+  void play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      pumpFrame();
+      m_screen->update();
+    }
+  }
+
   std::unique_ptr<GameWindow> m_screen;
 };
+
+class CampaignWorldTest : public CampaignScreenTest, public ::testing::WithParamInterface<int> {};
+
+// The entities of one sub-level that are not players.
+std::vector<boost::shared_ptr<ElementEntity>> creatures(Level *level) {
+  std::vector<boost::shared_ptr<ElementEntity>> all, out;
+  if (level && level->getElementEngine())
+    level->getElementEngine()->collectEntities(all);
+  for (const boost::shared_ptr<ElementEntity> &e : all)
+    if (e && !e->isPlayer())
+      out.push_back(e);
+  return out;
+}
+
+int selectedBy(int filter, const std::vector<boost::shared_ptr<ElementEntity>> &entities) {
+  int n = 0;
+  for (const boost::shared_ptr<ElementEntity> &e : entities) {
+    TransitionFilter probe(filter);
+    n += probe.offer(e) ? 1 : 0;
+  }
+  return n;
+}
 
 TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
   const int world = GetParam();
@@ -176,7 +209,7 @@ TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
     Level *level = m_screen->getCurrentLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->getWorldType(), world);
-    EXPECT_EQ(level->getTriggerArea(), CampaignLevels::kTargetArea);
+    EXPECT_EQ(level->getTriggerArea(), CampaignLevels::subLevels(name).front().triggerArea);
     std::vector<boost::shared_ptr<ElementEntity>> all;
     level->getElementEngine()->collectEntities(all);
     int edible = 0;
@@ -232,6 +265,103 @@ TEST_P(CampaignWorldTest, AWinAtParEarnsAStarAndThreeWantSpeed) {
   }
   LevelDefinitions::deleteInstance();
   DifficultyCurveManager::deleteInstance();
+}
+
+// A chained level holds its sub-levels in order, each growing the player a
+// step, and its first hands the kinds its rule selects on as their next
+// stage rather than as copies.
+TEST_F(CampaignScreenTest, AChainedLevelHandsItsKindsOnByItsRule) {
+  int chains = 0;
+  for (const std::string &name : CampaignLevels::levelNames()) {
+    const std::vector<CampaignLevels::SubLevel> subs = CampaignLevels::subLevels(name);
+    if (subs.size() < 2)
+      continue;
+    ++chains;
+    SCOPED_TRACE(name);
+    m_screen->loadLevel(name, 1, -1);
+    MultiLevel *multi = m_screen->getMultiLevel();
+    ASSERT_NE(multi, nullptr);
+    ASSERT_EQ(multi->getNumLevels(), static_cast<int>(subs.size()));
+    for (size_t i = 0; i < subs.size(); ++i) {
+      Level *level = multi->getLevel(static_cast<int>(i));
+      EXPECT_EQ(level->getName(), subs[i].name);
+      EXPECT_EQ(level->getTransitionFilterType(), TransitionFilter::parseType(subs[i].filter));
+      EXPECT_EQ(level->getTriggerArea(), subs[i].triggerArea);
+      if (i > 0) {
+        EXPECT_GT(subs[i].triggerArea, subs[i - 1].triggerArea);
+        EXPECT_EQ(subs[i].entryArea, subs[i - 1].triggerArea);
+        EXPECT_GE(creatures(level).size(), 20u) << "sub-level " << i << " has meals of its own";
+      }
+    }
+    EXPECT_EQ(subs.back().triggerArea, CampaignLevels::kTargetArea);
+    const int rule = multi->getLevel(0)->getTransitionFilterType();
+    ASSERT_NE(rule, TransitionFilter::NONE);
+
+    const std::vector<boost::shared_ptr<ElementEntity>> first = creatures(multi->getLevel(0));
+    int handed = 0;
+    for (const boost::shared_ptr<ElementEntity> &e : first) {
+      TransitionFilter probe(rule);
+      if (probe.offer(e)) {
+        EXPECT_GE(e->getTransitionLevels(), 1) << e->getDefinitionName();
+        ++handed;
+      }
+    }
+    ASSERT_GT(handed, 0) << "the first sub-level holds what its rule hands on";
+
+    play(5);
+    const size_t before = creatures(multi->getLevel(1)).size();
+    m_screen->nextSubLevel();
+    ASSERT_EQ(m_screen->getCurrentLevel(), multi->getLevel(1));
+    const std::vector<boost::shared_ptr<ElementEntity>> next = creatures(multi->getLevel(1));
+    EXPECT_EQ(next.size(), before + handed) << "one replacement each";
+    EXPECT_EQ(selectedBy(rule, next), 0) << "they came on as their next stage";
+    play(5);
+  }
+  EXPECT_GT(chains, 0);
+}
+
+// The first levels of the first world lay an arrow to the nearest meal,
+// which goes once the player has grown.
+TEST_F(CampaignScreenTest, TheFirstLevelsArrowShowsAMealTillThePlayerGrows) {
+  const std::string name = levelsOfWorld(0).front();
+  ASSERT_TRUE(CampaignScripts::hasTutorialArrow(name));
+  m_screen->loadLevel(name, 1, -1);
+  ASSERT_TRUE(m_screen->hasMultiLevel());
+  Level *level = m_screen->getCurrentLevel();
+  int paths = 0;
+  for (const boost::shared_ptr<ElementPath> &path : level->getPaths())
+    paths += path && path->getName() == CampaignLevels::kTutorialPath ? 1 : 0;
+  EXPECT_EQ(paths, 1);
+  play(5);
+  const TutorialArrowMap &arrows = m_screen->getTutorialArrows();
+  auto arrow = arrows.find("tutorial_eat");
+  ASSERT_NE(arrow, arrows.end());
+  EXPECT_NE(arrow->second->getState(), TutorialArrow::DISAPPEARING);
+  EXPECT_NE(arrow->second->getState(), TutorialArrow::GONE);
+
+  boost::shared_ptr<ElementEntity> player = m_screen->getPlayer(0);
+  ASSERT_TRUE(player);
+  // In play, past the world's tip.
+  m_screen->setVisible(true);
+  m_screen->setTipShown(false);
+  play(5);
+  arrow = arrows.find("tutorial_eat");
+  ASSERT_NE(arrow, arrows.end());
+  EXPECT_NE(arrow->second->getState(), TutorialArrow::DISAPPEARING) << "not before the player grows";
+  player->setArea(player->getArea() * 1.5);
+  play(5);
+  arrow = arrows.find("tutorial_eat");
+  if (arrow != arrows.end()) {
+    EXPECT_TRUE(arrow->second->getState() == TutorialArrow::DISAPPEARING ||
+                arrow->second->getState() == TutorialArrow::GONE);
+  }
+
+  // A later level of the world has none.
+  const std::string later = levelsOfWorld(0).back();
+  EXPECT_FALSE(CampaignScripts::hasTutorialArrow(later));
+  m_screen->loadLevel(later, 1, -1);
+  play(5);
+  EXPECT_EQ(m_screen->getTutorialArrows().count("tutorial_eat"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, CampaignWorldTest, ::testing::Range(0, CampaignWorlds::kCount));

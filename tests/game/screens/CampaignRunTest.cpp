@@ -546,7 +546,8 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       if (FailureWindow *failed = screen<FailureWindow>("failurewindow"))
         if (failed->isVisible() || game->isFailed())
           return stop(mine[next] + " was lost");
-      if (game->isWon()) {
+      // Until the level loads, the screen still holds the last one's win.
+      if (game->isWon() && game->getMultiLevelName() == mine[next]) {
         FakeRelativeMouse::armed = false;
         Timer::getInstance()->setSpeed(1.0);
         phase = VICTORY;
