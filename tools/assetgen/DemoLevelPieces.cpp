@@ -29,6 +29,8 @@ std::string levelsFile(const std::string &level, const char *ending) {
   return Paths::getInstance()->getLevelsFolder() + level + ending;
 }
 
+} // namespace
+
 XmlElement layerRow(const std::string &name, bool sortedDraw, bool drawAbove, double parallaxX, double parallaxY,
                     bool horizontalLock) {
   XmlElement layer("layer");
@@ -47,6 +49,16 @@ void addStart(XmlElement &layer, ElementGooStart &start) {
   layer.addChild(entry);
 }
 
+XmlElement roomLayerRow(int index) {
+  const DemoRoom::LayerLook &l = DemoRoom::layerLook(index);
+  return layerRow(l.name, l.sortedDraw, l.drawAbove, l.parallaxX, l.parallaxY, l.horizontalLock);
+}
+
+XmlElement seaLayerRow(int index) {
+  const char *names[kSeaLayers] = {"back", "characters", "front"};
+  return layerRow(names[index], true, index == kSeaLayers - 1, 1.0, 1.0, false);
+}
+
 void setEdges(XmlElement &root, double left, double top, double right, double bottom) {
   root.setDouble("edgeleft", left);
   root.setDouble("edgetop", top);
@@ -61,7 +73,14 @@ void setBackground(XmlElement &root, double red, double green, double blue) {
   root.setDouble("backgroundb", blue);
 }
 
-} // namespace
+void setRoomOrder(XmlElement &root) {
+  root.setDouble("growthrate", 0.5);
+  root.setBool("usetopdownufo", false);
+  root.setInt("characterlayernum", DemoRoom::kPlayLayer);
+  root.setInt("drawfarbackwaterafterlayer", 3);
+  root.setInt("drawbackwaterafterlayer", 4);
+  root.setInt("drawfrontwaterafterlayer", 7);
+}
 
 void pointAtTree(const std::string &baseFolder) {
   std::string base = baseFolder;
@@ -85,6 +104,31 @@ boost::shared_ptr<ElementWall> wall(double left, double top, double right, doubl
   w->setWallType(ElementWall::EVERYTHING);
   w->getShapes()->addShape(LevelFiles::boxShape(right - left, bottom - top));
   return w;
+}
+
+boost::shared_ptr<ElementWater> seaWater(double left, double right, double surface, double bottom, double margin,
+                                         double skyGradient, double depthGradient, int style) {
+  boost::shared_ptr<ElementWater> water = boost::make_shared<ElementWater>();
+  water->setName("sea");
+  water->setPosition(Point2D((left + right) / 2, (surface + bottom) / 2));
+  water->setWidth(right - left);
+  water->setHeight(bottom - surface);
+  water->setCorner1At(Point2D(left - margin, surface));
+  water->setCorner2At(Point2D(right + margin, bottom));
+  water->setSkyGradient(true);
+  water->setSkyGradientHeight(skyGradient);
+  water->setDepthGradient(true);
+  water->setDepthGradientHeight(depthGradient);
+  water->setSurface(true);
+  water->setPerspectiveSurface(true);
+  water->setSoftEdges(true);
+  water->setWaveStrength(1.0);
+  water->setDriftSize(1.0);
+  water->setFoamLineScale(1.0f);
+  water->setBackLightRays(true);
+  water->setFrontLightRays(true);
+  water->setStyle(style);
+  return water;
 }
 
 std::vector<std::string> definitions(const std::vector<Placed> &placed) {
@@ -174,10 +218,6 @@ bool Elements::save(int layerCount, int playLayer) {
 
 namespace {
 
-// The sea's layers: the empty back layer, the play layer, the front layer
-// drawn above.
-const int kSeaLayers = 3, kSeaPlay = 1;
-
 boost::shared_ptr<ElementGooStart> startOf(const Start &start) {
   boost::shared_ptr<ElementGooStart> s = boost::make_shared<ElementGooStart>();
   s->setEntityType(start.entityType);
@@ -212,30 +252,6 @@ bool saveAirSettings(const AirLevel &look, ElementGooStart &start, std::vector<s
   return LevelFiles::saveXml(root, levelsFile(look.name, ".xml"), errors);
 }
 
-boost::shared_ptr<ElementWater> sea(const SeaLevel &look) {
-  boost::shared_ptr<ElementWater> water = boost::make_shared<ElementWater>();
-  water->setName("sea");
-  water->setPosition(Point2D((look.left + look.right) / 2, (look.surface + look.bottom) / 2));
-  water->setWidth(look.right - look.left);
-  water->setHeight(look.bottom - look.surface);
-  water->setCorner1At(Point2D(look.left - 400, look.surface));
-  water->setCorner2At(Point2D(look.right + 400, look.bottom));
-  water->setSkyGradient(true);
-  water->setSkyGradientHeight(1200.0);
-  water->setDepthGradient(true);
-  water->setDepthGradientHeight(1800.0);
-  water->setSurface(true);
-  water->setPerspectiveSurface(true);
-  water->setSoftEdges(true);
-  water->setWaveStrength(1.0);
-  water->setDriftSize(1.0);
-  water->setFoamLineScale(1.0f);
-  water->setBackLightRays(true);
-  water->setFrontLightRays(true);
-  water->setStyle(0);
-  return water;
-}
-
 bool saveSeaSettings(const SeaLevel &look, ElementGooStart &start, std::vector<std::string> &errors) {
   XmlElement root("level");
   root.setBool("sidescroll", true);
@@ -256,9 +272,8 @@ bool saveSeaSettings(const SeaLevel &look, ElementGooStart &start, std::vector<s
   root.setInt("drawfrontwaterfadeafterlayer", 0);
   root.setInt("drawfrontwaterafterlayer", kSeaPlay);
   XmlElement engine("elementengine");
-  const char *names[kSeaLayers] = {"back", "characters", "front"};
   for (int i = 0; i < kSeaLayers; ++i) {
-    XmlElement layer = layerRow(names[i], true, i == kSeaLayers - 1, 1.0, 1.0, false);
+    XmlElement layer = seaLayerRow(i);
     if (i == kSeaPlay)
       addStart(layer, start);
     engine.addChild(layer);
@@ -277,16 +292,10 @@ bool saveTopDownSettings(const TopDownLevel &look, std::vector<std::string> &err
   root.setBool("hasshadows", true);
   setBackground(root, look.red, look.green, look.blue);
   setEdges(root, look.left, look.top, look.right, look.bottom);
-  root.setDouble("growthrate", 0.5);
-  root.setBool("usetopdownufo", false);
-  root.setInt("characterlayernum", DemoRoom::kPlayLayer);
-  root.setInt("drawfarbackwaterafterlayer", 3);
-  root.setInt("drawbackwaterafterlayer", 4);
-  root.setInt("drawfrontwaterafterlayer", 7);
+  setRoomOrder(root);
   XmlElement engine("elementengine");
   for (int i = 0; i < DemoRoom::kLayerCount; ++i) {
-    const DemoRoom::LayerLook &l = DemoRoom::layerLook(i);
-    XmlElement layer = layerRow(l.name, l.sortedDraw, l.drawAbove, l.parallaxX, l.parallaxY, l.horizontalLock);
+    XmlElement layer = roomLayerRow(i);
     if (i == DemoRoom::kPlayLayer) {
       const struct {
         double x;
@@ -351,7 +360,7 @@ bool writeAirLevel(const std::string &baseFolder, const AirLevel &level, std::ve
 
 bool writeSeaLevel(const std::string &baseFolder, const SeaLevel &level, std::vector<std::string> &errors) {
   auto fill = [&](Elements &elements) {
-    elements.add(sea(level));
+    elements.add(seaWater(level.left, level.right, level.surface, level.bottom, 400, 1200.0, 1800.0, 0));
     elements.wall(level.left - 200, level.floor, level.right + 200, level.bottom + 200);
     elements.wall(level.left - 200, level.surface - 1200, level.left, level.bottom);
     elements.wall(level.right, level.surface - 1200, level.right + 200, level.bottom);

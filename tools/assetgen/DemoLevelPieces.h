@@ -7,7 +7,10 @@
 #include <boost/shared_ptr.hpp>
 
 class Element;
+class ElementGooStart;
 class ElementWall;
+class ElementWater;
+class XmlElement;
 
 // What the hand-made demo levels build alike besides their files' rows
 // (LevelFiles): the tree they are written into, their walls and placed
@@ -22,6 +25,27 @@ void openTree(const std::string &baseFolder);
 
 // A wall filling the box that stops everything.
 boost::shared_ptr<ElementWall> wall(double left, double top, double right, double bottom);
+// The sea between its sides below its surface, its surface drawn `margin`
+// past each side, with its lights and gradients in the look of `style`.
+boost::shared_ptr<ElementWater> seaWater(double left, double right, double surface, double bottom, double margin,
+                                         double skyGradient, double depthGradient, int style);
+
+// A settings file's background colour, its edges, and the office room's
+// growth and the order its layers and water are drawn in.
+void setBackground(XmlElement &root, double red, double green, double blue);
+void setEdges(XmlElement &root, double left, double top, double right, double bottom);
+void setRoomOrder(XmlElement &root);
+// A settings file's layer row.
+XmlElement layerRow(const std::string &name, bool sortedDraw, bool drawAbove, double parallaxX, double parallaxY,
+                    bool horizontalLock);
+// The row of the office room's layer of that place (DemoRoom).
+XmlElement roomLayerRow(int index);
+// The sea levels' layers: the empty back layer, the play layer and the
+// front layer drawn above.
+const int kSeaLayers = 3, kSeaPlay = 1;
+XmlElement seaLayerRow(int index);
+// The start as an entry of the layer.
+void addStart(XmlElement &layer, ElementGooStart &start);
 
 // One creature or thing of a definition: its centre at (x, y), or, on the
 // ground, its bottom resting on y.
