@@ -1,67 +1,10 @@
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-
 #include "ClayArt.h"
-#include "WavWriter.h"
-#include "data/XmlElement.h"
+#include "SoundSet.h"
 
 namespace clayart {
 
-namespace {
-
-const int kRate = 22050;
-
-struct Noise {
-  uint32_t state;
-  float next() {
-    state = state * 1664525u + 1013904223u;
-    return (float)(state >> 8) / (float)(1u << 23) - 1.0f;
-  }
-};
-
-// Filtered noise and a gliding tone under one decaying envelope.
-std::vector<float> effect(float seconds, float noiseCut, float noiseMix, float fromHz, float toHz,
-                          float decay, float buzz, uint32_t seed) {
-  const int count = (int)(seconds * kRate);
-  std::vector<float> wave((size_t)count);
-  Noise noise{seed};
-  float low = 0, phase = 0;
-  for (int i = 0; i < count; ++i) {
-    const float t = (float)i / kRate, f = (float)i / count;
-    low += noiseCut * (noise.next() - low);
-    phase += 2.0f * (float)M_PI * (fromHz + (toHz - fromHz) * f) / kRate;
-    float tone = std::sin(phase);
-    if (buzz > 0)
-      tone = std::tanh(tone * (1 + 6 * buzz));
-    const float attack = std::min(1.0f, t / 0.005f);
-    const float tail = std::min(1.0f, (count - i) / (0.01f * kRate));
-    wave[(size_t)i] = (low * noiseMix + tone * (1 - noiseMix)) * attack * std::exp(-t * decay) * tail * 0.85f;
-  }
-  return wave;
-}
-
-bool writeWave(const std::string &folder, const SoundArt &sound, std::vector<std::string> &errors) {
-  std::vector<unsigned char> bytes = WavWriter::encode(WavWriter::toPcm(sound.wave), sound.rate);
-  const std::string path = folder + sound.name + ".wav", temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(reinterpret_cast<const char *>(bytes.data()), (std::streamsize)bytes.size()) ||
-        !out.flush()) {
-      errors.push_back("cannot write " + temp);
-      return false;
-    }
-  }
-  std::error_code failed;
-  std::filesystem::rename(temp, path, failed);
-  if (failed) {
-    errors.push_back("cannot replace " + path + ": " + failed.message());
-    return false;
-  }
-  return true;
-}
-
-} // namespace
+using soundset::effect;
+using soundset::kRate;
 
 std::vector<SoundArt> makeSounds() {
   // "bread", "balloonpop", "laser" and the "ufoloop" loop are the medieval
@@ -77,21 +20,7 @@ std::vector<SoundArt> makeSounds() {
 }
 
 bool writeSounds(const std::string &soundsFolder, XmlElement &root, std::vector<std::string> &errors) {
-  bool ok = true;
-  for (const SoundArt &sound : makeSounds()) {
-    ok = writeWave(soundsFolder, sound, errors) && ok;
-    XmlElement entry("sound");
-    entry.setString("name", sound.name);
-    entry.setDouble("mintimeapart", 0.1);
-    for (int voice = 0; voice < 2; ++voice) {
-      XmlElement sample("sample");
-      sample.setString("filename", sound.name);
-      sample.setDouble("volume", sound.volume);
-      entry.addChild(sample);
-    }
-    root.addChild(entry);
-  }
-  return ok;
+  return soundset::write(soundsFolder, makeSounds(), {}, root, errors);
 }
 
 std::vector<std::pair<std::string, std::string>> strings() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DemoLevels.h"
+#include "DemoLevelPieces.h"
 #include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
@@ -174,20 +175,10 @@ bool DemoLevelWriter::writeSettings(size_t index, const DemoRoom &room) {
 
   XmlElement engine("elementengine");
   for (int i = 0; i < DemoRoom::kLayerCount; ++i) {
-    const DemoRoom::LayerLook &look = DemoRoom::layerLook(i);
-    XmlElement layer("layer");
-    layer.setString("name", look.name);
-    layer.setBool("sorteddraw", look.sortedDraw);
-    layer.setBool("drawabove", look.drawAbove);
-    layer.setDouble("parx", look.parallaxX);
-    layer.setDouble("pary", look.parallaxY);
-    layer.setBool("horlock", look.horizontalLock);
+    XmlElement layer = DemoLevelPieces::roomLayerRow(i);
     if (i == DemoRoom::kPlayLayer)
-      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
-        XmlElement entry("goostart");
-        start->writeXml(entry);
-        layer.addChild(entry);
-      }
+      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts())
+        DemoLevelPieces::addStart(layer, *start);
     engine.addChild(layer);
   }
   root.addChild(engine);

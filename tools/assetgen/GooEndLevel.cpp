@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "KMiscTools.h"
+#include "DemoLevelPieces.h"
 #include "OfficeDemoLevel.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
@@ -12,12 +12,7 @@
 namespace GooEndLevel {
 
 bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
-  std::string base = baseFolder;
-  if (!base.empty() && base.back() != '/')
-    base += '/';
-  KMiscTools::initialize();
-  KMiscTools::setBasePath(base.c_str());
-  Paths::deleteInstance();
+  DemoLevelPieces::pointAtTree(baseFolder);
 
   XmlElement root("multilevel");
   root.setInt("victorytype", 0);

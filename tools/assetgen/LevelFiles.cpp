@@ -70,11 +70,12 @@ XmlElement subLevelRow(const SubLevel &sub) {
   return level;
 }
 
-bool saveMultiLevel(const std::string &name, const std::vector<SubLevel> &levels, std::vector<std::string> &errors) {
+bool saveMultiLevel(const std::string &name, const std::vector<SubLevel> &levels, std::vector<std::string> &errors,
+                    const std::string &music) {
   XmlElement root("multilevel");
   root.setInt("victorytype", 0);
   root.setInt("numspecialentities", 1);
-  root.setString("levelmusicscript", "levelmusic_default");
+  root.setString("levelmusicscript", music);
   root.setBool("allownegeatenpoints", false);
   root.setInt("levelversion", 1);
   for (const SubLevel &level : levels) {

@@ -33,8 +33,9 @@ struct SubLevel {
   bool gooToStart = false, gooToStartResume = true;
 };
 XmlElement subLevelRow(const SubLevel &level);
-// The multilevel file of the name with these sub-levels, the default
-// music and one special entity.
-bool saveMultiLevel(const std::string &name, const std::vector<SubLevel> &levels, std::vector<std::string> &errors);
+// The multilevel file of the name with these sub-levels, the music (the
+// default unless named) and one special entity.
+bool saveMultiLevel(const std::string &name, const std::vector<SubLevel> &levels, std::vector<std::string> &errors,
+                    const std::string &music = "levelmusic_default");
 
 } // namespace LevelFiles

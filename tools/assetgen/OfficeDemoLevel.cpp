@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "DemoLevelWriter.h"
+#include "DemoLevelPieces.h"
 #include "DemoRoom.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
@@ -239,37 +240,19 @@ bool writeSettings(const Place &place, const Content &room, std::vector<std::str
   root.setString("worldtype", "paperclip");
   root.setInt("waterlevel", 10000);
   root.setBool("hasshadows", !side);
-  root.setBool("hasbackgroundcolour", true);
-  root.setDouble("backgroundr", side ? 0.78 : 0.62);
-  root.setDouble("backgroundg", side ? 0.84 : 0.70);
-  root.setDouble("backgroundb", side ? 0.9 : 0.58);
-  root.setDouble("edgeleft", kLeft);
-  root.setDouble("edgetop", kTop);
-  root.setDouble("edgeright", kRight);
-  root.setDouble("edgebottom", kBottom);
-  root.setDouble("growthrate", 0.5);
-  root.setBool("usetopdownufo", false);
-  root.setInt("characterlayernum", DemoRoom::kPlayLayer);
-  root.setInt("drawfarbackwaterafterlayer", 3);
-  root.setInt("drawbackwaterafterlayer", 4);
-  root.setInt("drawfrontwaterafterlayer", 7);
+  if (side)
+    DemoLevelPieces::setBackground(root, 0.78, 0.84, 0.9);
+  else
+    DemoLevelPieces::setBackground(root, 0.62, 0.70, 0.58);
+  DemoLevelPieces::setEdges(root, kLeft, kTop, kRight, kBottom);
+  DemoLevelPieces::setRoomOrder(root);
   // The demo rooms' layers, the play layer alone holding elements.
   XmlElement engine("elementengine");
   for (int i = 0; i < DemoRoom::kLayerCount; ++i) {
-    const DemoRoom::LayerLook &look = DemoRoom::layerLook(i);
-    XmlElement layer("layer");
-    layer.setString("name", look.name);
-    layer.setBool("sorteddraw", look.sortedDraw);
-    layer.setBool("drawabove", look.drawAbove);
-    layer.setDouble("parx", look.parallaxX);
-    layer.setDouble("pary", look.parallaxY);
-    layer.setBool("horlock", look.horizontalLock);
+    XmlElement layer = DemoLevelPieces::roomLayerRow(i);
     if (i == DemoRoom::kPlayLayer)
-      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts()) {
-        XmlElement entry("goostart");
-        start->writeXml(entry);
-        layer.addChild(entry);
-      }
+      for (const boost::shared_ptr<ElementGooStart> &start : room.getStarts())
+        DemoLevelPieces::addStart(layer, *start);
     engine.addChild(layer);
   }
   root.addChild(engine);
@@ -292,13 +275,7 @@ bool writeContent(const Place &place, const Content &room, std::vector<std::stri
 } // namespace
 
 bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors) {
-  std::string base = baseFolder;
-  if (!base.empty() && base.back() != '/')
-    base += '/';
-  KMiscTools::initialize();
-  KMiscTools::setBasePath(base.c_str());
-  Paths::deleteInstance();
-  LevelFiles::releaseRegistries();
+  DemoLevelPieces::openTree(baseFolder);
   bool ok = writeMultiLevel(errors);
   for (const Place &place : kPlaces) {
     Content room(errors);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "KMiscTools.h"
+#include "DemoLevelPieces.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
@@ -14,12 +14,7 @@ namespace fs = std::filesystem;
 namespace Paperclip3Demo {
 
 bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors) {
-  std::string base = baseFolder;
-  if (!base.empty() && base.back() != '/')
-    base += '/';
-  KMiscTools::initialize();
-  KMiscTools::setBasePath(base.c_str());
-  Paths::deleteInstance();
+  DemoLevelPieces::pointAtTree(baseFolder);
 
   XmlElement root("multilevel");
   root.setInt("victorytype", 0);

@@ -63,6 +63,36 @@ std::vector<float> effect(float seconds, float noiseCut, float noiseMix, float f
   return wave;
 }
 
+namespace {
+
+uint32_t seedOf(const std::string &name) {
+  uint32_t h = 2166136261u;
+  for (char c : name)
+    h = (h ^ (uint8_t)c) * 16777619u;
+  return h;
+}
+
+} // namespace
+
+std::vector<float> voice(const Voice &v) {
+  const int count = (int)(v.seconds * kRate);
+  std::vector<float> wave((size_t)count);
+  Noise noise{seedOf(v.name)};
+  float low = 0.0f, phase = 0.0f;
+  for (int i = 0; i < count; ++i) {
+    const float t = (float)i / kRate, f = (float)i / count;
+    low += v.brightness * (noise.next() - low);
+    phase += 2.0f * (float)M_PI * (v.fromHz + (v.toHz - v.fromHz) * f) / kRate;
+    float tone = std::sin(phase);
+    if (v.buzz > 0)
+      tone = std::tanh(tone * (1 + 6 * v.buzz));
+    const float attack = std::min(1.0f, t / 0.005f);
+    const float tail = std::min(1.0f, (count - i) / (0.01f * kRate));
+    wave[(size_t)i] = (low * (1 - v.toneMix) + tone * v.toneMix) * attack * std::exp(-t * v.decay) * tail * 0.85f;
+  }
+  return wave;
+}
+
 bool write(const std::string &soundsFolder, const std::vector<SoundArt> &sounds, const std::vector<SoundArt> &loops,
            XmlElement &root, std::vector<std::string> &errors) {
   bool ok = true;

@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "DemoLevelPieces.h"
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
 #include "LevelFiles.h"
@@ -48,26 +49,8 @@ class Sea {
 public:
   Sea(int style, std::vector<std::string> &missing) : m_layers(kLayerCount), m_missing(missing) {
     // The sea with every look of its surface.
-    boost::shared_ptr<ElementWater> water = boost::make_shared<ElementWater>();
-    water->setName("sea");
-    water->setPosition(Point2D((kLeft + kRight) / 2, (kSurface + kBottom) / 2));
-    water->setWidth(kRight - kLeft);
-    water->setHeight(kBottom - kSurface);
-    water->setCorner1At(Point2D(kLeft, kSurface));
-    water->setCorner2At(Point2D(kRight, kBottom));
-    water->setSkyGradient(true);
-    water->setSkyGradientHeight(1500.0);
-    water->setDepthGradient(true);
-    water->setDepthGradientHeight(1500.0);
-    water->setSurface(true);
-    water->setPerspectiveSurface(true);
-    water->setSoftEdges(true);
-    water->setWaveStrength(1.0);
-    water->setDriftSize(1.0);
-    water->setFoamLineScale(1.0f);
-    water->setBackLightRays(true);
-    water->setFrontLightRays(true);
-    water->setStyle(style);
+    boost::shared_ptr<ElementWater> water =
+        DemoLevelPieces::seaWater(kLeft, kRight, kSurface, kBottom, 0, 1500.0, 1500.0, style);
     add(water);
 
     // The sea floor, and an island at each end for the walkers.
@@ -173,15 +156,8 @@ bool writeSettings(size_t index, std::vector<std::string> &errors) {
   root.setInt("drawfrontwaterfadeafterlayer", 0);
   root.setInt("drawfrontwaterafterlayer", 1);
   XmlElement engine("elementengine");
-  const char *names[kLayerCount] = {"back", "characters", "front"};
   for (int i = 0; i < kLayerCount; ++i) {
-    XmlElement layer("layer");
-    layer.setString("name", names[i]);
-    layer.setBool("sorteddraw", true);
-    layer.setBool("drawabove", i == 2);
-    layer.setDouble("parx", 1.0);
-    layer.setDouble("pary", 1.0);
-    layer.setBool("horlock", false);
+    XmlElement layer = DemoLevelPieces::seaLayerRow(i);
     if (i == kPlayLayer) {
       boost::shared_ptr<ElementGooStart> start = boost::make_shared<ElementGooStart>();
       start->setEntityType(kStartEntityType);
@@ -190,9 +166,7 @@ bool writeSettings(size_t index, std::vector<std::string> &errors) {
       start->setSinglePlayer(true);
       start->setMultiplayer1(true);
       start->setPriority(5);
-      XmlElement entry("goostart");
-      start->writeXml(entry);
-      layer.addChild(entry);
+      DemoLevelPieces::addStart(layer, *start);
     }
     engine.addChild(layer);
   }
@@ -204,13 +178,7 @@ bool writeSettings(size_t index, std::vector<std::string> &errors) {
 } // namespace
 
 bool writeWaterDemoLevels(const std::string &baseFolder, std::vector<std::string> &errors) {
-  std::string base = baseFolder;
-  if (!base.empty() && base.back() != '/')
-    base += '/';
-  KMiscTools::initialize();
-  KMiscTools::setBasePath(base.c_str());
-  Paths::deleteInstance();
-  LevelFiles::releaseRegistries();
+  DemoLevelPieces::openTree(baseFolder);
   bool ok = writeMultiLevel(errors);
   for (size_t i = 0; i < 2; ++i) {
     std::vector<std::string> missing;

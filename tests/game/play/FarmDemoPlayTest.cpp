@@ -1,81 +1,17 @@
-#include "game/world/DemoTreeSupport.h"
+#include "DemoLevelFixture.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <map>
-#include <memory>
 #include <set>
-#include <string>
-#include <vector>
 
 #include "FarmDemoLevel.h"
-#include "core/LevelDefinitions.h"
-#include "core/LevelProgress.h"
-#include "core/MidLevelProgress.h"
-#include "core/script/ScriptManager.h"
-#include "entity/ElementEntity.h"
 #include "entity/control/ControllerAttack.h"
-#include "entity/looks/SkeletonManager.h"
-#include "entity/water/WaterTileImages.h"
-#include "entity/water/WavePoolEngines.h"
-#include "play/BitmapNumberManager.h"
-#include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
-#include "screens/PowerHats.h"
-#include "shell/Timer.h"
-#include "world/ElementEngine.h"
-#include "world/Level.h"
 
 using namespace graphictest;
 
 namespace {
 
-const int W = 1920, H = 1080;
-
 // The farm's biplane level started through the play screen's level start
 // on a 1920 x 1080 display.
-class FarmDemoPlayTest : public DemoTreeFixture {
-protected:
-  void SetUp() override {
-    DemoTreeFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    m_savedStep = g_stepTime;
-    g_stepTime = 0.016;
-    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
-    SkeletonManager::deleteInstance();
-    screen.reset(new GameWindow());
-  }
-  void TearDown() override {
-    screen.reset();
-    SkeletonManager::deleteInstance();
-    ScriptManager::deleteInstance();
-    MidLevelProgress::deleteInstance();
-    LevelProgress::deleteInstance();
-    LevelDefinitions::deleteInstance();
-    PowerHats::deleteInstance();
-    BitmapNumberManager::deleteInstance();
-    Timer::deleteInstance();
-    DisplayModes::deleteInstance();
-    WaterTileImages::deleteInstance();
-    WavePoolEngines::deleteInstance();
-    g_stepTime = m_savedStep;
-    DemoTreeFixture::TearDown();
-  }
-
-  std::vector<boost::shared_ptr<ElementEntity>> entities() const {
-    std::vector<boost::shared_ptr<ElementEntity>> all;
-    screen->getCurrentLevel()->getElementEngine()->collectEntities(all);
-    return all;
-  }
-
-  double m_savedStep = 0.0;
-  std::unique_ptr<GameWindow> screen;
-};
-
-double distanceBetween(const ElementEntity &a, const ElementEntity &b) {
-  return std::hypot(a.getPosition().x - b.getPosition().x, a.getPosition().y - b.getPosition().y);
-}
+class FarmDemoPlayTest : public DemoLevelFixture {};
 
 // The biplanes fire at the smaller saucer, the eagle closes in on it, and
 // an animal a bullet strikes leaves the level.
@@ -128,18 +64,9 @@ TEST_F(FarmDemoPlayTest, BiplanesShootAndTheEagleGivesChase) {
     screen->updateSelf();
   EXPECT_TRUE(pig->isRemoved() || pig->isBeingEaten());
 
-  KGraphicSDL *canvas = target(W, H, BLACK);
-  screen->draw();
-  const Pixels pixels = read(canvas);
-  if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
-    EXPECT_TRUE(canvas->savePicture((std::string(folder) + "/farm_demo.png").c_str(), 3));
-  }
   // Sky: most of the frame is not black.
-  int lit = 0, all = 0;
-  for (int y = 0; y < H; y += 16)
-    for (int x = 0; x < W; x += 16, ++all)
-      lit += (pixels.at(x, y) & 0xffffff) != 0;
-  EXPECT_GT(lit, all / 2);
+  const std::pair<int, int> lit = countPixels(drawn("farm_demo.png"), [](uint32_t p) { return (p & 0xffffff) != 0; });
+  EXPECT_GT(lit.first, lit.second / 2);
 }
 
 } // namespace

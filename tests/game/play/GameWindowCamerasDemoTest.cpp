@@ -1,59 +1,19 @@
-#include "game/world/DemoTreeSupport.h"
-
-#include <cmath>
-#include <memory>
+#include "DemoLevelFixture.h"
 
 #include "DemoLevels.h"
-#include "core/LevelDefinitions.h"
-#include "core/LevelProgress.h"
-#include "core/MidLevelProgress.h"
-#include "core/script/ScriptManager.h"
-#include "entity/ElementEntity.h"
-#include "play/BitmapNumberManager.h"
 #include "play/Camera.h"
-#include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
-#include "screens/PowerHats.h"
-#include "shell/Timer.h"
 #include "world/MultiLevel.h"
 
 namespace {
 
-const int W = 1920, H = 1080;
-
 // The demo play multi-level started headless, its cameras moved by hand.
-class CamerasDemoTest : public DemoTreeFixture {
+class CamerasDemoTest : public DemoLevelFixture {
 protected:
-  void SetUp() override {
-    DemoTreeFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
-    savedStep = g_stepTime;
-    screen.reset(new GameWindow());
-  }
-  void TearDown() override {
-    g_stepTime = savedStep;
-    screen.reset();
-    ScriptManager::deleteInstance();
-    MidLevelProgress::deleteInstance();
-    LevelProgress::deleteInstance();
-    LevelDefinitions::deleteInstance();
-    PowerHats::deleteInstance();
-    BitmapNumberManager::deleteInstance();
-    Timer::deleteInstance();
-    DisplayModes::deleteInstance();
-    DemoTreeFixture::TearDown();
-  }
-
   void start(int players, bool split) {
     Options::getInstance()->setSavedSplitScreen(split);
     Options::getInstance()->setSavedSplitScreenHorizontal(false);
     screen->loadLevel(DemoLevels::kPlayMultiLevelName, players, -1);
   }
-
-  std::unique_ptr<GameWindow> screen;
-  double savedStep = 0.0;
 };
 
 TEST_F(CamerasDemoTest, ASubLevelChangeAQuarterThroughChasesAtFourTimesTheDistance) {

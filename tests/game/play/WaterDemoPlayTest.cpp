@@ -1,64 +1,17 @@
-#include "game/world/DemoTreeSupport.h"
-
-#include <cstdlib>
-#include <memory>
-#include <string>
+#include "DemoLevelFixture.h"
 
 #include "WaterDemoLevel.h"
-#include "core/LevelDefinitions.h"
-#include "core/LevelProgress.h"
-#include "core/MidLevelProgress.h"
-#include "core/script/ScriptManager.h"
 #include "entity/water/WaterArea.h"
 #include "entity/water/WaterAreaList.h"
-#include "entity/water/WaterTileImages.h"
-#include "entity/water/WavePoolEngines.h"
-#include "play/BitmapNumberManager.h"
 #include "play/Camera.h"
-#include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
-#include "screens/PowerHats.h"
-#include "shell/Timer.h"
-#include "world/Level.h"
 
 using namespace graphictest;
 
 namespace {
 
-const int W = 1920, H = 1080;
-
 // The side-water demo started through the play screen's level start on a
 // 1920 x 1080 display.
-class WaterDemoPlayTest : public DemoTreeFixture {
-protected:
-  void SetUp() override {
-    DemoTreeFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    m_savedStep = g_stepTime;
-    g_stepTime = 0.016;
-    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
-    screen.reset(new GameWindow());
-  }
-  void TearDown() override {
-    screen.reset();
-    ScriptManager::deleteInstance();
-    MidLevelProgress::deleteInstance();
-    LevelProgress::deleteInstance();
-    LevelDefinitions::deleteInstance();
-    PowerHats::deleteInstance();
-    BitmapNumberManager::deleteInstance();
-    Timer::deleteInstance();
-    DisplayModes::deleteInstance();
-    WaterTileImages::deleteInstance();
-    WavePoolEngines::deleteInstance();
-    g_stepTime = m_savedStep;
-    DemoTreeFixture::TearDown();
-  }
-
-  double m_savedStep = 0.0;
-  std::unique_ptr<GameWindow> screen;
-};
+class WaterDemoPlayTest : public DemoLevelFixture {};
 
 // The level start hands the sea its engines and runs its warm-up: twenty
 // steps of the surface, and a window on the first camera. The sea then
@@ -84,18 +37,10 @@ TEST_F(WaterDemoPlayTest, TheSeaIsStartedWarmedUpAndDrawn) {
   const double centre = sea->getWindowStart() + sea->getWindowWidth() / 2.0;
   EXPECT_NEAR(centre, camera->getPosition().x, 20.0);
 
-  screen->setVisible(true);
   // Play goes on: every frame steps the waves once more.
-  screen->setTipShown(false);
-  for (int i = 0; i < 5; ++i)
-    screen->updateSelf();
+  play(5);
   EXPECT_NEAR(sea->getPhaseA(), 25 * 200 * 0.016, 1e-3);
-  KGraphicSDL *canvas = target(W, H, BLACK);
-  screen->draw();
-  const Pixels pixels = read(canvas);
-  if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
-    EXPECT_TRUE(canvas->savePicture((std::string(folder) + "/water_demo.png").c_str(), 3));
-  }
+  const Pixels pixels = drawn("water_demo.png");
   // Under the surface the depth gradient shows the style's blues.
   int blue = 0, all = 0;
   for (int y = H / 2 + 100; y < H; y += 16)

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/world/DemoTreeSupport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/MidLevelProgress.h"
+#include "core/script/ScriptManager.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/looks/SkeletonManager.h"
+#include "entity/water/WaterTileImages.h"
+#include "entity/water/WavePoolEngines.h"
+#include "play/BitmapNumberManager.h"
+#include "play/GameWindow.h"
+#include "screens/DisplayModes.h"
+#include "screens/PowerHats.h"
+#include "shell/Timer.h"
+#include "text/StringTable.h"
+#include "world/ElementEngine.h"
+#include "world/Level.h"
+
+// A demo level of the asset tool's tree started through the play screen on
+// a 1920 x 1080 display, at a fixed step.
+class DemoLevelFixture : public DemoTreeFixture {
+protected:
+  static const int W = 1920, H = 1080;
+
+  void SetUp() override {
+    DemoTreeFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    // The level writers may have made these before the tree was the data
+    // root: read them afresh from it.
+    StringTable::deleteInstance();
+    SkeletonManager::deleteInstance();
+    ElementEntityDefs::deleteInstance();
+    m_savedStep = g_stepTime;
+    g_stepTime = 0.016;
+    DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
+    screen.reset(new GameWindow());
+  }
+  void TearDown() override {
+    screen.reset();
+    ScriptManager::deleteInstance();
+    MidLevelProgress::deleteInstance();
+    LevelProgress::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    PowerHats::deleteInstance();
+    BitmapNumberManager::deleteInstance();
+    Timer::deleteInstance();
+    DisplayModes::deleteInstance();
+    WaterTileImages::deleteInstance();
+    WavePoolEngines::deleteInstance();
+    ElementEntityDefs::deleteInstance();
+    SkeletonManager::deleteInstance();
+    StringTable::deleteInstance();
+    g_stepTime = m_savedStep;
+    DemoTreeFixture::TearDown();
+  }
+
+  std::vector<boost::shared_ptr<ElementEntity>> entities() const {
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    screen->getCurrentLevel()->getElementEngine()->collectEntities(all);
+    return all;
+  }
+
+  // Plays on, the view shown and the tip already seen.
+  void play(int frames) {
+    screen->setVisible(true);
+    screen->setTipShown(false);
+    for (int i = 0; i < frames; ++i)
+      screen->updateSelf();
+  }
+
+  // The view as drawn now; saved as `picture` in MUNCH_PLAY_PNG's folder
+  // when that is set.
+  Pixels drawn(const std::string &picture) {
+    KGraphicSDL *canvas = target(W, H, graphictest::BLACK);
+    screen->draw();
+    Pixels pixels = read(canvas);
+    if (const char *folder = getenv("MUNCH_PLAY_PNG")) {
+      EXPECT_TRUE(canvas->savePicture((std::string(folder) + "/" + picture).c_str(), 3));
+    }
+    return pixels;
+  }
+
+  // Of every 16th pixel each way, how many `wanted` holds for, and how many
+  // there are.
+  template <class Wanted> static std::pair<int, int> countPixels(const Pixels &pixels, Wanted wanted) {
+    int count = 0, all = 0;
+    for (int y = 0; y < H; y += 16)
+      for (int x = 0; x < W; x += 16, ++all)
+        count += wanted(pixels.at(x, y)) ? 1 : 0;
+    return {count, all};
+  }
+
+  static double distanceBetween(const ElementEntity &a, const ElementEntity &b) {
+    return std::hypot(a.getPosition().x - b.getPosition().x, a.getPosition().y - b.getPosition().y);
+  }
+
+  double m_savedStep = 0.0;
+  std::unique_ptr<GameWindow> screen;
+};
