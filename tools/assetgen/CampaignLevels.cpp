@@ -11,9 +11,8 @@
 #include "CampaignLayout.h"
 #include "CampaignScripts.h"
 #include "CampaignWorlds.h"
+#include "DemoLevelPieces.h"
 #include "KMiscTools.h"
-#include "animation/Path.h"
-#include "animation/SplinePoint.h"
 #include "LevelContentWriter.h"
 #include "LevelFiles.h"
 #include "core/DifficultyCurveManager.h"
@@ -133,39 +132,16 @@ public:
     add(water);
   }
 
-  // A straight path from (x1, y1) to (x2, y2). The element takes its
-  // spline only through a reader.
   void path(const char *name, double x1, double y1, double x2, double y2) {
-    PGUI::Path spline;
-    const Point2D handle((x2 - x1) / 3.0, (y2 - y1) / 3.0);
-    spline.addPoint(PGUI::SplinePoint(Point2D(x1, y1), Point2D(-handle.x, -handle.y), handle));
-    spline.addPoint(PGUI::SplinePoint(Point2D(x2, y2), Point2D(-handle.x, -handle.y), handle));
-    XmlElement record("path");
-    record.setString("name", name);
-    record.setDouble("posx", (x1 + x2) * 0.5);
-    record.setDouble("posy", (y1 + y2) * 0.5);
-    record.setDouble("width", std::fabs(x2 - x1) + 1.0);
-    record.setDouble("height", std::fabs(y2 - y1) + 1.0);
-    XmlElement points("path");
-    spline.writeXml(points);
-    record.addChild(points);
-    boost::shared_ptr<ElementPath> path = boost::make_shared<ElementPath>();
-    path->readXml(record);
-    add(path);
+    add(DemoLevelPieces::straightPath(name, x1, y1, x2, y2));
   }
 
-  // False when the definition is missing.
-  bool creature(const std::string &definition, const std::string &instance, double x, double y, double area,
-                int filter = TransitionFilter::NONE) {
-    boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
-    if (!prototype)
+  // False, with the reason in errors, when the definition is missing.
+  bool creature(const std::string &level, std::vector<std::string> &errors, const std::string &definition,
+                const std::string &instance, double x, double y, double area, int filter) {
+    boost::shared_ptr<ElementEntity> entity = DemoLevelPieces::copyOf(level, definition, instance, area, errors);
+    if (!entity)
       return false;
-    boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
-    entity->setInstanceName(instance);
-    entity->setArea(area);
-    entity->setDisplayArea(area);
-    entity->recalcSize();
-    entity->resetGrowth();
     entity->setPosition(Point2D(x, y));
     // In a chain only what the rule selects goes on into the next sub-level.
     if (filter != TransitionFilter::NONE) {
@@ -239,15 +215,14 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
       double x, y;
       if (!layout.pickSpot(ring.nearest, ring.farthest, std::sqrt(area) + 40.0, x, y))
         continue;
-      if (content.creature(m.definition, m.definition + "_" + std::to_string(placed), x, y, area, filter)) {
+      if (content.creature(levelName, errors, m.definition, m.definition + "_" + std::to_string(placed), x, y, area,
+                           filter)) {
         ++placed;
         const double d = std::hypot(x - layout.getStartX(), y - layout.getStartY());
         if (r == 0 && d < nearestDistance) {
           nearestDistance = d;
           nearest = Point2D(x, y);
         }
-      } else {
-        LevelFiles::fail(errors, levelName + ": no entity definition " + m.definition);
       }
     }
   }
@@ -255,7 +230,8 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
     const double area = entryArea * kHunterArea;
     double x, y;
     if (layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y) &&
-        content.creature(hunters[i].definition, hunters[i].definition + "_hunter", x, y, area, filter))
+        content.creature(levelName, errors, hunters[i].definition, hunters[i].definition + "_hunter", x, y, area,
+                         filter))
       ++placed;
   }
   if (placed == 0)

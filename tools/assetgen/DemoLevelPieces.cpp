@@ -10,11 +10,14 @@
 #include "KMiscTools.h"
 #include "LevelContentWriter.h"
 #include "LevelFiles.h"
+#include "animation/Path.h"
+#include "animation/SplinePoint.h"
 #include "data/Paths.h"
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "world/ElementGooStart.h"
+#include "world/ElementPath.h"
 #include "world/ElementWall.h"
 #include "world/ElementWater.h"
 #include "world/shapes/ShapeDefs.h"
@@ -150,8 +153,6 @@ void Elements::wall(double left, double top, double right, double bottom) {
   add(DemoLevelPieces::wall(left, top, right, bottom));
 }
 
-namespace {
-
 boost::shared_ptr<ElementEntity> copyOf(const std::string &level, const std::string &definition,
                                         const std::string &instance, double area, std::vector<std::string> &errors) {
   boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(definition);
@@ -168,7 +169,26 @@ boost::shared_ptr<ElementEntity> copyOf(const std::string &level, const std::str
   return e;
 }
 
-} // namespace
+
+boost::shared_ptr<ElementPath> straightPath(const char *name, double x1, double y1, double x2, double y2) {
+  PGUI::Path spline;
+  const Point2D handle((x2 - x1) / 3.0, (y2 - y1) / 3.0);
+  spline.addPoint(PGUI::SplinePoint(Point2D(x1, y1), Point2D(-handle.x, -handle.y), handle));
+  spline.addPoint(PGUI::SplinePoint(Point2D(x2, y2), Point2D(-handle.x, -handle.y), handle));
+  XmlElement record("path");
+  record.setString("name", name);
+  record.setDouble("posx", (x1 + x2) * 0.5);
+  record.setDouble("posy", (y1 + y2) * 0.5);
+  record.setDouble("width", std::fabs(x2 - x1) + 1.0);
+  record.setDouble("height", std::fabs(y2 - y1) + 1.0);
+  XmlElement points("path");
+  spline.writeXml(points);
+  record.addChild(points);
+  boost::shared_ptr<ElementPath> path = boost::make_shared<ElementPath>();
+  path->readXml(record);
+  return path;
+}
+
 
 bool Elements::entity(const std::string &definition, const std::string &instance, double x, double y, double area) {
   boost::shared_ptr<ElementEntity> e = copyOf(m_level, definition, instance, area, m_errors);

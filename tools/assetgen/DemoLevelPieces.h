@@ -7,6 +7,8 @@
 #include <boost/shared_ptr.hpp>
 
 class Element;
+class ElementEntity;
+class ElementPath;
 class ElementGooStart;
 class ElementWall;
 class ElementWater;
@@ -46,6 +48,15 @@ const int kSeaLayers = 3, kSeaPlay = 1;
 XmlElement seaLayerRow(int index);
 // The start as an entry of the layer.
 void addStart(XmlElement &layer, ElementGooStart &start);
+
+// A copy of the definition's prototype at that area under the instance
+// name; null, with "<level>: no entity definition <name>" in errors, when the
+// definition is missing.
+boost::shared_ptr<ElementEntity> copyOf(const std::string &level, const std::string &definition,
+                                        const std::string &instance, double area, std::vector<std::string> &errors);
+// A straight path from (x1, y1) to (x2, y2) named name. The element takes its
+// spline only through a reader.
+boost::shared_ptr<ElementPath> straightPath(const char *name, double x1, double y1, double x2, double y2);
 
 // One creature or thing of a definition: its centre at (x, y), or, on the
 // ground, its bottom resting on y.

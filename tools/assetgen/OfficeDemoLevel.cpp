@@ -15,8 +15,6 @@
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "animation/Path.h"
-#include "animation/SplinePoint.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementPath.h"
 #include "world/ElementGooStart.h"
@@ -132,25 +130,8 @@ public:
     add(area);
   }
 
-  // A straight path from (x1, y1) to (x2, y2). The element takes its
-  // spline only through a reader; its XML form is the plainest.
   void path(const char *name, double x1, double y1, double x2, double y2) {
-    boost::shared_ptr<ElementPath> path = boost::make_shared<ElementPath>();
-    PGUI::Path spline;
-    const Point2D handle((x2 - x1) / 3.0, (y2 - y1) / 3.0);
-    spline.addPoint(PGUI::SplinePoint(Point2D(x1, y1), Point2D(-handle.x, -handle.y), handle));
-    spline.addPoint(PGUI::SplinePoint(Point2D(x2, y2), Point2D(-handle.x, -handle.y), handle));
-    XmlElement record("path");
-    record.setString("name", name);
-    record.setDouble("posx", (x1 + x2) * 0.5);
-    record.setDouble("posy", (y1 + y2) * 0.5);
-    record.setDouble("width", std::fabs(x2 - x1) + 1.0);
-    record.setDouble("height", std::fabs(y2 - y1) + 1.0);
-    XmlElement points("path");
-    spline.writeXml(points);
-    record.addChild(points);
-    path->readXml(record);
-    add(path);
+    add(DemoLevelPieces::straightPath(name, x1, y1, x2, y2));
   }
 
   std::vector<Element *> elements() const {
