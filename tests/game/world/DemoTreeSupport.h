@@ -17,6 +17,7 @@
 #include "DemoLevelWriter.h"
 #include "FarmDemoLevel.h"
 #include "OfficeDemoLevel.h"
+#include "MedievalDemoLevel.h"
 #include "Paperclip3Demo.h"
 #include "SnowDemoLevel.h"
 #include "UnderseaLevelWriter.h"
@@ -65,6 +66,7 @@ inline const std::string &demoTree() {
       std::vector<std::string> errors;
       ok = waterdemo::writeWaterDemoLevels(base, errors) && ok;
       ok = SnowDemo::writeLevels(base, errors) && ok;
+      ok = MedievalDemo::writeLevels(base, errors) && ok;
       ok = UnderseaLevel::write(base, errors) && ok;
       ok = FarmDemo::write(base, errors) && ok;
       ok = ClayLevel::write(base, errors) && ok;
