@@ -12,7 +12,6 @@
 #include "CampaignScripts.h"
 #include "CampaignWorlds.h"
 #include "DemoLevelPieces.h"
-#include "KMiscTools.h"
 #include "LevelContentWriter.h"
 #include "LevelFiles.h"
 #include "core/DifficultyCurveManager.h"
@@ -251,20 +250,13 @@ bool writeMultiLevel(const std::string &name, const CampaignWorld &world, std::v
   root.setInt("levelversion", 1);
   const std::vector<SubLevel> subs = subLevels(name);
   for (size_t i = 0; i < subs.size(); ++i) {
-    XmlElement level("level");
-    level.setString("name", subs[i].name);
-    level.setDouble("mantissa", 1.0);
-    level.setInt("exponent", 0);
-    level.setString("transfilter", subs[i].filter);
-    level.setDouble("fudge_mantissa", 1.0);
-    level.setInt("fudge_exponent", 0);
-    level.setDouble("posx", 0.0);
-    level.setDouble("posy", 0.0);
-    level.setInt("triggerarea", static_cast<int>(subs[i].triggerArea));
-    level.setInt("triggerspecial", -1);
+    LevelFiles::SubLevel row;
+    row.name = subs[i].name;
+    row.filter = subs[i].filter;
+    row.triggerArea = static_cast<int>(subs[i].triggerArea);
     // One floor plan for the whole chain: the player comes back to its start.
-    level.setBool("gootostart", i > 0);
-    level.setBool("gootostartresume", true);
+    row.gooToStart = i > 0;
+    XmlElement level = LevelFiles::subLevelRow(row);
     root.addChild(level);
   }
   return LevelFiles::saveXml(root, MultiLevel::makeFilePath(name), errors);
@@ -374,12 +366,7 @@ std::vector<SubLevel> subLevels(const std::string &levelName) {
 }
 
 bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
-  std::string base = baseFolder;
-  if (!base.empty() && base.back() != '/')
-    base += '/';
-  KMiscTools::initialize();
-  KMiscTools::setBasePath(base.c_str());
-  Paths::deleteInstance();
+  DemoLevelPieces::pointAtTree(baseFolder);
   LevelFiles::releaseRegistries();
   bool ok = true;
   std::vector<CampaignCurves::Curve> growth, difficulty;

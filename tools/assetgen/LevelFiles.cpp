@@ -58,7 +58,7 @@ XmlElement subLevelRow(const SubLevel &sub) {
   level.setString("name", sub.name);
   level.setDouble("mantissa", sub.mantissa);
   level.setInt("exponent", sub.exponent);
-  level.setString("transfilter", "none");
+  level.setString("transfilter", sub.filter);
   level.setDouble("fudge_mantissa", 1.0);
   level.setInt("fudge_exponent", 0);
   level.setDouble("posx", sub.posX);

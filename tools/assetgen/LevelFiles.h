@@ -26,6 +26,8 @@ boost::shared_ptr<ShapeDef> boxShape(double width, double height);
 // One sub-level's row of a multilevel file.
 struct SubLevel {
   std::string name;
+  // The rule that carries entities on into the next sub-level.
+  std::string filter = "none";
   double mantissa = 1.0;
   int exponent = 0;
   double posX = 0.0, posY = 0.0;

@@ -88,6 +88,13 @@ const std::string &campaignTree() {
   return base;
 }
 
+// The campaign tree as the data root, its paths read afresh.
+void useCampaignTree() {
+  KMiscTools::initialize();
+  KMiscTools::setBasePath(campaignTree().c_str());
+  Paths::deleteInstance();
+}
+
 bool eats(ElementEntity &eater, ElementEntity &prey) {
   for (int list = 0; list < 2; ++list) {
     const int code = eater.getEatRuleResult(&prey, list);
@@ -328,9 +335,7 @@ protected:
   }
   int runOnCampaign() {
     services.frames = 0;
-    KMiscTools::initialize();
-    KMiscTools::setBasePath(campaignTree().c_str());
-    Paths::deleteInstance();
+    useCampaignTree();
     DebugLog::deleteInstance();
     // Read anew from the tree, not from wherever the case before left it.
     StringTable::deleteInstance();
@@ -378,11 +383,8 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   std::vector<std::string> names, mine;
   std::vector<int> worlds;
   {
-    // The order from the tree's own catalogue: the side levels' star needs
-    // come from its difficulty curves.
-    KMiscTools::initialize();
-    KMiscTools::setBasePath(campaignTree().c_str());
-    Paths::deleteInstance();
+    // The order from the tree's own catalogue, as the program will read it.
+    useCampaignTree();
     LevelDefinitions::deleteInstance();
     DifficultyCurveManager::deleteInstance();
     const std::vector<Stage> all = campaignOrder();
@@ -662,8 +664,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   }
 
   // What the run left on disk, through the game's own readers.
-  KMiscTools::setBasePath(campaignTree().c_str());
-  Paths::deleteInstance();
+  useCampaignTree();
   LevelProgress::deleteInstance();
   TotalEntitiesEaten::deleteInstance();
   const std::string profile = Profiles::getInstance()->getActiveName();
