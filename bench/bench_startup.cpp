@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -33,8 +35,16 @@ const std::string &tree() {
     std::string dir = pattern;
     static std::string removeDir = dir;
     std::atexit([] { std::system(("rm -rf '" + removeDir + "'").c_str()); });
-    AssetTreeWriter writer(dir + "/game/");
-    writer.writeAll();
+    // Written by a child, so that the peak RSS read below is the start-up's
+    // own and not the asset writer's.
+    pid_t child = fork();
+    if (child == 0) {
+      AssetTreeWriter writer(dir + "/game/");
+      writer.writeAll();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
     setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
     std::system(("mkdir -p '" + dir + "/user'").c_str());
     Paths::deleteInstance();

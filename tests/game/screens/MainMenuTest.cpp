@@ -218,4 +218,34 @@ TEST_F(MainMenuTest, ArrowKeysWalkTheColumn) {
   EXPECT_EQ(g_options->getNumPlayers(), 2);
 }
 
+// The pad takes over the menu a moment after it is first moved, walks the
+// column as the arrows do, and its accept presses the focused button.
+TEST_F(MainMenuTest, ThePadWalksTheColumnAndItsAcceptPresses) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  std::vector<SDL_JoystickID> pads;
+  buildScreens();
+  showMenu();
+  SDL_JoystickID pad = synthetic::attachPad(window, pads);
+  ASSERT_GE(pad, 0) << SDL_GetError();
+  auto press = [&](int button) {
+    synthetic::button(pad, button, true);
+    frames(1);
+    synthetic::button(pad, button, false);
+    frames(1);
+  };
+  PGUI::ControllerOnMenus *nav = PGUI::ControllerOnMenus::getInstance();
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  waitSeconds(0.2);
+  EXPECT_EQ(nav->getFocused(), menu->getSinglePlayerButton()) << "the pad's first move brings up the focus";
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(nav->getFocused(), menu->getTwoPlayerButton());
+  EXPECT_EQ(spy("hubselect")->madeAlwaysActive, 0) << "moving presses nothing";
+  press(SDL_CONTROLLER_BUTTON_A);
+  frames(1);
+  EXPECT_EQ(spy("hubselect")->madeAlwaysActive, 1);
+  EXPECT_EQ(g_options->getNumPlayers(), 2);
+  for (SDL_JoystickID id : pads)
+    synthetic::detach(id);
+}
+
 } // namespace
