@@ -8,15 +8,9 @@
 
 #include <box2d/box2d.h>
 
-#include "EntityGeometry.h"
-#include "data/XmlDocument.h"
-#include "data/XmlElement.h"
-#include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "entity/ElementEntityRefVarsManager.h"
-#include "entity/EntityAICategories.h"
-#include "game/world/WorldTestSupport.h"
+#include "game/catalogue/CatalogueWorldFixture.h"
 #include "play/SubLevelGlobals.h"
 #include "world/Level.h"
 
@@ -24,89 +18,36 @@ namespace {
 
 // The farm-and-aliens world with the asset tool's geometry, seen from the
 // side in the air, in a real Box2D world.
-class FarmWorldTest : public EngineFixture {
+class FarmWorldTest : public CatalogueWorldFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    CatalogueWorldFixture::SetUp();
     SubLevelGlobals::reset();
     SubLevelGlobals::set(Level::VIEW_SIDE_AIR, 0, -1);
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    char pattern[] = "/tmp/farmworld_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    XmlDocument doc;
-    XmlElement root = makeEntityGeometry(entityGeometryNames());
-    doc.setRoot(root);
-    ASSERT_TRUE(doc.saveFile(m_dir + "/entityintersections.xml"));
-    registry.reset(new ElementEntityDefs(
-        {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildWorldUfoBases,
-         ElementEntityDefs::buildProjectileBases},
-        {ElementEntityDefs::buildWorldUfoVariants}, m_dir + "/entityintersections.xml"));
-  }
-  void TearDown() override {
-    registry.reset();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    SubLevelGlobals::reset();
-    std::system(("rm -rf '" + m_dir + "'").c_str());
-    EngineFixture::TearDown();
+    buildRegistry({ElementEntityDefs::buildPlayers, ElementEntityDefs::buildWorldUfoBases,
+                   ElementEntityDefs::buildProjectileBases},
+                  {ElementEntityDefs::buildWorldUfoVariants});
   }
 
   boost::shared_ptr<ElementEntity> put(const std::string &name, double width, double x, double y) {
-    boost::shared_ptr<ElementEntity> e = registry->findPointer(name)->cloneShared();
-    e->setWidth(width);
-    e->recalcSize();
-    e->setPosition(Point2D(x, y));
-    add(e);
-    return e;
+    return placeCopy(name, width, x, y);
   }
-
-  std::unique_ptr<ElementEntityDefs> registry;
-  std::string m_dir;
 };
 
 TEST_F(FarmWorldTest, EveryPrototypeStepsSixtyFramesAndTheFarmAnimalsFall) {
-  struct Placed {
-    boost::shared_ptr<ElementEntity> entity;
-    double startY;
-  };
-  std::vector<Placed> placed;
-  double x = 0.0;
-  for (const std::string &name : registry->getNames()) {
-    ElementEntity *prototype = registry->findPointer(name);
-    if (prototype->getWorldIndex() != 3 || prototype->isPlayer())
-      continue;
-    placed.push_back({put(name, 60.0, x, 0.0), 0.0});
-    x += 200.0;
-  }
+  std::vector<PlacedCopy> placed = placeRow(3, 0.0, 200.0, 0.0);
   EXPECT_EQ(placed.size(), 65u + 143u + 2u) << "the bases, the variants and the two shot kinds";
-  for (const Placed &p : placed) {
-    SCOPED_TRACE(p.entity->getDefinitionName());
-    ASSERT_NE(p.entity->getBody(), nullptr);
-    EXPECT_EQ(p.entity->getBody()->GetType() == b2_staticBody, p.entity->isStatic());
-    EXPECT_GT(p.entity->getCollisionShapes()->getShapes().size(), 0u);
-  }
   step(60);
-  for (const Placed &p : placed) {
-    const ElementEntity &e = *p.entity;
-    SCOPED_TRACE(e.getDefinitionName());
-    ASSERT_TRUE(std::isfinite(e.getPosition().x) && std::isfinite(e.getPosition().y));
-    if (e.isStatic()) {
-      EXPECT_EQ(e.getPosition().y, p.startY) << "a fixed thing stays put";
-    }
-  }
+  expectFiniteAndStillPut(placed);
   // The pull of the animals of the levels drags them down; their floating
   // copies keep their height.
-  for (const Placed &p : placed) {
+  for (const PlacedCopy &p : placed) {
     const std::string name = p.entity->getDefinitionName();
     if (name == "uf_pig_ufo1_11" || name == "uf_cow_milking1_1" || name == "rec_hay_stacks1_1") {
-      EXPECT_GT(p.entity->getPosition().y, p.startY + 1.0) << name;
+      EXPECT_GT(p.entity->getPosition().y, p.start.y + 1.0) << name;
     }
     if (name == "uf_pig_ufo1_11nograv" || name == "uf_cow_beam1_1") {
-      EXPECT_NEAR(p.entity->getPosition().y, p.startY, 1.0) << name;
+      EXPECT_NEAR(p.entity->getPosition().y, p.start.y, 1.0) << name;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "EntityGeometry.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "game/catalogue/CatalogueWorldFixture.h"
 #include "game/catalogue/MedievalCatalogueFixture.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/GameWindow.h"
@@ -75,71 +76,23 @@ TEST_F(MedievalRulesTest, WhatPlacedCopiesShowOneAnother) {
   }
 }
 
-class MedievalWorldTest : public EngineFixture {
+class MedievalWorldTest : public CatalogueWorldFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    CatalogueWorldFixture::SetUp();
     SubLevelGlobals::reset();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    char pattern[] = "/tmp/medievalworld_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    XmlDocument doc;
-    XmlElement root = makeEntityGeometry(entityGeometryNames());
-    doc.setRoot(root);
-    ASSERT_TRUE(doc.saveFile(m_dir + "/entityintersections.xml"));
-    registry.reset(new ElementEntityDefs(
-        {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildMedievalBases,
-         ElementEntityDefs::buildProjectileBases},
-        {ElementEntityDefs::buildMedievalVariants}, m_dir + "/entityintersections.xml"));
+    buildRegistry({ElementEntityDefs::buildPlayers, ElementEntityDefs::buildMedievalBases,
+                   ElementEntityDefs::buildProjectileBases},
+                  {ElementEntityDefs::buildMedievalVariants});
   }
-  void TearDown() override {
-    registry.reset();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    SubLevelGlobals::reset();
-    std::system(("rm -rf '" + m_dir + "'").c_str());
-    EngineFixture::TearDown();
-  }
-
-  std::unique_ptr<ElementEntityDefs> registry;
-  std::string m_dir;
 };
 
 TEST_F(MedievalWorldTest, EveryPrototypeStepsSixtyFrames) {
-  std::vector<boost::shared_ptr<ElementEntity>> placed;
-  double x = 0.0;
-  for (const std::string &name : registry->getNames()) {
-    ElementEntity *prototype = registry->findPointer(name);
-    if (prototype->getWorldIndex() != 4 || prototype->isPlayer())
-      continue;
-    boost::shared_ptr<ElementEntity> e = prototype->cloneShared();
-    e->setWidth(60.0);
-    e->recalcSize();
-    e->setPosition(Point2D(x, 0.0));
-    x += 150.0;
-    add(e);
-    placed.push_back(e);
-  }
+  std::vector<PlacedCopy> placed = placeRow(4, 0.0, 150.0, 0.0);
   // The bases, the variants and the world's three shot kinds.
   EXPECT_EQ(placed.size(), 67u + 136u + 3u);
-  for (const boost::shared_ptr<ElementEntity> &e : placed) {
-    SCOPED_TRACE(e->getDefinitionName());
-    ASSERT_NE(e->getBody(), nullptr);
-    EXPECT_EQ(e->getBody()->GetType() == b2_staticBody, e->isStatic());
-    EXPECT_GT(e->getCollisionShapes()->getShapes().size(), 0u);
-  }
   step(60);
-  for (const boost::shared_ptr<ElementEntity> &e : placed) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-    if (e->isStatic() && e->getBody()) {
-      EXPECT_EQ(e->getLinearVelocity().x, 0.0);
-    }
-  }
+  expectFiniteAndStillPut(placed);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "entity/control/EntityController.h"
 #include "entity/looks/SkeletonManager.h"
 #include "game/world/ShapeTestSupport.h"
+#include "game/catalogue/CatalogueWorldFixture.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/GameWindow.h"
 #include "play/SubLevelGlobals.h"
@@ -287,60 +288,19 @@ TEST_F(PlayerWorldsTest, AVariantWithoutItsBaseIsLeftOut) {
 
 // Every prototype of these worlds, copied and placed with the asset tool's
 // geometry, steps 60 frames in a real Box2D world.
-class PlayerWorldsInWorldTest : public EngineFixture {
+class PlayerWorldsInWorldTest : public CatalogueWorldFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    CatalogueWorldFixture::SetUp();
     SubLevelGlobals::reset();
-    deleteRegistrySingletons();
-    char pattern[] = "/tmp/catworld_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    XmlDocument doc;
-    XmlElement root = makeEntityGeometry(entityGeometryNames());
-    doc.setRoot(root);
-    ASSERT_TRUE(doc.saveFile(m_dir + "/entityintersections.xml"));
-    registry.reset(new ElementEntityDefs(catalogue::playerWorldBaseBuilders(),
-                                         catalogue::playerWorldVariantBuilders(),
-                                         m_dir + "/entityintersections.xml"));
+    buildRegistry(catalogue::playerWorldBaseBuilders(), catalogue::playerWorldVariantBuilders());
   }
-  void TearDown() override {
-    registry.reset();
-    deleteRegistrySingletons();
-    SubLevelGlobals::reset();
-    std::system(("rm -rf '" + m_dir + "'").c_str());
-    EngineFixture::TearDown();
-  }
-
-  std::unique_ptr<ElementEntityDefs> registry;
-  std::string m_dir;
 };
 
 TEST_F(PlayerWorldsInWorldTest, EveryPrototypeStepsSixtyFrames) {
-  std::vector<boost::shared_ptr<ElementEntity>> placed;
-  double x = 0.0;
-  for (const std::string &name : registry->getNames()) {
-    boost::shared_ptr<ElementEntity> e = registry->find(name)->cloneShared();
-    e->setWidth(60.0);
-    e->recalcSize();
-    e->setPosition(Point2D(x, 0.0));
-    x += 150.0;
-    add(e);
-    placed.push_back(e);
-  }
-  for (const boost::shared_ptr<ElementEntity> &e : placed) {
-    ASSERT_NE(e->getBody(), nullptr) << e->getDefinitionName();
-    EXPECT_EQ(e->getBody()->GetType() == b2_staticBody, e->isStatic()) << e->getDefinitionName();
-    EXPECT_GT(e->getCollisionShapes()->getShapes().size(), 0u) << e->getDefinitionName();
-  }
+  std::vector<PlacedCopy> placed = placeRow(-1, 0.0, 150.0, 0.0);
   step(60);
-  for (const boost::shared_ptr<ElementEntity> &e : placed) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-    if (e->isStatic() && e->getBody()) {
-      EXPECT_EQ(e->getLinearVelocity().x, 0.0);
-    }
-  }
+  expectFiniteAndStillPut(placed);
 }
 
 } // namespace

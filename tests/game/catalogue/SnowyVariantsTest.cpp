@@ -15,6 +15,7 @@
 #include "core/audio/SoundEffectSystem.h"
 #include "gui/online/RecordingSteamClient.h"
 #include "shell/ShellAccess.h"
+#include "game/catalogue/CatalogueWorldFixture.h"
 #include "game/catalogue/SnowyCatalogueFixture.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/GameWindow.h"
@@ -269,70 +270,22 @@ TEST_F(BeaverBiteTest, ALumberjacksBiteNever) {
 
 // Every snowy prototype, copied and placed with the asset tool's geometry,
 // steps 60 frames in a real Box2D world.
-class SnowyWorldTest : public EngineFixture {
+class SnowyWorldTest : public CatalogueWorldFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    CatalogueWorldFixture::SetUp();
     SubLevelGlobals::reset();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    char pattern[] = "/tmp/snowworld_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    XmlDocument doc;
-    XmlElement root = makeEntityGeometry(entityGeometryNames());
-    doc.setRoot(root);
-    ASSERT_TRUE(doc.saveFile(m_dir + "/entityintersections.xml"));
-    registry.reset(new ElementEntityDefs(
-        {ElementEntityDefs::buildPlayers, ElementEntityDefs::buildHouseBases,
-         ElementEntityDefs::buildProjectileBases},
-        {ElementEntityDefs::buildHouseVariants}, m_dir + "/entityintersections.xml"));
+    buildRegistry({ElementEntityDefs::buildPlayers, ElementEntityDefs::buildHouseBases,
+                   ElementEntityDefs::buildProjectileBases},
+                  {ElementEntityDefs::buildHouseVariants});
   }
-  void TearDown() override {
-    registry.reset();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    SubLevelGlobals::reset();
-    std::system(("rm -rf '" + m_dir + "'").c_str());
-    EngineFixture::TearDown();
-  }
-
-  std::unique_ptr<ElementEntityDefs> registry;
-  std::string m_dir;
 };
 
 TEST_F(SnowyWorldTest, EveryPrototypeStepsSixtyFrames) {
-  std::vector<boost::shared_ptr<ElementEntity>> placed;
-  double x = 0.0;
-  for (const std::string &name : registry->getNames()) {
-    ElementEntity *prototype = registry->findPointer(name);
-    if (prototype->getWorldIndex() != 2 || prototype->isPlayer())
-      continue;
-    boost::shared_ptr<ElementEntity> e = prototype->cloneShared();
-    e->setWidth(60.0);
-    e->recalcSize();
-    e->setPosition(Point2D(x, 0.0));
-    x += 150.0;
-    add(e);
-    placed.push_back(e);
-  }
+  std::vector<PlacedCopy> placed = placeRow(2, 0.0, 150.0, 0.0);
   EXPECT_EQ(placed.size(), 79u + 114u + 2u);
-  for (const boost::shared_ptr<ElementEntity> &e : placed) {
-    SCOPED_TRACE(e->getDefinitionName());
-    ASSERT_NE(e->getBody(), nullptr);
-    EXPECT_EQ(e->getBody()->GetType() == b2_staticBody, e->isStatic());
-    EXPECT_GT(e->getCollisionShapes()->getShapes().size(), 0u);
-  }
   step(60);
-  for (const boost::shared_ptr<ElementEntity> &e : placed) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-    if (e->isStatic() && e->getBody()) {
-      EXPECT_EQ(e->getLinearVelocity().x, 0.0);
-    }
-  }
+  expectFiniteAndStillPut(placed);
 }
 
 } // namespace
