@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
 #include <box2d/box2d.h>
 
 #include "EntityGeometry.h"
@@ -21,14 +22,35 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
+#include "entity/water/WaterArea.h"
+#include "entity/water/WaterAreaList.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/SubLevelGlobals.h"
+#include "world/ElementWater.h"
 #include "world/Level.h"
 
 // A placed copy and where it started.
 struct PlacedCopy {
   boost::shared_ptr<ElementEntity> entity;
   Point2D start;
+};
+
+// A side-on water level around the fixture's engine (not owned): the sea
+// fills (-50000, 0) to (50000, 5000), its still line at y 0.
+class SeaLevel : public Level {
+public:
+  explicit SeaLevel(ElementEngine *engine) {
+    m_engine = engine;
+    boost::shared_ptr<ElementWater> water = boost::make_shared<ElementWater>();
+    water->setPosition(Point2D(0, 2500));
+    water->setCorner1At(Point2D(-50000, 0));
+    water->setCorner2At(Point2D(50000, 5000));
+    m_waterAreas = new WaterAreaList();
+    m_waterAreas->addArea(water, this);
+    for (WaterSpring &s : m_waterAreas->getArea(0)->getSprings())
+      s = WaterSpring();
+  }
+  ~SeaLevel() { m_engine = nullptr; }
 };
 
 class CatalogueWorldFixture : public EngineFixture {

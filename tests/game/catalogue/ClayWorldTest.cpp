@@ -6,37 +6,15 @@
 #include <string>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <box2d/box2d.h>
 
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "entity/water/WaterArea.h"
-#include "entity/water/WaterAreaList.h"
 #include "game/catalogue/CatalogueWorldFixture.h"
 #include "play/SubLevelGlobals.h"
-#include "world/ElementWater.h"
 #include "world/Level.h"
 
 namespace {
-
-// A side-on level around the fixture's engine (not owned): the sea fills
-// (-50000, 0) to (50000, 5000), its still line at y 0.
-class ClaySeaLevel : public Level {
-public:
-  explicit ClaySeaLevel(ElementEngine *engine) {
-    m_engine = engine;
-    boost::shared_ptr<ElementWater> water = boost::make_shared<ElementWater>();
-    water->setPosition(Point2D(0, 2500));
-    water->setCorner1At(Point2D(-50000, 0));
-    water->setCorner2At(Point2D(50000, 5000));
-    m_waterAreas = new WaterAreaList();
-    m_waterAreas->addArea(water, this);
-    for (WaterSpring &s : m_waterAreas->getArea(0)->getSprings())
-      s = WaterSpring();
-  }
-  ~ClaySeaLevel() { m_engine = nullptr; }
-};
 
 // The clay world over the asset tool's geometry, every prototype copied
 // and placed in a real Box2D world's sea.
@@ -49,14 +27,14 @@ protected:
     buildRegistry({ElementEntityDefs::buildPlayers, ElementEntityDefs::buildClayBases,
                    ElementEntityDefs::buildProjectileBases},
                   {ElementEntityDefs::buildClayVariants});
-    level.reset(new ClaySeaLevel(engine));
+    level.reset(new SeaLevel(engine));
   }
   void TearDown() override {
     level.reset();
     CatalogueWorldFixture::TearDown();
   }
 
-  std::unique_ptr<ClaySeaLevel> level;
+  std::unique_ptr<SeaLevel> level;
 };
 
 TEST_F(ClayWorldTest, EveryPrototypeStepsSixtyFramesAndTheBoatsFloat) {
