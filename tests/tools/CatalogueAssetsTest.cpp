@@ -38,6 +38,7 @@
 #include "animation/AnimationDefs.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
+#include "tools/DemoLevelLoad.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 
@@ -151,26 +152,11 @@ TEST_F(CatalogueAssetsTest, EverySoundTheKindsNameIsInTheTable) {
 // The demo level of the clay-ufo world loads through the game's readers
 // with every variant it places, and its creatures live through a second.
 TEST_F(CatalogueAssetsTest, TheClayUfoLevelLoadsItsVariants) {
-  MultiLevel multi(nullptr);
-  multi.load(ClayUfoLevel::kName);
-  ASSERT_EQ(multi.getNumLevels(), 1);
-  Level *level = multi.getLevel(0);
-  EXPECT_EQ(level->getName(), ClayUfoLevel::kName);
-  EXPECT_FALSE(level->getGooStarts().empty());
-  std::vector<boost::shared_ptr<ElementEntity>> entities;
-  level->getElementEngine()->collectEntities(entities);
-  std::multiset<std::string> names;
-  for (const boost::shared_ptr<ElementEntity> &e : entities)
-    names.insert(e->getDefinitionName());
-  for (const std::string &variant : ClayUfoLevel::placedVariants())
-    EXPECT_EQ(names.count(variant), 1u) << variant;
-  for (int frame = 0; frame < 60; ++frame)
-    level->getElementEngine()->update(nullptr, 0);
-  for (const boost::shared_ptr<ElementEntity> &e : entities) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-    EXPECT_FALSE(e->isRemoved());
-  }
+  LoadedDemoLevel demo(ClayUfoLevel::kName);
+  ASSERT_NE(demo.level, nullptr);
+  EXPECT_EQ(demo.level->getName(), ClayUfoLevel::kName);
+  demo.expectPlacedAsListed(ClayUfoLevel::placedVariants());
+  demo.liveASecond(true);
 }
 
 } // namespace

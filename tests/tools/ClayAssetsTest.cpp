@@ -39,6 +39,7 @@
 #include "animation/AnimationDefs.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
+#include "tools/DemoLevelLoad.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "WrittenTreeTest.h"
@@ -195,29 +196,12 @@ TEST_F(ClayAssetsTest, EverySoundTheKindsNameIsInTheTable) {
 // The level loads through the game's readers with every variant it
 // places, and its creatures live through a second.
 TEST_F(ClayAssetsTest, ThePredatorLevelLoadsItsVariants) {
-  MultiLevel multi(nullptr);
-  multi.load(ClayLevel::kName);
-  ASSERT_EQ(multi.getNumLevels(), 1);
-  Level *level = multi.getLevel(0);
-  EXPECT_EQ(level->getName(), ClayLevel::kName);
-  EXPECT_FALSE(level->getGooStarts().empty());
-  EXPECT_EQ(level->getViewType(), Level::VIEW_SIDE_WATER);
-  std::vector<boost::shared_ptr<ElementEntity>> entities;
-  level->getElementEngine()->collectEntities(entities);
-  std::multiset<std::string> names;
-  for (const boost::shared_ptr<ElementEntity> &e : entities)
-    names.insert(e->getDefinitionName());
-  std::multiset<std::string> placed;
-  for (const std::string &variant : ClayLevel::placedVariants())
-    placed.insert(variant);
-  for (const std::string &variant : placed)
-    EXPECT_EQ(names.count(variant), placed.count(variant)) << variant;
-  for (int frame = 0; frame < 60; ++frame)
-    level->getElementEngine()->update(nullptr, 0);
-  for (const boost::shared_ptr<ElementEntity> &e : entities) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-  }
+  LoadedDemoLevel demo(ClayLevel::kName);
+  ASSERT_NE(demo.level, nullptr);
+  EXPECT_EQ(demo.level->getName(), ClayLevel::kName);
+  EXPECT_EQ(demo.level->getViewType(), Level::VIEW_SIDE_WATER);
+  demo.expectPlacedAsListed(ClayLevel::placedVariants());
+  demo.liveASecond(false);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "play/SpecialZoom.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
+#include "tools/DemoLevelLoad.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "world/shapes/ShapeDefConPoly.h"
@@ -196,20 +197,13 @@ TEST_F(FarmAssetsTest, EveryFarmSoundAndLoopIsInTheTable) {
 // than the saucer and the animals smaller; its creatures live through a
 // second.
 TEST_F(FarmAssetsTest, TheBiplaneShootLevelLoads) {
-  MultiLevel multi(nullptr);
-  multi.load(FarmDemo::kName);
-  ASSERT_EQ(multi.getNumLevels(), 1);
-  Level *level = multi.getLevel(0);
-  ASSERT_EQ(level->getGooStarts().size(), 1u);
-  std::vector<boost::shared_ptr<ElementEntity>> entities;
-  level->getElementEngine()->collectEntities(entities);
-  std::multiset<std::string> names;
-  for (const boost::shared_ptr<ElementEntity> &e : entities)
-    names.insert(e->getDefinitionName());
+  LoadedDemoLevel demo(FarmDemo::kName);
+  ASSERT_NE(demo.level, nullptr);
+  ASSERT_EQ(demo.level->getGooStarts().size(), 1u);
   for (const std::string &placed : FarmDemo::placedVariants())
-    EXPECT_GE(names.count(placed), 1u) << placed;
-  EXPECT_EQ(names.count("biplane_biplaneshoot1_1"), 2u);
-  for (const boost::shared_ptr<ElementEntity> &e : entities) {
+    EXPECT_GE(demo.names.count(placed), 1u) << placed;
+  EXPECT_EQ(demo.names.count("biplane_biplaneshoot1_1"), 2u);
+  for (const boost::shared_ptr<ElementEntity> &e : demo.entities) {
     const std::string name = e->getDefinitionName();
     if (name.rfind("biplane_", 0) == 0 || name == "golden_eagle_biplaneshoot1_1") {
       EXPECT_GT(e->getArea(), FarmDemo::kStartArea) << name;
@@ -218,12 +212,7 @@ TEST_F(FarmAssetsTest, TheBiplaneShootLevelLoads) {
       EXPECT_LT(e->getArea(), FarmDemo::kStartArea) << name;
     }
   }
-  for (int frame = 0; frame < 60; ++frame)
-    level->getElementEngine()->update(nullptr, 0);
-  for (const boost::shared_ptr<ElementEntity> &e : entities) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-  }
+  demo.liveASecond(false);
 }
 
 } // namespace

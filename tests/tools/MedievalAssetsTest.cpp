@@ -39,6 +39,7 @@
 #include "play/SpecialZoom.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
+#include "tools/DemoLevelLoad.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "world/shapes/ShapeDefConPoly.h"
@@ -149,25 +150,12 @@ TEST_F(MedievalAssetsTest, EveryMedievalSoundIsInTheTableWithItsSample) {
 // The medieval demo level loads with the shooters it places, and they live
 // through a second of play.
 TEST_F(MedievalAssetsTest, TheRangedLevelLoadsItsShooters) {
-  MultiLevel multi(nullptr);
-  multi.load(MedievalDemo::kMultiLevelName);
-  ASSERT_EQ(multi.getNumLevels(), 1);
-  Level *level = multi.getLevel(0);
-  EXPECT_FALSE(level->getGooStarts().empty());
-  std::vector<boost::shared_ptr<ElementEntity>> entities;
-  level->getElementEngine()->collectEntities(entities);
-  std::multiset<std::string> names;
-  for (const boost::shared_ptr<ElementEntity> &e : entities)
-    names.insert(e->getDefinitionName());
-  EXPECT_EQ(names.count("crossbow_man_ranged1_1"), (size_t)MedievalDemo::kBowmanCount);
-  EXPECT_EQ(names.count("unicorn_ranged1_1"), (size_t)MedievalDemo::kUnicornCount);
-  EXPECT_EQ(names.count("dragon_npc_ranged1_2"), (size_t)MedievalDemo::kDragonCount);
-  for (int frame = 0; frame < 60; ++frame)
-    level->getElementEngine()->update(nullptr, 0);
-  for (const boost::shared_ptr<ElementEntity> &e : entities) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-  }
+  LoadedDemoLevel demo(MedievalDemo::kMultiLevelName);
+  ASSERT_NE(demo.level, nullptr);
+  EXPECT_EQ(demo.names.count("crossbow_man_ranged1_1"), (size_t)MedievalDemo::kBowmanCount);
+  EXPECT_EQ(demo.names.count("unicorn_ranged1_1"), (size_t)MedievalDemo::kUnicornCount);
+  EXPECT_EQ(demo.names.count("dragon_npc_ranged1_2"), (size_t)MedievalDemo::kDragonCount);
+  demo.liveASecond(false);
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/ElementSnow.h"
+#include "tools/DemoLevelLoad.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "world/shapes/ShapeDefConPoly.h"
@@ -165,25 +166,12 @@ TEST_F(SnowAssetsTest, EverySnowySoundIsInTheTableWithItsSample) {
 // The snowy demo level loads with the variants it places and snow under
 // them, and its creatures live through a second.
 TEST_F(SnowAssetsTest, TheAxeFightLevelLoadsOnSnow) {
-  MultiLevel multi(nullptr);
-  multi.load(SnowDemo::kMultiLevelName);
-  ASSERT_EQ(multi.getNumLevels(), 1);
-  Level *level = multi.getLevel(0);
-  EXPECT_FALSE(level->getGooStarts().empty());
-  EXPECT_EQ(level->getSnowAreas().size(), 1u);
-  std::vector<boost::shared_ptr<ElementEntity>> entities;
-  level->getElementEngine()->collectEntities(entities);
-  std::multiset<std::string> names;
-  for (const boost::shared_ptr<ElementEntity> &e : entities)
-    names.insert(e->getDefinitionName());
-  EXPECT_EQ(names.count("beaver_axefight1_1"), (size_t)SnowDemo::kBeaverCount);
-  EXPECT_EQ(names.count("lumberjack_axe_axefight1_1"), (size_t)SnowDemo::kThrowerCount);
-  for (int frame = 0; frame < 60; ++frame)
-    level->getElementEngine()->update(nullptr, 0);
-  for (const boost::shared_ptr<ElementEntity> &e : entities) {
-    SCOPED_TRACE(e->getDefinitionName());
-    EXPECT_TRUE(std::isfinite(e->getPosition().x) && std::isfinite(e->getPosition().y));
-  }
+  LoadedDemoLevel demo(SnowDemo::kMultiLevelName);
+  ASSERT_NE(demo.level, nullptr);
+  EXPECT_EQ(demo.level->getSnowAreas().size(), 1u);
+  EXPECT_EQ(demo.names.count("beaver_axefight1_1"), (size_t)SnowDemo::kBeaverCount);
+  EXPECT_EQ(demo.names.count("lumberjack_axe_axefight1_1"), (size_t)SnowDemo::kThrowerCount);
+  demo.liveASecond(false);
 }
 
 } // namespace
