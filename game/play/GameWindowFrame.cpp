@@ -179,6 +179,8 @@ void GameWindow::updateSelf() {
       if (!m_tipShown && !tabletShown()) {
         const double dt = frameStep();
         // Time keeping.
+        if (Manager::exists())
+          Manager::getInstance()->markGameplayFrame();
         m_playTime += dt;
         m_timeSinceKeyboard += dt;
         m_timeSinceGamepad += dt;
@@ -289,6 +291,7 @@ void GameWindow::keepPreviousPlayersInStep() {
       copy->setPosition(m_multiLevel->convertPointToPreviousLevel(player->getPosition()));
       copy->setAngle(player->getAngle());
       copy->setFlipY(player->getFlipY());
+      copy->pushStateToVisualRep(0.0);
       copy->updateTentacles();
     }
   }

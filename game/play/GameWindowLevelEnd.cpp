@@ -16,6 +16,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/looks/ParticleEngine.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/parts/PlayerSoundSet.h"
 #include "graphics/ViewTransform.h"
 #include "input/Input.h"
@@ -271,6 +272,11 @@ void GameWindow::playVictoryBurst() {
       }
       size = view.scaleLengthX(size);
       speed = view.scaleLengthX(speed);
+      // A paperclip ball bursts into the colours of its own paperclips.
+      std::vector<Colour> clipColours;
+      if (paperclip)
+        if (VisualRepPaperclipBall *ball = player->getPaperclipBallRep())
+          ball->collectColours(clipColours);
 
       const double perimeter = player->drawHelperArrowShapes() * player->getNatWidth() * player->getScale();
       const int count = burstParticleCount(perimeter, clay, paperclip);
@@ -303,7 +309,15 @@ void GameWindow::playVictoryBurst() {
           particle->green = randomRangeF(0.8f, 1.0f);
           particle->blue = randomRangeF(0.8f, 1.0f) * 0.3f;
           particle->alpha = 1.0f;
-        } else if (!paperclip) {
+        } else if (paperclip) {
+          if (!clipColours.empty()) {
+            const Colour &clip = clipColours[(size_t)randomIntRange(0, (int)clipColours.size())];
+            particle->red = (float)clip.r;
+            particle->green = (float)clip.g;
+            particle->blue = (float)clip.b;
+            particle->alpha = (float)clip.a;
+          }
+        } else {
           const float halve = useAdditive ? 0.5f : 1.0f;
           particle->red = (float)colour.r * randomRangeF(0.9f, 1.0f) * halve;
           particle->green = (float)colour.g * randomRangeF(0.9f, 1.0f) * halve;

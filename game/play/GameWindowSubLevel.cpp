@@ -14,6 +14,7 @@
 #include "data/XmlDocument.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
+#include "entity/EntityLink.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "entity/looks/VisualRepUFOSide.h"
@@ -28,6 +29,7 @@
 #include "world/ElementEngine.h"
 #include "world/ElementGooStart.h"
 #include "world/ElementPath.h"
+#include "world/ElementPointList.h"
 #include "animation/Path.h"
 #include "world/Layer.h"
 #include "world/Level.h"
@@ -113,7 +115,8 @@ void GameWindow::nextSubLevel(double minCarryArea, bool setDisplayArea, bool pla
   for (Camera *camera : m_cameras)
     camera->setZoomOutAcceleration(CHANGE_ZOOM_OUT_ACCELERATION);
 
-  // Paths and areas that controllers follow move into the new coordinates.
+  // Paths, point lists and areas that controllers follow move into the new
+  // coordinates.
   for (const boost::shared_ptr<ElementPath> &element : previous->getPaths()) {
     PGUI::Path *path = element ? element->getPath() : nullptr;
     if (!path)
@@ -128,6 +131,12 @@ void GameWindow::nextSubLevel(double minCarryArea, bool setDisplayArea, bool pla
       path->setPoint(k, point);
     }
     path->refresh();
+  }
+  for (const boost::shared_ptr<ElementPointList> &list : previous->getPointLists()) {
+    if (!list)
+      continue;
+    for (size_t k = 0; k < list->getPoints().size(); ++k)
+      list->setPoint(k, m_multiLevel->convertPointFromPreviousLevel(list->getPoints()[k]));
   }
   for (const boost::shared_ptr<ElementDefinedArea> &area : previous->getDefinedAreas())
     if (area)
@@ -207,6 +216,13 @@ void GameWindow::carryPlayerOver(int index, bool moveToStart, const Point2D &sta
     entity->copySkeletonValueC(*old);
     entity->copySkeletonValueD(*old);
     entity->copySkeletonValueE(*old, ratio);
+    // The parts hung on the old player stay in the room being left and are
+    // kept moving there until the change is over.
+    if (const boost::shared_ptr<EntityLink> &group = old->getLinkGroup())
+      for (const boost::shared_ptr<ElementEntity> &part : group->getMembers()) {
+        part->setParticlesConverted(true);
+        m_carriedEntities.push_back(part);
+      }
   }
 
   Point2D at = m_multiLevel->convertPointFromPreviousLevel(old->getPosition());

@@ -34,6 +34,11 @@ public:
   void setCentreOnly(const Point2D &centre) { m_position = centre; }
   const std::vector<Point2D> &getPoints() const { return m_points; }
   void addPoint(const Point2D &point) { m_points.push_back(point); }
+  // Moves one point alone; an index past the end changes nothing.
+  void setPoint(size_t index, const Point2D &point) {
+    if (index < m_points.size())
+      m_points[index] = point;
+  }
   // A small square at each point and its number beside it.
   void drawPoints(const ViewTransform *view, double r, double g, double b, double a) const;
 

@@ -504,6 +504,7 @@ void Manager::update() {
   PGUI::Input *input = PGUI::Input::getInstance();
   PGUI::ControllerOnMenus *navigation = PGUI::ControllerOnMenus::getInstance();
 
+  m_gameplayFrame = false;
   m_steamworks->runCallbacks();
   SplashAds::getInstance()->update();
   FirstRunTracker *tracker = FirstRunTracker::getInstance();
@@ -569,6 +570,7 @@ void Manager::update() {
   m_previousMouseX = m_mouseX;
   m_previousMouseY = m_mouseY;
   m_previousLeftButton = m_leftButton;
+  m_previousGameplayFrame = m_gameplayFrame;
 }
 
 bool Manager::isAnyScreenShown() const {

@@ -124,6 +124,10 @@ public:
   void draw();
   void requestBackgroundFill();
   bool isBackgroundFillRequested() const { return m_fillRequested; }
+  // The play screen says so from its frame of play; the mark lasts one
+  // update and is then read as the last frame's.
+  void markGameplayFrame() { m_gameplayFrame = true; }
+  bool wasGameplayFrame() const { return m_previousGameplayFrame; }
   // One more step of the start-up loading bar, drawn and presented at once.
   static void drawLoadingBar();
   static int getLoadingBarStep() { return s_loadingBarStep; }
@@ -188,6 +192,8 @@ private:
   bool m_vsync = false, m_windowed = true;
   std::string m_title;
   bool m_fillRequested = false;
+  bool m_gameplayFrame = false;
+  bool m_previousGameplayFrame = false;
   double m_fillColour[3] = {0.0, 0.0, 0.0};
   bool m_eventsBlocked = false;
   bool m_applicationActive = false;

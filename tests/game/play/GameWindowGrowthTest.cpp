@@ -120,6 +120,18 @@ TEST_F(GameWindowGrowthTest, AStuckSmallerPlayerIsLiftedToTheSmallestEdibleEvery
   }
 }
 
+// Another player's creature is not food for the rescue, however small.
+TEST_F(GameWindowGrowthTest, TheRescueLooksPastPlayerCreatures) {
+  level->setCanGetStuck(true);
+  edible(150);
+  boost::shared_ptr<ElementEntity> stranger = edible(120);
+  stranger->setPlayerFlag(true);
+  boost::shared_ptr<ElementEntity> small = player(100), big = player(2000);
+  rescueFor(5.01);
+  EXPECT_NEAR(small->getArea(), 150 * 1.001, 1e-9);
+  (void)big;
+}
+
 // A scripted emitter that will bring something small enough counts as the
 // smallest edible once the small player could eat it.
 TEST_F(GameWindowGrowthTest, AScriptedEmitterStandsInForTheSmallestEdible) {

@@ -1,11 +1,14 @@
 #include "game/world/DemoTreeSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <boost/make_shared.hpp>
 
 #include "KInput.h"
 #include "OfficeDemoLevel.h"
@@ -16,6 +19,11 @@
 #include "core/Options.h"
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/EntityLink.h"
+#include "entity/looks/VisualRep.h"
+#include "entity/looks/ParticleEngine.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/water/WaterTileImages.h"
 #include "game/entity/control/FakeRelativeMouse.h"
 #include "input/Input.h"
@@ -30,9 +38,12 @@
 #include "screens/PowerHats.h"
 #include "screens/SwitchToTabletWindow.h"
 #include "screens/VictoryWindow.h"
+#include "shell/GameServices.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
+#include "world/ElementEngine.h"
 #include "world/ElementGooStart.h"
+#include "world/ElementPointList.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 
@@ -65,6 +76,12 @@ std::string replaced(std::string text, const std::string &from, const std::strin
   return text;
 }
 
+// The shell's two particle engines, as the game makes them.
+struct ParticleServices : PGUI::GameServices {
+  ParticleEngine *createParticleEngine(PGUI::Window *, int count, bool) override { return new ParticleEngine(count); }
+  void deleteParticleEngine(ParticleEngine *engine) override { delete engine; }
+};
+
 // The office demo started headless with the level-end windows in the
 // manager's tree.
 class GameWindowLevelEndTest : public DemoTreeFixture {
@@ -76,6 +93,8 @@ protected:
     DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
     m_savedStep = g_stepTime;
     g_stepTime = 0.016;
+    m_savedServices = PGUI::getGameServices();
+    PGUI::setGameServices(&m_services);
     screen = new EndingScreen();
     Manager *manager = Manager::getInstance();
     windows = {new GamePaused(), new FailureWindow(), new VictoryWindow(), new ComicWindow(), new CreditsWindow()};
@@ -101,6 +120,7 @@ protected:
     DisplayModes::deleteInstance();
     WaterTileImages::deleteInstance();
     Manager::deleteInstance();
+    PGUI::setGameServices(m_savedServices);
     DemoTreeFixture::TearDown();
   }
 
@@ -131,6 +151,8 @@ protected:
   EndingScreen *screen = nullptr;
   std::vector<PGUI::Window *> windows;
   double m_savedStep = 0.0;
+  ParticleServices m_services;
+  PGUI::GameServices *m_savedServices = nullptr;
 };
 
 // What one test of the triggers does: move on, win, or nothing.
@@ -266,6 +288,31 @@ TEST_F(GameWindowLevelEndTest, TheBurstCountIsClamped) {
     EXPECT_EQ(GameWindow::burstParticleCount(c.perimeter, c.clay, c.paperclip), c.count) << c.perimeter;
 }
 
+// Without its paperclips' colours the burst would take the particles' own.
+TEST_F(GameWindowLevelEndTest, APaperclipBallBurstsInTheColoursOfItsPaperclips) {
+  start(OfficeDemo::kMultiLevelName);
+  ASSERT_EQ(screen->getWorldType(), 0) << "the paperclip world";
+  VisualRepPaperclipBall *ball = screen->getPlayer(0)->getPaperclipBallRep();
+  ASSERT_NE(ball, nullptr);
+  ASSERT_GT(ball->getDynamicCount(), 4);
+  ball->setBaseColour(true, true, Colour(0.1f, 0.8f, 0.3f, 1.0f));
+  std::vector<Colour> colours;
+  ball->collectColours(colours);
+  ParticleEngine *engine = Manager::getInstance()->getParticleEngine();
+  ASSERT_NE(engine, nullptr);
+  engine->releaseAll();
+  screen->playVictoryBurst();
+  const std::vector<const Particle *> particles = engine->getActiveParticles();
+  ASSERT_FALSE(particles.empty());
+  for (const Particle *p : particles) {
+    bool found = false;
+    for (const Colour &c : colours)
+      found = found || (std::fabs(p->red - c.r) < 1e-6 && std::fabs(p->green - c.g) < 1e-6 &&
+                        std::fabs(p->blue - c.b) < 1e-6 && std::fabs(p->alpha - c.a) < 1e-6);
+    EXPECT_TRUE(found) << p->red << " " << p->green << " " << p->blue;
+  }
+}
+
 TEST_F(GameWindowLevelEndTest, APlayerArrivesAtLeastAsBigAsTheTriggerScaledIntoTheNextSubLevel) {
   start(OfficeDemo::kMultiLevelName);
   MultiLevel *multi = screen->getMultiLevel();
@@ -281,6 +328,138 @@ TEST_F(GameWindowLevelEndTest, APlayerArrivesAtLeastAsBigAsTheTriggerScaledIntoT
   ASSERT_TRUE(start);
   EXPECT_NEAR(screen->getPlayer(0)->getPosition().x, start->getPosition().x, 1e-6);
   EXPECT_NEAR(screen->getPlayer(0)->getPosition().y, start->getPosition().y, 1e-6);
+}
+
+// Stands for the old player's look: records what it is fed.
+class RecordingRep : public VisualRep {
+public:
+  VisualRep *clone() const override { return new RecordingRep(*this); }
+  int getType() const override { return 0; }
+  void setPosition(const Point2D &p) override { position = p; }
+  void update(ElementEntity &) override { ++updates; }
+  Point2D position;
+  int updates = 0;
+};
+
+// An eraser placed in the room the players are in now.
+boost::shared_ptr<ElementEntity> placeEraser(Level *level, const Point2D &at) {
+  boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find("eraser_base");
+  if (!prototype)
+    return prototype;
+  boost::shared_ptr<ElementEntity> eraser = prototype->cloneShared();
+  eraser->setPosition(at);
+  eraser->setLevel(level);
+  level->getElementEngine()->addElement(eraser, std::max(level->getCharacterLayerNum(), 0), false);
+  return eraser;
+}
+
+// Creatures that may come along do, players never: the new room makes its
+// own. The point lists of the room left move into the new coordinates.
+TEST_F(GameWindowLevelEndTest, AChangeCarriesCreaturesButNoPlayerAndMovesThePointLists) {
+  start(OfficeDemo::kMultiLevelName);
+  Level *first = screen->getCurrentLevel();
+  const int kMarked = 500;
+  for (bool player : {false, true}) {
+    boost::shared_ptr<ElementEntity> eraser = placeEraser(first, Point2D(200, 100));
+    ASSERT_TRUE(eraser);
+    eraser->setTransitionLevels(1);
+    eraser->setSpecial(kMarked);
+    eraser->setPlayerFlag(player);
+  }
+  const std::vector<Point2D> points = {Point2D(100, 200), Point2D(-50, 30)};
+  boost::shared_ptr<ElementPointList> list = boost::make_shared<ElementPointList>();
+  for (const Point2D &p : points)
+    list->addPoint(p);
+  first->getPointLists().push_back(list);
+
+  screen->nextSubLevel();
+  MultiLevel *multi = screen->getMultiLevel();
+  ASSERT_NE(screen->getCurrentLevel(), first);
+  std::vector<boost::shared_ptr<ElementEntity>> arrived;
+  screen->getCurrentLevel()->getElementEngine()->collectEntities(arrived);
+  int carried = 0;
+  for (const boost::shared_ptr<ElementEntity> &e : arrived)
+    if (e && e->getSpecial() == kMarked - 1) {
+      ++carried;
+      EXPECT_FALSE(e->isPlayer());
+      EXPECT_EQ(e->getTransitionLevels(), 0);
+    }
+  EXPECT_EQ(carried, 1);
+  ASSERT_EQ(list->getPoints().size(), points.size());
+  for (size_t k = 0; k < points.size(); ++k) {
+    const Point2D expected = multi->convertPointFromPreviousLevel(points[k]);
+    EXPECT_NEAR(list->getPoints()[k].x, expected.x, 1e-9) << k;
+    EXPECT_NEAR(list->getPoints()[k].y, expected.y, 1e-9) << k;
+  }
+  ASSERT_GT(std::fabs(multi->convertPointFromPreviousLevel(points[0]).x - points[0].x), 1.0)
+      << "the rooms' coordinates differ";
+}
+
+// While the rooms cross-fade, the old player in the room left shadows the
+// new one, look included, and the parts hung on it keep moving there.
+TEST_F(GameWindowLevelEndTest, DuringAChangeTheOldPlayerAndItsPartsKeepUpInTheRoomLeft) {
+  start(OfficeDemo::kMultiLevelName);
+  Level *first = screen->getCurrentLevel();
+  boost::shared_ptr<ElementEntity> old = screen->getPlayer(0);
+  boost::shared_ptr<ElementEntity> part = placeEraser(first, old->getPosition());
+  ASSERT_TRUE(part);
+  if (!old->getLinkGroup())
+    old->setLinkGroup(boost::make_shared<EntityLink>());
+  old->getLinkGroup()->addMember(part);
+
+  screen->nextSubLevel();
+  MultiLevel *multi = screen->getMultiLevel();
+  ASSERT_TRUE(multi->isInTransition());
+  ASSERT_EQ(screen->getPreviousPlayers().size(), 1u);
+  ASSERT_EQ(screen->getPreviousPlayers()[0], old);
+  EXPECT_TRUE(part->getParticlesConverted());
+  ASSERT_EQ(screen->getCarriedEntities().size(), 1u);
+  EXPECT_EQ(screen->getCarriedEntities()[0], part);
+
+  for (int i = 0; i < old->getNumVisualReps(); ++i)
+    old->getVisualRep(i)->setState(0);
+  RecordingRep *look = new RecordingRep();
+  look->setState(1);
+  old->addVisualRep(look);
+  old->selectVisualRep();
+  ASSERT_EQ(old->getVisualRep(old->getCurrentVisualRep()), look);
+
+  boost::shared_ptr<ElementEntity> live = screen->getPlayer(0);
+  live->setPosition(Point2D(321, -45));
+  live->setAngle(37);
+  live->setFlipY(!old->getFlipY());
+  const double age = part->getAge();
+  screen->keepPreviousPlayersInStep();
+  const Point2D there = multi->convertPointToPreviousLevel(Point2D(321, -45));
+  EXPECT_NEAR(old->getPosition().x, there.x, 1e-9);
+  EXPECT_NEAR(old->getPosition().y, there.y, 1e-9);
+  EXPECT_DOUBLE_EQ(old->getAngle(), 37);
+  EXPECT_EQ(old->getFlipY(), live->getFlipY());
+  EXPECT_NEAR(look->position.x, there.x, 1e-9) << "the look follows";
+  EXPECT_NEAR(look->position.y, there.y, 1e-9);
+  EXPECT_EQ(look->updates, 1);
+  EXPECT_GT(part->getAge(), age) << "the part gets its update";
+
+  multi->finishTransition();
+  screen->keepPreviousPlayersInStep();
+  EXPECT_TRUE(screen->getCarriedEntities().empty()) << "let go after the change";
+}
+
+// A frame of play tells the application so; a frozen one does not.
+TEST_F(GameWindowLevelEndTest, TheApplicationKnowsWhetherTheLastUpdateRanAFrameOfPlay) {
+  start(OfficeDemo::kMultiLevelName);
+  Manager *manager = Manager::getInstance();
+  manager->addWindow(screen);
+  screen->setTipShown(true);
+  manager->update();
+  EXPECT_FALSE(manager->wasGameplayFrame()) << "a shown tip freezes play";
+  screen->setTipShown(false);
+  manager->update();
+  EXPECT_TRUE(manager->wasGameplayFrame());
+  screen->setPaused(true);
+  manager->update();
+  EXPECT_FALSE(manager->wasGameplayFrame());
+  manager->getRoot()->removeChild(screen);
 }
 
 TEST_F(GameWindowLevelEndTest, AChangeIsSavedAJumpIsNot) {

@@ -15,6 +15,7 @@
 #include "screens/StarDisplay.h"
 #include "screens/VictoryWindow.h"
 #include "entity/looks/ParticleEngine.h"
+#include "gui/online/RecordingSteamClient.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -147,6 +148,19 @@ TEST_F(VictoryWindowTest, ScoresStarsAndResultsOfAWin) {
     }
     play->setCheated(false);
   }
+}
+
+// The store client hears of every level end, a cheated one too.
+TEST_F(VictoryWindowTest, EachWinUpdatesTheStoresAchievementsAndLeaderboards) {
+  teststeam::RecordingSteamClient client;
+  for (bool cheated : {false, true}) {
+    SCOPED_TRACE(cheated ? "cheated" : "fair");
+    client.calls.clear();
+    play->setCheated(cheated);
+    win(20000, 1000000);
+    EXPECT_EQ(client.callsStarting("store"), std::vector<std::string>{"store"});
+  }
+  play->setCheated(false);
 }
 
 TEST_F(VictoryWindowTest, ACheatedRunLeavesNoStarsForTheNextStart) {

@@ -83,8 +83,11 @@ struct RecordingSettings : PGUI::SettingsAccess {
 struct RecordingWindow : PGUI::Window {
   bool queueOnUpdate = false;
   bool fillOnUpdate = false;
+  bool markOnUpdate = false;
   void updateSelf() override {
     g_calls.push_back("tree:" + getName());
+    if (markOnUpdate)
+      Manager::getInstance()->markGameplayFrame();
     if (queueOnUpdate) {
       queueOnUpdate = false;
       Manager::getInstance()->queueTransition(new PGUI::Transition(), this);
@@ -195,6 +198,22 @@ TEST_F(ManagerTest, UpdateRunsItsStepsInOrder) {
                                                "updateParticles:normal", "updateParticles:additive",
                                                "tree:screen", "music"}));
   EXPECT_EQ(m->getQueuedTransitionCount(), 0u);
+}
+
+TEST_F(ManagerTest, AFrameOfPlayIsKnownForTheOneUpdateAfterIt) {
+  Manager *m = make();
+  RecordingWindow *screen = addWindow("screen");
+  EXPECT_FALSE(m->wasGameplayFrame());
+  screen->markOnUpdate = true;
+  m->update();
+  EXPECT_TRUE(m->wasGameplayFrame());
+  screen->markOnUpdate = false;
+  m->update();
+  EXPECT_FALSE(m->wasGameplayFrame()) << "an update without play clears it";
+  // A mark left from outside an update does not count for the next one.
+  m->markGameplayFrame();
+  m->update();
+  EXPECT_FALSE(m->wasGameplayFrame());
 }
 
 TEST_F(ManagerTest, TransitionQueuedDuringAnUpdateArrivesBeforeTheNextTreeUpdate) {
