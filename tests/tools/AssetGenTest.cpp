@@ -426,8 +426,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
     for (const std::string &name : pictures) {
       MipSet *set = maps->getMipSet(name);
       ASSERT_NE(set, nullptr) << name;
-      EXPECT_EQ(set->minLevel, kCreatureFirstLevel) << name;
-      EXPECT_EQ(set->maxLevel, kCreatureLastLevel) << name;
+      EXPECT_EQ(set->minLevel, creatureScale(c.name).firstLevel) << name;
+      EXPECT_EQ(set->maxLevel, creatureScale(c.name).lastLevel) << name;
       for (int level = set->minLevel; level <= set->maxLevel; ++level) {
         ASSERT_NE(set->getLevel(level), nullptr) << name << " level " << level;
         EXPECT_TRUE(set->getLevel(level)->map->isLoaded()) << name;
@@ -435,8 +435,8 @@ TEST_F(AssetGenTest, PlayerSkeletonsReadThroughTheGamesReader) {
             << name << " level " << level;
       }
     }
-    EXPECT_EQ(skeleton->getMinMipLevel(), kCreatureFirstLevel);
-    EXPECT_EQ(skeleton->getMaxMipLevel(), kCreatureLastLevel);
+    EXPECT_EQ(skeleton->getMinMipLevel(), creatureScale(c.name).firstLevel);
+    EXPECT_EQ(skeleton->getMaxMipLevel(), creatureScale(c.name).lastLevel);
   }
   std::string log = readFile(Paths::getInstance()->getUserFolder() + "debugfile.txt");
   EXPECT_EQ(log.find("skeletons.bin"), std::string::npos) << log;

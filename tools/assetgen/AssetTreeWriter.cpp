@@ -533,10 +533,13 @@ bool AssetTreeWriter::writeHatPositions() {
     for (int world = 0; world < 7; ++world) {
       XmlElement hat("hat");
       hat.setString("thatname", worldPlayerEntityName(world) + "_" + player);
+      // The hat and its offset scale with the creature's skeleton units.
+      const std::string creature = worldPlayerEntityName(world);
+      const float factor = creatureScale(creature == "ufo_top_down" ? "ufo_topdown" : creature).factor;
       hat.setFloat("posx", 0.0f);
       hat.setFloat("posy", kPlaces[world].posY);
       hat.setFloat("angle", 0.0f);
-      hat.setFloat("scale", kPlaces[world].scale);
+      hat.setFloat("scale", kPlaces[world].scale * factor);
       hat.setFloat("guiposx", 0.0f);
       hat.setFloat("guiposy", 0.0f);
       hat.setFloat("guiangle", 0.0f);

@@ -50,8 +50,14 @@ private:
 
 struct Picture {
   std::string name;
-  int width, height; // skeleton units
+  int width, height; // drawing units
   std::function<void(Painter &)> paint;
+};
+
+// A picture and the skeleton whose scale it takes.
+struct CreaturePicture {
+  Picture picture;
+  std::string creature;
 };
 
 Shape ellipse(float cx, float cy, float rx, float ry) {
@@ -88,27 +94,31 @@ const Rgba kWhite(1, 1, 1);
 const Rgba kEyeRim = Rgba::hex("20242a");
 const Rgba kPupil = Rgba::hex("15181c");
 
-// Eyes: an open white, a pupil, and the closed and half-closed lids that a
-// blink shows over the open eye.
-Picture eyeWhite(const std::string &name, int side) {
-  return {name, side, side, [=](Painter &p) { p.outlined(circle(0, 0, side * 0.42f), kWhite, kEyeRim, 4); }};
+// Eyes by radius: an open white with a dark rim, a pupil, and the closed
+// and half-closed lids that a blink shows over the open eye, each covering
+// the white and its rim.
+const float kEyeRimWidth = 4.0f;
+int eyeSide(float radius) { return (int)std::ceil(2.0f * (radius + kEyeRimWidth + 2.0f)); }
+Picture eyeWhite(const std::string &name, float r) {
+  return {name, eyeSide(r), eyeSide(r), [=](Painter &p) { p.outlined(circle(0, 0, r), kWhite, kEyeRim, kEyeRimWidth); }};
 }
-Picture pupil(const std::string &name, int side) {
+Picture pupil(const std::string &name, float r) {
+  const int side = (int)std::ceil(2.0f * r + 4.0f);
   return {name, side, side, [=](Painter &p) {
-            p.fill(circle(0, 0, side * 0.44f), kPupil);
-            p.fill(circle(-side * 0.14f, -side * 0.14f, side * 0.11f), Rgba(1, 1, 1, 0.8f));
+            p.fill(circle(0, 0, r), kPupil);
+            p.fill(circle(-r * 0.32f, -r * 0.32f, r * 0.25f), Rgba(1, 1, 1, 0.8f));
           }};
 }
-Picture lidClosed(const std::string &name, int side, const Palette &c) {
-  return {name, side, side, [=](Painter &p) {
-            p.outlined(circle(0, 0, side * 0.42f), c.skin, c.shade, c.rim, 4);
-            p.fill(capsule(-side * 0.3f, side * 0.05f, side * 0.3f, side * 0.05f, 3), c.rim);
+Picture lidClosed(const std::string &name, float r, const Palette &c) {
+  return {name, eyeSide(r), eyeSide(r), [=](Painter &p) {
+            p.outlined(circle(0, 0, r), c.skin, c.shade, c.rim, kEyeRimWidth);
+            p.fill(capsule(-r * 0.7f, r * 0.12f, r * 0.7f, r * 0.12f, 3), c.rim);
           }};
 }
-Picture lidHalf(const std::string &name, int side, const Palette &c) {
-  return {name, side, side, [=](Painter &p) {
-            Shape lid = cut(circle(0, 0, side * 0.42f), box(-side, 0, side, side, 0));
-            p.outlined(lid, c.skin, c.shade, c.rim, 4);
+Picture lidHalf(const std::string &name, float r, const Palette &c) {
+  return {name, eyeSide(r), eyeSide(r), [=](Painter &p) {
+            Shape lid = cut(circle(0, 0, r), box(-2 * r, 0, 2 * r, 2 * r, 0));
+            p.outlined(lid, c.skin, c.shade, c.rim, kEyeRimWidth);
           }};
 }
 
@@ -181,13 +191,15 @@ void addDragon(std::vector<Picture> &out) {
                  }});
   out.push_back(limb("dragon_leg", 176, 72, c));
   out.push_back(foot("dragon_foot", 96, 48, c));
-  out.push_back(eyeWhite("dragon_eyeleft", 112));
-  out.push_back(eyeWhite("dragon_eyeright", 104));
-  out.push_back(pupil("dragon_pupil", 40));
-  out.push_back(lidClosed("dragon_eyeleftclosed", 120, c));
-  out.push_back(lidHalf("dragon_eyelefthalf", 120, c));
-  out.push_back(lidClosed("dragon_eyerightclosed", 112, c));
-  out.push_back(lidHalf("dragon_eyerighthalf", 112, c));
+  // The eyes' outlines reach 161 skeleton units from their centres and keep
+  // the pupil 70 to 80 units inside: the whites hold them, pupils 60 wide.
+  out.push_back(eyeWhite("dragon_eyeleft", 42));
+  out.push_back(eyeWhite("dragon_eyeright", 42));
+  out.push_back(pupil("dragon_pupil", 15));
+  out.push_back(lidClosed("dragon_eyeleftclosed", 42, c));
+  out.push_back(lidHalf("dragon_eyelefthalf", 42, c));
+  out.push_back(lidClosed("dragon_eyerightclosed", 42, c));
+  out.push_back(lidHalf("dragon_eyerighthalf", 42, c));
   // The tail strip: thick where it leaves the body (left), thin at the tip.
   out.push_back({"dragon_tail", 400, 88, [=](Painter &p) {
                    Shape tail = polygon({{-196, -36}, {150, -8}, {196, 0}, {150, 8}, {-196, 36}});
@@ -212,19 +224,22 @@ void addHippo(std::vector<Picture> &out) {
                  }});
   out.push_back(limb("hippo_leg", 152, 88, c));
   out.push_back(foot("hippo_foot", 88, 48, c));
-  out.push_back(eyeWhite("hippo_left_eye", 80));
-  out.push_back(eyeWhite("hippo_right_eye", 72));
-  out.push_back(pupil("hippo_left_pupil", 32));
-  out.push_back(pupil("hippo_right_pupil", 32));
-  out.push_back(lidClosed("hippo_left_eye_close", 88, c));
-  out.push_back(lidClosed("hippo_right_eye_close", 80, c));
-  // The nostrils and the cheek that move with the look.
-  out.push_back({"hippo_overlay_1", 64, 40, [=](Painter &p) {
-                   p.fill(ellipse(-14, 0, 9, 13), c.rim);
-                   p.fill(ellipse(14, 0, 9, 13), c.rim);
+  // The eyes' outlines are circles of 70 skeleton units keeping the pupil
+  // 40 inside.
+  out.push_back(eyeWhite("hippo_left_eye", 19));
+  out.push_back(eyeWhite("hippo_right_eye", 19));
+  out.push_back(pupil("hippo_left_pupil", 8.5f));
+  out.push_back(pupil("hippo_right_pupil", 8.5f));
+  out.push_back(lidClosed("hippo_left_eye_close", 19, c));
+  out.push_back(lidClosed("hippo_right_eye_close", 19, c));
+  // The nostrils and the cheek, which wander over the snout and the head
+  // (30 by 80 and 300 by 200 skeleton units) as the head turns.
+  out.push_back({"hippo_overlay_1", 48, 32, [=](Painter &p) {
+                   p.fill(ellipse(-12, 0, 8, 11), c.rim);
+                   p.fill(ellipse(12, 0, 8, 11), c.rim);
                  }});
   out.push_back(
-      {"hippo_overlay_3", 96, 64, [=](Painter &p) { p.fill(ellipse(0, 0, 40, 24), c.mouth.withAlpha(0.45f)); }});
+      {"hippo_overlay_3", 48, 32, [=](Painter &p) { p.fill(ellipse(0, 0, 18, 11), c.mouth.withAlpha(0.45f)); }});
 }
 
 void addCetus(std::vector<Picture> &out) {
@@ -243,9 +258,11 @@ void addCetus(std::vector<Picture> &out) {
          Shape fluke = join(polygon({{90, -16}, {-90, -70}, {-50, 0}, {-90, 70}, {90, 16}}), capsule(40, 0, 90, 0, 18));
          p.outlined(fluke, c.skin, c.shade, c.rim, 5);
        }});
-  out.push_back(eyeWhite("cetus_eye", 72));
-  out.push_back(pupil("cetus_pupil", 32));
-  out.push_back(lidClosed("cetus_eye_blink", 72, c));
+  // The eye's outline reaches 50 skeleton units and keeps the pupil 30 to
+  // 40 inside.
+  out.push_back(eyeWhite("cetus_eye", 30));
+  out.push_back(pupil("cetus_pupil", 14));
+  out.push_back(lidClosed("cetus_eye_blink", 30, c));
 }
 
 // A saucer seen from the side: a hull, a glass dome that its colour index
@@ -300,43 +317,76 @@ void addGoo(std::vector<Picture> &out) {
   out.push_back(
       {"clay_goo_lump", 120, 96, [=](Painter &p) { p.outlined(ellipse(0, 0, 50, 36), c.skin, c.shade, c.rim); }});
   out.push_back(jaw("clay_goo_mouth", 176, 64, c));
-  out.push_back(eyeWhite("clay_goo_eye", 88));
-  out.push_back(pupil("clay_goo_pupil_1", 36));
-  out.push_back(pupil("clay_goo_pupil_2", 36));
+  // The eyes' outlines reach 247 skeleton units, the pupil's centre with
+  // them: the whites hold that and the pupil's 67.
+  out.push_back(eyeWhite("clay_goo_eye", 40.5f));
+  out.push_back(pupil("clay_goo_pupil_1", 8.4f));
+  out.push_back(pupil("clay_goo_pupil_2", 8.4f));
   // The blink: "_4" pictures close the eyes, "_2" half close them; "h" is the right eye.
-  out.push_back(lidClosed("clay_goo_blink_4", 96, c));
-  out.push_back(lidClosed("clay_goo_blink_4h", 96, c));
-  out.push_back(lidHalf("clay_goo_blink_2", 96, c));
-  out.push_back(lidHalf("clay_goo_blink_2h", 96, c));
+  out.push_back(lidClosed("clay_goo_blink_4", 40.5f, c));
+  out.push_back(lidClosed("clay_goo_blink_4h", 40.5f, c));
+  out.push_back(lidHalf("clay_goo_blink_2", 40.5f, c));
+  out.push_back(lidHalf("clay_goo_blink_2h", 40.5f, c));
 }
 
-std::vector<Picture> allPictures() {
-  std::vector<Picture> out;
-  addDragon(out);
-  addHippo(out);
-  addCetus(out);
-  addSaucer(out, "ufo", kMetal);
-  addSaucer(out, "clay_ufo", kClay);
-  addSaucerTopDown(out);
-  addGoo(out);
+// Each creature's pictures, tagged with its skeleton.
+std::vector<CreaturePicture> allPictures() {
+  std::vector<CreaturePicture> out;
+  const auto add = [&out](void (*adder)(std::vector<Picture> &), const char *creature) {
+    std::vector<Picture> pictures;
+    adder(pictures);
+    for (const Picture &p : pictures)
+      out.push_back({p, creature});
+  };
+  add(addDragon, "dragon");
+  add(addHippo, "hippo");
+  add(addCetus, "cetus");
+  add([](std::vector<Picture> &v) { addSaucer(v, "ufo", kMetal); }, "ufo");
+  add([](std::vector<Picture> &v) { addSaucer(v, "clay_ufo", kClay); }, "clay_ufo");
+  add(addSaucerTopDown, "ufo_topdown");
+  add(addGoo, "clay_goo");
   return out;
+}
+
+// The picture's size in skeleton units, rounded up so that every level
+// halves exactly and draws at the same size.
+void skeletonSize(const CreaturePicture &p, int &width, int &height) {
+  const CreatureScale scale = creatureScale(p.creature);
+  const int whole = 1 << scale.lastLevel;
+  width = (int)std::ceil(p.picture.width * scale.factor / whole) * whole;
+  height = (int)std::ceil(p.picture.height * scale.factor / whole) * whole;
 }
 
 } // namespace
 
+CreatureScale creatureScale(const std::string &skeleton) {
+  // Sized so that each eye's outline, which the eye parts give in skeleton
+  // units, fits its white; the mip levels then keep the pixel sizes of the
+  // plain scale, less the coarse levels at which the eye parts keep no
+  // room for the pupil.
+  static const struct {
+    const char *skeleton;
+    CreatureScale scale;
+  } kScales[] = {{"dragon", {4.0f, 3, 4}}, {"hippo", {4.0f, 3, 4}}, {"cetus", {2.0f, 2, 4}}, {"clay_goo", {8.0f, 4, 5}}};
+  for (const auto &s : kScales)
+    if (skeleton == s.skeleton)
+      return s.scale;
+  return {1.0f, kCreatureFirstLevel, kCreatureLastLevel};
+}
+
 std::vector<ArtCell> drawCreatureArt() {
   std::vector<ArtCell> cells;
-  // Sizes rounded up so that every level halves exactly and draws at the same size.
-  const int whole = 1 << kCreatureLastLevel;
-  for (const Picture &picture : allPictures()) {
-    const int width = (picture.width + whole - 1) / whole * whole;
-    const int height = (picture.height + whole - 1) / whole * whole;
-    for (int level = kCreatureFirstLevel; level <= kCreatureLastLevel; ++level) {
-      const float scale = std::ldexp(1.0f, -level);
+  for (const CreaturePicture &tagged : allPictures()) {
+    const Picture &picture = tagged.picture;
+    const CreatureScale scale = creatureScale(tagged.creature);
+    int width = 0, height = 0;
+    skeletonSize(tagged, width, height);
+    for (int level = scale.firstLevel; level <= scale.lastLevel; ++level) {
+      const float pixelsPerUnit = std::ldexp(1.0f, -level);
       Canvas canvas(width >> level, height >> level);
-      Painter painter(canvas, (float)width, (float)height, scale);
+      Painter painter(canvas, width / scale.factor, height / scale.factor, pixelsPerUnit * scale.factor);
       picture.paint(painter);
-      cells.push_back({picture.name + "_dip" + std::to_string(level), canvas, scale});
+      cells.push_back({picture.name + "_dip" + std::to_string(level), canvas, pixelsPerUnit});
     }
   }
   return cells;
@@ -344,7 +394,16 @@ std::vector<ArtCell> drawCreatureArt() {
 
 std::vector<std::string> creaturePictureNames() {
   std::vector<std::string> names;
-  for (const Picture &picture : allPictures())
-    names.push_back(picture.name);
+  for (const CreaturePicture &tagged : allPictures())
+    names.push_back(tagged.picture.name);
   return names;
+}
+
+bool creaturePictureSize(const std::string &name, int &width, int &height) {
+  for (const CreaturePicture &tagged : allPictures())
+    if (tagged.picture.name == name) {
+      skeletonSize(tagged, width, height);
+      return true;
+    }
+  return false;
 }

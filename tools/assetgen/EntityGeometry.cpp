@@ -9,6 +9,7 @@
 #include "KindGeometry.h"
 #include "MedievalGeometry.h"
 #include "OfficeGeometry.h"
+#include "PlayerSkeletons.h"
 #include "SnowGeometry.h"
 #include "UnderseaGeometry.h"
 #include "ClayGeometry.h"
@@ -56,6 +57,8 @@ XmlElement entryFor(const std::string &name, int i) {
   // The paperclip ball is drawn by its look alone, 100 pixels round.
   if (name == "paperclipball")
     width = height = 100;
+  // A skeletal player is drawn at its body's width: the skeleton's size.
+  playerNaturalSize(name, width, height);
   double w = width, h = height;
   XmlElement entry("entitydef");
   entry.setString("name", name);

@@ -1,7 +1,10 @@
 #include "PlayerSkeletons.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "CreatureArt.h"
 #include "SkeletonParts.h"
 
 namespace {
@@ -193,8 +196,9 @@ SkeletonSpec hippo() {
   head.children.push_back(offsetBone("eyeball_left", 30, -75));
   head.children.push_back(offsetBone("eyeball_right", 70, -78));
   head.children.push_back(offsetBone("hippo_nose", 190, -30));
-  head.children.push_back(offsetBone("overlay_1", 190, -40));
-  head.children.push_back(offsetBone("overlay_3", 90, 20));
+  // Within the snout and the head as far as the overlays wander.
+  head.children.push_back(offsetBone("overlay_1", 160, -5));
+  head.children.push_back(offsetBone("overlay_3", 80, -4));
   head.children.push_back(pivoted(200, -40, smokeEmit(0, -4, 0, -160)));
   head.children.push_back(offsetBone("hat", 0, -100));
   body.children.push_back(pivoted(210, -40, head));
@@ -336,8 +340,116 @@ SkeletonSpec clayGoo() {
   return skeleton("clay_goo", rootWith(body, 16), 24);
 }
 
+// Lengths, offsets, cell places and offset keys from drawing units into
+// skeleton units; angles keep. The puff bone keeps its length: the smoke
+// part reads quiet, smoke and sparks from it in plain skeleton units.
+void scaleBone(BoneSpec &bone, float factor) {
+  if (bone.name != "smoke_emit") {
+    if (bone.isOffsetBone)
+      bone.first *= factor;
+    bone.second *= factor;
+    for (TrackSpec &track : bone.tracks)
+      for (AnimationKey &k : track.keys) {
+        k.x *= factor;
+        k.y *= factor;
+      }
+  }
+  for (CellSpec &c : bone.cells) {
+    c.x *= factor;
+    c.y *= factor;
+  }
+  for (BoneSpec &child : bone.children)
+    scaleBone(child, factor);
+}
+
+SkeletonSpec scaled(SkeletonSpec s) {
+  scaleBone(s.root, creatureScale(s.name).factor);
+  return s;
+}
+
+// A 2 x 3 matrix: x' = a x + b y + tx, y' = c x + d y + ty.
+struct Frame {
+  float a = 1, b = 0, tx = 0, c = 0, d = 1, ty = 0;
+  Frame then(const Frame &o) const {
+    Frame r;
+    r.a = a * o.a + b * o.c;
+    r.b = a * o.b + b * o.d;
+    r.tx = a * o.tx + b * o.ty + tx;
+    r.c = c * o.a + d * o.c;
+    r.d = c * o.b + d * o.d;
+    r.ty = c * o.tx + d * o.ty + ty;
+    return r;
+  }
+};
+
+Frame moved(float x, float y) {
+  Frame f;
+  f.tx = x;
+  f.ty = y;
+  return f;
+}
+
+Frame turned(float degrees) {
+  const float t = degrees * 3.14159265f / 180.0f;
+  Frame f;
+  f.a = f.d = std::cos(t);
+  f.b = -std::sin(t);
+  f.c = std::sin(t);
+  return f;
+}
+
+// Widens the box by the rest pose's cells below the parent's tip frame,
+// placed as the game places them: a cell in its bone's base frame.
+void widen(const BoneSpec &bone, const Frame &parentTip, float box[4]) {
+  Frame base = parentTip, tip;
+  if (bone.isOffsetBone) {
+    tip = parentTip.then(moved(bone.first, bone.second));
+  } else {
+    base = parentTip.then(turned(bone.first));
+    tip = base.then(moved(bone.second, 0));
+  }
+  for (const CellSpec &c : bone.cells) {
+    int w = 0, h = 0;
+    if (!creaturePictureSize(c.pictureName, w, h))
+      continue;
+    const Frame f = base.then(moved(c.x, c.y)).then(turned(c.angle));
+    for (float x : {-0.5f * w * c.scaleX, 0.5f * w * c.scaleX})
+      for (float y : {-0.5f * h * c.scaleY, 0.5f * h * c.scaleY}) {
+        const float px = f.a * x + f.b * y + f.tx, py = f.c * x + f.d * y + f.ty;
+        box[0] = std::min(box[0], px);
+        box[1] = std::min(box[1], py);
+        box[2] = std::max(box[2], px);
+        box[3] = std::max(box[3], py);
+      }
+  }
+  for (const BoneSpec &child : bone.children)
+    widen(child, tip, box);
+}
+
 } // namespace
 
 std::vector<SkeletonFileWriter::SkeletonSpec> makePlayerSkeletons() {
-  return {dragon(), hippo(), cetus(), saucer("ufo"), saucer("clay_ufo"), saucerFromAbove(), clayGoo()};
+  std::vector<SkeletonSpec> out;
+  for (const SkeletonSpec &s :
+       {dragon(), hippo(), cetus(), saucer("ufo"), saucer("clay_ufo"), saucerFromAbove(), clayGoo()})
+    out.push_back(scaled(s));
+  return out;
+}
+
+bool playerNaturalSize(const std::string &definition, int &width, int &height) {
+  const std::string skeleton = definition == "ufo_top_down" ? "ufo_topdown" : definition;
+  static const char *const kNames[] = {"dragon", "hippo", "cetus", "ufo", "clay_ufo", "ufo_topdown", "clay_goo"};
+  if (std::find(std::begin(kNames), std::end(kNames), skeleton) == std::end(kNames))
+    return false;
+  for (const SkeletonSpec &s : makePlayerSkeletons()) {
+    if (s.name != skeleton)
+      continue;
+    float box[4] = {0, 0, 0, 0};
+    widen(s.root, Frame(), box);
+    // Twice the reach from the origin each way, as the entity measures.
+    width = (int)std::ceil(2.0f * std::max(-box[0], box[2]));
+    height = (int)std::ceil(2.0f * std::max(-box[1], box[3]));
+    return width > 0 && height > 0;
+  }
+  return false;
 }
