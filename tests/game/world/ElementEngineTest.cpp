@@ -113,6 +113,34 @@ TEST_F(ElementEngineTest, OneViewUpdatesAlwaysUpdatedAndVisibleElementsOnce) {
   EXPECT_EQ(view.bottom, 151.0);
 }
 
+// A still entity waits off screen and is updated once the view reaches it;
+// the always-updated flag, or moving, keeps it going everywhere.
+TEST_F(ElementEngineTest, StillEntitiesAreUpdatedOnlyInsideAView) {
+  struct Case {
+    bool isStatic, alwaysUpdated;
+    int offScreen; // updates in three frames with the camera elsewhere
+  } cases[] = {{true, false, 0}, {true, true, 3}, {false, false, 3}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.isStatic) + std::to_string(c.alwaysUpdated));
+    Camera camera; // 800 by 600 at scale 1
+    camera.setPosition(Point2D(-3000, 0));
+    Camera *cameras[] = {&camera};
+    auto entity = boost::make_shared<StandInEntity>("still", 10.0, &log);
+    entity->setStatic(c.isStatic);
+    entity->setAlwaysUpdated(c.alwaysUpdated);
+    entity->setPosition(Point2D(3000, 0));
+    add(entity);
+    for (int i = 0; i < 3; ++i)
+      engine->update(cameras, 1);
+    EXPECT_EQ(entity->getUpdates(), c.offScreen);
+    camera.setPosition(Point2D(3000, 0));
+    engine->update(cameras, 1);
+    engine->update(cameras, 1);
+    EXPECT_EQ(entity->getUpdates(), c.offScreen + 2);
+    entity->setRemoved(true);
+  }
+}
+
 TEST_F(ElementEngineTest, TwoOverlappingViewsUpdateEachVisibleEntityOnceInPriorityOrder) {
   Camera left, right;
   left.setPosition(Point2D(-200, 0));
