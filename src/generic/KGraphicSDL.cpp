@@ -105,6 +105,7 @@ void KGraphicSDL::destroyTexture() {
   m_textureRenderer = 0;
   m_uniform = false;
   m_streaming = false;
+  m_softTexels.clear();
 }
 
 void KGraphicSDL::takeTexture(SDL_Texture *texture) {
@@ -573,6 +574,7 @@ bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height) {
     m_pixelWidth = m_width = (float)w;
     m_pixelHeight = m_height = (float)h;
   }
+  m_softTexels.clear();
   const SDL_Rect rect = {0, 0, width, height};
   return SDL_UpdateTexture(m_texture, &rect, pixels, width * 4) == 0;
 }

@@ -6,6 +6,7 @@
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
+#include "KSoftLayer.h"
 #include "KTextureWrap.h"
 #include "KVertexListSDL.h"
 #include "KWindowSDL.h"
@@ -645,6 +646,57 @@ void KGraphicSDL::blitQuadColours(float x1, float y1, float x2, float y2, float 
   setVertex(v[2], g_blitMatrix, px3, py3, u1, v2, colours[2]);
   setVertex(v[3], g_blitMatrix, px2, py2, u2, v2, colours[3]);
   renderQuad(v);
+}
+
+const uint32_t *KGraphicSDL::softTexels() {
+  if (m_renderTarget || !m_texture)
+    return nullptr;
+  const size_t size = (size_t)m_pixelWidth * (size_t)m_pixelHeight;
+  if (m_softTexels.size() != size || size == 0) {
+    uint32_t *pixels = nullptr;
+    if (!readPixels(&pixels) || !pixels)
+      return nullptr;
+    m_softTexels.assign(pixels, pixels + size);
+    delete[] pixels;
+  }
+  return m_softTexels.data();
+}
+
+void KGraphicSDL::blitSoftQuads(float x1, float y1, float x2, float y2, const KAffine2D &m,
+                                const float *corners, const float *alphas, int count,
+                                int shrink) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!window || !corners || !alphas || count <= 0)
+    return;
+  // Main thread only, like the gradient pictures.
+  static KSoftLayer layer;
+  const uint32_t *texels = nullptr;
+  if (window->isSoftwareRenderer() && m_blendMode == SDL_BLENDMODE_BLEND && !m_colorKeyFlag)
+    texels = softTexels();
+  if (!texels ||
+      !layer.begin(window->getRenderer(), window->getSDLWindow(), std::max(1, shrink))) {
+    for (int i = 0; i < count; i++) {
+      const float *p = corners + 8 * i;
+      blitQuadColours(x1, y1, x2, y2, m.a, m.b, m.tx, m.c, m.d, m.ty, p[0], p[1], p[2], p[3],
+                      p[4], p[5], p[6], p[7], 0, 0, 0, alphas[i]);
+    }
+    return;
+  }
+  const KAffine2D t = window->getCurrentTransform() * m;
+  const float s = m_pictureScale;
+  const float source[4] = {x1 * s, y1 * s, x2 * s, y2 * s};
+  for (int i = 0; i < count; i++) {
+    if (!(alphas[i] > 0))
+      continue;
+    unsigned char colours[4][4];
+    alphaColours(alphas[i], colours);
+    const float *p = corners + 8 * i;
+    float xy[8];
+    for (int k = 0; k < 4; k++)
+      t.apply(p[2 * k], p[2 * k + 1], xy[2 * k], xy[2 * k + 1]);
+    layer.addQuad(texels, (int)m_pixelWidth, (int)m_pixelHeight, source, xy, colours[0]);
+  }
+  layer.compose();
 }
 
 void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, float c, float d,
