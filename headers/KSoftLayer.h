@@ -36,7 +36,7 @@ private:
     float x, y, u, v;
   };
   void addTriangle(const uint32_t *texels, int tw, const int clampBox[4], Corner a, Corner b,
-                   Corner c, const float colour[4]);
+                   Corner c, const unsigned colour[4]);
 
   SDL_Renderer *m_renderer = nullptr;
   SDL_Window *m_window = nullptr;

@@ -70,8 +70,7 @@ void KSoftLayer::addQuad(const uint32_t *texels, int tw, int th, const float sou
   const float v[4] = {source[1], source[1], source[3], source[3]};
   for (int k = 0; k < 4; k++)
     c[k] = {(xy[2 * k] - ox) * f, (xy[2 * k + 1] - oy) * f, u[k], v[k]};
-  const float tint[4] = {colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f,
-                         colour[3] / 255.0f};
+  const unsigned tint[4] = {colour[0], colour[1], colour[2], colour[3]};
   // The triangles SDL makes of a quad: top-left, top-right, bottom-left and
   // top-right, bottom-right, bottom-left.
   addTriangle(texels, tw, box, c[0], c[1], c[3], tint);
@@ -79,7 +78,7 @@ void KSoftLayer::addQuad(const uint32_t *texels, int tw, int th, const float sou
 }
 
 void KSoftLayer::addTriangle(const uint32_t *texels, int tw, const int box[4], Corner a, Corner b,
-                             Corner c, const float tint[4]) {
+                             Corner c, const unsigned tint[4]) {
   const double det = (double)(b.x - a.x) * (c.y - a.y) - (double)(c.x - a.x) * (b.y - a.y);
   if (!(std::fabs(det) > 1e-12))
     return;
@@ -99,7 +98,7 @@ void KSoftLayer::addTriangle(const uint32_t *texels, int tw, const int box[4], C
   const auto edgeX = [](const Corner &from, const Corner &to, double y) {
     return from.x + (to.x - from.x) * ((y - from.y) / (to.y - from.y));
   };
-  const float ta = tint[3];
+  const unsigned ta = tint[3];
   for (int y = top; y < bottom; y++) {
     const double centre = y + 0.5;
     const double x0 = edgeX(p[0], p[2], centre);
@@ -121,13 +120,16 @@ void KSoftLayer::addTriangle(const uint32_t *texels, int tw, const int box[4], C
       const int tx = std::min(box[2], std::max(box[0], (int)std::floor(u)));
       const int ty = std::min(box[3], std::max(box[1], (int)std::floor(v)));
       const uint32_t t = texels[(size_t)ty * tw + tx];
-      const float alpha = (float)(t >> 24) * (1.0f / 255.0f) * ta;
-      if (alpha <= 0.0f)
+      // Modulated in whole steps, as SDL does: a faint copy keeps SDL's
+      // few levels of alpha rather than growing brighter than SDL draws it.
+      const unsigned a8 = (t >> 24) * ta / 255;
+      if (a8 == 0)
         continue;
+      const float alpha = (float)a8 * (1.0f / 255.0f);
       const float keep = 1.0f - alpha, s = alpha * (1.0f / 255.0f);
-      cell[0] = (float)(t >> 16 & 255) * tint[0] * s + cell[0] * keep;
-      cell[1] = (float)(t >> 8 & 255) * tint[1] * s + cell[1] * keep;
-      cell[2] = (float)(t & 255) * tint[2] * s + cell[2] * keep;
+      cell[0] = (float)((t >> 16 & 255) * tint[0] / 255) * s + cell[0] * keep;
+      cell[1] = (float)((t >> 8 & 255) * tint[1] / 255) * s + cell[1] * keep;
+      cell[2] = (float)((t & 255) * tint[2] / 255) * s + cell[2] * keep;
       cell[3] = alpha + cell[3] * keep;
     }
   }
