@@ -63,10 +63,16 @@ bool oneColour(const unsigned char *colours, int count) {
 // The rows of pixels whose centres lie inside the triangles, as one-pixel
 // rectangles: SDL fills and blends a list of rectangles in one pass, where
 // it makes, fills and blends a scratch picture for every blended triangle.
-// Rows outside the viewport are left out.
+// Rows outside the viewport are left out. A span that starts where the last
+// one of its row ends joins it, so a strip of triangles makes one rectangle
+// a row: every span has the same colour, so the order they blend in does not
+// change a pixel.
 void triangleRows(const float *xy, const int *indices, int indexCount, int vertexCount,
                   const SDL_Rect &viewport, std::vector<SDL_Rect> &rows) {
   rows.clear();
+  // Main thread only, like the rows themselves.
+  static std::vector<int> lastOfRow;
+  lastOfRow.assign((size_t)std::max(0, viewport.h), -1);
   for (int t = 0; t + 3 <= indexCount; t += 3) {
     const float *p[3];
     bool ok = true;
@@ -92,8 +98,15 @@ void triangleRows(const float *xy, const int *indices, int indexCount, int verte
       const double x1 = centre < p[1][1] ? edgeX(p[0], p[1], centre) : edgeX(p[1], p[2], centre);
       const double from = std::max(0.0, std::ceil(std::min(x0, x1) - 0.5));
       const double to = std::min((double)viewport.w, std::ceil(std::max(x0, x1) - 0.5));
-      if (to > from)
-        rows.push_back({(int)from, (int)y, (int)(to - from), 1});
+      if (!(to > from))
+        continue;
+      int &last = lastOfRow[(size_t)y];
+      if (last >= 0 && rows[(size_t)last].x + rows[(size_t)last].w == (int)from) {
+        rows[(size_t)last].w += (int)(to - from);
+        continue;
+      }
+      last = (int)rows.size();
+      rows.push_back({(int)from, (int)y, (int)(to - from), 1});
     }
   }
 }
