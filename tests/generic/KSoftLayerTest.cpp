@@ -181,6 +181,28 @@ TEST_F(SoftLayerTest, IntoARenderTargetEachQuadIsAnOrdinaryBlit) {
   EXPECT_EQ(read(t).data, reference.data);
 }
 
+// The layer reads the picture back once; a tint or alpha a draw left on the
+// texture must neither colour that copy nor be lost.
+TEST_F(SoftLayerTest, APictureReadsBackAsItIsWhateverItsLastDrawLeft) {
+  KGraphicSDL *p = glow();
+  SDL_SetTextureColorMod(p->getTexture(), 40, 90, 200);
+  SDL_SetTextureAlphaMod(p->getTexture(), 9);
+  const Pixels texels = read(p);
+  ASSERT_EQ(texels.w, 24);
+  const uint32_t centre = texels.at(12, 12), rim = texels.at(0, 0);
+  EXPECT_GT(alphaOf(centre), 200);
+  EXPECT_EQ(alphaOf(rim), 0);
+  EXPECT_EQ(redOf(centre), 255);
+  EXPECT_EQ(greenOf(centre), 180 + 2 * 12);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(p->getTexture(), &r, &g, &b);
+  SDL_GetTextureAlphaMod(p->getTexture(), &a);
+  EXPECT_EQ(r, 40);
+  EXPECT_EQ(g, 90);
+  EXPECT_EQ(b, 200);
+  EXPECT_EQ(a, 9);
+}
+
 TEST_F(SoftLayerTest, ALayerIsRefusedOffTheWindowOrScaled) {
   KSoftLayer layer;
   SDL_Renderer *r = window->getRenderer();
