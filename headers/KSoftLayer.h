@@ -36,7 +36,7 @@ private:
     float x, y, u, v;
   };
   void addTriangle(const uint32_t *texels, int tw, const int clampBox[4], Corner a, Corner b,
-                   Corner c, const unsigned colour[4]);
+                   Corner c);
 
   SDL_Renderer *m_renderer = nullptr;
   SDL_Window *m_window = nullptr;
@@ -46,6 +46,9 @@ private:
   int m_w = 0, m_h = 0;  // layer cells
   int m_x0 = 0, m_y0 = 0, m_x1 = -1, m_y1 = -1; // touched cells, inclusive
   std::vector<float> m_cells; // r, g, b, a per cell, premultiplied
+  // The current quad's alpha and colours by texel value, tint applied.
+  float m_alphaSteps[256];
+  float m_tintSteps[3][256];
   std::vector<float> m_row;
   std::vector<int> m_columnCell;
   std::vector<float> m_columnWeight;

@@ -70,15 +70,21 @@ void KSoftLayer::addQuad(const uint32_t *texels, int tw, int th, const float sou
   const float v[4] = {source[1], source[1], source[3], source[3]};
   for (int k = 0; k < 4; k++)
     c[k] = {(xy[2 * k] - ox) * f, (xy[2 * k + 1] - oy) * f, u[k], v[k]};
-  const unsigned tint[4] = {colour[0], colour[1], colour[2], colour[3]};
+  // Modulated in whole steps, as SDL does: a faint copy keeps SDL's few
+  // levels of alpha rather than growing brighter than SDL draws it.
+  for (int i = 0; i < 256; i++) {
+    m_alphaSteps[i] = (float)(i * colour[3] / 255) * (1.0f / 255.0f);
+    for (int k = 0; k < 3; k++)
+      m_tintSteps[k][i] = (float)(i * colour[k] / 255) * (1.0f / 255.0f);
+  }
   // The triangles SDL makes of a quad: top-left, top-right, bottom-left and
   // top-right, bottom-right, bottom-left.
-  addTriangle(texels, tw, box, c[0], c[1], c[3], tint);
-  addTriangle(texels, tw, box, c[1], c[2], c[3], tint);
+  addTriangle(texels, tw, box, c[0], c[1], c[3]);
+  addTriangle(texels, tw, box, c[1], c[2], c[3]);
 }
 
 void KSoftLayer::addTriangle(const uint32_t *texels, int tw, const int box[4], Corner a, Corner b,
-                             Corner c, const unsigned tint[4]) {
+                             Corner c) {
   const double det = (double)(b.x - a.x) * (c.y - a.y) - (double)(c.x - a.x) * (b.y - a.y);
   if (!(std::fabs(det) > 1e-12))
     return;
@@ -98,7 +104,6 @@ void KSoftLayer::addTriangle(const uint32_t *texels, int tw, const int box[4], C
   const auto edgeX = [](const Corner &from, const Corner &to, double y) {
     return from.x + (to.x - from.x) * ((y - from.y) / (to.y - from.y));
   };
-  const unsigned ta = tint[3];
   for (int y = top; y < bottom; y++) {
     const double centre = y + 0.5;
     const double x0 = edgeX(p[0], p[2], centre);
@@ -111,25 +116,22 @@ void KSoftLayer::addTriangle(const uint32_t *texels, int tw, const int box[4], C
     m_y1 = std::max(m_y1, y);
     m_x0 = m_x1 < 0 ? from : std::min(m_x0, from);
     m_x1 = std::max(m_x1, to - 1);
-    // Texel coordinates at the cell centres, in picture texels.
+    // Texel coordinates at the cell centres, in picture texels. Below the
+    // box both truncation and flooring land on its edge.
     const double cx = from + 0.5 - a.x, cy = centre - a.y;
     double u = a.u + dudx * cx + dudy * cy, v = a.v + dvdx * cx + dvdy * cy;
-    const double su = dudx, sv = dvdx;
     float *cell = &m_cells[((size_t)y * m_w + from) * 4];
-    for (int x = from; x < to; x++, cell += 4, u += su, v += sv) {
-      const int tx = std::min(box[2], std::max(box[0], (int)std::floor(u)));
-      const int ty = std::min(box[3], std::max(box[1], (int)std::floor(v)));
+    for (int x = from; x < to; x++, cell += 4, u += dudx, v += dvdx) {
+      const int tx = std::min(box[2], std::max(box[0], (int)u));
+      const int ty = std::min(box[3], std::max(box[1], (int)v));
       const uint32_t t = texels[(size_t)ty * tw + tx];
-      // Modulated in whole steps, as SDL does: a faint copy keeps SDL's
-      // few levels of alpha rather than growing brighter than SDL draws it.
-      const unsigned a8 = (t >> 24) * ta / 255;
-      if (a8 == 0)
+      const float alpha = m_alphaSteps[t >> 24];
+      if (alpha == 0.0f)
         continue;
-      const float alpha = (float)a8 * (1.0f / 255.0f);
-      const float keep = 1.0f - alpha, s = alpha * (1.0f / 255.0f);
-      cell[0] = (float)((t >> 16 & 255) * tint[0] / 255) * s + cell[0] * keep;
-      cell[1] = (float)((t >> 8 & 255) * tint[1] / 255) * s + cell[1] * keep;
-      cell[2] = (float)((t & 255) * tint[2] / 255) * s + cell[2] * keep;
+      const float keep = 1.0f - alpha;
+      cell[0] = m_tintSteps[0][t >> 16 & 255] * alpha + cell[0] * keep;
+      cell[1] = m_tintSteps[1][t >> 8 & 255] * alpha + cell[1] * keep;
+      cell[2] = m_tintSteps[2][t & 255] * alpha + cell[2] * keep;
       cell[3] = alpha + cell[3] * keep;
     }
   }
@@ -203,24 +205,29 @@ void KSoftLayer::compose() {
     uint32_t *line = (uint32_t *)((unsigned char *)surface->pixels +
                                   (size_t)(m_viewport.y + m_area.y + y) * surface->pitch) +
                      m_viewport.x + m_area.x;
+    const float *row = m_row.data();
+    const int *cells = m_columnCell.data() - px0;
+    const float *weights = m_columnWeight.data() - px0;
     for (int x = px0; x < px1; x++) {
-      const size_t i = (size_t)(x - px0);
-      const float *l = &m_row[(size_t)m_columnCell[i] * 4];
-      const float cw = m_columnWeight[i];
+      const float *l = row + (size_t)cells[x] * 4;
+      const float cw = weights[x];
       const float cover = l[3] + (l[7] - l[3]) * cw;
       if (cover < CLEAR_COVER)
         continue;
+      // Premultiplied colour and what is left of the pixel, both within a
+      // byte: the layer's colour never exceeds its cover.
       const float keep = 1.0f - cover;
       const uint32_t d = line[x];
-      const auto blend = [&](int k, uint32_t mask, int shift) -> uint32_t {
-        const float s = (l[k] + (l[k + 4] - l[k]) * cw) * 255.0f;
-        const float out = s + (float)((d & mask) >> shift) * keep + 0.5f;
-        return (uint32_t)std::min(255.0f, std::max(0.0f, out)) << shift;
-      };
-      uint32_t p = blend(0, rMask, rShift) | blend(1, gMask, gShift) | blend(2, bMask, bShift);
+      const float r = (l[0] + (l[4] - l[0]) * cw) * 255.0f + 0.5f;
+      const float g = (l[1] + (l[5] - l[1]) * cw) * 255.0f + 0.5f;
+      const float b = (l[2] + (l[6] - l[2]) * cw) * 255.0f + 0.5f;
+      const uint32_t outR = std::min(255u, (uint32_t)(r + (float)((d & rMask) >> rShift) * keep));
+      const uint32_t outG = std::min(255u, (uint32_t)(g + (float)((d & gMask) >> gShift) * keep));
+      const uint32_t outB = std::min(255u, (uint32_t)(b + (float)((d & bMask) >> bShift) * keep));
+      uint32_t p = outR << rShift | outG << gShift | outB << bShift;
       if (aMask) {
         const float out = cover * 255.0f + (float)((d & aMask) >> aShift) * keep + 0.5f;
-        p |= (uint32_t)std::min(255.0f, out) << aShift;
+        p |= std::min(255u, (uint32_t)out) << aShift;
       }
       line[x] = p | (d & ~(rMask | gMask | bMask | aMask));
     }
