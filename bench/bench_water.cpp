@@ -204,20 +204,21 @@ struct Scene {
     }
   }
 
-  // All passes, or only the one of that number (0 sky, 1 back, 2 front
-  // fade, 3 front, 4 particles, 5 effects front).
+  // All passes in the element engine's order, or only the one of that
+  // number (0 sky, 1 back, 2 front fade, 3 front, 4 particles, 5 effects
+  // front). The front pass, the depth gradient, comes before the back one.
   void draw(int only = -1) {
     const ViewTransform view = cameraView();
     const ViewParams params;
     const float c = view.getVisibility();
     if (only < 0 || only == 0)
       list.drawSkyPass(view, c, params);
+    if (only < 0 || only == 3)
+      list.drawFrontPass(view, c, params);
     if (only < 0 || only == 1)
       list.drawBackPass(view, c, params);
     if (only < 0 || only == 2)
       list.drawFrontFadePass(view, c, params);
-    if (only < 0 || only == 3)
-      list.drawFrontPass(view, c, params);
     if (only < 0 || only == 4)
       list.drawEffectsParticles(view, c);
     if (only < 0 || only == 5)

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "KAffine2D.h"
 #include "KGraphic.h"
@@ -104,6 +105,14 @@ public:
                        float alpha) override;
   void drawVertexList(KVertexList *list, float a, float b, float tx, float c, float d,
                       float ty) override;
+  // count copies of the source rectangle, each to its own quad through the
+  // matrix (corners as blitQuadColours takes them, eight floats a quad) with
+  // the blit colour and its own alpha. On the software renderer drawing to the
+  // window they are filled into a layer shrink times coarser and blended in
+  // one pass (KSoftLayer): for many overlapping soft pictures, whose edges
+  // soften by about shrink pixels. Elsewhere each is a blitQuadColours.
+  void blitSoftQuads(float x1, float y1, float x2, float y2, const KAffine2D &m,
+                     const float *corners, const float *alphas, int count, int shrink);
   // The list translated by tx, ty, its texels written over the target
   // instead of blended: for a mesh whose triangles do not overlap, drawn
   // into a clear picture that is blended later.
@@ -161,6 +170,9 @@ public:
 
 private:
   void destroyTexture();
+  // The picture's texels (0xAARRGGBB) read back once for the software
+  // layer; null for render targets or when they cannot be read.
+  const uint32_t *softTexels();
   // Makes texture the picture's, on the current renderer.
   void takeTexture(SDL_Texture *texture);
   // Makes the texture from 32-bit RGBA pixels; builds mip levels when the
@@ -212,6 +224,7 @@ private:
   bool m_spareFlag = false;
   KMipChain m_mips;
   bool m_streaming = false;
+  std::vector<uint32_t> m_softTexels;
   bool m_uniform = false;
   unsigned char m_uniformColour[4] = {0, 0, 0, 0};
 };

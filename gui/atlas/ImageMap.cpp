@@ -359,6 +359,21 @@ void ImageMap::drawSourceRectWithMatrix(float sx1, float sy1, float sx2, float s
                              g, b, a);
 }
 
+void ImageMap::drawSourceRectSoftQuadsWithMatrix(float sx1, float sy1, float sx2, float sy2,
+                                                 const Matrix &m, const float *corners,
+                                                 const float *alphas, int count, int shrink) {
+  if (!isDrawable())
+    return;
+  KAffine2D affine;
+  affine.a = (float)m.a;
+  affine.b = (float)m.b;
+  affine.tx = (float)m.tx;
+  affine.c = (float)m.c;
+  affine.d = (float)m.d;
+  affine.ty = (float)m.ty;
+  m_graphic->blitSoftQuads(sx1, sy1, sx2, sy2, affine, corners, alphas, count, shrink);
+}
+
 bool ImageMap::probeOpaqueBounds(int side, int bounds[4], bool &touched) {
   KGraphicSDL *target = static_cast<KGraphicSDL *>(createKGraphic());
   if (!target)

@@ -123,6 +123,12 @@ public:
   void drawSourceRectWithMatrix(float sx1, float sy1, float sx2, float sy2, Matrix matrix,
                                 float px0, float py0, float px1, float py1, float px2, float py2,
                                 float px3, float py3, float r, float g, float b, float a);
+  // Many soft copies of a source rectangle at once, eight corner floats
+  // (points 0 to 3 as above) and one alpha each: on the software renderer
+  // they share one coarse layer (KGraphicSDL::blitSoftQuads).
+  void drawSourceRectSoftQuadsWithMatrix(float sx1, float sy1, float sx2, float sy2,
+                                         const Matrix &matrix, const float *corners,
+                                         const float *alphas, int count, int shrink);
 
   // Process-wide: "-nomipmaps" turns this off before any map is made.
   static void setMipmapsAllowed(bool allowed) { s_mipmapsAllowed = allowed; }

@@ -105,6 +105,7 @@ void KGraphicSDL::destroyTexture() {
   m_textureRenderer = 0;
   m_uniform = false;
   m_streaming = false;
+  m_softTexels.clear();
 }
 
 void KGraphicSDL::takeTexture(SDL_Texture *texture) {
@@ -446,11 +447,21 @@ bool KGraphicSDL::copyToTarget(Uint32 format, SDL_Texture *&target, int &w, int 
   SDL_RenderClear(renderer);
   // Blending would premultiply the copy, and an additive picture would come
   // out with alpha 0: the pixels are copied as they are.
+  // Nor may a tint or an alpha left on the texture by a draw change them.
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(m_texture, &blend);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(m_texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(m_texture, &a);
   SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(m_texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(m_texture, 255);
   int copied = SDL_RenderCopy(renderer, m_texture, nullptr, nullptr);
+  // The copy reads the modes when it runs, not when it is queued.
+  SDL_RenderFlush(renderer);
   SDL_SetTextureBlendMode(m_texture, blend);
+  SDL_SetTextureColorMod(m_texture, r, g, b);
+  SDL_SetTextureAlphaMod(m_texture, a);
   if (copied != 0) {
     logMessage("Failed copying texture data: %s\n", SDL_GetError());
     return false;
@@ -573,6 +584,7 @@ bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height) {
     m_pixelWidth = m_width = (float)w;
     m_pixelHeight = m_height = (float)h;
   }
+  m_softTexels.clear();
   const SDL_Rect rect = {0, 0, width, height};
   return SDL_UpdateTexture(m_texture, &rect, pixels, width * 4) == 0;
 }

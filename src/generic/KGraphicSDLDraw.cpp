@@ -6,6 +6,7 @@
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
+#include "KSoftLayer.h"
 #include "KTextureWrap.h"
 #include "KVertexListSDL.h"
 #include "KWindowSDL.h"
@@ -62,10 +63,16 @@ bool oneColour(const unsigned char *colours, int count) {
 // The rows of pixels whose centres lie inside the triangles, as one-pixel
 // rectangles: SDL fills and blends a list of rectangles in one pass, where
 // it makes, fills and blends a scratch picture for every blended triangle.
-// Rows outside the viewport are left out.
+// Rows outside the viewport are left out. A span that starts where the last
+// one of its row ends joins it, so a strip of triangles makes one rectangle
+// a row: every span has the same colour, so the order they blend in does not
+// change a pixel.
 void triangleRows(const float *xy, const int *indices, int indexCount, int vertexCount,
                   const SDL_Rect &viewport, std::vector<SDL_Rect> &rows) {
   rows.clear();
+  // Main thread only, like the rows themselves.
+  static std::vector<int> lastOfRow;
+  lastOfRow.assign((size_t)std::max(0, viewport.h), -1);
   for (int t = 0; t + 3 <= indexCount; t += 3) {
     const float *p[3];
     bool ok = true;
@@ -91,8 +98,15 @@ void triangleRows(const float *xy, const int *indices, int indexCount, int verte
       const double x1 = centre < p[1][1] ? edgeX(p[0], p[1], centre) : edgeX(p[1], p[2], centre);
       const double from = std::max(0.0, std::ceil(std::min(x0, x1) - 0.5));
       const double to = std::min((double)viewport.w, std::ceil(std::max(x0, x1) - 0.5));
-      if (to > from)
-        rows.push_back({(int)from, (int)y, (int)(to - from), 1});
+      if (!(to > from))
+        continue;
+      int &last = lastOfRow[(size_t)y];
+      if (last >= 0 && rows[(size_t)last].x + rows[(size_t)last].w == (int)from) {
+        rows[(size_t)last].w += (int)(to - from);
+        continue;
+      }
+      last = (int)rows.size();
+      rows.push_back({(int)from, (int)y, (int)(to - from), 1});
     }
   }
 }
@@ -645,6 +659,57 @@ void KGraphicSDL::blitQuadColours(float x1, float y1, float x2, float y2, float 
   setVertex(v[2], g_blitMatrix, px3, py3, u1, v2, colours[2]);
   setVertex(v[3], g_blitMatrix, px2, py2, u2, v2, colours[3]);
   renderQuad(v);
+}
+
+const uint32_t *KGraphicSDL::softTexels() {
+  if (m_renderTarget || !m_texture)
+    return nullptr;
+  const size_t size = (size_t)m_pixelWidth * (size_t)m_pixelHeight;
+  if (m_softTexels.size() != size || size == 0) {
+    uint32_t *pixels = nullptr;
+    if (!readPixels(&pixels) || !pixels)
+      return nullptr;
+    m_softTexels.assign(pixels, pixels + size);
+    delete[] pixels;
+  }
+  return m_softTexels.data();
+}
+
+void KGraphicSDL::blitSoftQuads(float x1, float y1, float x2, float y2, const KAffine2D &m,
+                                const float *corners, const float *alphas, int count,
+                                int shrink) {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!window || !corners || !alphas || count <= 0)
+    return;
+  // Main thread only, like the gradient pictures.
+  static KSoftLayer layer;
+  const uint32_t *texels = nullptr;
+  if (window->isSoftwareRenderer() && m_blendMode == SDL_BLENDMODE_BLEND && !m_colorKeyFlag)
+    texels = softTexels();
+  if (!texels ||
+      !layer.begin(window->getRenderer(), window->getSDLWindow(), std::max(1, shrink))) {
+    for (int i = 0; i < count; i++) {
+      const float *p = corners + 8 * i;
+      blitQuadColours(x1, y1, x2, y2, m.a, m.b, m.tx, m.c, m.d, m.ty, p[0], p[1], p[2], p[3],
+                      p[4], p[5], p[6], p[7], 0, 0, 0, alphas[i]);
+    }
+    return;
+  }
+  const KAffine2D t = window->getCurrentTransform() * m;
+  const float s = m_pictureScale;
+  const float source[4] = {x1 * s, y1 * s, x2 * s, y2 * s};
+  for (int i = 0; i < count; i++) {
+    if (!(alphas[i] > 0))
+      continue;
+    unsigned char colours[4][4];
+    alphaColours(alphas[i], colours);
+    const float *p = corners + 8 * i;
+    float xy[8];
+    for (int k = 0; k < 4; k++)
+      t.apply(p[2 * k], p[2 * k + 1], xy[2 * k], xy[2 * k + 1]);
+    layer.addQuad(texels, (int)m_pixelWidth, (int)m_pixelHeight, source, xy, colours[0]);
+  }
+  layer.compose();
 }
 
 void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, float c, float d,

@@ -18,6 +18,9 @@ namespace {
 // The sun stands this far above the area's top, straight above the centre.
 const double SUN_HEIGHT = 1000.0;
 const float FADE_TIME = 0.5f;
+// The layer the shafts share on the software renderer is this many times
+// coarser: they are soft across their whole width and length.
+const int SOFT_LAYER_SHRINK = 2;
 
 } // namespace
 
@@ -64,18 +67,13 @@ void LightRay::update(const Point2D &reference, const Point2D &sun, const Point2
   lastReference = reference;
 }
 
-void LightRay::draw(const Matrix &view, double alpha, double sizeFactor) const {
-  NamedCell *picture = set ? set->getPicture() : nullptr;
-  if (!picture || !picture->map)
-    return;
-  ImageMap *map = picture->map;
-  picture->select();
-  map->resetColour();
-  const ImageMapCell &cell = map->getCell(picture->index);
+bool LightRay::shape(const Matrix &view, double alpha, double sizeFactor, float out[8],
+                     float &shownAlpha) const {
   const double s = view.getScale();
   const double w = s * width * sizeFactor * 0.5;
   const double l = s * length * sizeFactor;
-  Point2D corners[4] = {Point2D(-w, 0.0), Point2D(w, 0.0), Point2D(-w, l), Point2D(w, l)};
+  // Top-left, top-right, bottom-right, bottom-left of the picture.
+  Point2D corners[4] = {Point2D(-w, 0.0), Point2D(w, 0.0), Point2D(w, l), Point2D(-w, l)};
   for (Point2D &c : corners) {
     c.rotate(angle);
     c.set(c.x + position.x, c.y + position.y);
@@ -83,7 +81,7 @@ void LightRay::draw(const Matrix &view, double alpha, double sizeFactor) const {
   // A shaft that is clear or wholly off the screen costs its fill for
   // nothing.
   if (!(alpha * opacity > 0.0))
-    return;
+    return false;
   double screenW = Options::getDesignWidth(), screenH = Options::getDesignHeight();
   if (const Options *options = Options::peekInstance()) {
     if (options->getActiveWidth() > 0 && options->getActiveHeight() > 0) {
@@ -92,20 +90,33 @@ void LightRay::draw(const Matrix &view, double alpha, double sizeFactor) const {
     }
   }
   double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-  for (const Point2D &c : corners) {
-    const Point2D on = view.transformPoint(c);
+  for (int k = 0; k < 4; k++) {
+    const Point2D on = view.transformPoint(corners[k]);
     x1 = std::min(x1, on.x);
     y1 = std::min(y1, on.y);
     x2 = std::max(x2, on.x);
     y2 = std::max(y2, on.y);
+    out[2 * k] = (float)corners[k].x;
+    out[2 * k + 1] = (float)corners[k].y;
   }
   if (x2 < 0.0 || y2 < 0.0 || x1 > screenW || y1 > screenH)
+    return false;
+  shownAlpha = (float)(alpha * opacity);
+  return true;
+}
+
+void LightRay::draw(const Matrix &view, double alpha, double sizeFactor) const {
+  NamedCell *picture = set ? set->getPicture() : nullptr;
+  float p[8], a = 0.0f;
+  if (!picture || !picture->map || !shape(view, alpha, sizeFactor, p, a))
     return;
+  ImageMap *map = picture->map;
+  picture->select();
+  map->resetColour();
+  const ImageMapCell &cell = map->getCell(picture->index);
   map->drawSourceRectWithMatrix((float)cell.x1, (float)cell.y1, (float)cell.x2, (float)cell.y2,
-                                view, (float)corners[0].x, (float)corners[0].y,
-                                (float)corners[1].x, (float)corners[1].y, (float)corners[3].x,
-                                (float)corners[3].y, (float)corners[2].x, (float)corners[2].y,
-                                1.0f, 1.0f, 1.0f, (float)(alpha * opacity));
+                                view, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], 1.0f, 1.0f,
+                                1.0f, a);
 }
 
 LightRays::LightRays(GameWindow *window, WaterArea *area, double spacing, double speedMin,
@@ -183,6 +194,26 @@ void LightRays::draw(const Matrix &view, double alpha) const {
   Matrix m = view;
   m.translateByPoint(m_lastReference);
   const double q = alpha * m_alphaScale;
-  for (const LightRay *ray : m_active)
-    ray->draw(m, m_alpha * q, m_sizeFactor);
+  if (!m_picture || !m_picture->map)
+    return;
+  // The shafts are soft and overlap by the dozen: they share one coarse
+  // layer on the software renderer rather than a fill each.
+  m_corners.clear();
+  m_alphas.clear();
+  for (const LightRay *ray : m_active) {
+    float p[8], a = 0.0f;
+    if (!ray->shape(m, m_alpha * q, m_sizeFactor, p, a))
+      continue;
+    m_corners.insert(m_corners.end(), p, p + 8);
+    m_alphas.push_back(a);
+  }
+  if (m_alphas.empty())
+    return;
+  ImageMap *map = m_picture->map;
+  m_picture->select();
+  map->resetColour();
+  const ImageMapCell &cell = map->getCell(m_picture->index);
+  map->drawSourceRectSoftQuadsWithMatrix((float)cell.x1, (float)cell.y1, (float)cell.x2,
+                                         (float)cell.y2, m, m_corners.data(), m_alphas.data(),
+                                         (int)m_alphas.size(), SOFT_LAYER_SHRINK);
 }

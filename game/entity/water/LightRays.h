@@ -23,6 +23,11 @@ public:
   void update(const Point2D &reference, const Point2D &sun, const Point2D &low,
               const Point2D &high, double dt);
   void draw(const Matrix &view, double alpha, double sizeFactor) const;
+  // The shaft's corners in the view's input space (top-left, top-right,
+  // bottom-right, bottom-left of the picture) and its alpha; false when it
+  // is clear or wholly off the screen.
+  bool shape(const Matrix &view, double alpha, double sizeFactor, float corners[8],
+             float &shownAlpha) const;
 
   GameWindow *window;
   LightRays *set;
@@ -90,4 +95,7 @@ private:
   double m_height;
   float m_alphaScale = 1.0f;
   NamedCell *m_picture;
+  // Corners and alphas of the shown rays, reused every frame.
+  mutable std::vector<float> m_corners;
+  mutable std::vector<float> m_alphas;
 };
