@@ -16,42 +16,6 @@ struct Box {
   bool empty() const { return x1 < 0; }
 };
 
-// Whether every pixel of a that is not ground has, within reach pixels in b,
-// a pixel that is not ground either (colours false) or of nearly its colour
-// (colours true); and the other way round.
-template <class Pixels>
-bool sameWithin(const Pixels &a, const Pixels &b, uint32_t ground, int reach, bool colours,
-                std::string &where) {
-  const auto close = [](uint32_t p, uint32_t q) {
-    return std::abs(redOf(p) - redOf(q)) <= 3 && std::abs(greenOf(p) - greenOf(q)) <= 3 &&
-           std::abs(blueOf(p) - blueOf(q)) <= 3 && std::abs(alphaOf(p) - alphaOf(q)) <= 3;
-  };
-  for (int pass = 0; pass < 2; pass++) {
-    const Pixels &from = pass ? b : a, &in = pass ? a : b;
-    for (int y = 0; y < from.h; y++)
-      for (int x = 0; x < from.w; x++) {
-        const uint32_t p = from.at(x, y);
-        if (p == ground)
-          continue;
-        bool found = false;
-        for (int dy = -reach; dy <= reach && !found; dy++)
-          for (int dx = -reach; dx <= reach && !found; dx++) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= in.w || ny >= in.h)
-              continue;
-            const uint32_t q = in.at(nx, ny);
-            found = colours ? close(p, q) : q != ground;
-          }
-        if (!found) {
-          where = (pass ? "reference" : "drawn") + std::string(" pixel ") + std::to_string(x) +
-                  ", " + std::to_string(y);
-          return false;
-        }
-      }
-  }
-  return true;
-}
-
 class DrawTest : public PictureFixture {
 protected:
   Box covered(const Pixels &px) {
