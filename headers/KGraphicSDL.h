@@ -163,6 +163,8 @@ public:
   bool getColorKeyFlag() const { return m_colorKeyFlag; }
   uint32_t getColorKey() const { return m_colorKey; }
   int getMipLevelCount() const { return m_mips.getLevelCount(); }
+  // level 1..getMipLevelCount()
+  SDL_Texture *getMipLevel(int level) const { return m_mips.getLevel(level); }
   // A picture of one colour (every pixel alike, as plain white is): on the
   // software renderer its textured draws become colour fills, which SDL
   // blends several times faster and to the same pixels.

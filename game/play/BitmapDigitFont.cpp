@@ -1,11 +1,14 @@
 #include "play/BitmapDigitFont.h"
 
+#include <memory>
+
+#include "KQuadComposer.h"
+
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
 #include "atlas/NamedCell.h"
 #include "maths/Colour.h"
 #include "maths/Matrix.h"
-#include "play/DigitTextComposer.h"
 
 namespace {
 
@@ -68,12 +71,13 @@ void BitmapDigitFont::draw(const std::string &text, double x, double y, double a
                            double height, const Colour &colour, double alpha) const {
   if (text.empty() || !(m_height > 0.0))
     return;
-  if (DigitTextComposer::applies()) {
-    if (!m_composer)
-      m_composer = std::make_shared<DigitTextComposer>();
-    if (m_composer->draw(*this, text, x, y, angle, height, colour, alpha))
-      return;
-  }
+  // In software the glyphs are sampled into one picture, which SDL then
+  // only copies.
+  if (!m_composer && KQuadComposer::applies())
+    m_composer = std::make_shared<KQuadComposer>();
+  std::unique_ptr<KQuadComposer::Batch> batch;
+  if (m_composer)
+    batch.reset(new KQuadComposer::Batch(*m_composer));
   Matrix base;
   base.setTranslation(x, y);
   base.scale(height / m_height);

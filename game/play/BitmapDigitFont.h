@@ -6,7 +6,7 @@
 #include <vector>
 
 class Colour;
-class DigitTextComposer;
+class KQuadComposer;
 
 // The pop-up numbers' font: twelve atlas pictures, the digits 0 to 9, the
 // comma and a dash that stands for every other character. Sizes are in
@@ -57,7 +57,7 @@ private:
 
   Glyph m_glyphs[GLYPH_COUNT];
   // Made on the first draw in software; copies of the font share it.
-  mutable std::shared_ptr<DigitTextComposer> m_composer;
+  mutable std::shared_ptr<KQuadComposer> m_composer;
   double m_height = 433.0;
   double m_spacing = 10.0;
 };

@@ -6,6 +6,7 @@
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
+#include "KQuadComposer.h"
 #include "KSoftLayer.h"
 #include "KTextureWrap.h"
 #include "KVertexListSDL.h"
@@ -367,6 +368,10 @@ SDL_Texture *KGraphicSDL::pickTexture(const float *xy, int xyStride, const float
 
 void KGraphicSDL::renderQuad(SDL_Vertex *v) {
   SDL_Renderer *renderer = KWindowSDL::getGraphicsWindow()->getRenderer();
+  KQuadComposer *composer = KQuadComposer::active();
+  // Drawn straight, a quad lands after what a batch holds.
+  if (composer && (!m_texture || drawsAsFill()))
+    composer->flush();
   if (!m_texture) {
     SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
     return;
@@ -383,6 +388,8 @@ void KGraphicSDL::renderQuad(SDL_Vertex *v) {
   const float *xy = &v[0].position.x;
   const float *uv = &v[0].tex_coord.x;
   SDL_Texture *texture = pickTexture(xy, stride, uv, stride, 4, QUAD_INDICES, 6);
+  if (composer && composer->add(*this, texture, v))
+    return;
   if (KWindowSDL::getGraphicsWindow()->isSoftwareRenderer() && texture &&
       copyTurnedQuad(renderer, texture, v))
     return;
@@ -450,6 +457,8 @@ void KGraphicSDL::plotPixel(float, float, float, float, float, float a) {
 
 void KGraphicSDL::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
                            float a) {
+  if (KQuadComposer *composer = KQuadComposer::active())
+    composer->flush();
   SDL_Renderer *renderer = KWindowSDL::getGraphicsWindow() ? KWindowSDL::getGraphicsWindow()->getRenderer() : nullptr;
   if (!(a > 0) || !renderer)
     return;
@@ -461,6 +470,8 @@ void KGraphicSDL::drawLine(float x1, float y1, float x2, float y2, float r, floa
 
 void KGraphicSDL::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
                            float a) {
+  if (KQuadComposer *composer = KQuadComposer::active())
+    composer->flush();
   KWindowSDL *window = KWindowSDL::getGraphicsWindow();
   if (!window || !window->getRenderer())
     return;
@@ -482,6 +493,8 @@ void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, flo
                            float b1, float a1, float r2, float g2, float b2, float a2, float r3,
                            float g3, float b3, float a3) {
   KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (KQuadComposer *composer = KQuadComposer::active())
+    composer->flush();
   if (!(a0 > 0) || !window || !window->getRenderer() || !KWindowSDL::getWhiteTexture())
     return;
   const KAffine2D &t = window->getCurrentTransform();
@@ -681,6 +694,9 @@ void KGraphicSDL::blitSoftQuads(float x1, float y1, float x2, float y2, const KA
   KWindowSDL *window = KWindowSDL::getGraphicsWindow();
   if (!window || !corners || !alphas || count <= 0)
     return;
+  // What a batch holds goes first, to keep the order of drawing.
+  if (KQuadComposer *composer = KQuadComposer::active())
+    composer->flush();
   // Main thread only, like the gradient pictures.
   static KSoftLayer layer;
   const uint32_t *texels = nullptr;

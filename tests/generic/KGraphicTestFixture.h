@@ -73,7 +73,6 @@ inline bool sameWithin(const Pixels &a, const Pixels &b, uint32_t ground, int re
   return true;
 }
 
-
 // Bytes R, G, B, A per pixel, as the picture loaders and arrays take them.
 inline std::vector<uint32_t> rgbaWords(int w, int h, const Pattern &pattern) {
   std::vector<uint32_t> words((size_t)w * h);

@@ -212,6 +212,7 @@ void ParticleEngine::update(double dt) {
 }
 
 void ParticleEngine::draw(const ViewTransform *view) {
+  KQuadComposer::Batch batch(m_composer);
   m_pool.forEachActive([view](Particle &p) { p.draw(view); });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "KQuadComposer.h"
 #include "entity/looks/ParticlePool.h"
 #include "maths/Point2D.h"
 
@@ -119,4 +120,7 @@ public:
 
 private:
   ParticlePool<Particle> m_pool;
+  // In software the particles are sampled into pictures of the boxes they
+  // cover, which SDL then only copies.
+  KQuadComposer m_composer;
 };

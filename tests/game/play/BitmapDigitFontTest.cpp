@@ -3,7 +3,7 @@
 #include "maths/Colour.h"
 #include "play/BitmapDigitFont.h"
 #include "play/BitmapNumberManager.h"
-#include "play/DigitTextComposer.h"
+#include "KQuadComposer.h"
 
 #include "atlas/ImageMap.h"
 #include "atlas/NamedCell.h"
@@ -183,7 +183,7 @@ TEST_F(DigitFontDrawTest, ATurnedTextLeansClockwise) {
 // In software the text is composed into one picture: it must come out as
 // the glyphs drawn one by one would, turned, scaled, tinted and faded.
 TEST_F(DigitFontDrawTest, AComposedTextMatchesTheGlyphsDrawnOneByOne) {
-  ASSERT_TRUE(DigitTextComposer::applies()) << "the tests draw in software";
+  ASSERT_TRUE(KQuadComposer::applies()) << "the tests draw in software";
   struct Case {
     double angle, height, alpha;
     Colour colour;
