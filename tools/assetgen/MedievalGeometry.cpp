@@ -7,13 +7,17 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "KindGeometry.h"
 #include "MedievalArt.h"
 #include "data/XmlElement.h"
-#include "world/shapes/ShapeDefCircle.h"
-#include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace {
+
+using kindgeometry::addList;
+using kindgeometry::circle;
+using kindgeometry::ellipse;
+using kindgeometry::polygon;
 
 // Each medieval base and the picture that sets its size: its block picture,
 // or the main cell of its skeleton.
@@ -91,35 +95,6 @@ const Look kLooks[] = {
     {"princess_base", "princess_body", true},
     {"crossbow_man_base", "crossbow_man_body", true},
 };
-
-boost::shared_ptr<ShapeDef> circle(double x, double y, double radius) {
-  boost::shared_ptr<ShapeDefCircle> shape(new ShapeDefCircle());
-  shape->setCentre(Point2D(x, y));
-  shape->setRadius(radius);
-  return shape;
-}
-
-boost::shared_ptr<ShapeDef> polygon(const std::vector<Point2D> &corners) {
-  boost::shared_ptr<ShapeDefConPoly> shape(new ShapeDefConPoly());
-  for (const Point2D &p : corners)
-    shape->addPoint(p, true);
-  return shape;
-}
-
-std::vector<Point2D> ellipse(double halfWidth, double halfHeight, int corners) {
-  std::vector<Point2D> points;
-  for (int i = 0; i < corners; ++i) {
-    const double a = 2.0 * M_PI * i / corners;
-    points.push_back(Point2D(halfWidth * std::cos(a), halfHeight * std::sin(a)));
-  }
-  return points;
-}
-
-void addList(XmlElement &entry, const char *name, const ShapeDefs &shapes) {
-  XmlElement list(name);
-  shapes.writeXml(list);
-  entry.addChild(list);
-}
 
 } // namespace
 
