@@ -431,6 +431,9 @@ Frame turned(float degrees) {
 // Widens the box by the rest pose's cells below the parent's tip frame,
 // placed as the game places them: a cell in its bone's base frame.
 void widen(const BoneSpec &bone, const Frame &parentTip, float box[4]) {
+  // The beam is light, not body: it shows only while the mouth is open.
+  if (bone.name == "beam")
+    return;
   Frame base = parentTip, tip;
   if (bone.isOffsetBone) {
     tip = parentTip.then(moved(bone.first, bone.second));
