@@ -278,8 +278,22 @@ void addSaucer(std::vector<Picture> &out, const std::string &prefix, const Palet
                    p.outlined(dome, Rgba(1, 1, 1, 0.9f), Rgba(0.8f, 0.85f, 0.9f, 0.9f), c.rim, 5);
                    p.fill(ellipse(-35, -20, 18, 30), Rgba(1, 1, 1, 1));
                  }});
-  out.push_back(
-      {prefix + "_hatch", 200, 48, [=](Painter &p) { p.outlined(box(-90, -14, 90, 14, 12), c.shade, c.rim); }});
+  // The trapdoor, drawn from its hinge at the left end, and the opening it
+  // covers: a dark slot lit from inside.
+  out.push_back({prefix + "_hatch", 144, 32, [=](Painter &p) {
+                   p.outlined(box(-62, -7, 62, 7, 6), c.belly, c.shade, c.rim, 4);
+                   p.fill(circle(-56, 0, 5), c.rim);
+                 }});
+  out.push_back({prefix + "_hatch_hole", 144, 32, [=](Painter &p) {
+                   p.outlined(box(-60, -6, 60, 6, 6), Rgba::hex("3a3320"), c.rim, 4);
+                   p.glow(box(-48, -2, 48, 2, 2), Rgba(1, 1, 0.8f, 0.9f), 4);
+                 }});
+  // The beam: white, tinted by its colour index, widening and fading
+  // downwards from the opening.
+  out.push_back({prefix + "_beam", 320, 304, [=](Painter &p) {
+                   Shape cone = polygon({{-58, -148}, {58, -148}, {150, 148}, {-150, 148}});
+                   p.fill(cone, Rgba(1, 1, 1, 0.6f), Rgba(1, 1, 1, 0.0f));
+                 }});
   out.push_back({prefix + "_lamp", 40, 40, [=](Painter &p) { p.outlined(circle(0, 0, 13), kWhite, c.rim, 3); }});
   out.push_back({prefix + "_lamp_glow", 64, 64, [=](Painter &p) {
                    p.glow(circle(0, 0, 14), Rgba(1, 1, 1, 0.6f), 26);

@@ -65,6 +65,31 @@ BoneSpec jaw(const CellSpec &picture, float widest) {
   return b;
 }
 
+// The beam under the saucer's trapdoor. It takes the dome's colour index,
+// the tractor-beam colour. Unseen in the body's own animations, it fades
+// in with the blended mouth animations as far as each opens the door, and
+// flashes with the attack's snap.
+BoneSpec tractorBeam(CellSpec beam) {
+  BoneSpec b = offsetBone("beam", 0, 64);
+  b.blends = true;
+  const auto shown = [](float time, float alpha) {
+    CellColourKey k;
+    k.time = time;
+    k.keyColour = Colour(1, 1, 1, alpha);
+    return k;
+  };
+  for (const char *unseen : {"idle", "walk", "run", "swim", "fly", "custom1"})
+    beam.colourTracks.push_back({unseen, {shown(0, 0)}});
+  const char *mouths[] = {"mouth_open_super_wide", "mouth_open_wide", "mouth_open_med_wide", "mouth_open_normal",
+                          "mouth_open_small"};
+  const float share[] = {1.0f, 0.85f, 0.7f, 0.5f, 0.3f};
+  for (int i = 0; i < 5; ++i)
+    beam.colourTracks.push_back({mouths[i], {shown(0, share[i])}});
+  beam.colourTracks.push_back({"attack", {shown(0, 0), shown(0.3f, 1), shown(0.6f, 0.2f), shown(1, 0)}});
+  b.cells.push_back(beam);
+  return b;
+}
+
 // The puff bone: short (and so quiet) at rest, long while the animations
 // that should smoke play.
 BoneSpec smokeEmit(float restX, float restY, float longX, float longY) {
@@ -264,7 +289,12 @@ SkeletonSpec saucer(const std::string &name) {
   hold(body, "run", -8);
   swing(body, "custom1", -4, 4, 2);
 
-  body.children.push_back(pivoted(-90, 45, jaw(cell(name + "_hatch", 90, 0, 15), 40)));
+  // The mouth is a trapdoor in the belly: hinged at its left end, it lies
+  // flush over the opening while shut and swings down as the mouth opens,
+  // and the tractor beam shines from the opening meanwhile.
+  body.cells.push_back(cell(name + "_hatch_hole", 0, 64, 21));
+  body.children.push_back(pivoted(-62, 64, jaw(cell(name + "_hatch", 62, 0, 22), 80)));
+  body.children.push_back(tractorBeam(cell(name + "_beam", 0, 150, 19, 24)));
   BoneSpec smoke = smokeEmit(-4, 0, -160, 0);
   holdOffset(smoke, "swim", -70, 0);
   holdOffset(smoke, "fly", -70, 0);
@@ -401,6 +431,9 @@ Frame turned(float degrees) {
 // Widens the box by the rest pose's cells below the parent's tip frame,
 // placed as the game places them: a cell in its bone's base frame.
 void widen(const BoneSpec &bone, const Frame &parentTip, float box[4]) {
+  // The beam is light, not body: it shows only while the mouth is open.
+  if (bone.name == "beam")
+    return;
   Frame base = parentTip, tip;
   if (bone.isOffsetBone) {
     tip = parentTip.then(moved(bone.first, bone.second));

@@ -13,6 +13,7 @@
 
 #include "AssetTreeWriter.h"
 #include "ClayLevelWriter.h"
+#include "ClayUfoLevelWriter.h"
 #include "tools/SharedTree.h"
 #include "DemoLevelWriter.h"
 #include "FarmDemoLevel.h"
@@ -70,6 +71,7 @@ inline const std::string &demoTree() {
       ok = UnderseaLevel::write(base, errors) && ok;
       ok = FarmDemo::write(base, errors) && ok;
       ok = ClayLevel::write(base, errors) && ok;
+      ok = ClayUfoLevel::write(base, errors) && ok;
       return ok;
     });
     if (!ok)

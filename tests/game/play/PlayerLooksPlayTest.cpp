@@ -1,0 +1,185 @@
+#include "DemoLevelFixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "ClayLevelWriter.h"
+#include "ClayUfoLevelWriter.h"
+#include "DemoLevels.h"
+#include "FarmDemoLevel.h"
+#include "MedievalDemoLevel.h"
+#include "SnowDemoLevel.h"
+#include "UnderseaLevelWriter.h"
+#include "data/Paths.h"
+#include "entity/looks/IndexedCellColours.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
+#include "entity/looks/VisualRepUFOSide.h"
+#include "entity/looks/VisualRepUFOTopDown.h"
+#include "entity/parts/EntityEyeball.h"
+#include "entity/parts/MoveBiteAnim.h"
+#include "play/Camera.h"
+
+using namespace graphictest;
+
+namespace {
+
+// Each player creature as it plays in a demo level of its world, the view
+// zoomed in until the creature fills most of the display's height. With
+// MUNCH_PLAY_PNG set, the frames are kept as pictures named after it.
+struct LookCase {
+  const char *creature;
+  const char *level;
+  // The level's sub-level is read with "usetopdownufo" set.
+  bool topDown;
+  bool hasEyes;
+  // With two players, each wears its world's hat.
+  bool wearsHats;
+};
+
+const LookCase kCases[] = {
+    {"paperclipball", DemoLevels::kPlayMultiLevelName, false, false, false},
+    {"dragon", MedievalDemo::kMultiLevelName, false, true, true},
+    {"hippo", SnowDemo::kMultiLevelName, false, true, true},
+    {"ufo", FarmDemo::kName, false, false, false},
+    {"ufo_top_down", FarmDemo::kName, true, false, false},
+    {"clay_ufo", ClayUfoLevel::kName, false, false, false},
+};
+
+// Zoomed in, a process that read the tree from disk (not the one that wrote
+// it) can crash inside SDL's software renderer while drawing the player's
+// cells, the sea levels every time. These stay off until that is found;
+// --gtest_also_run_disabled_tests runs them and keeps the pictures.
+const LookCase kSeaCases[] = {
+    {"clay_goo", ClayLevel::kName, false, true, true},
+    {"cetus", UnderseaLevel::kName, false, true, true},
+};
+
+class PlayerLooksPlayTest : public DemoLevelFixture, public ::testing::WithParamInterface<LookCase> {
+protected:
+  void TearDown() override {
+    if (!m_settingsPath.empty()) {
+      std::ofstream(m_settingsPath, std::ios::binary) << m_savedSettings;
+      m_settingsPath.clear();
+    }
+    DemoLevelFixture::TearDown();
+  }
+
+  // The first sub-level of the farm level reads "usetopdownufo" set; the
+  // tree's file comes back at tear-down.
+  void useTopDownUfo(const std::string &subLevel) {
+    m_settingsPath = Paths::getInstance()->getLevelsFolder() + subLevel + ".xml";
+    std::ifstream in(m_settingsPath, std::ios::binary);
+    ASSERT_TRUE(in) << m_settingsPath;
+    m_savedSettings.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text = m_savedSettings;
+    const std::string root = "<level ";
+    ASSERT_EQ(text.find("usetopdownufo"), std::string::npos);
+    const size_t at = text.find(root);
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 400);
+    text.insert(at + root.size(), "usetopdownufo=\"true\" ");
+    std::ofstream(m_settingsPath, std::ios::binary) << text;
+  }
+
+  void start(int players) {
+    Options *options = Options::getInstance();
+    // Two players share one view, so each can be zoomed on in turn.
+    options->setSavedSplitScreen(false);
+    screen->loadLevel(GetParam().level, players, -1);
+    ASSERT_TRUE(screen->hasMultiLevel());
+    ASSERT_EQ(screen->getPlayerEntityCount(), players);
+    player = screen->getPlayer(0);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->getDefinitionName(), GetParam().creature);
+  }
+
+  // Frames of play, the tip already seen.
+  void playFor(double seconds) { play((int)std::lround(seconds / 0.016)); }
+
+  // The view of camera `index` centred on `who` at a scale that shows it
+  // `pixels` wide, drawn and kept as "<creature>_<what>.png".
+  Pixels zoomed(const std::string &what, const ElementEntity &who, int index = 0, double pixels = 400.0) {
+    Camera *camera = screen->getCamera(index);
+    EXPECT_NE(camera, nullptr);
+    if (camera) {
+      camera->setPosition(who.getPosition());
+      camera->setScale(who.getWidth() / pixels);
+      camera->setTargetScale(camera->getScale());
+      camera->setScaleRate(0.0);
+      camera->setVelocity(Point2D());
+    }
+    return drawn(std::string(GetParam().creature) + "_" + what + ".png");
+  }
+
+  // Distinct colours in the box of that half size round the display's centre.
+  static size_t coloursNearCentre(const Pixels &pixels, int halfWidth, int halfHeight) {
+    std::set<uint32_t> seen;
+    for (int y = H / 2 - halfHeight; y < H / 2 + halfHeight; y += 4)
+      for (int x = W / 2 - halfWidth; x < W / 2 + halfWidth; x += 4)
+        seen.insert(pixels.at(x, y) & 0xf0f0f0);
+    return seen.size();
+  }
+
+  boost::shared_ptr<ElementEntity> player;
+  std::string m_settingsPath, m_savedSettings;
+};
+
+TEST_P(PlayerLooksPlayTest, TheCreatureIsDrawnWithItsLooksInPlay) {
+  const LookCase &c = GetParam();
+  if (c.topDown)
+    useTopDownUfo(std::string(c.level));
+  ASSERT_FALSE(HasFatalFailure());
+  start(1);
+  ASSERT_FALSE(HasFatalFailure());
+
+  playFor(1.5);
+  drawn(std::string(c.creature) + "_start.png");
+  const Pixels rest = zoomed("rest", *player);
+  EXPECT_GT(coloursNearCentre(rest, 200, 120), 12u) << "the creature fills the middle of the view";
+
+  // The mouth opens wide as the creature bites, and stays open while it
+  // bites on.
+  if (MoveBiteAnim *bite = player->getMoveBiteAnim()) {
+    for (int frame = 0; frame < 25; ++frame) {
+      bite->startBite(1.0, true);
+      play(1);
+    }
+    zoomed("mouth", *player);
+  }
+
+  if (c.hasEyes) {
+    // Play on until an eye has shut; it shows the closed lid.
+    bool shut = false;
+    for (int frame = 0; frame < 600 && !shut; ++frame) {
+      play(1);
+      for (int i = 0; i < player->getNumEyeballs() && !shut; ++i)
+        shut = player->getEyeball(i)->isLidClosed();
+    }
+    EXPECT_TRUE(shut) << "the eyes blink";
+    zoomed("blink", *player);
+  }
+}
+
+TEST_P(PlayerLooksPlayTest, TheTwoPlayersAreToldApart) {
+  const LookCase &c = GetParam();
+  if (c.topDown)
+    useTopDownUfo(std::string(c.level));
+  ASSERT_FALSE(HasFatalFailure());
+  start(2);
+  ASSERT_FALSE(HasFatalFailure());
+  boost::shared_ptr<ElementEntity> second = screen->getPlayer(1);
+  ASSERT_NE(second, nullptr);
+  playFor(1.0);
+  EXPECT_EQ(player->getHat() != nullptr, c.wearsHats);
+  EXPECT_EQ(second->getHat() != nullptr, c.wearsHats);
+  zoomed("player1", *player, 0, 300.0);
+  zoomed("player2", *second, 0, 300.0);
+}
+
+std::string caseName(const ::testing::TestParamInfo<LookCase> &info) { return info.param.creature; }
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_EachPlayer, PlayerLooksPlayTest, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_SeaPlayers, PlayerLooksPlayTest, ::testing::ValuesIn(kSeaCases), caseName);
+
+} // namespace
