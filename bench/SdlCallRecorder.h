@@ -20,6 +20,12 @@ int __real_SDL_RenderGeometryRaw(SDL_Renderer *, SDL_Texture *, const float *, i
                                  int, int);
 int __real_SDL_RenderCopy(SDL_Renderer *, SDL_Texture *, const SDL_Rect *, const SDL_Rect *);
 int __real_SDL_RenderFillRectF(SDL_Renderer *, const SDL_FRect *);
+int __real_SDL_RenderFillRects(SDL_Renderer *, const SDL_Rect *, int);
+int __real_SDL_RenderCopyExF(SDL_Renderer *, SDL_Texture *, const SDL_Rect *, const SDL_FRect *,
+                             double, const SDL_FPoint *, SDL_RendererFlip);
+int __real_SDL_SetTextureColorMod(SDL_Texture *, Uint8, Uint8, Uint8);
+int __real_SDL_SetTextureAlphaMod(SDL_Texture *, Uint8);
+int __real_SDL_RenderFlush(SDL_Renderer *);
 int __real_SDL_RenderDrawLineF(SDL_Renderer *, float, float, float, float);
 int __real_SDL_SetRenderDrawColor(SDL_Renderer *, Uint8, Uint8, Uint8, Uint8);
 int __real_SDL_SetRenderDrawBlendMode(SDL_Renderer *, SDL_BlendMode);
@@ -37,11 +43,16 @@ enum Kind {
   GEOMETRY,
   COPY,
   FILL_RECT,
+  FILL_RECTS,
+  COPY_EX,
   LINE,
   DRAW_COLOR,
   DRAW_BLEND,
   TEXTURE_BLEND,
   TEXTURE_SCALE,
+  TEXTURE_COLOUR,
+  TEXTURE_ALPHA,
+  FLUSH,
   CLIP,
   TARGET,
   CLEAR
@@ -54,6 +65,10 @@ struct Call {
   bool hasSource = false, hasDest = false;
   SDL_Rect source{}, dest{};
   SDL_FRect rect{};
+  size_t firstRect = 0, rectCount = 0;
+  double angle = 0.0;
+  SDL_FPoint centre{};
+  bool hasCentre = false;
   float line[4] = {};
   Uint8 colour[4] = {};
   int mode = 0;
@@ -64,6 +79,7 @@ struct Recording {
   std::vector<Call> calls;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  std::vector<SDL_Rect> rects;
   // Textures gone since the recording began: their calls are skipped.
   std::set<SDL_Texture *> destroyed;
   size_t skipped = 0;
@@ -72,6 +88,7 @@ struct Recording {
     calls.clear();
     vertices.clear();
     indices.clear();
+    rects.clear();
     destroyed.clear();
     on = true;
   }
@@ -106,6 +123,14 @@ inline void replay(SDL_Renderer *renderer) {
     case FILL_RECT:
       __real_SDL_RenderFillRectF(renderer, &c.rect);
       break;
+    case FILL_RECTS:
+      __real_SDL_RenderFillRects(renderer, r.rects.data() + c.firstRect, (int)c.rectCount);
+      break;
+    case COPY_EX:
+      __real_SDL_RenderCopyExF(renderer, c.texture, c.hasSource ? &c.source : nullptr,
+                               c.hasDest ? &c.rect : nullptr, c.angle,
+                               c.hasCentre ? &c.centre : nullptr, (SDL_RendererFlip)c.mode);
+      break;
     case LINE:
       __real_SDL_RenderDrawLineF(renderer, c.line[0], c.line[1], c.line[2], c.line[3]);
       break;
@@ -120,6 +145,15 @@ inline void replay(SDL_Renderer *renderer) {
       break;
     case TEXTURE_SCALE:
       __real_SDL_SetTextureScaleMode(c.texture, (SDL_ScaleMode)c.mode);
+      break;
+    case TEXTURE_COLOUR:
+      __real_SDL_SetTextureColorMod(c.texture, c.colour[0], c.colour[1], c.colour[2]);
+      break;
+    case TEXTURE_ALPHA:
+      __real_SDL_SetTextureAlphaMod(c.texture, c.colour[3]);
+      break;
+    case FLUSH:
+      __real_SDL_RenderFlush(renderer);
       break;
     case CLIP:
       __real_SDL_RenderSetClipRect(renderer, c.hasDest ? &c.dest : nullptr);
@@ -224,6 +258,34 @@ int __wrap_SDL_RenderFillRectF(SDL_Renderer *renderer, const SDL_FRect *rect) {
   return __real_SDL_RenderFillRectF(renderer, rect);
 }
 
+int __wrap_SDL_RenderFillRects(SDL_Renderer *renderer, const SDL_Rect *rects, int count) {
+  sdlrecord::Recording &r = sdlrecord::recording();
+  if (r.on && rects && count > 0) {
+    sdlrecord::Call &c = sdlrecord::add(sdlrecord::FILL_RECTS);
+    c.firstRect = r.rects.size();
+    c.rectCount = (size_t)count;
+    r.rects.insert(r.rects.end(), rects, rects + count);
+  }
+  return __real_SDL_RenderFillRects(renderer, rects, count);
+}
+
+int __wrap_SDL_RenderCopyExF(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect *source,
+                             const SDL_FRect *dest, double angle, const SDL_FPoint *centre,
+                             SDL_RendererFlip flip) {
+  if (sdlrecord::recording().on) {
+    sdlrecord::Call &c = sdlrecord::add(sdlrecord::COPY_EX, texture);
+    if ((c.hasSource = source != nullptr))
+      c.source = *source;
+    if ((c.hasDest = dest != nullptr))
+      c.rect = *dest;
+    if ((c.hasCentre = centre != nullptr))
+      c.centre = *centre;
+    c.angle = angle;
+    c.mode = (int)flip;
+  }
+  return __real_SDL_RenderCopyExF(renderer, texture, source, dest, angle, centre, flip);
+}
+
 int __wrap_SDL_RenderDrawLineF(SDL_Renderer *renderer, float x1, float y1, float x2, float y2) {
   if (sdlrecord::recording().on) {
     sdlrecord::Call &c = sdlrecord::add(sdlrecord::LINE);
@@ -262,6 +324,28 @@ int __wrap_SDL_SetTextureScaleMode(SDL_Texture *texture, SDL_ScaleMode mode) {
   if (sdlrecord::recording().on)
     sdlrecord::add(sdlrecord::TEXTURE_SCALE, texture).mode = (int)mode;
   return __real_SDL_SetTextureScaleMode(texture, mode);
+}
+
+int __wrap_SDL_SetTextureColorMod(SDL_Texture *texture, Uint8 r, Uint8 g, Uint8 b) {
+  if (sdlrecord::recording().on) {
+    sdlrecord::Call &c = sdlrecord::add(sdlrecord::TEXTURE_COLOUR, texture);
+    c.colour[0] = r;
+    c.colour[1] = g;
+    c.colour[2] = b;
+  }
+  return __real_SDL_SetTextureColorMod(texture, r, g, b);
+}
+
+int __wrap_SDL_SetTextureAlphaMod(SDL_Texture *texture, Uint8 a) {
+  if (sdlrecord::recording().on)
+    sdlrecord::add(sdlrecord::TEXTURE_ALPHA, texture).colour[3] = a;
+  return __real_SDL_SetTextureAlphaMod(texture, a);
+}
+
+int __wrap_SDL_RenderFlush(SDL_Renderer *renderer) {
+  if (sdlrecord::recording().on)
+    sdlrecord::add(sdlrecord::FLUSH);
+  return __real_SDL_RenderFlush(renderer);
 }
 
 int __wrap_SDL_RenderSetClipRect(SDL_Renderer *renderer, const SDL_Rect *rect) {

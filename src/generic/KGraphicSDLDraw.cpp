@@ -509,18 +509,27 @@ void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, flo
   setVertex(v[1], t, x1, y1, 1, 0, c[1]);
   setVertex(v[2], t, x3, y3, 0, 1, c[2]);
   setVertex(v[3], t, x2, y2, 1, 1, c[3]);
+  // White under the corner colours is the colours themselves: the quad is
+  // filled untextured, in the white picture's blend mode, to the same pixels
+  // and without a texture fetch per pixel.
+  SDL_Renderer *renderer = window->getRenderer();
   SDL_Texture *white = KWindowSDL::getWhiteTexture();
-  // White under the corner colours is the colours themselves: the software
-  // renderer fills them instead of texturing, several times faster.
+  useBlendOf(renderer, white);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(white, &mode);
   if (window->isSoftwareRenderer()) {
-    useBlendOf(window->getRenderer(), white);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(white, &mode);
-    if (fillUprightQuad(window->getRenderer(), v, mode))
-      return;
-    white = nullptr;
+    if (!fillUprightQuad(renderer, v, mode))
+      SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+    return;
   }
-  SDL_RenderGeometry(window->getRenderer(), white, v, 4, QUAD_INDICES, 6);
+  // On the GPU an opaque quad blends to itself: it replaces the pixels below
+  // instead of reading them back (a sky or a sea gradient is a whole screen).
+  const bool opaque = c[0][3] == 255 && c[1][3] == 255 && c[2][3] == 255 && c[3][3] == 255;
+  if (opaque && mode == SDL_BLENDMODE_BLEND)
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+  if (opaque && mode == SDL_BLENDMODE_BLEND)
+    SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
 void KGraphicSDL::drawTriangleQuad(float x0, float y0, float x1, float y1, float x2, float y2,
