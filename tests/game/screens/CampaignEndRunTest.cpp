@@ -21,6 +21,7 @@
 #include "screens/CreditsWindow.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Timer.h"
+#include "text/StringTable.h"
 #include "widgets/TextButton.h"
 
 namespace {
@@ -54,6 +55,8 @@ protected:
     KMiscTools::setBasePath(levelTree().c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
+    // Read from this tree, not from wherever the suite made it first.
+    StringTable::deleteInstance();
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);

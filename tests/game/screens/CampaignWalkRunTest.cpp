@@ -32,6 +32,7 @@
 #include "screens/TipWindow.h"
 #include "screens/VictoryWindow.h"
 #include "widgets/TextButton.h"
+#include "text/StringTable.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ protected:
     KMiscTools::setBasePath(walkTree().c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
+    // Read from this tree, not from wherever the suite made it first.
+    StringTable::deleteInstance();
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);
