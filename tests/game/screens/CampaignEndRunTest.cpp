@@ -57,6 +57,7 @@ protected:
     DebugLog::deleteInstance();
     // Read from this tree, not from wherever the suite made it first.
     StringTable::deleteInstance();
+    runpictures::fitDisplayForPictures();
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);

@@ -403,6 +403,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   std::vector<Won> won;
   std::unique_ptr<ScriptedPlayer> player;
   bool victorySeen = false;
+  runpictures::Album album;
   std::string stopReason;
   const auto stop = [&](const std::string &why) {
     stopReason = why;
@@ -604,8 +605,21 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       if (victory->isVisible() && !victory->hasLeft())
         victorySeen = true;
       if (!victorySeen || !victory->hasLeft()) {
-        if (ready(victory))
-          victory->onButtonClicked(victory->getContinueButton());
+        if (!ready(victory))
+          return;
+        // With pictures kept, the count runs unhurried past a picture of
+        // its scores, one of its grid and one of its end.
+        if (runpictures::wanted()) {
+          const int state = victory->getState();
+          if (state == VictoryWindow::STATE_EAT)
+            album.shot(mine[next] + "-victory-scores", 10);
+          if (state == VictoryWindow::STATE_EATEN)
+            album.shot(mine[next] + "-victory-eaten", 20);
+          if (state != VictoryWindow::STATE_DONE || victory->isStarFillRunning() ||
+              !album.shot(mine[next] + "-victory-done", 10))
+            return;
+        }
+        victory->onButtonClicked(victory->getContinueButton());
         return;
       }
       victorySeen = false;

@@ -72,6 +72,7 @@ protected:
     DebugLog::deleteInstance();
     // Read from this tree, not from wherever the suite made it first.
     StringTable::deleteInstance();
+    runpictures::fitDisplayForPictures();
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);
@@ -192,7 +193,7 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
         album.shot("victory-counting", 10);
       }
       if (victory->getState() == VictoryWindow::STATE_DONE && !victory->isStarFillRunning() &&
-          album.shot("victory-done", 10)) {
+          (!runpictures::wanted() || !victory->getTransition()) && album.shot("victory-done", 10)) {
         difficulty = game->getDifficulty();
         total = victory->getTotalScore();
         starTotal = victory->getNewStarTotal();
@@ -255,14 +256,16 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
 // kept on disk.
 TEST_F(CampaignWalkRunTest, ALossIsRetriedFromTheFailureWindowAndThenWon) {
   enum Phase { LOGOS, MENU, HUB, SELECT, PROMPT, START, PLAY, LOST, RETRY, VICTORY, DONE } phase = LOGOS;
-  bool completedAtLoss = true, pausedAtLoss = false, restartedInPlace = false;
+  bool completedAtLoss = true, pausedAtLoss = false, restartedInPlace = false, comicOverLoss = false;
   std::string reason;
   int difficulty = -1, total = -1, retries = 0;
   runpictures::Album album;
   services.quitAfter = 6000;
-  // Past the start's comic and tip, as a player reads them through.
+  // Past the start's comic and tip, as a player reads them through, once
+  // the loading window has handed over.
   const auto readThrough = [](GameWindow *game, ComicWindow *comic) {
-    if (settled(comic) && comic->getComic())
+    PGUI::Window *loading = Manager::getInstance()->findWindow("levelloadingwindow");
+    if (settled(comic) && comic->getComic() && !(loading && loading->isVisible()))
       comic->onButtonClicked(comic->getNextButton());
     TipWindow *tip = game->getTipWindow();
     if (game->isTipShown() && tip && tip->isVisible() && !tip->getTransition())
@@ -324,13 +327,15 @@ TEST_F(CampaignWalkRunTest, ALossIsRetriedFromTheFailureWindowAndThenWon) {
       readThrough(game, comic);
       if (phase == START) {
         // Under way: the level's script gives it up as lost.
-        if (game->hasMultiLevel() && settled(game) && !game->isPaused() && !game->isTipShown()) {
+        if (game->hasMultiLevel() && settled(game) && !game->isPaused() && !game->isTipShown() &&
+            !comic->isVisible()) {
           game->setFailedByScript("failuretimeout");
           phase = PLAY;
         }
         return;
       }
       if (settled(failure) && album.shot("failure")) {
+        comicOverLoss = comic->isVisible();
         reason = failure->getReasonText();
         pausedAtLoss = game->isPaused();
         bool completed = false;
@@ -387,6 +392,7 @@ TEST_F(CampaignWalkRunTest, ALossIsRetriedFromTheFailureWindowAndThenWon) {
   EXPECT_TRUE(pausedAtLoss) << "the failure window stops play";
   EXPECT_FALSE(completedAtLoss) << "a loss completes nothing";
   EXPECT_TRUE(restartedInPlace);
+  EXPECT_FALSE(comicOverLoss);
   ASSERT_GT(total, 0) << "the retried level was not won";
 
   KMiscTools::setBasePath(walkTree().c_str());

@@ -17,10 +17,19 @@
 #include <stb_image_write.h>
 
 #include "KWindowSDL.h"
+#include "screens/DisplayModes.h"
 
 namespace runpictures {
 
 inline bool wanted() { return getenv("CAMPAIGN_PNG") != nullptr; }
+
+// A desktop of the virtual screen's size, so the game's window fits the
+// X screen the pictures are taken on. Without pictures the run keeps the
+// display it finds.
+inline void fitDisplayForPictures() {
+  if (wanted())
+    DisplayModes::createInstance(800, 600, {KDisplayMode{800, 600, 32, 60}});
+}
 
 // The frame last drawn, kept as <name>.png in the CAMPAIGN_PNG folder.
 inline void keepFrame(const std::string &name) {
