@@ -262,10 +262,13 @@ TEST_F(CampaignWalkRunTest, ALossIsRetriedFromTheFailureWindowAndThenWon) {
   runpictures::Album album;
   services.quitAfter = 6000;
   // Past the start's comic and tip, as a player reads them through, once
-  // the loading window has handed over.
+  // the window that started the level has handed over to them.
   const auto readThrough = [](GameWindow *game, ComicWindow *comic) {
-    PGUI::Window *loading = Manager::getInstance()->findWindow("levelloadingwindow");
-    if (settled(comic) && comic->getComic() && !(loading && loading->isVisible()))
+    for (const char *starter : {"levelloadingwindow", "playlevelwindow"})
+      if (PGUI::Window *w = Manager::getInstance()->findWindow(starter))
+        if (w->isVisible())
+          return;
+    if (settled(comic) && comic->getComic())
       comic->onButtonClicked(comic->getNextButton());
     TipWindow *tip = game->getTipWindow();
     if (game->isTipShown() && tip && tip->isVisible() && !tip->getTransition())
