@@ -193,9 +193,8 @@ void VictoryWindow::reset() {
 }
 
 void VictoryWindow::refreshEatenLabel() {
-  std::string text = StringTable::getInstance()->getString("totaleaten");
-  replaceAll(text, "%1%", intToGroupedString(m_shownEaten));
-  m_eatenLabel->setText(text);
+  // The table fills %1% itself, with an empty text when given none.
+  m_eatenLabel->setText(StringTable::getInstance()->getString("totaleaten", intToGroupedString(m_shownEaten)));
 }
 
 void VictoryWindow::setEatenList(const std::vector<EatenEntry *> *list) {

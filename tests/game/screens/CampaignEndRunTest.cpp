@@ -6,6 +6,7 @@
 
 #include "GooEndLevel.h"
 #include "OfficeDemoLevel.h"
+#include "RunPictures.h"
 #include "atlas/ImageMaps.h"
 #include "core/LevelProgress.h"
 #include "core/Options.h"
@@ -20,6 +21,7 @@
 #include "screens/CreditsWindow.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Timer.h"
+#include "text/StringTable.h"
 #include "widgets/TextButton.h"
 
 namespace {
@@ -53,6 +55,9 @@ protected:
     KMiscTools::setBasePath(levelTree().c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
+    // Read from this tree, not from wherever the suite made it first.
+    StringTable::deleteInstance();
+    runpictures::fitDisplayForPictures();
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);
@@ -65,6 +70,7 @@ TEST_F(CampaignEndRunTest, TheLastLevelWonShowsItsComicTheCreditsAndTheVictory) 
   enum Phase { START, PLAY, COMIC, CREDITS, VICTORY, DONE } phase = START;
   int comicPanels = -1, comicMode = -1, difficulty = -1, total = 0, starTotal = -1, wonAtFrame = -1;
   bool creditsAfterGameEnd = false, sawVictoryCount = false;
+  runpictures::Album album;
   services.quitAfter = 6000;
   services.onFrame = [&](int frame) {
     GameWindow *game = screen<GameWindow>("gamewindow");
@@ -90,7 +96,7 @@ TEST_F(CampaignEndRunTest, TheLastLevelWonShowsItsComicTheCreditsAndTheVictory) 
           player->setArea(GooEndLevel::kTriggerArea + 10);
       if (game->isWon() && wonAtFrame < 0)
         wonAtFrame = frame;
-      if (comic->isVisible() && comic->getComic() && !comic->getTransition()) {
+      if (comic->isVisible() && comic->getComic() && !comic->getTransition() && album.shot("comic-end")) {
         comicPanels = comic->getComic()->getLoadedPanelCount();
         comicMode = comic->getMode();
         comic->onButtonClicked(comic->getNextButton());
@@ -106,6 +112,9 @@ TEST_F(CampaignEndRunTest, TheLastLevelWonShowsItsComicTheCreditsAndTheVictory) 
       }
       return;
     case CREDITS:
+      // Some way into the scroll.
+      if (!credits->isFinished())
+        album.shot("credits", 60);
       if (credits->isFinished()) {
         Timer::getInstance()->setSpeed(1.0);
         phase = VICTORY;
@@ -114,7 +123,8 @@ TEST_F(CampaignEndRunTest, TheLastLevelWonShowsItsComicTheCreditsAndTheVictory) 
     case VICTORY:
       if (victory->getState() == VictoryWindow::STATE_EAT)
         sawVictoryCount = true;
-      if (victory->getState() == VictoryWindow::STATE_DONE && !victory->isStarFillRunning()) {
+      if (victory->getState() == VictoryWindow::STATE_DONE && !victory->isStarFillRunning() &&
+          album.shot("victory-after-credits", 10)) {
         difficulty = game->getDifficulty();
         total = victory->getTotalScore();
         starTotal = victory->getNewStarTotal();

@@ -16,9 +16,9 @@
 
 #include <box2d/box2d.h>
 #include <boost/shared_ptr.hpp>
-#include <stb_image_write.h>
 
 #include "CampaignLevels.h"
+#include "RunPictures.h"
 #include "KInput.h"
 #include "KWindowSDL.h"
 #include "core/DifficultyCurveManager.h"
@@ -290,24 +290,7 @@ std::vector<Stage> campaignOrder() {
   return out;
 }
 
-// With CAMPAIGN_PNG set, the frame last drawn is kept there as <name>.png.
-void keepFrame(const std::string &name) {
-  const char *folder = getenv("CAMPAIGN_PNG");
-  KWindowSDL *window = KWindowSDL::getRendererWindow();
-  if (!folder || !window)
-    return;
-  // A full-screen window on a display that keeps its own mode is larger
-  // than the game's picture, which sits in its top left corner.
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(window->getRenderer(), &w, &h);
-  w = std::min(w, window->getWindowWidth());
-  h = std::min(h, window->getWindowHeight());
-  const SDL_Rect game{0, 0, w, h};
-  std::vector<unsigned char> pixels((size_t)w * h * 4);
-  if (SDL_RenderReadPixels(window->getRenderer(), &game, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) == 0) {
-    EXPECT_NE(stbi_write_png((std::string(folder) + "/" + name + ".png").c_str(), w, h, 4, pixels.data(), w * 4), 0);
-  }
-}
+using runpictures::keepFrame;
 
 template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
 
@@ -420,6 +403,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   std::vector<Won> won;
   std::unique_ptr<ScriptedPlayer> player;
   bool victorySeen = false;
+  runpictures::Album album;
   std::string stopReason;
   const auto stop = [&](const std::string &why) {
     stopReason = why;
@@ -621,8 +605,21 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
       if (victory->isVisible() && !victory->hasLeft())
         victorySeen = true;
       if (!victorySeen || !victory->hasLeft()) {
-        if (ready(victory))
-          victory->onButtonClicked(victory->getContinueButton());
+        if (!ready(victory))
+          return;
+        // With pictures kept, the count runs unhurried past a picture of
+        // its scores, one of its grid and one of its end.
+        if (runpictures::wanted()) {
+          const int state = victory->getState();
+          if (state == VictoryWindow::STATE_EAT)
+            album.shot(mine[next] + "-victory-scores", 10);
+          if (state == VictoryWindow::STATE_EATEN)
+            album.shot(mine[next] + "-victory-eaten", 20);
+          if (state != VictoryWindow::STATE_DONE || victory->isStarFillRunning() ||
+              !album.shot(mine[next] + "-victory-done", 10))
+            return;
+        }
+        victory->onButtonClicked(victory->getContinueButton());
         return;
       }
       victorySeen = false;

@@ -256,6 +256,7 @@ TEST_F(VictoryWindowTest, CountsUpOnTheGameClock) {
   int toDone = framesUntil(VictoryWindow::STATE_DONE);
   EXPECT_NEAR(toDone * 0.016, 2.0, 0.04);
   EXPECT_EQ(victory->getShownEaten(), 5);
+  EXPECT_EQ(victory->getEatenLabel()->getText(), "Total eaten: 5");
   EXPECT_EQ(victory->getCountedEntry(), 1);
   EXPECT_EQ(victory->getCountedInEntry(), 3);
   frames(200);
