@@ -35,6 +35,9 @@ Matrix cellMatrix(Matrix m, const ImageMapCell &c) {
   return m;
 }
 
+const double FIXED_ONE = 4294967296.0;
+const double MAX_STEP = 1048576.0;
+
 // Straight-alpha "over" of one pixel onto another.
 uint32_t over(uint32_t top, uint32_t under) {
   const uint32_t ta = top >> 24, ua = under >> 24;
@@ -68,6 +71,20 @@ bool DigitTextComposer::applies() {
   float sx = 1.0f, sy = 1.0f;
   SDL_RenderGetScale(window->getRenderer(), &sx, &sy);
   return sx == 1.0f && sy == 1.0f;
+}
+
+void DigitTextComposer::buildPalette(Texels &t) {
+  t.palette.clear();
+  t.indices.clear();
+  std::vector<uint32_t> colours(t.pixels);
+  std::sort(colours.begin(), colours.end());
+  colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+  if (colours.size() > 256)
+    return;
+  t.indices.resize(t.pixels.size());
+  for (size_t i = 0; i < t.pixels.size(); i++)
+    t.indices[i] = (uint8_t)(std::lower_bound(colours.begin(), colours.end(), t.pixels[i]) - colours.begin());
+  t.palette.swap(colours);
 }
 
 void DigitTextComposer::prepare(const BitmapDigitFont &font, KGraphicSDL *graphic) {
@@ -139,6 +156,7 @@ void DigitTextComposer::prepare(const BitmapDigitFont &font, KGraphicSDL *graphi
         }
       }
       std::copy_n(shown, 4, t.shown);
+      buildPalette(t);
     }
   }
 }
@@ -160,18 +178,58 @@ void keepWithin(double start, double step, double lo, double hi, double &from, d
 
 } // namespace
 
-void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxLeft, int boxTop,
-                                int boxWidth) {
+namespace {
+
+// One row of a piece: samples texels at the 32.32 positions (fu, fv),
+// stepped by (du, dv), into out[0 .. count), through the tinted colours of
+// what fetch answers for a texel.
+template <class Fetch>
+void composeRow(uint32_t *out, int count, int64_t fu, int64_t fv, int64_t du, int64_t dv, int tw,
+                int th, const Fetch &fetch) {
+  for (int i = 0; i < count; i++, fu += du, fv += dv) {
+    const uint32_t tx = (uint32_t)(uint64_t)(fu >> 32), ty = (uint32_t)(uint64_t)(fv >> 32);
+    if (tx >= (uint32_t)tw || ty >= (uint32_t)th)
+      continue;
+    // No branch on the texel: which texels are clear follows no pattern,
+    // and a guess that fails waits for the texel's load. A clear one is 0,
+    // which leaves a clear pixel as it is.
+    const uint32_t pixel = fetch((size_t)ty * tw + tx);
+    const uint32_t under = out[i];
+    // Glyphs rarely overlap: the blend is taken only where one does.
+    out[i] = (under >> 24) == 0 ? pixel : over(pixel, under);
+  }
+}
+
+} // namespace
+
+void DigitTextComposer::compose(const Piece &p, const uint8_t (&times)[4][256], int boxLeft,
+                                int boxTop, int boxWidth) {
   // Held in locals: the writes to the box would otherwise make the
   // compiler read the glyph, its texels and the tint again at every pixel.
   const Texels &t = *p.texels;
-  const uint32_t *const texels = t.pixels.data();
   const int *const spans = t.rowSpans.data();
   const int tx0 = t.x0, ty0 = t.y0, tw = t.width, th = t.height;
   const double m0 = p.toTexels[0], m1 = p.toTexels[1], m2 = p.toTexels[2];
   const double m3 = p.toTexels[3], m4 = p.toTexels[4], m5 = p.toTexels[5];
-  const uint32_t tr = tint[0], tg = tint[1], tb = tint[2], ta = tint[3];
-  const bool white = tr == 255 && tg == 255 && tb == 255;
+  // Steps of a million texels a pixel would overflow the fixed point; such
+  // a text is far below a pixel.
+  if (!(std::fabs(m0) < MAX_STEP && std::fabs(m3) < MAX_STEP))
+    return;
+  const auto tinted = [&times](uint32_t texel) {
+    const uint32_t a = times[3][texel >> 24];
+    return (a << 24 | (uint32_t)times[0][(texel >> 16) & 255] << 16 |
+            (uint32_t)times[1][(texel >> 8) & 255] << 8 | times[2][texel & 255]) &
+           (0u - (uint32_t)(a != 0));
+  };
+  // A glyph of few colours is sampled through its palette, a quarter of the
+  // memory: the texels a text of 30 to 80 pixels picks lie a cache line or
+  // more apart, so their loads, not the arithmetic, take the time.
+  uint32_t palette[256];
+  for (size_t k = 0; k < t.palette.size(); k++)
+    palette[k] = tinted(t.palette[k]);
+  const uint8_t *const indices = t.indices.data();
+  const uint32_t *const texels = t.pixels.data();
+  const bool indexed = !t.palette.empty();
   uint32_t *const box = m_box.data();
   for (int y = p.box[1]; y < p.box[3]; y++) {
     uint32_t *const row = box + (size_t)(y - boxTop) * boxWidth;
@@ -201,22 +259,20 @@ void DigitTextComposer::compose(const Piece &p, const uint32_t tint[4], int boxL
     }
     const int first = (int)std::ceil(std::max((double)p.box[0], std::min(from, (double)p.box[2])));
     const int last = (int)std::ceil(std::min((double)p.box[2], std::max(to, (double)p.box[0])));
-    for (int x = first; x < last; x++) {
-      const double u = u0 + m0 * x, v = v0 + m3 * x;
-      const int tx = (int)u - tx0, ty = (int)v - ty0;
-      if (tx < 0 || ty < 0 || tx >= tw || ty >= th)
-        continue;
-      const uint32_t texel = texels[(size_t)ty * tw + tx];
-      const uint32_t a = (texel >> 24) * ta / 255;
-      if (a == 0)
-        continue;
-      uint32_t pixel = a << 24 | (texel & 0xffffffu);
-      if (!white)
-        pixel = a << 24 | (((texel >> 16) & 255) * tr / 255) << 16 |
-                (((texel >> 8) & 255) * tg / 255) << 8 | (texel & 255) * tb / 255;
-      uint32_t &under = row[x - boxLeft];
-      under = (under >> 24) == 0 ? pixel : over(pixel, under);
-    }
+    if (first >= last)
+      continue;
+    // The texel position stepped along the row in 32.32 fixed point: the
+    // texels of u0 + m0 * x, without a conversion at every pixel.
+    const int64_t du = (int64_t)std::llround(m0 * FIXED_ONE), dv = (int64_t)std::llround(m3 * FIXED_ONE);
+    const int64_t fu = (int64_t)std::floor((u0 + m0 * first - tx0) * FIXED_ONE);
+    const int64_t fv = (int64_t)std::floor((v0 + m3 * first - ty0) * FIXED_ONE);
+    uint32_t *const out = row + (first - boxLeft);
+    if (indexed)
+      composeRow(out, last - first, fu, fv, du, dv, tw, th,
+                 [indices, &palette](size_t i) { return palette[indices[i]]; });
+    else
+      composeRow(out, last - first, fu, fv, du, dv, tw, th,
+                 [texels, &tinted](size_t i) { return tinted(texels[i]); });
   }
 }
 
@@ -320,8 +376,11 @@ bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &tex
     return true;
   const int boxWidth = box[2] - box[0], boxHeight = box[3] - box[1];
   m_box.assign((size_t)boxWidth * boxHeight, 0u);
+  for (int k = 0; k < 4; k++)
+    for (uint32_t c = 0; c < 256; c++)
+      m_times[k][c] = (uint8_t)(c * tint[k] / 255);
   for (const Piece &p : m_pieces)
-    compose(p, tint, box[0], box[1], boxWidth);
+    compose(p, m_times, box[0], box[1], boxWidth);
   // Only the part with something to show is copied: glyph pictures keep a
   // clear margin round their strokes.
   int used[4] = {boxWidth, boxHeight, 0, 0};
@@ -342,12 +401,10 @@ bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &tex
   if (used[0] >= used[2])
     return true;
   const int width = used[2] - used[0], rows = used[3] - used[1];
-  m_used.resize((size_t)width * rows);
-  for (int y = 0; y < rows; y++)
-    std::copy_n(&m_box[(size_t)(used[1] + y) * boxWidth + used[0]], width, &m_used[(size_t)y * width]);
   if (!m_picture)
     m_picture = static_cast<KGraphicSDL *>(createKGraphic());
-  if (!m_picture || !m_picture->writePixels(m_used.data(), width, rows))
+  if (!m_picture ||
+      !m_picture->writePixels(&m_box[(size_t)used[1] * boxWidth + used[0]], width, rows, boxWidth))
     return false;
   m_picture->blitRect(0.0f, 0.0f, (float)width, (float)rows, (short)(box[0] + used[0]),
                       (short)(box[1] + used[1]));

@@ -49,6 +49,10 @@ private:
     // Per row, the texels with any alpha: left, right (left == right when
     // the row is clear), so a row of pixels can skip the clear ends.
     std::vector<int> rowSpans;
+    // The texels as indices into their colours, when there are at most
+    // 256 of them; empty otherwise.
+    std::vector<uint8_t> indices;
+    std::vector<uint32_t> palette;
   };
   struct Glyph {
     KGraphicSDL *graphic = nullptr;
@@ -68,14 +72,18 @@ private:
   // Reads the atlas back once and keeps the texels of every glyph of the
   // font it holds, at every level this composes from.
   void prepare(const BitmapDigitFont &font, KGraphicSDL *graphic);
+  static void buildPalette(Texels &texels);
   // Samples one glyph into the text's box.
-  void compose(const Piece &piece, const uint32_t tint[4], int boxLeft, int boxTop, int boxWidth);
+  // times: the tint's products c * t / 255 for every byte, red, green,
+  // blue and alpha.
+  void compose(const Piece &piece, const uint8_t (&times)[4][256], int boxLeft, int boxTop,
+               int boxWidth);
 
   Glyph m_glyphs[12];
-  // Reused from draw to draw: the glyphs' pieces, the composed box, the
-  // part of it that shows and the picture that is copied through.
+  // Reused from draw to draw: the glyphs' pieces, the composed box and the
+  // picture the part of it that shows is copied through.
   std::vector<Piece> m_pieces;
   std::vector<uint32_t> m_box;
-  std::vector<uint32_t> m_used;
+  uint8_t m_times[4][256] = {};
   KGraphicSDL *m_picture = nullptr;
 };
