@@ -62,10 +62,16 @@ bool oneColour(const unsigned char *colours, int count) {
 // The rows of pixels whose centres lie inside the triangles, as one-pixel
 // rectangles: SDL fills and blends a list of rectangles in one pass, where
 // it makes, fills and blends a scratch picture for every blended triangle.
-// Rows outside the viewport are left out.
+// Rows outside the viewport are left out. A row that meets the last one of
+// its line end to end is joined to it: a strip's triangles abut along their
+// shared edges, and SDL's cost is as much per rectangle as per pixel. The
+// pixels stay the same, each blended once with the one colour.
 void triangleRows(const float *xy, const int *indices, int indexCount, int vertexCount,
                   const SDL_Rect &viewport, std::vector<SDL_Rect> &rows) {
   rows.clear();
+  // Per line of the viewport, the last rectangle on it, or -1.
+  static std::vector<int> lastOnLine;
+  lastOnLine.assign((size_t)std::max(0, viewport.h), -1);
   for (int t = 0; t + 3 <= indexCount; t += 3) {
     const float *p[3];
     bool ok = true;
@@ -82,17 +88,47 @@ void triangleRows(const float *xy, const int *indices, int indexCount, int verte
     });
     const double top = std::max(0.0, std::ceil(p[0][1] - 0.5));
     const double bottom = std::min((double)viewport.h, std::ceil(p[2][1] - 0.5));
-    const auto edgeX = [](const float *a, const float *b, double y) {
-      return a[0] + (b[0] - a[0]) * ((y - a[1]) / (b[1] - a[1]));
+    // Each edge's slope once, not a division at every row; an edge two
+    // triangles share is the same pair of points, so both get its x alike.
+    struct Edge {
+      double x, y, slope;
+      double at(double v) const { return x + slope * (v - y); }
+    };
+    const auto edge = [](const float *a, const float *b) {
+      return Edge{a[0], a[1], b[1] > a[1] ? (b[0] - a[0]) / ((double)b[1] - a[1]) : 0.0};
+    };
+    const Edge longest = edge(p[0], p[2]), upper = edge(p[0], p[1]), lower = edge(p[1], p[2]);
+    // Within the viewport first, so the whole part fits an int; rounding
+    // up without a call into the maths library, a row at a time.
+    const double width = viewport.w;
+    const auto column = [width](double x) {
+      x = std::min(width, std::max(0.0, x - 0.5));
+      const int whole = (int)x;
+      return whole + (x > whole ? 1 : 0);
     };
     for (double y = top; y < bottom; y += 1.0) {
       const double centre = y + 0.5;
-      const double x0 = edgeX(p[0], p[2], centre);
-      const double x1 = centre < p[1][1] ? edgeX(p[0], p[1], centre) : edgeX(p[1], p[2], centre);
-      const double from = std::max(0.0, std::ceil(std::min(x0, x1) - 0.5));
-      const double to = std::min((double)viewport.w, std::ceil(std::max(x0, x1) - 0.5));
-      if (to > from)
-        rows.push_back({(int)from, (int)y, (int)(to - from), 1});
+      const double x0 = longest.at(centre);
+      const double x1 = centre < p[1][1] ? upper.at(centre) : lower.at(centre);
+      const int left = column(std::min(x0, x1)), right = column(std::max(x0, x1));
+      if (right <= left)
+        continue;
+      const int line = (int)y;
+      int &last = lastOnLine[(size_t)line];
+      if (last >= 0) {
+        SDL_Rect &r = rows[(size_t)last];
+        if (r.x + r.w == left) {
+          r.w = right - r.x;
+          continue;
+        }
+        if (right == r.x) {
+          r.w += r.x - left;
+          r.x = left;
+          continue;
+        }
+      }
+      last = (int)rows.size();
+      rows.push_back({left, line, right - left, 1});
     }
   }
 }
