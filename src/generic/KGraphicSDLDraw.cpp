@@ -134,6 +134,71 @@ void triangleRows(const float *xy, const int *indices, int indexCount, int verte
 }
 
 
+// SDL's software renderer blends a one-colour rectangle at about four
+// times the cost of copying a pixel. Drawing to the window, its target is
+// the window's own surface: after the queue is flushed the rows are
+// blended there, by SDL's rule for a blended fill (the colour premultiplied,
+// each channel c * (255 - a) / 255 added), through a table per draw. Answers
+// false, with nothing drawn, where the target is a picture, the render is
+// scaled or the surface holds another pixel format.
+bool blendRowsOnWindow(SDL_Renderer *renderer, const std::vector<SDL_Rect> &rows,
+                       const SDL_Rect &viewport, const unsigned char *colour) {
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  SDL_Window *window = SDL_RenderGetWindow(renderer);
+  if (sx != 1.0f || sy != 1.0f || mode != SDL_BLENDMODE_BLEND || colour[3] == 255 || !window ||
+      SDL_GetRenderTarget(renderer))
+    return false;
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  if (!surface || !surface->pixels || SDL_MUSTLOCK(surface))
+    return false;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  // What the renderer clips to: the viewport, within it the clip rectangle.
+  SDL_Rect area = viewport;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    clip.x += viewport.x;
+    clip.y += viewport.y;
+    if (!SDL_IntersectRect(&area, &clip, &area))
+      return true;
+  }
+  const SDL_Rect whole = {0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&area, &whole, &area))
+    return true;
+  SDL_RenderFlush(renderer);
+  const unsigned a = colour[3], inva = 255 - a;
+  // Each channel's new value by its old one.
+  uint32_t red[256], green[256], blue[256];
+  const unsigned r = colour[0] * a / 255, g = colour[1] * a / 255, b = colour[2] * a / 255;
+  for (unsigned c = 0; c < 256; c++) {
+    const unsigned kept = c * inva / 255;
+    red[c] = (kept + r) << 16;
+    green[c] = (kept + g) << 8;
+    blue[c] = kept + b;
+  }
+  uint32_t alpha[256];
+  for (unsigned c = 0; c < 256; c++)
+    alpha[c] = format == SDL_PIXELFORMAT_ARGB8888 ? (c * inva / 255 + a) << 24 : 0u;
+  const int right = area.x + area.w, bottom = area.y + area.h;
+  for (const SDL_Rect &row : rows) {
+    const int y = row.y + viewport.y;
+    if (y < area.y || y >= bottom)
+      continue;
+    const int from = std::max(area.x, row.x + viewport.x), to = std::min(right, row.x + row.w + viewport.x);
+    uint32_t *pixel = (uint32_t *)((unsigned char *)surface->pixels + (size_t)y * surface->pitch) + from;
+    for (int x = from; x < to; x++, pixel++) {
+      const uint32_t p = *pixel;
+      *pixel = alpha[p >> 24] | red[(p >> 16) & 255] | green[(p >> 8) & 255] | blue[p & 255];
+    }
+  }
+  return true;
+}
+
 // Gradient pictures of the software renderer: one texel wide, a row per
 // pixel row of the quad, each row the colour SDL's triangle fill gives it.
 struct GradientPicture {
@@ -718,7 +783,7 @@ void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, 
       SDL_RenderGetViewport(renderer, &viewport);
       triangleRows(screen, indices, vl->getIndexCount(), count, viewport, rows);
       SDL_SetRenderDrawColor(renderer, colours[0], colours[1], colours[2], colours[3]);
-      if (!rows.empty())
+      if (!rows.empty() && !blendRowsOnWindow(renderer, rows, viewport, colours))
         SDL_RenderFillRects(renderer, rows.data(), (int)rows.size());
       return;
     }

@@ -627,6 +627,69 @@ TEST_F(DrawTest, APlainStripBlendsAsItsTexturedTwinWhereItOverlapsItself) {
   }
 }
 
+// Drawn to the window, a plain translucent strip is blended straight into
+// the window's surface: it must give SDL's blended fill of a picture
+// target exactly, within the viewport and the clip rectangle.
+TEST_F(DrawTest, APlainStripOnTheWindowBlendsAsSdlFillsIt) {
+  KGraphicSDL *plain = solid(16, 16, WHITE);
+  KVertexListSDL *list = static_cast<KVertexListSDL *>(createKVertexList());
+  const int pairs = 40;
+  list->resize(2 * pairs);
+  for (int i = 0; i < pairs; i++) {
+    const double s = -0.6 + (M_PI + 1.2) * i / (pairs - 1.0);
+    const double cx = 32 + 20 * std::sin(s), cy = 30 + 14 * std::sin(s) * std::cos(s);
+    for (int side = 0; side < 2; side++) {
+      list->setPosition(2 * i + side, (float)(cx + (side ? 3.5 : -3.5) * std::cos(s)), (float)(cy + (side ? 3.5 : -3.5)));
+      list->setColor(2 * i + side, 0.9f, 0.3f, 0.1f, 0.45f);
+      list->setTexCoord(2 * i + side, plain, (float)side * 8, 4);
+    }
+  }
+  SDL_Renderer *r = window->getRenderer();
+  const uint32_t ground = argb(255, 20, 90, 160);
+  struct Case {
+    const char *name;
+    SDL_Rect viewport, clip; // clip empty: none
+  } cases[] = {{"whole window", {0, 0, 64, 64}, {0, 0, 0, 0}},
+               {"offset viewport", {5, 3, 50, 58}, {0, 0, 0, 0}},
+               {"clipped", {0, 0, 64, 64}, {10, 12, 30, 20}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Pixels drawn[2];
+    for (int k = 0; k < 2; k++) {
+      if (k == 0)
+        SDL_SetRenderTarget(r, nullptr);
+      else
+        target(64, 64);
+      SDL_RenderSetViewport(r, nullptr);
+      SDL_RenderSetClipRect(r, nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 20, 90, 160, 255);
+      SDL_RenderClear(r);
+      SDL_RenderSetViewport(r, &c.viewport);
+      if (c.clip.w > 0)
+        SDL_RenderSetClipRect(r, &c.clip);
+      plain->drawVertexList(list, 1, 0, 0, 0, 1, 0);
+      SDL_RenderSetViewport(r, nullptr);
+      SDL_RenderSetClipRect(r, nullptr);
+      Pixels &px = drawn[k];
+      px.w = px.h = 64;
+      px.data.assign(64 * 64, 0);
+      ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data.data(), 64 * 4), 0);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    int covered = 0, apart = 0;
+    for (int y = 0; y < 64; y++)
+      for (int x = 0; x < 64; x++) {
+        const uint32_t a = drawn[0].at(x, y), b = drawn[1].at(x, y);
+        apart += (a & 0xffffffu) != (b & 0xffffffu);
+        covered += (b & 0xffffffu) != (ground & 0xffffffu);
+      }
+    EXPECT_EQ(apart, 0);
+    EXPECT_GT(covered, 50);
+  }
+  delete list;
+}
+
 TEST_F(DrawTest, WrittenPixelsDrawAndTheirPictureOnlyGrows) {
   KGraphicSDL *p = picture();
   const std::vector<uint32_t> red(6 * 4, RED), green(3 * 2, GREEN);
