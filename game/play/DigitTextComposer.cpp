@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -276,6 +279,62 @@ void DigitTextComposer::compose(const Piece &p, const uint8_t (&times)[4][256], 
   }
 }
 
+namespace {
+
+// SDL's blend of a picture: each channel moves a / 256 of the way to the
+// picture's, (s * a + d * (256 - a)) / 256, which is d itself where a is 0;
+// the window's unused top byte is kept.
+uint32_t blendPixel(uint32_t s, uint32_t d) {
+  const uint32_t a = s >> 24, rest = 256 - a;
+  uint32_t out = d & 0xff000000u;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((s >> shift) & 255) * a + ((d >> shift) & 255) * rest) >> 8) << shift;
+  return out;
+}
+
+void blendRow(const uint32_t *from, uint32_t *to, int count) {
+  int x = 0;
+#ifdef __SSE2__
+  // Four pixels at a time, a channel to 16 bits: the sums stay below 65536.
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+  const __m128i top = _mm_set1_epi32((int)0xff000000u);
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128((const __m128i *)(from + x));
+    const __m128i d = _mm_loadu_si128((const __m128i *)(to + x));
+    __m128i halves[2];
+    for (int k = 0; k < 2; k++) {
+      const __m128i sk = k ? _mm_unpackhi_epi8(s, zero) : _mm_unpacklo_epi8(s, zero);
+      const __m128i dk = k ? _mm_unpackhi_epi8(d, zero) : _mm_unpacklo_epi8(d, zero);
+      const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sk, 0xff), 0xff);
+      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(sk, a), _mm_mullo_epi16(dk, _mm_sub_epi16(full, a)));
+      halves[k] = _mm_srli_epi16(sum, 8);
+    }
+    const __m128i out = _mm_packus_epi16(halves[0], halves[1]);
+    _mm_storeu_si128((__m128i *)(to + x), _mm_or_si128(_mm_andnot_si128(top, out), _mm_and_si128(top, d)));
+  }
+#endif
+  for (; x < count; x++)
+    to[x] = blendPixel(from[x], to[x]);
+}
+
+} // namespace
+
+bool DigitTextComposer::blendOnWindow(const SDL_Rect &viewport, int left, int top, int width,
+                                      int height) const {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  SDL_Rect area;
+  SDL_Surface *surface = window ? window->getDirectTarget(area) : nullptr;
+  // A surface with alpha would need it blended too; windows have none.
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888)
+    return false;
+  const int x0 = std::max(area.x, viewport.x + left), x1 = std::min(area.x + area.w, viewport.x + left + width);
+  const int y0 = std::max(area.y, viewport.y + top), y1 = std::min(area.y + area.h, viewport.y + top + height);
+  for (int y = y0; y < y1 && x0 < x1; y++)
+    blendRow(&m_box[(size_t)(y - viewport.y - top) * width + (x0 - viewport.x - left)],
+             (uint32_t *)((unsigned char *)surface->pixels + (size_t)y * surface->pitch) + x0, x1 - x0);
+  return true;
+}
+
 bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &text, double x,
                              double y, double angle, double height, const Colour &colour,
                              double alpha) {
@@ -381,6 +440,8 @@ bool DigitTextComposer::draw(const BitmapDigitFont &font, const std::string &tex
       m_times[k][c] = (uint8_t)(c * tint[k] / 255);
   for (const Piece &p : m_pieces)
     compose(p, m_times, box[0], box[1], boxWidth);
+  if (blendOnWindow(viewport, box[0], box[1], boxWidth, boxHeight))
+    return true;
   // Only the part with something to show is copied: glyph pictures keep a
   // clear margin round their strokes.
   int used[4] = {boxWidth, boxHeight, 0, 0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +75,10 @@ private:
   // font it holds, at every level this composes from.
   void prepare(const BitmapDigitFont &font, KGraphicSDL *graphic);
   static void buildPalette(Texels &texels);
+  // Blends the composed box, at left, top of the viewport, straight into the
+  // window's surface when the software renderer draws there; false, with
+  // nothing drawn, elsewhere.
+  bool blendOnWindow(const SDL_Rect &viewport, int left, int top, int width, int height) const;
   // Samples one glyph into the text's box.
   // times: the tint's products c * t / 255 for every byte, red, green,
   // blue and alpha.

@@ -135,55 +135,34 @@ void triangleRows(const float *xy, const int *indices, int indexCount, int verte
 
 
 // SDL's software renderer blends a one-colour rectangle at about four
-// times the cost of copying a pixel. Drawing to the window, its target is
-// the window's own surface: after the queue is flushed the rows are
-// blended there, by SDL's rule for a blended fill (the colour premultiplied,
-// each channel c * (255 - a) / 255 added), through a table per draw. Answers
-// false, with nothing drawn, where the target is a picture, the render is
-// scaled or the surface holds another pixel format.
+// times the cost of copying a pixel. Drawing to the window, the rows are
+// blended straight into its surface instead, by SDL's rule for a blended
+// fill (the colour premultiplied, each channel c * (255 - a) / 255 added),
+// through a table per draw. Answers false, with nothing drawn, where the
+// window's surface cannot be drawn to.
 bool blendRowsOnWindow(SDL_Renderer *renderer, const std::vector<SDL_Rect> &rows,
                        const SDL_Rect &viewport, const unsigned char *colour) {
-  float sx = 1.0f, sy = 1.0f;
-  SDL_RenderGetScale(renderer, &sx, &sy);
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer, &mode);
-  SDL_Window *window = SDL_RenderGetWindow(renderer);
-  if (sx != 1.0f || sy != 1.0f || mode != SDL_BLENDMODE_BLEND || colour[3] == 255 || !window ||
-      SDL_GetRenderTarget(renderer))
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (mode != SDL_BLENDMODE_BLEND || colour[3] == 255 || !window || window->getRenderer() != renderer)
     return false;
-  SDL_Surface *surface = SDL_GetWindowSurface(window);
-  if (!surface || !surface->pixels || SDL_MUSTLOCK(surface))
+  SDL_Rect area;
+  SDL_Surface *surface = window->getDirectTarget(area);
+  if (!surface)
     return false;
-  const Uint32 format = surface->format->format;
-  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
-    return false;
-  // What the renderer clips to: the viewport, within it the clip rectangle.
-  SDL_Rect area = viewport;
-  if (SDL_RenderIsClipEnabled(renderer)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer, &clip);
-    clip.x += viewport.x;
-    clip.y += viewport.y;
-    if (!SDL_IntersectRect(&area, &clip, &area))
-      return true;
-  }
-  const SDL_Rect whole = {0, 0, surface->w, surface->h};
-  if (!SDL_IntersectRect(&area, &whole, &area))
-    return true;
-  SDL_RenderFlush(renderer);
   const unsigned a = colour[3], inva = 255 - a;
   // Each channel's new value by its old one.
-  uint32_t red[256], green[256], blue[256];
+  uint32_t red[256], green[256], blue[256], alpha[256];
   const unsigned r = colour[0] * a / 255, g = colour[1] * a / 255, b = colour[2] * a / 255;
+  const bool keepsAlpha = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
   for (unsigned c = 0; c < 256; c++) {
     const unsigned kept = c * inva / 255;
     red[c] = (kept + r) << 16;
     green[c] = (kept + g) << 8;
     blue[c] = kept + b;
+    alpha[c] = keepsAlpha ? (kept + a) << 24 : 0u;
   }
-  uint32_t alpha[256];
-  for (unsigned c = 0; c < 256; c++)
-    alpha[c] = format == SDL_PIXELFORMAT_ARGB8888 ? (c * inva / 255 + a) << 24 : 0u;
   const int right = area.x + area.w, bottom = area.y + area.h;
   for (const SDL_Rect &row : rows) {
     const int y = row.y + viewport.y;

@@ -122,7 +122,39 @@ protected:
 
   // "-1-" composed at the angle, height, tint and fade, beside the glyphs
   // drawn one by one as the font draws them elsewhere.
-  void expectComposedAsOneByOne(double angle, double height, double alpha, const Colour &colour);
+  // On the window instead of a picture target when onWindow.
+  void expectComposedAsOneByOne(double angle, double height, double alpha, const Colour &colour,
+                                bool onWindow = false);
+
+  // The window's or a picture target's pixels, cleared to the colour, made
+  // the current target; grab() reads them back.
+  void canvas(bool onWindow, int size, uint32_t colour) {
+    if (onWindow) {
+      SDL_Renderer *r = window->getRenderer();
+      SDL_SetRenderTarget(r, nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, (Uint8)redOf(colour), (Uint8)greenOf(colour), (Uint8)blueOf(colour), 255);
+      SDL_RenderClear(r);
+      m_canvas = nullptr;
+    } else {
+      m_canvas = target(size, size, colour);
+    }
+  }
+  Pixels grab(int size) {
+    if (m_canvas) {
+      m_canvas->endRenderToTarget();
+      return read(m_canvas);
+    }
+    Pixels px;
+    px.w = px.h = size;
+    px.data.assign((size_t)size * size, 0);
+    EXPECT_EQ(SDL_RenderReadPixels(window->getRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data.data(), size * 4), 0);
+    // The window has no alpha of its own.
+    for (uint32_t &p : px.data)
+      p |= 0xff000000u;
+    return px;
+  }
+  KGraphicSDL *m_canvas = nullptr;
 
   Box boxOf(const std::string &text, uint32_t colour, double height = 10) {
     KGraphicSDL *t = target(64, 64);
@@ -191,15 +223,17 @@ TEST_F(DigitFontDrawTest, ATurnedTextLeansClockwise) {
 // In software the text is composed into one picture: it must come out as
 // the glyphs drawn one by one would, turned, scaled, tinted and faded.
 void DigitFontDrawTest::expectComposedAsOneByOne(double angle, double height, double alpha,
-                                                 const Colour &colour) {
+                                                 const Colour &colour, bool onWindow) {
   const uint32_t grey = argb(255, 60, 60, 60);
-  KGraphicSDL *t = target(96, 96, grey);
-  font.draw("-1-", 48, 48, angle, height, colour, alpha);
-  t->endRenderToTarget();
-  const Pixels composed = read(t);
-  t = target(96, 96, grey);
+  // The window is 64 pixels square.
+  const int size = onWindow ? 64 : 96;
+  const double centre = size / 2;
+  canvas(onWindow, size, grey);
+  font.draw("-1-", centre, centre, angle, height, colour, alpha);
+  const Pixels composed = grab(size);
+  canvas(onWindow, size, grey);
   Matrix base;
-  base.setTranslation(48, 48);
+  base.setTranslation(centre, centre);
   base.scale(height / font.getHeight());
   base.rotate(angle);
   for (const BitmapDigitFont::Placed &p : font.layout("-1-")) {
@@ -210,8 +244,7 @@ void DigitFontDrawTest::expectComposedAsOneByOne(double angle, double height, do
     m.translate(p.centre, 0.0);
     cell->map->drawWithMatrixFourColours(m, colour, colour, colour, colour, (float)alpha);
   }
-  t->endRenderToTarget();
-  const Pixels single = read(t);
+  const Pixels single = grab(size);
   // SDL's two triangles round the quad's edges each their own way, one
   // pixel in or out: a pixel may differ only beside an edge of the glyph.
   auto onEdge = [&single, grey](int x, int y) {
@@ -224,8 +257,8 @@ void DigitFontDrawTest::expectComposedAsOneByOne(double angle, double height, do
     return false;
   };
   int drawn = 0, apart = 0, worst = 0;
-  for (int y = 1; y < 95; y++)
-    for (int x = 1; x < 95; x++) {
+  for (int y = 1; y < size - 1; y++)
+    for (int x = 1; x < size - 1; x++) {
       const uint32_t a = composed.at(x, y), b = single.at(x, y);
       if (a == grey && b == grey)
         continue;
@@ -259,6 +292,48 @@ TEST_F(DigitFontDrawTest, AComposedTextMatchesTheGlyphsDrawnOneByOne) {
     SCOPED_TRACE(testing::Message() << c.angle << " degrees at " << c.height);
     expectComposedAsOneByOne(c.angle, c.height, c.alpha, c.colour);
   }
+}
+
+// Drawn to the window, the composed text is blended straight into the
+// window's surface: it must come out as the glyphs drawn one by one there,
+// and keep to the viewport and clip rectangle.
+TEST_F(DigitFontDrawTest, AComposedTextOnTheWindowMatchesTheGlyphsDrawnOneByOne) {
+  ASSERT_TRUE(DigitTextComposer::applies()) << "the tests draw in software";
+  for (const ComposeCase &c : COMPOSE_CASES) {
+    SCOPED_TRACE(testing::Message() << c.angle << " degrees at " << c.height * 0.6);
+    expectComposedAsOneByOne(c.angle, c.height * 0.6, c.alpha, c.colour, true);
+  }
+}
+
+TEST_F(DigitFontDrawTest, AComposedTextOnTheWindowKeepsToTheViewportAndClip) {
+  SDL_Renderer *r = window->getRenderer();
+  const uint32_t ground = argb(255, 60, 70, 200);
+  const auto drawAt = [&](const SDL_Rect *viewport, const SDL_Rect *clip) {
+    canvas(true, 64, ground);
+    SDL_RenderSetViewport(r, viewport);
+    SDL_RenderSetClipRect(r, clip);
+    font.draw("-1-", 26, 30, 12.5, 23, Colour(0.5f, 1, 0.5f, 1), 0.6);
+    font.draw("11", 30, 36, -20, 17, Colour(1, 0, 0, 1), 1.0);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetViewport(r, nullptr);
+    return grab(64);
+  };
+  const Pixels free = drawAt(nullptr, nullptr);
+  const SDL_Rect viewport = {6, 4, 50, 56}, clip = {14, 14, 20, 30};
+  const Pixels moved = drawAt(&viewport, nullptr), clipped = drawAt(&viewport, &clip);
+  int shown = 0, wrong = 0;
+  for (int y = 0; y < 64; y++)
+    for (int x = 0; x < 64; x++) {
+      const int vx = x - viewport.x, vy = y - viewport.y;
+      const bool inView = vx >= 0 && vy >= 0 && vx < viewport.w && vy < viewport.h;
+      const bool inClip = inView && vx >= clip.x && vy >= clip.y && vx < clip.x + clip.w && vy < clip.y + clip.h;
+      const uint32_t want = inView ? free.at(vx, vy) : ground;
+      wrong += moved.at(x, y) != want;
+      wrong += clipped.at(x, y) != (inClip ? want : ground);
+      shown += inClip && want != ground;
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(shown, 40);
 }
 
 // Glyphs of few colours are sampled through their palette, others texel by
