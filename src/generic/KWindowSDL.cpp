@@ -445,6 +445,9 @@ SDL_Surface *KWindowSDL::getDirectTarget(SDL_Rect &area) {
   SDL_RenderGetScale(m_renderer, &sx, &sy);
   if (sx != 1.0f || sy != 1.0f)
     return nullptr;
+  // The queue first: its draws may be the first since a resize, which
+  // makes the renderer take the window's new surface.
+  SDL_RenderFlush(m_renderer);
   SDL_Surface *surface = SDL_GetWindowSurface(m_window);
   if (!surface || !surface->pixels || SDL_MUSTLOCK(surface))
     return nullptr;
@@ -466,7 +469,6 @@ SDL_Surface *KWindowSDL::getDirectTarget(SDL_Rect &area) {
   const SDL_Rect whole = {0, 0, surface->w, surface->h};
   if (!SDL_IntersectRect(&shown, &whole, &area))
     area = {0, 0, 0, 0};
-  SDL_RenderFlush(m_renderer);
   return surface;
 }
 
