@@ -15,7 +15,8 @@ class Matrix;
 // The software renderer's way to draw a digit text. SDL blends a turned,
 // tinted or faded picture pixel by pixel through its slowest path, twenty
 // times the cost of a plain copy; here the glyphs are sampled once into one
-// picture of the text's box, which SDL then only copies.
+// picture of the text's box, which SDL then only copies, or which is
+// blended straight into the window's surface when drawn there.
 //
 // It samples what the textured draw would: the same mip level, the nearest
 // texel at each pixel's centre, the colour and alpha applied to it.
