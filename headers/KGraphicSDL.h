@@ -141,7 +141,8 @@ public:
   // Pixels the caller rewrites every frame: the rows (0xAARRGGBB, width to
   // a row) go to the picture's top-left corner. The picture is a streaming
   // texture at least that big, grown when needed, blended, never filtered.
-  bool writePixels(const uint32_t *pixels, int width, int height);
+  // pitch: pixels from one row's start to the next, 0 for the width.
+  bool writePixels(const uint32_t *pixels, int width, int height, int pitch = 0);
   void noOp() override {}
 
   // The window calls this when it is created.

@@ -12,7 +12,8 @@ class KGraphicSDL;
 // pictures. SDL blends such a quad pixel by pixel through its slowest path,
 // many times the cost of a plain copy; while a batch is open the quads of
 // KGraphicSDL are sampled on the CPU instead, overlapping ones into one
-// picture of their box, and each box is then only copied.
+// picture of their box, and each box is then only copied, or blended
+// straight into the window's surface when drawn there.
 //
 // It samples what the triangles would: the mip level they pick, the nearest
 // texel at each pixel's centre, the colour and alpha applied to it. A quad it
@@ -77,6 +78,10 @@ private:
     int shown[4] = {0, 0, 0, 0};
     std::vector<uint32_t> texels;
     std::vector<int> rows;
+    // The texels as indices into their colours, when there are at most
+    // 256 of them; empty otherwise.
+    std::vector<uint8_t> indices;
+    std::vector<uint32_t> palette;
   };
   struct Piece {
     const Spans *spans;
@@ -88,8 +93,13 @@ private:
 
   const Level *levelOf(KGraphicSDL &picture, SDL_Texture *texture, int level);
   const Spans *spansOf(const Level &level, const int rect[4]);
+  static void buildPalette(Spans &spans);
   void compose(const Piece &piece, int boxLeft, int boxTop, int boxWidth);
   void drawBox(const int box[4], const std::vector<size_t> &pieces);
+  // Blends the composed box, at left, top of the viewport, straight into the
+  // window's surface when the software renderer draws there; false, with
+  // nothing drawn, elsewhere.
+  bool blendOnWindow(const SDL_Rect &viewport, int left, int top, int width, int height) const;
 
   // Held by pointer: pieces point at them until the flush.
   std::vector<std::unique_ptr<Level>> m_levels;
@@ -97,7 +107,11 @@ private:
   size_t m_heldTexels = 0;
   std::vector<Piece> m_pieces;
   std::vector<uint32_t> m_box;
-  std::vector<uint32_t> m_used;
+  // The palette of the last piece sampled through one, tinted: the pieces
+  // of a text or a burst often share their picture and colour.
+  const Spans *m_tintedSpans = nullptr;
+  uint32_t m_tintedBy[4] = {0, 0, 0, 0};
+  uint32_t m_tinted[256] = {};
   KGraphicSDL *m_picture = nullptr;
 
   static KQuadComposer *s_active;

@@ -99,6 +99,12 @@ public:
   int getTransformDepth() const { return m_transformDepth; }
   // True when the accelerated renderer was refused and SDL's software renderer is in use.
   bool isSoftwareRenderer() const { return m_softwareRenderer; }
+  // The software renderer's own target when it draws, unscaled, to this
+  // window: the window's surface of 32-bit pixels (0xAARRGGBB or 0x00RRGGBB)
+  // with the queued draws done, and in area the part of it the viewport and
+  // clip rectangle leave (empty when none). Null elsewhere: pictures blended
+  // straight into it skip SDL's per-pixel blend.
+  SDL_Surface *getDirectTarget(SDL_Rect &area);
 
   // SDL frees a renderer's textures with it, and a later renderer may get the
   // same address. Every renderer a window makes gets a new number instead,

@@ -558,7 +558,7 @@ bool KGraphicSDL::readPixels(uint32_t **out) {
   return result;
 }
 
-bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height) {
+bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height, int pitch) {
   SDL_Renderer *renderer = currentRenderer();
   if (!pixels || !renderer || width <= 0 || height <= 0)
     return false;
@@ -586,7 +586,7 @@ bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height) {
   }
   m_softTexels.clear();
   const SDL_Rect rect = {0, 0, width, height};
-  return SDL_UpdateTexture(m_texture, &rect, pixels, width * 4) == 0;
+  return SDL_UpdateTexture(m_texture, &rect, pixels, (pitch > 0 ? pitch : width) * 4) == 0;
 }
 
 float KGraphicSDL::get3dUDivider() {

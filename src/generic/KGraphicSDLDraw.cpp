@@ -64,16 +64,16 @@ bool oneColour(const unsigned char *colours, int count) {
 // The rows of pixels whose centres lie inside the triangles, as one-pixel
 // rectangles: SDL fills and blends a list of rectangles in one pass, where
 // it makes, fills and blends a scratch picture for every blended triangle.
-// Rows outside the viewport are left out. A span that starts where the last
-// one of its row ends joins it, so a strip of triangles makes one rectangle
-// a row: every span has the same colour, so the order they blend in does not
-// change a pixel.
+// Rows outside the viewport are left out. A row that meets the last one of
+// its line end to end is joined to it: a strip's triangles abut along their
+// shared edges, and SDL's cost is as much per rectangle as per pixel. The
+// pixels stay the same, each blended once with the one colour.
 void triangleRows(const float *xy, const int *indices, int indexCount, int vertexCount,
                   const SDL_Rect &viewport, std::vector<SDL_Rect> &rows) {
   rows.clear();
-  // Main thread only, like the rows themselves.
-  static std::vector<int> lastOfRow;
-  lastOfRow.assign((size_t)std::max(0, viewport.h), -1);
+  // Per line of the viewport, the last rectangle on it, or -1.
+  static std::vector<int> lastOnLine;
+  lastOnLine.assign((size_t)std::max(0, viewport.h), -1);
   for (int t = 0; t + 3 <= indexCount; t += 3) {
     const float *p[3];
     bool ok = true;
@@ -90,28 +90,95 @@ void triangleRows(const float *xy, const int *indices, int indexCount, int verte
     });
     const double top = std::max(0.0, std::ceil(p[0][1] - 0.5));
     const double bottom = std::min((double)viewport.h, std::ceil(p[2][1] - 0.5));
-    const auto edgeX = [](const float *a, const float *b, double y) {
-      return a[0] + (b[0] - a[0]) * ((y - a[1]) / (b[1] - a[1]));
+    // Each edge's slope once, not a division at every row; an edge two
+    // triangles share is the same pair of points, so both get its x alike.
+    struct Edge {
+      double x, y, slope;
+      double at(double v) const { return x + slope * (v - y); }
+    };
+    const auto edge = [](const float *a, const float *b) {
+      return Edge{a[0], a[1], b[1] > a[1] ? (b[0] - a[0]) / ((double)b[1] - a[1]) : 0.0};
+    };
+    const Edge longest = edge(p[0], p[2]), upper = edge(p[0], p[1]), lower = edge(p[1], p[2]);
+    // Within the viewport first, so the whole part fits an int; rounding
+    // up without a call into the maths library, a row at a time.
+    const double width = viewport.w;
+    const auto column = [width](double x) {
+      x = std::min(width, std::max(0.0, x - 0.5));
+      const int whole = (int)x;
+      return whole + (x > whole ? 1 : 0);
     };
     for (double y = top; y < bottom; y += 1.0) {
       const double centre = y + 0.5;
-      const double x0 = edgeX(p[0], p[2], centre);
-      const double x1 = centre < p[1][1] ? edgeX(p[0], p[1], centre) : edgeX(p[1], p[2], centre);
-      const double from = std::max(0.0, std::ceil(std::min(x0, x1) - 0.5));
-      const double to = std::min((double)viewport.w, std::ceil(std::max(x0, x1) - 0.5));
-      if (!(to > from))
+      const double x0 = longest.at(centre);
+      const double x1 = centre < p[1][1] ? upper.at(centre) : lower.at(centre);
+      const int left = column(std::min(x0, x1)), right = column(std::max(x0, x1));
+      if (right <= left)
         continue;
-      int &last = lastOfRow[(size_t)y];
-      if (last >= 0 && rows[(size_t)last].x + rows[(size_t)last].w == (int)from) {
-        rows[(size_t)last].w += (int)(to - from);
-        continue;
+      const int line = (int)y;
+      int &last = lastOnLine[(size_t)line];
+      if (last >= 0) {
+        SDL_Rect &r = rows[(size_t)last];
+        if (r.x + r.w == left) {
+          r.w = right - r.x;
+          continue;
+        }
+        if (right == r.x) {
+          r.w += r.x - left;
+          r.x = left;
+          continue;
+        }
       }
       last = (int)rows.size();
-      rows.push_back({(int)from, (int)y, (int)(to - from), 1});
+      rows.push_back({left, line, right - left, 1});
     }
   }
 }
 
+
+// SDL's software renderer blends a one-colour rectangle at about four
+// times the cost of copying a pixel. Drawing to the window, the rows are
+// blended straight into its surface instead, by SDL's rule for a blended
+// fill (the colour premultiplied, each channel c * (255 - a) / 255 added),
+// through a table per draw. Answers false, with nothing drawn, where the
+// window's surface cannot be drawn to.
+bool blendRowsOnWindow(SDL_Renderer *renderer, const std::vector<SDL_Rect> &rows,
+                       const SDL_Rect &viewport, const unsigned char *colour) {
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (mode != SDL_BLENDMODE_BLEND || colour[3] == 255 || !window || window->getRenderer() != renderer)
+    return false;
+  SDL_Rect area;
+  SDL_Surface *surface = window->getDirectTarget(area);
+  if (!surface)
+    return false;
+  const unsigned a = colour[3], inva = 255 - a;
+  // Each channel's new value by its old one.
+  uint32_t red[256], green[256], blue[256], alpha[256];
+  const unsigned r = colour[0] * a / 255, g = colour[1] * a / 255, b = colour[2] * a / 255;
+  const bool keepsAlpha = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+  for (unsigned c = 0; c < 256; c++) {
+    const unsigned kept = c * inva / 255;
+    red[c] = (kept + r) << 16;
+    green[c] = (kept + g) << 8;
+    blue[c] = kept + b;
+    alpha[c] = keepsAlpha ? (kept + a) << 24 : 0u;
+  }
+  const int right = area.x + area.w, bottom = area.y + area.h;
+  for (const SDL_Rect &row : rows) {
+    const int y = row.y + viewport.y;
+    if (y < area.y || y >= bottom)
+      continue;
+    const int from = std::max(area.x, row.x + viewport.x), to = std::min(right, row.x + row.w + viewport.x);
+    uint32_t *pixel = (uint32_t *)((unsigned char *)surface->pixels + (size_t)y * surface->pitch) + from;
+    for (int x = from; x < to; x++, pixel++) {
+      const uint32_t p = *pixel;
+      *pixel = alpha[p >> 24] | red[(p >> 16) & 255] | green[(p >> 8) & 255] | blue[p & 255];
+    }
+  }
+  return true;
+}
 
 // Gradient pictures of the software renderer: one texel wide, a row per
 // pixel row of the quad, each row the colour SDL's triangle fill gives it.
@@ -772,7 +839,7 @@ void KGraphicSDL::drawVertexList(KVertexList *list, float a, float b, float tx, 
       SDL_RenderGetViewport(renderer, &viewport);
       triangleRows(screen, indices, vl->getIndexCount(), count, viewport, rows);
       SDL_SetRenderDrawColor(renderer, colours[0], colours[1], colours[2], colours[3]);
-      if (!rows.empty())
+      if (!rows.empty() && !blendRowsOnWindow(renderer, rows, viewport, colours))
         SDL_RenderFillRects(renderer, rows.data(), (int)rows.size());
       return;
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -12,6 +15,9 @@ namespace {
 
 // Read-back pictures kept at most, in texels; past it they are read again.
 const size_t MAX_HELD_TEXELS = 16u << 20;
+
+const double FIXED_ONE = 4294967296.0;
+const double MAX_STEP = 1048576.0;
 
 // Straight-alpha "over" of one pixel onto another.
 uint32_t over(uint32_t top, uint32_t under) {
@@ -45,6 +51,70 @@ void keepWithin(double start, double step, double lo, double hi, double &from, d
 
 bool overlaps(const int *a, const int *b) {
   return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// A texel through the tint: each channel c * t / 255, and 0 where the
+// alpha comes out 0, so a clear texel leaves a clear pixel as it is.
+uint32_t tinted(uint32_t texel, const uint32_t tint[4]) {
+  const uint32_t a = (texel >> 24) * tint[3] / 255;
+  return (a << 24 | (((texel >> 16) & 255) * tint[0] / 255) << 16 |
+          (((texel >> 8) & 255) * tint[1] / 255) << 8 | (texel & 255) * tint[2] / 255) &
+         (0u - (uint32_t)(a != 0));
+}
+
+// One row of a piece: samples texels at the 32.32 positions (fu, fv),
+// stepped by (du, dv), into out[0 .. count), through what fetch answers for
+// a texel.
+template <class Fetch>
+void composeRow(uint32_t *out, int count, int64_t fu, int64_t fv, int64_t du, int64_t dv, int tw,
+                int th, const Fetch &fetch) {
+  for (int i = 0; i < count; i++, fu += du, fv += dv) {
+    const uint32_t tx = (uint32_t)(uint64_t)(fu >> 32), ty = (uint32_t)(uint64_t)(fv >> 32);
+    if (tx >= (uint32_t)tw || ty >= (uint32_t)th)
+      continue;
+    // No branch on the texel: which texels are clear follows no pattern,
+    // and a guess that fails waits for the texel's load.
+    const uint32_t pixel = fetch((size_t)ty * tw + tx);
+    const uint32_t under = out[i];
+    // Pieces rarely overlap: the blend is taken only where one does.
+    out[i] = (under >> 24) == 0 ? pixel : over(pixel, under);
+  }
+}
+
+// SDL's blend of a picture: each channel moves a / 256 of the way to the
+// picture's, (s * a + d * (256 - a)) / 256, which is d itself where a is 0;
+// the window's unused top byte is kept.
+uint32_t blendPixel(uint32_t s, uint32_t d) {
+  const uint32_t a = s >> 24, rest = 256 - a;
+  uint32_t out = d & 0xff000000u;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((s >> shift) & 255) * a + ((d >> shift) & 255) * rest) >> 8) << shift;
+  return out;
+}
+
+void blendRow(const uint32_t *from, uint32_t *to, int count) {
+  int x = 0;
+#ifdef __SSE2__
+  // Four pixels at a time, a channel to 16 bits: the sums stay below 65536.
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+  const __m128i top = _mm_set1_epi32((int)0xff000000u);
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128((const __m128i *)(from + x));
+    const __m128i d = _mm_loadu_si128((const __m128i *)(to + x));
+    __m128i halves[2];
+    for (int k = 0; k < 2; k++) {
+      const __m128i sk = k ? _mm_unpackhi_epi8(s, zero) : _mm_unpacklo_epi8(s, zero);
+      const __m128i dk = k ? _mm_unpackhi_epi8(d, zero) : _mm_unpacklo_epi8(d, zero);
+      const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sk, 0xff), 0xff);
+      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(sk, a), _mm_mullo_epi16(dk, _mm_sub_epi16(full, a)));
+      halves[k] = _mm_srli_epi16(sum, 8);
+    }
+    const __m128i out = _mm_packus_epi16(halves[0], halves[1]);
+    _mm_storeu_si128((__m128i *)(to + x), _mm_or_si128(_mm_andnot_si128(top, out), _mm_and_si128(top, d)));
+  }
+#endif
+  for (; x < count; x++)
+    to[x] = blendPixel(from[x], to[x]);
 }
 
 } // namespace
@@ -88,6 +158,7 @@ const KQuadComposer::Level *KQuadComposer::levelOf(KGraphicSDL &picture, SDL_Tex
     if (l->picture == &picture && l->texture == texture && l->level == level)
       return l.get();
   if (m_pieces.empty() && m_heldTexels > MAX_HELD_TEXELS) {
+    m_tintedSpans = nullptr;
     m_spans.clear();
     m_levels.clear();
     m_heldTexels = 0;
@@ -120,6 +191,20 @@ const KQuadComposer::Level *KQuadComposer::levelOf(KGraphicSDL &picture, SDL_Tex
   return m_levels.back().get();
 }
 
+void KQuadComposer::buildPalette(Spans &s) {
+  s.palette.clear();
+  s.indices.clear();
+  std::vector<uint32_t> colours(s.texels);
+  std::sort(colours.begin(), colours.end());
+  colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+  if (colours.size() > 256)
+    return;
+  s.indices.resize(s.texels.size());
+  for (size_t i = 0; i < s.texels.size(); i++)
+    s.indices[i] = (uint8_t)(std::lower_bound(colours.begin(), colours.end(), s.texels[i]) - colours.begin());
+  s.palette.swap(colours);
+}
+
 const KQuadComposer::Spans *KQuadComposer::spansOf(const Level &level, const int rect[4]) {
   for (const std::unique_ptr<Spans> &s : m_spans)
     if (s->level == &level && std::equal(rect, rect + 4, s->rect))
@@ -150,6 +235,7 @@ const KQuadComposer::Spans *KQuadComposer::spansOf(const Level &level, const int
     }
   }
   std::copy_n(shown, 4, s->shown);
+  buildPalette(*s);
   m_spans.push_back(std::move(s));
   return m_spans.back().get();
 }
@@ -271,8 +357,25 @@ void KQuadComposer::compose(const Piece &p, int boxLeft, int boxTop, int boxWidt
   const int rx0 = s.rect[0], ry0 = s.rect[1], rw = s.rect[2] - s.rect[0], rh = s.rect[3] - s.rect[1];
   const double m0 = p.toTexels[0], m1 = p.toTexels[1], m2 = p.toTexels[2];
   const double m3 = p.toTexels[3], m4 = p.toTexels[4], m5 = p.toTexels[5];
-  const uint32_t tr = p.tint[0], tg = p.tint[1], tb = p.tint[2], ta = p.tint[3];
-  const bool white = tr == 255 && tg == 255 && tb == 255;
+  // Steps of a million texels a pixel would overflow the fixed point; such
+  // a quad is far below a pixel.
+  if (!(std::fabs(m0) < MAX_STEP && std::fabs(m3) < MAX_STEP))
+    return;
+  const uint32_t tint[4] = {p.tint[0], p.tint[1], p.tint[2], p.tint[3]};
+  // A picture of few colours is sampled through its palette, a quarter of
+  // the memory: the texels a small quad picks lie a cache line or more
+  // apart, so their loads, not the arithmetic, take the time. The palette
+  // is tinted once a piece, so only where the piece has more pixels.
+  const size_t area = (size_t)(p.box[2] - p.box[0]) * (size_t)(p.box[3] - p.box[1]);
+  const bool indexed = !s.palette.empty() && s.palette.size() <= area;
+  if (indexed && (m_tintedSpans != &s || !std::equal(tint, tint + 4, m_tintedBy))) {
+    for (size_t k = 0; k < s.palette.size(); k++)
+      m_tinted[k] = tinted(s.palette[k], tint);
+    m_tintedSpans = &s;
+    std::copy_n(tint, 4, m_tintedBy);
+  }
+  const uint8_t *const indices = s.indices.data();
+  const uint32_t *const palette = m_tinted;
   uint32_t *const box = m_box.data();
   for (int y = p.box[1]; y < p.box[3]; y++) {
     uint32_t *const row = box + (size_t)(y - boxTop) * boxWidth;
@@ -302,22 +405,20 @@ void KQuadComposer::compose(const Piece &p, int boxLeft, int boxTop, int boxWidt
     }
     const int first = (int)std::ceil(std::max((double)p.box[0], std::min(from, (double)p.box[2])));
     const int last = (int)std::ceil(std::min((double)p.box[2], std::max(to, (double)p.box[0])));
-    for (int x = first; x < last; x++) {
-      const double u = u0 + m0 * x, v = v0 + m3 * x;
-      const int tx = (int)u - rx0, ty = (int)v - ry0;
-      if (tx < 0 || ty < 0 || tx >= rw || ty >= rh)
-        continue;
-      const uint32_t texel = texels[(size_t)ty * rw + tx];
-      const uint32_t a = (texel >> 24) * ta / 255;
-      if (a == 0)
-        continue;
-      uint32_t pixel = a << 24 | (texel & 0xffffffu);
-      if (!white)
-        pixel = a << 24 | (((texel >> 16) & 255) * tr / 255) << 16 |
-                (((texel >> 8) & 255) * tg / 255) << 8 | (texel & 255) * tb / 255;
-      uint32_t &under = row[x - boxLeft];
-      under = (under >> 24) == 0 ? pixel : over(pixel, under);
-    }
+    if (first >= last)
+      continue;
+    // The texel position stepped along the row in 32.32 fixed point: the
+    // texels of u0 + m0 * x, without a conversion at every pixel.
+    const int64_t du = (int64_t)std::llround(m0 * FIXED_ONE), dv = (int64_t)std::llround(m3 * FIXED_ONE);
+    const int64_t fu = (int64_t)std::floor((u0 + m0 * first - rx0) * FIXED_ONE);
+    const int64_t fv = (int64_t)std::floor((v0 + m3 * first - ry0) * FIXED_ONE);
+    uint32_t *const out = row + (first - boxLeft);
+    if (indexed)
+      composeRow(out, last - first, fu, fv, du, dv, rw, rh,
+                 [indices, palette](size_t i) { return palette[indices[i]]; });
+    else
+      composeRow(out, last - first, fu, fv, du, dv, rw, rh,
+                 [texels, &tint](size_t i) { return tinted(texels[i], tint); });
   }
 }
 
@@ -369,6 +470,10 @@ void KQuadComposer::drawBox(const int box[4], const std::vector<size_t> &pieces)
   m_box.assign((size_t)boxWidth * boxHeight, 0u);
   for (size_t i : pieces)
     compose(m_pieces[i], box[0], box[1], boxWidth);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(window->getRenderer(), &viewport);
+  if (blendOnWindow(viewport, box[0], box[1], boxWidth, boxHeight))
+    return;
   // Only the part with something to show is copied.
   int used[4] = {boxWidth, boxHeight, 0, 0};
   for (int y = 0; y < boxHeight; y++) {
@@ -388,15 +493,29 @@ void KQuadComposer::drawBox(const int box[4], const std::vector<size_t> &pieces)
   if (used[0] >= used[2])
     return;
   const int width = used[2] - used[0], rows = used[3] - used[1];
-  m_used.resize((size_t)width * rows);
-  for (int y = 0; y < rows; y++)
-    std::copy_n(&m_box[(size_t)(used[1] + y) * boxWidth + used[0]], width, &m_used[(size_t)y * width]);
   if (!m_picture)
     m_picture = static_cast<KGraphicSDL *>(createKGraphic());
-  if (!m_picture || !m_picture->writePixels(m_used.data(), width, rows))
+  if (!m_picture ||
+      !m_picture->writePixels(&m_box[(size_t)used[1] * boxWidth + used[0]], width, rows, boxWidth))
     return;
   const SDL_Rect source = {0, 0, width, rows};
   const SDL_Rect target = {box[0] + used[0], box[1] + used[1], width, rows};
   SDL_SetTextureBlendMode(m_picture->getTexture(), SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(window->getRenderer(), m_picture->getTexture(), &source, &target);
+}
+
+bool KQuadComposer::blendOnWindow(const SDL_Rect &viewport, int left, int top, int width,
+                                  int height) const {
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  SDL_Rect area;
+  SDL_Surface *surface = window ? window->getDirectTarget(area) : nullptr;
+  // A surface with alpha would need it blended too; windows have none.
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888)
+    return false;
+  const int x0 = std::max(area.x, viewport.x + left), x1 = std::min(area.x + area.w, viewport.x + left + width);
+  const int y0 = std::max(area.y, viewport.y + top), y1 = std::min(area.y + area.h, viewport.y + top + height);
+  for (int y = y0; y < y1 && x0 < x1; y++)
+    blendRow(&m_box[(size_t)(y - viewport.y - top) * width + (x0 - viewport.x - left)],
+             (uint32_t *)((unsigned char *)surface->pixels + (size_t)y * surface->pitch) + x0, x1 - x0);
+  return true;
 }

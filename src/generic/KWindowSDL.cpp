@@ -437,6 +437,41 @@ void KWindowSDL::processEvents() {
   }
 }
 
+SDL_Surface *KWindowSDL::getDirectTarget(SDL_Rect &area) {
+  area = {0, 0, 0, 0};
+  if (!m_softwareRenderer || !m_renderer || !m_window || SDL_GetRenderTarget(m_renderer))
+    return nullptr;
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(m_renderer, &sx, &sy);
+  if (sx != 1.0f || sy != 1.0f)
+    return nullptr;
+  // The queue first: its draws may be the first since a resize, which
+  // makes the renderer take the window's new surface.
+  SDL_RenderFlush(m_renderer);
+  SDL_Surface *surface = SDL_GetWindowSurface(m_window);
+  if (!surface || !surface->pixels || SDL_MUSTLOCK(surface))
+    return nullptr;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+    return nullptr;
+  // What the renderer clips to: the viewport, within it the clip rectangle.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(m_renderer, &viewport);
+  SDL_Rect shown = viewport;
+  if (SDL_RenderIsClipEnabled(m_renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    clip.x += viewport.x;
+    clip.y += viewport.y;
+    if (!SDL_IntersectRect(&shown, &clip, &shown))
+      shown = {0, 0, 0, 0};
+  }
+  const SDL_Rect whole = {0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&shown, &whole, &area))
+    area = {0, 0, 0, 0};
+  return surface;
+}
+
 void KWindowSDL::flipBackBuffer(bool) {
   if (m_renderer)
     SDL_RenderPresent(m_renderer);

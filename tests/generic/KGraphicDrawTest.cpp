@@ -511,6 +511,149 @@ TEST_F(DrawTest, APlainPictureDrawsAsItsTexturedTwin) {
   delete list;
 }
 
+// A long translucent strip of a plain picture, as a path's band is drawn:
+// its rows are joined where its triangles meet, yet every pixel must be
+// blended as often as the textured twin blends it, once along the band and
+// twice where the band crosses or folds back over itself.
+TEST_F(DrawTest, APlainStripBlendsAsItsTexturedTwinWhereItOverlapsItself) {
+  const uint32_t tone = argb(255, 255, 255, 255);
+  KGraphicSDL *plain = solid(16, 16, tone);
+  KGraphicSDL *twin = pictureFrom(16, 16, [tone](int x, int y) { return x == 15 && y == 15 ? BLUE : tone; });
+  // Each strip as pairs of corners, (x, y) twice per pair.
+  std::vector<float> eight, zigzag;
+  // Half a figure of eight and a little more: the band passes its middle twice.
+  for (int i = 0; i < 60; i++) {
+    const double s = -0.6 + (M_PI + 1.2) * i / 59.0;
+    const double cx = 48 + 30 * std::sin(s), cy = 36 + 20 * std::sin(s) * std::cos(s);
+    const double tx = 30 * std::cos(s), ty = 20 * std::cos(2 * s), along = std::hypot(tx, ty);
+    for (double r : {4.0, -4.0}) {
+      eight.push_back((float)(cx - r * ty / along));
+      eight.push_back((float)(cy + r * tx / along));
+    }
+  }
+  // Out to the right and straight back over the last stretch.
+  for (float x : {10.0f, 30.5f, 60.25f, 35.75f, 20.0f})
+    for (float y : {20.0f, 40.0f}) {
+      zigzag.push_back(x + (y - 20.0f) * 0.3f);
+      zigzag.push_back(y);
+    }
+  struct Case {
+    const char *name;
+    const std::vector<float> *corners;
+    int twice; // at least this many pixels blended twice
+  } cases[] = {{"figure of eight", &eight, 30}, {"folded back", &zigzag, 300}};
+  const uint32_t ground = argb(255, 20, 90, 160);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    KVertexListSDL *list = static_cast<KVertexListSDL *>(createKVertexList());
+    const int count = (int)c.corners->size() / 2;
+    list->resize(count);
+    for (int i = 0; i < count; i++) {
+      list->setPosition(i, (*c.corners)[2 * (size_t)i], (*c.corners)[2 * (size_t)i + 1]);
+      list->setColor(i, 1.0f, 0.0f, 0.0f, 0.5f);
+    }
+    Pixels drawn[2];
+    KGraphicSDL *pictures[2] = {plain, twin};
+    for (int k = 0; k < 2; k++) {
+      for (int i = 0; i < count; i++)
+        list->setTexCoord(i, pictures[k], (float)(i & 1) * 8, 4);
+      KGraphicSDL *t = target(96, 72, ground);
+      pictures[k]->drawVertexList(list, 1, 0, 0, 0, 1, 0);
+      drawn[k] = read(t);
+    }
+    delete list;
+    // SDL's triangles drop the fractions of their corners, the rows keep
+    // them: a pixel may differ only beside an edge of the band.
+    const Pixels &twinPx = drawn[1];
+    auto onEdge = [&twinPx](int x, int y) {
+      for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) {
+          const int nx = std::min(95, std::max(0, x + dx)), ny = std::min(71, std::max(0, y + dy));
+          if (redOf(twinPx.at(nx, ny)) != redOf(twinPx.at(x, y)))
+            return true;
+        }
+      return false;
+    };
+    int once = 0, twice = 0, apart = 0;
+    for (int y = 0; y < 72; y++)
+      for (int x = 0; x < 96; x++) {
+        const uint32_t a = drawn[0].at(x, y), b = drawn[1].at(x, y);
+        const int d = std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)),
+                                std::abs(blueOf(a) - blueOf(b))});
+        apart += d > 2 && !onEdge(x, y);
+        // Red at half over the ground is about 137 once, 195 twice.
+        once += redOf(a) > 120 && redOf(a) < 160;
+        twice += redOf(a) > 180;
+      }
+    EXPECT_EQ(apart, 0);
+    EXPECT_GT(once, 150) << "the band";
+    EXPECT_GT(twice, c.twice) << "where it overlaps";
+  }
+}
+
+// Drawn to the window, a plain translucent strip is blended straight into
+// the window's surface: it must give SDL's blended fill of a picture
+// target exactly, within the viewport and the clip rectangle.
+TEST_F(DrawTest, APlainStripOnTheWindowBlendsAsSdlFillsIt) {
+  KGraphicSDL *plain = solid(16, 16, WHITE);
+  KVertexListSDL *list = static_cast<KVertexListSDL *>(createKVertexList());
+  const int pairs = 40;
+  list->resize(2 * pairs);
+  for (int i = 0; i < pairs; i++) {
+    const double s = -0.6 + (M_PI + 1.2) * i / (pairs - 1.0);
+    const double cx = 32 + 20 * std::sin(s), cy = 30 + 14 * std::sin(s) * std::cos(s);
+    for (int side = 0; side < 2; side++) {
+      list->setPosition(2 * i + side, (float)(cx + (side ? 3.5 : -3.5) * std::cos(s)), (float)(cy + (side ? 3.5 : -3.5)));
+      list->setColor(2 * i + side, 0.9f, 0.3f, 0.1f, 0.45f);
+      list->setTexCoord(2 * i + side, plain, (float)side * 8, 4);
+    }
+  }
+  SDL_Renderer *r = window->getRenderer();
+  const uint32_t ground = argb(255, 20, 90, 160);
+  struct Case {
+    const char *name;
+    SDL_Rect viewport, clip; // clip empty: none
+  } cases[] = {{"whole window", {0, 0, 64, 64}, {0, 0, 0, 0}},
+               {"offset viewport", {5, 3, 50, 58}, {0, 0, 0, 0}},
+               {"clipped", {0, 0, 64, 64}, {10, 12, 30, 20}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Pixels drawn[2];
+    for (int k = 0; k < 2; k++) {
+      if (k == 0)
+        SDL_SetRenderTarget(r, nullptr);
+      else
+        target(64, 64);
+      SDL_RenderSetViewport(r, nullptr);
+      SDL_RenderSetClipRect(r, nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 20, 90, 160, 255);
+      SDL_RenderClear(r);
+      SDL_RenderSetViewport(r, &c.viewport);
+      if (c.clip.w > 0)
+        SDL_RenderSetClipRect(r, &c.clip);
+      plain->drawVertexList(list, 1, 0, 0, 0, 1, 0);
+      SDL_RenderSetViewport(r, nullptr);
+      SDL_RenderSetClipRect(r, nullptr);
+      Pixels &px = drawn[k];
+      px.w = px.h = 64;
+      px.data.assign(64 * 64, 0);
+      ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data.data(), 64 * 4), 0);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    int covered = 0, apart = 0;
+    for (int y = 0; y < 64; y++)
+      for (int x = 0; x < 64; x++) {
+        const uint32_t a = drawn[0].at(x, y), b = drawn[1].at(x, y);
+        apart += (a & 0xffffffu) != (b & 0xffffffu);
+        covered += (b & 0xffffffu) != (ground & 0xffffffu);
+      }
+    EXPECT_EQ(apart, 0);
+    EXPECT_GT(covered, 50);
+  }
+  delete list;
+}
+
 TEST_F(DrawTest, WrittenPixelsDrawAndTheirPictureOnlyGrows) {
   KGraphicSDL *p = picture();
   const std::vector<uint32_t> red(6 * 4, RED), green(3 * 2, GREEN);
@@ -532,6 +675,16 @@ TEST_F(DrawTest, WrittenPixelsDrawAndTheirPictureOnlyGrows) {
   px = read(t);
   EXPECT_EQ(px.at(2, 1), GREEN);
   EXPECT_EQ(px.at(4, 3), RED);
+  // Rows a pitch apart: the block of a wider array from its second column.
+  std::vector<uint32_t> wide(6 * 2, RED);
+  wide[1] = wide[2] = wide[7] = wide[8] = BLUE;
+  ASSERT_TRUE(p->writePixels(&wide[1], 2, 2, 6));
+  t = target(16, 16);
+  p->blitRect(0, 0, 3, 2, 0, 0);
+  px = read(t);
+  EXPECT_EQ(px.at(0, 0), BLUE);
+  EXPECT_EQ(px.at(1, 1), BLUE);
+  EXPECT_EQ(px.at(2, 1), GREEN) << "left as it was";
 }
 
 } // namespace

@@ -100,7 +100,66 @@ protected:
     return worst;
   }
 
+  // A blob of few colours: rings of three alphas, blocks of eight texels.
+  // With a twin the clear texels each get a colour of their own, hundreds
+  // in all, which shows nowhere: one is sampled through its palette, the
+  // other texel by texel.
+  void writeFewColours(const std::string &name, bool twin) {
+    writePng(name, 64, 32, [twin](int x, int y) {
+      if (x >= 32)
+        return argb(255, 255, 0, 255);
+      const double d = std::hypot(x - 13.5, y - 15.5);
+      if (d > 11.0)
+        return twin ? argb(0, x * 7, y * 8, 90) : 0u;
+      return argb(d < 6.0 ? 255 : d < 8.5 ? 170 : 85, 240, 100 + x / 8 * 40, 40 + y / 8 * 50);
+    });
+  }
+
+  // The draws through one batch onto the window, within the viewport and
+  // clip given, or onto a picture target as big as the window.
+  Pixels drawnOn(bool onWindow, KGraphicSDL *p, const std::vector<Draw> &draws,
+                 const SDL_Rect *viewport = nullptr, const SDL_Rect *clip = nullptr) {
+    SDL_Renderer *r = window->getRenderer();
+    KGraphicSDL *t = nullptr;
+    if (onWindow) {
+      SDL_SetRenderTarget(r, nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, (Uint8)redOf(GROUND), (Uint8)greenOf(GROUND), (Uint8)blueOf(GROUND), 255);
+      SDL_RenderClear(r);
+    } else {
+      t = target(64, 64, GROUND);
+    }
+    SDL_RenderSetViewport(r, viewport);
+    SDL_RenderSetClipRect(r, clip);
+    {
+      KQuadComposer composer;
+      KQuadComposer::Batch batch(composer);
+      EXPECT_TRUE(batch.isOpen()) << "the tests draw in software";
+      drawAll(p, draws);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetViewport(r, nullptr);
+    if (t)
+      return read(t);
+    Pixels px;
+    px.w = px.h = 64;
+    px.data.assign(64 * 64, 0);
+    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data.data(), 64 * 4), 0);
+    // The window has no alpha of its own.
+    for (uint32_t &pixel : px.data)
+      pixel |= 0xff000000u;
+    return px;
+  }
+
+  // Turned, tinted and faded quads, overlapping within the window.
+  static std::vector<Draw> tintedOverlaps() {
+    return {{24, 28, 17, 1.3f, 1, {1, 1, 1}, false},
+            {34, 33, 200, 1.1f, 0.6f, {0.3f, 0.9f, 0.5f}, false},
+            {30, 24, -65, 0.9f, 0.8f, {1, 0.2f, 0.2f}, false},
+            {48, 46, 33, 0.7f, 0.5f, {0.5f, 0.5f, 1}, false}};
+  }
 };
+
 
 // One quad, composed, looks as the turned copy drawn before: turned,
 // zoomed, tinted and faded as particles draw it.
@@ -168,6 +227,79 @@ TEST_F(QuadComposerTest, OverlappingQuadsBlendAsOneByOne) {
     int worst = 0;
     compare(blob(c.mipmap), c.draws, worst);
     EXPECT_LE(worst, 2);
+  }
+}
+
+// A picture of few colours is sampled through its palette, each quad's
+// tint applied to the palette: it must give what the texels sampled one
+// by one give, to the pixel.
+TEST_F(QuadComposerTest, APaletteSamplesAsTheTexelsDo) {
+  writeFewColours("few.png", false);
+  writeFewColours("twin.png", true);
+  KGraphicSDL *pictures[2];
+  const char *names[2] = {"few.png", "twin.png"};
+  for (int k = 0; k < 2; k++) {
+    pictures[k] = picture();
+    pictures[k]->setTextureQuality(false);
+    ASSERT_TRUE(pictures[k]->loadPicture(path(names[k]).c_str()));
+  }
+  // The same picture and tint twice running reuse the tinted palette; a
+  // new tint must not.
+  std::vector<Draw> draws = tintedOverlaps();
+  draws.push_back({40, 30, 5, 0.8f, 1, {0.3f, 0.9f, 0.5f}, false});
+  draws.push_back({14, 44, 95, 0.8f, 1, {0.3f, 0.9f, 0.5f}, false});
+  draws.push_back({50, 14, 0, 0.6f, 0.9f, {1, 1, 0.2f}, false});
+  for (bool onWindow : {false, true}) {
+    SCOPED_TRACE(onWindow ? "on the window" : "on a picture");
+    const Pixels few = drawnOn(onWindow, pictures[0], draws);
+    const Pixels twin = drawnOn(onWindow, pictures[1], draws);
+    int drawn = 0, apart = 0;
+    for (size_t i = 0; i < few.data.size(); i++) {
+      drawn += few.data[i] != GROUND;
+      apart += few.data[i] != twin.data[i];
+    }
+    EXPECT_GT(drawn, 300);
+    EXPECT_EQ(apart, 0);
+  }
+}
+
+// Composed onto the window, boxes are blended straight into its surface:
+// they must come out as on a picture, within the rounding of a blend, and
+// keep to the viewport and the clip rectangle.
+TEST_F(QuadComposerTest, BoxesOnTheWindowBlendAsOnAPictureWithinViewportAndClip) {
+  writeBlob();
+  writeFewColours("few.png", false);
+  KGraphicSDL *few = picture();
+  few->setTextureQuality(false);
+  ASSERT_TRUE(few->loadPicture(path("few.png").c_str()));
+  const SDL_Rect viewport = {6, 4, 50, 56}, clip = {10, 12, 26, 30};
+  struct Case {
+    const char *name;
+    KGraphicSDL *picture;
+  } cases[] = {{"texel by texel", blob(false)}, {"through a palette", few}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Pixels onPicture = drawnOn(false, c.picture, tintedOverlaps());
+    const Pixels whole = drawnOn(true, c.picture, tintedOverlaps());
+    const Pixels clipped = drawnOn(true, c.picture, tintedOverlaps(), &viewport, &clip);
+    int shown = 0, worst = 0, outside = 0, moved = 0;
+    for (int y = 0; y < 64; y++)
+      for (int x = 0; x < 64; x++) {
+        const uint32_t a = whole.at(x, y), b = onPicture.at(x, y);
+        worst = std::max({worst, std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)),
+                          std::abs(blueOf(a) - blueOf(b))});
+        const int vx = x - viewport.x, vy = y - viewport.y;
+        const bool inClip = vx >= clip.x && vy >= clip.y && vx < clip.x + clip.w && vy < clip.y + clip.h;
+        if (!inClip)
+          outside += clipped.at(x, y) != GROUND;
+        else
+          moved += clipped.at(x, y) != whole.at(vx, vy);
+        shown += inClip && whole.at(vx, vy) != GROUND;
+      }
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(moved, 0);
+    EXPECT_GT(shown, 100);
   }
 }
 

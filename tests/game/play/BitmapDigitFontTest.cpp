@@ -103,18 +103,58 @@ protected:
     AtlasFixture::SetUp();
     if (HasFatalFailure())
       return;
+    writeGlyphs();
+    ImageMaps::getInstance();
+  }
+
+  virtual void writeGlyphs() {
     writeAtlas("digits.png", 10, 10, [](int x, int) { return x < 4 ? RED : GREEN; });
     writeImageMapsXml("<imagemap name=\"digits\" alwaysneeded=\"true\" width=\"10\" height=\"10\">\n"
                       " <cell name=\"pointstextdash\" x1=\"0\" y1=\"0\" x2=\"4\" y2=\"10\"/>\n"
                       " <cell name=\"pointstext1\" x1=\"4\" y1=\"0\" x2=\"10\" y2=\"10\"/>\n"
                       "</imagemap>\n");
-    ImageMaps::getInstance();
     font.setHeight(10);
     font.setSpacing(2);
     font.setGlyph('-', "pointstextdash", 4);
     font.setGlyph('1', "pointstext1", 6);
     font.setGlyph('2', "pointstext2", 6); // no such picture
   }
+
+  // "-1-" composed at the angle, height, tint and fade, beside the glyphs
+  // drawn one by one as the font draws them elsewhere.
+  // On the window instead of a picture target when onWindow.
+  void expectComposedAsOneByOne(double angle, double height, double alpha, const Colour &colour,
+                                bool onWindow = false);
+
+  // The window's or a picture target's pixels, cleared to the colour, made
+  // the current target; grab() reads them back.
+  void canvas(bool onWindow, int size, uint32_t colour) {
+    if (onWindow) {
+      SDL_Renderer *r = window->getRenderer();
+      SDL_SetRenderTarget(r, nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, (Uint8)redOf(colour), (Uint8)greenOf(colour), (Uint8)blueOf(colour), 255);
+      SDL_RenderClear(r);
+      m_canvas = nullptr;
+    } else {
+      m_canvas = target(size, size, colour);
+    }
+  }
+  Pixels grab(int size) {
+    if (m_canvas) {
+      m_canvas->endRenderToTarget();
+      return read(m_canvas);
+    }
+    Pixels px;
+    px.w = px.h = size;
+    px.data.assign((size_t)size * size, 0);
+    EXPECT_EQ(SDL_RenderReadPixels(window->getRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data.data(), size * 4), 0);
+    // The window has no alpha of its own.
+    for (uint32_t &p : px.data)
+      p |= 0xff000000u;
+    return px;
+  }
+  KGraphicSDL *m_canvas = nullptr;
 
   Box boxOf(const std::string &text, uint32_t colour, double height = 10) {
     KGraphicSDL *t = target(64, 64);
@@ -182,66 +222,146 @@ TEST_F(DigitFontDrawTest, ATurnedTextLeansClockwise) {
 
 // In software the text is composed into one picture: it must come out as
 // the glyphs drawn one by one would, turned, scaled, tinted and faded.
+void DigitFontDrawTest::expectComposedAsOneByOne(double angle, double height, double alpha,
+                                                 const Colour &colour, bool onWindow) {
+  const uint32_t grey = argb(255, 60, 60, 60);
+  // The window is 64 pixels square.
+  const int size = onWindow ? 64 : 96;
+  const double centre = size / 2;
+  canvas(onWindow, size, grey);
+  font.draw("-1-", centre, centre, angle, height, colour, alpha);
+  const Pixels composed = grab(size);
+  canvas(onWindow, size, grey);
+  Matrix base;
+  base.setTranslation(centre, centre);
+  base.scale(height / font.getHeight());
+  base.rotate(angle);
+  for (const BitmapDigitFont::Placed &p : font.layout("-1-")) {
+    NamedCell *cell = ImageMaps::getInstance()->getNamedCell(font.getPictureName(p.glyph));
+    ASSERT_TRUE(cell && cell->map);
+    cell->select();
+    Matrix m = base;
+    m.translate(p.centre, 0.0);
+    cell->map->drawWithMatrixFourColours(m, colour, colour, colour, colour, (float)alpha);
+  }
+  const Pixels single = grab(size);
+  // SDL's two triangles round the quad's edges each their own way, one
+  // pixel in or out: a pixel may differ only beside an edge of the glyph.
+  auto onEdge = [&single, grey](int x, int y) {
+    const bool inside = single.at(x, y) != grey;
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++)
+        if ((single.at(x + dx, y + dy) != grey) != inside ||
+            redOf(single.at(x + dx, y + dy)) != redOf(single.at(x, y)))
+          return true;
+    return false;
+  };
+  int drawn = 0, apart = 0, worst = 0;
+  for (int y = 1; y < size - 1; y++)
+    for (int x = 1; x < size - 1; x++) {
+      const uint32_t a = composed.at(x, y), b = single.at(x, y);
+      if (a == grey && b == grey)
+        continue;
+      ++drawn;
+      const int d = std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)),
+                              std::abs(blueOf(a) - blueOf(b))});
+      if (d <= 3)
+        worst = std::max(worst, d);
+      else if (!onEdge(x, y))
+        ++apart;
+    }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(apart, 0) << "of " << drawn;
+  EXPECT_LE(worst, 3);
+}
+
+struct ComposeCase {
+  double angle, height, alpha;
+  Colour colour;
+};
+const ComposeCase COMPOSE_CASES[] = {{0, 10, 1.0, Colour(1, 1, 1, 1)},
+                                     {12.5, 37, 0.6, Colour(0.5f, 1, 0.5f, 1)},
+                                     {-7.5, 23, 0.35, Colour(1, 0, 0, 1)},
+                                     {90, 15, 1.0, Colour(1, 1, 1, 1)}};
+
+// In software the text is composed into one picture: it must come out as
+// the glyphs drawn one by one would, turned, scaled, tinted and faded.
 TEST_F(DigitFontDrawTest, AComposedTextMatchesTheGlyphsDrawnOneByOne) {
   ASSERT_TRUE(KQuadComposer::applies()) << "the tests draw in software";
-  struct Case {
-    double angle, height, alpha;
-    Colour colour;
-  } cases[] = {{0, 10, 1.0, Colour(1, 1, 1, 1)},
-               {12.5, 37, 0.6, Colour(0.5f, 1, 0.5f, 1)},
-               {-7.5, 23, 0.35, Colour(1, 0, 0, 1)},
-               {90, 15, 1.0, Colour(1, 1, 1, 1)}};
-  const uint32_t grey = argb(255, 60, 60, 60);
-  for (const Case &c : cases) {
+  for (const ComposeCase &c : COMPOSE_CASES) {
     SCOPED_TRACE(testing::Message() << c.angle << " degrees at " << c.height);
-    KGraphicSDL *t = target(96, 96, grey);
-    font.draw("-1-", 48, 48, c.angle, c.height, c.colour, c.alpha);
-    t->endRenderToTarget();
-    const Pixels composed = read(t);
-    // The glyphs one by one, as the font draws them elsewhere.
-    t = target(96, 96, grey);
-    Matrix base;
-    base.setTranslation(48, 48);
-    base.scale(c.height / font.getHeight());
-    base.rotate(c.angle);
-    for (const BitmapDigitFont::Placed &p : font.layout("-1-")) {
-      NamedCell *cell = ImageMaps::getInstance()->getNamedCell(font.getPictureName(p.glyph));
-      ASSERT_TRUE(cell && cell->map);
-      cell->select();
-      Matrix m = base;
-      m.translate(p.centre, 0.0);
-      cell->map->drawWithMatrixFourColours(m, c.colour, c.colour, c.colour, c.colour, (float)c.alpha);
+    expectComposedAsOneByOne(c.angle, c.height, c.alpha, c.colour);
+  }
+}
+
+// Drawn to the window, the composed text is blended straight into the
+// window's surface: it must come out as the glyphs drawn one by one there,
+// and keep to the viewport and clip rectangle.
+TEST_F(DigitFontDrawTest, AComposedTextOnTheWindowMatchesTheGlyphsDrawnOneByOne) {
+  ASSERT_TRUE(KQuadComposer::applies()) << "the tests draw in software";
+  for (const ComposeCase &c : COMPOSE_CASES) {
+    SCOPED_TRACE(testing::Message() << c.angle << " degrees at " << c.height * 0.6);
+    expectComposedAsOneByOne(c.angle, c.height * 0.6, c.alpha, c.colour, true);
+  }
+}
+
+TEST_F(DigitFontDrawTest, AComposedTextOnTheWindowKeepsToTheViewportAndClip) {
+  SDL_Renderer *r = window->getRenderer();
+  const uint32_t ground = argb(255, 60, 70, 200);
+  const auto drawAt = [&](const SDL_Rect *viewport, const SDL_Rect *clip) {
+    canvas(true, 64, ground);
+    SDL_RenderSetViewport(r, viewport);
+    SDL_RenderSetClipRect(r, clip);
+    font.draw("-1-", 26, 30, 12.5, 23, Colour(0.5f, 1, 0.5f, 1), 0.6);
+    font.draw("11", 30, 36, -20, 17, Colour(1, 0, 0, 1), 1.0);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetViewport(r, nullptr);
+    return grab(64);
+  };
+  const Pixels free = drawAt(nullptr, nullptr);
+  const SDL_Rect viewport = {6, 4, 50, 56}, clip = {14, 14, 20, 30};
+  const Pixels moved = drawAt(&viewport, nullptr), clipped = drawAt(&viewport, &clip);
+  int shown = 0, wrong = 0;
+  for (int y = 0; y < 64; y++)
+    for (int x = 0; x < 64; x++) {
+      const int vx = x - viewport.x, vy = y - viewport.y;
+      const bool inView = vx >= 0 && vy >= 0 && vx < viewport.w && vy < viewport.h;
+      const bool inClip = inView && vx >= clip.x && vy >= clip.y && vx < clip.x + clip.w && vy < clip.y + clip.h;
+      const uint32_t want = inView ? free.at(vx, vy) : ground;
+      wrong += moved.at(x, y) != want;
+      wrong += clipped.at(x, y) != (inClip ? want : ground);
+      shown += inClip && want != ground;
     }
-    t->endRenderToTarget();
-    const Pixels single = read(t);
-    // SDL's two triangles round the quad's edges each their own way, one
-    // pixel in or out: a pixel may differ only beside an edge of the glyph.
-    auto onEdge = [&single, grey](int x, int y) {
-      const bool inside = single.at(x, y) != grey;
-      for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++)
-          if ((single.at(x + dx, y + dy) != grey) != inside ||
-              redOf(single.at(x + dx, y + dy)) != redOf(single.at(x, y)))
-            return true;
-      return false;
-    };
-    int drawn = 0, apart = 0, worst = 0;
-    for (int y = 1; y < 95; y++)
-      for (int x = 1; x < 95; x++) {
-        const uint32_t a = composed.at(x, y), b = single.at(x, y);
-        if (a == grey && b == grey)
-          continue;
-        ++drawn;
-        const int d = std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)),
-                                std::abs(blueOf(a) - blueOf(b))});
-        if (d <= 3)
-          worst = std::max(worst, d);
-        else if (!onEdge(x, y))
-          ++apart;
-      }
-    EXPECT_GT(drawn, 0);
-    EXPECT_EQ(apart, 0) << "of " << drawn;
-    EXPECT_LE(worst, 3);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(shown, 40);
+}
+
+// Glyphs of few colours are sampled through their palette, others texel by
+// texel; here the dash has 240 colours and the one 400, one of each kind.
+class ManyColourDigitFontDrawTest : public DigitFontDrawTest {
+protected:
+  void writeGlyphs() override {
+    // A step of one between texels: SDL's triangles may sample the texel
+    // beside the one the composer picks.
+    writeAtlas("digits.png", 32, 20, [](int x, int y) {
+      return x < 12 ? argb(255, 250, 150 + x, 150 + y) : argb(255, 20, 60 + x, 60 + y);
+    });
+    writeImageMapsXml("<imagemap name=\"digits\" alwaysneeded=\"true\" width=\"32\" height=\"20\">\n"
+                      " <cell name=\"pointstextdash\" x1=\"0\" y1=\"0\" x2=\"12\" y2=\"20\"/>\n"
+                      " <cell name=\"pointstext1\" x1=\"12\" y1=\"0\" x2=\"32\" y2=\"20\"/>\n"
+                      "</imagemap>\n");
+    font.setHeight(20);
+    font.setSpacing(2);
+    font.setGlyph('-', "pointstextdash", 12);
+    font.setGlyph('1', "pointstext1", 20);
+  }
+};
+
+TEST_F(ManyColourDigitFontDrawTest, AComposedTextMatchesTheGlyphsDrawnOneByOne) {
+  ASSERT_TRUE(KQuadComposer::applies()) << "the tests draw in software";
+  for (const ComposeCase &c : COMPOSE_CASES) {
+    SCOPED_TRACE(testing::Message() << c.angle << " degrees at " << c.height);
+    expectComposedAsOneByOne(c.angle, c.height * 2.0, c.alpha, c.colour);
   }
 }
 
