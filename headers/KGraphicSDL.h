@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "KAffine2D.h"
@@ -10,6 +13,12 @@
 #include "KMipChain.h"
 
 class KWindowSDL;
+
+struct KCoverPoint {
+  double x, y;
+};
+// Mip level, source rectangle and least alpha of a cover outline.
+typedef std::tuple<int, float, float, float, float, int> KCoverKey;
 
 // The engine's picture: one SDL texture on the game window's renderer.
 class KGraphicSDL : public KGraphic {
@@ -138,6 +147,14 @@ public:
                                float angle, float zoom, float alpha, bool flipH = false,
                                bool flipV = false, float pivotX = 0, float pivotY = 0) override;
   bool readPixels(uint32_t **out) override;
+  // Widens box (inclusive target pixels: left, top, right, bottom) by the
+  // pixels blitMatrix with the same arguments would cover on the software
+  // renderer, without drawing: those whose centres fall on a texel, of the
+  // mip level it would pick, whose alpha survives the corner alphas. The
+  // window's transform is left out. False when it would cover none.
+  bool widenByCover(float x1, float y1, float x2, float y2, float a, float b, float tx, float c,
+                    float d, float ty, const float *colour0, const float *colour1,
+                    const float *colour2, const float *colour3, int box[4]);
   // Pixels the caller rewrites every frame: the rows (0xAARRGGBB, width to
   // a row) go to the picture's top-left corner. The picture is a streaming
   // texture at least that big, grown when needed, blended, never filtered.
@@ -204,6 +221,13 @@ private:
   // The mip level to draw this geometry from (the texture itself without mips).
   SDL_Texture *pickTexture(const float *xy, int xyStride, const float *uv, int uvStride,
                            int vertexCount, const int *indices, int indexCount);
+  int pickLevel(const float *xy, int xyStride, const float *uv, int uvStride, int vertexCount,
+                const int *indices, int indexCount);
+  // The convex outline (level 0 texels, in order round it) of the texels of
+  // the source rectangle at that mip level with alpha of at least least;
+  // found once and kept with the picture. Null when the texels cannot be read.
+  const std::vector<KCoverPoint> *coverOutline(int level, float x1, float y1, float x2, float y2,
+                                               int least);
 
   SDL_Texture *m_texture = nullptr;
   unsigned m_textureRenderer = 0; // KWindowSDL::getRendererNumber of the texture's renderer
@@ -228,6 +252,10 @@ private:
   KMipChain m_mips;
   bool m_streaming = false;
   std::vector<uint32_t> m_softTexels;
+  // Alpha of every texel by mip level, and the outlines found in them.
+  std::vector<std::vector<unsigned char>> m_coverAlpha;
+  std::vector<std::pair<int, int>> m_coverSizes;
+  std::map<KCoverKey, std::vector<KCoverPoint>> m_coverOutlines;
   bool m_uniform = false;
   unsigned char m_uniformColour[4] = {0, 0, 0, 0};
 };

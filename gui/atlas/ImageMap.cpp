@@ -327,25 +327,48 @@ void ImageMap::drawWithMatrix(Matrix m) {
                              (float)m.b, (float)m.tx, (float)m.c, (float)m.d, (float)m.ty, 1.0f);
 }
 
-void ImageMap::drawWithMatrixFourColours(Matrix m, const Colour &topLeft, const Colour &topRight,
-                                         const Colour &bottomLeft, const Colour &bottomRight,
-                                         float alpha) {
-  const ImageMapCell *c = drawableCell();
-  if (!c)
-    return;
-  m.scale(1.0 / c->scaleFromRaw);
-  m.translate(c->cropOffsetX - c->origWidth * 0.5, c->cropOffsetY - c->origHeight * 0.5);
-  const Colour *in[4] = {&topLeft, &topRight, &bottomLeft, &bottomRight};
-  float colours[4][4];
+namespace {
+
+// The cell's quad and corner colours as its picture takes them.
+void prepareCellDraw(const ImageMapCell &c, Matrix &m, const Colour *in[4], float alpha, float colours[4][4]) {
+  m.scale(1.0 / c.scaleFromRaw);
+  m.translate(c.cropOffsetX - c.origWidth * 0.5, c.cropOffsetY - c.origHeight * 0.5);
   for (int k = 0; k < 4; k++) {
     colours[k][0] = in[k]->r;
     colours[k][1] = in[k]->g;
     colours[k][2] = in[k]->b;
     colours[k][3] = in[k]->a * alpha;
   }
+}
+
+} // namespace
+
+void ImageMap::drawWithMatrixFourColours(Matrix m, const Colour &topLeft, const Colour &topRight,
+                                         const Colour &bottomLeft, const Colour &bottomRight,
+                                         float alpha) {
+  const ImageMapCell *c = drawableCell();
+  if (!c)
+    return;
+  const Colour *in[4] = {&topLeft, &topRight, &bottomLeft, &bottomRight};
+  float colours[4][4];
+  prepareCellDraw(*c, m, in, alpha, colours);
   m_graphic->blitMatrix((float)c->x1, (float)c->y1, (float)c->x2, (float)c->y2, (float)m.a,
                         (float)m.b, (float)m.tx, (float)m.c, (float)m.d, (float)m.ty, 1.0f,
                         colours[0], colours[1], colours[2], colours[3]);
+}
+
+bool ImageMap::widenByCoverFourColours(Matrix m, const Colour &topLeft, const Colour &topRight,
+                                       const Colour &bottomLeft, const Colour &bottomRight, float alpha,
+                                       int box[4]) {
+  const ImageMapCell *c = drawableCell();
+  if (!c)
+    return false;
+  const Colour *in[4] = {&topLeft, &topRight, &bottomLeft, &bottomRight};
+  float colours[4][4];
+  prepareCellDraw(*c, m, in, alpha, colours);
+  return m_graphic->widenByCover((float)c->x1, (float)c->y1, (float)c->x2, (float)c->y2, (float)m.a,
+                                 (float)m.b, (float)m.tx, (float)m.c, (float)m.d, (float)m.ty, colours[0],
+                                 colours[1], colours[2], colours[3], box);
 }
 
 void ImageMap::drawSourceRectWithMatrix(float sx1, float sy1, float sx2, float sy2, Matrix m,

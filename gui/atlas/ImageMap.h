@@ -118,6 +118,12 @@ public:
   // Colours of the corners top-left, top-right, bottom-left, bottom-right.
   void drawWithMatrixFourColours(Matrix matrix, const Colour &topLeft, const Colour &topRight,
                                  const Colour &bottomLeft, const Colour &bottomRight, float alpha);
+  // Widens box (inclusive pixels) by what that draw of the current cell
+  // would cover, without drawing (KGraphicSDL::widenByCover); false when
+  // it would cover none.
+  bool widenByCoverFourColours(Matrix matrix, const Colour &topLeft, const Colour &topRight,
+                               const Colour &bottomLeft, const Colour &bottomRight, float alpha,
+                               int box[4]);
   // A source rectangle of the picture (not a cell) onto four points in the
   // matrix's input space.
   void drawSourceRectWithMatrix(float sx1, float sy1, float sx2, float sy2, Matrix matrix,

@@ -106,6 +106,9 @@ void KGraphicSDL::destroyTexture() {
   m_uniform = false;
   m_streaming = false;
   m_softTexels.clear();
+  m_coverAlpha.clear();
+  m_coverSizes.clear();
+  m_coverOutlines.clear();
 }
 
 void KGraphicSDL::takeTexture(SDL_Texture *texture) {
@@ -585,6 +588,9 @@ bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height, int
     m_pixelHeight = m_height = (float)h;
   }
   m_softTexels.clear();
+  m_coverAlpha.clear();
+  m_coverSizes.clear();
+  m_coverOutlines.clear();
   const SDL_Rect rect = {0, 0, width, height};
   return SDL_UpdateTexture(m_texture, &rect, pixels, (pitch > 0 ? pitch : width) * 4) == 0;
 }

@@ -422,6 +422,13 @@ SDL_Texture *KGraphicSDL::pickTexture(const float *xy, int xyStride, const float
                                       int indexCount) {
   if (m_mips.getLevelCount() == 0)
     return m_texture;
+  return m_mips.select(m_texture, pickLevel(xy, xyStride, uv, uvStride, vertexCount, indices, indexCount));
+}
+
+int KGraphicSDL::pickLevel(const float *xy, int xyStride, const float *uv, int uvStride,
+                           int vertexCount, const int *indices, int indexCount) {
+  if (m_mips.getLevelCount() == 0)
+    return 0;
   float rho = KMipChain::minification(xy, xyStride, uv, uvStride, vertexCount, indices,
                                       indexCount, m_pixelWidth, m_pixelHeight);
   // Positions are in render coordinates; a render scale shrinks or grows them on the target.
@@ -430,7 +437,7 @@ SDL_Texture *KGraphicSDL::pickTexture(const float *xy, int xyStride, const float
   float s = std::sqrt(std::fabs(sx * sy));
   if (s > 0.0f)
     rho /= s;
-  return m_mips.select(m_texture, KMipChain::levelFor(rho, m_mips.getLevelCount()));
+  return KMipChain::levelFor(rho, m_mips.getLevelCount());
 }
 
 void KGraphicSDL::renderQuad(SDL_Vertex *v) {

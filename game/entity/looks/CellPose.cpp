@@ -105,6 +105,19 @@ void CellPose::draw(int level, const Matrix &view, const Colour &tint, float alp
   drawCurrent(map, placement(view), corners, alpha);
 }
 
+bool CellPose::widenByCover(int level, const Matrix &view, int box[4]) const {
+  MipSet *picture = m_cell->picture;
+  if (!picture)
+    return false;
+  picture->selectLevel(level);
+  ImageMap *map = picture->currentMap;
+  if (!map)
+    return false;
+  map->setCell(picture->currentCell);
+  return map->widenByCoverFourColours(placement(view), cornerColours[0], cornerColours[1], cornerColours[2],
+                                      cornerColours[3], 1.0f, box);
+}
+
 void CellPose::drawPicture(const Matrix &view, const NamedCell *picture, float alpha) const {
   if (!picture || !picture->map)
     return;

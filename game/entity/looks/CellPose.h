@@ -50,6 +50,10 @@ public:
   // That quad's corners: top left, bottom left, top right, bottom right of
   // the picture; false without one.
   bool getQuad(int level, Point2D corners[4]) const;
+  // Widens box (inclusive pixels) by what draw at that level through view,
+  // untinted, would cover on the software renderer, without drawing; false
+  // when it would cover none.
+  bool widenByCover(int level, const Matrix &view, int box[4]) const;
 
   int32_t sizeFrame = -1;
   FloatMatrix matrix; // relative to the bone's base frame

@@ -1,17 +1,17 @@
 #include "entity/looks/Skeleton.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <memory>
 
 #include "atlas/MipSet.h"
 #include "data/DebugLog.h"
 #include "data/Utilities.h"
+#include "entity/looks/CellPose.h"
 #include "entity/looks/ExtentCanvas.h"
 #include "entity/looks/SkeletonPose.h"
 #include "entity/looks/SkeletonReader.h"
 #include "maths/FloatMatrix.h"
+#include "maths/Matrix.h"
 
 Skeleton::Skeleton() {
   std::unique_ptr<Bone> root(new Bone("root"));
@@ -149,52 +149,10 @@ bool Skeleton::hasKeys(int index) const {
   return false;
 }
 
-namespace {
-
-// A cell of a posed sample, with the box of its quad; an upright one may be
-// blitted as a picture by the renderer and is drawn whole.
-struct MeasuredCell {
-  const CellPose *cell;
-  int frame;
-  double box[4];
-  bool upright;
-};
-
-// Where one cell of one sample lands; the same placement again covers the
-// same pixels.
-struct CellPlacement {
-  int frame;
-  Point2D corners[4];
-  bool operator==(const CellPlacement &o) const {
-    for (int i = 0; i < 4; ++i)
-      if (corners[i].x != o.corners[i].x || corners[i].y != o.corners[i].y)
-        return false;
-    return frame == o.frame;
-  }
-};
-
-struct MeasuredSample {
-  std::unique_ptr<SkeletonPose> pose;
-  std::vector<MeasuredCell> cells;
-  double box[4];
-};
-
-// Whether the quad (top left, bottom left, top right, bottom right) has
-// level sides; nearly level ones may become level placed on the picture.
-bool isUpright(const Point2D corners[4]) {
-  const double tolerance = 1e-3;
-  const auto level = [&](const Point2D &a, const Point2D &b, bool across) {
-    return std::fabs(across ? a.y - b.y : a.x - b.x) <= tolerance;
-  };
-  return (level(corners[0], corners[2], true) && level(corners[0], corners[1], false)) ||
-         (level(corners[0], corners[2], false) && level(corners[0], corners[1], true));
-}
-
-} // namespace
-
-// Covered pixels only add up, so one measurement of every sample covers
-// what one per sample would; it draws only in bands along the edges, each
-// sample posed once and each cell left out where it cannot reach the band.
+// Covered pixels only add up, so the box of what every sample covers is
+// the box one picture per sample would find. Each cell's cover is worked
+// out from its picture's covered texels rather than drawn: drawing every
+// sample costs milliseconds, most of it in the renderer's turned copies.
 // The size the doubling of a square picture round the origin would reach
 // is worked out from the box: the doubling stops at the first side whose
 // picture the drawing stays clear of the edge in.
@@ -204,83 +162,34 @@ void Skeleton::measureExtent(IndexedCellColours *colours, SkeletonPose *pose, in
     return;
   const float step = 1.0f / static_cast<float>(m_extentSamples > 0 ? m_extentSamples : 5);
   const FloatMatrix identity;
-
-  const double far = std::numeric_limits<double>::max();
-  double box[4] = {far, far, -far, -far};
-  std::vector<MeasuredSample> samples;
-  // Per cell (in tree order), the placements some sample already draws:
-  // still cells would otherwise be drawn once per sample.
-  std::vector<std::vector<CellPlacement>> placed;
+  const Matrix view;
+  int covered[4] = {1000000, 1000000, -1000000, -1000000};
+  bool any = false;
+  std::vector<CellPose *> cells;
   for (int index = 0; index < kAnimationCount; ++index) {
     if (!hasKeys(index))
       continue;
     for (int s = 0; static_cast<float>(s) * step < 1.0f; ++s) {
       const float t = static_cast<float>(s) * step;
       pose->animate(colours, identity, index, t, t, nullptr);
-      MeasuredSample sample;
-      sample.pose.reset(new SkeletonPose(*pose));
-      sample.box[0] = sample.box[1] = far;
-      sample.box[2] = sample.box[3] = -far;
-      std::vector<CellPose *> cells;
-      sample.pose->getRoot()->collectCells(cells);
-      if (placed.size() < cells.size())
-        placed.resize(cells.size());
-      for (size_t c = 0; c < cells.size(); ++c) {
-        const CellPose *cell = cells[c];
-        MeasuredCell measured{cell, cell->frameFor(m_minMipLevel), {far, far, -far, -far}, false};
-        CellPlacement placement;
-        placement.frame = measured.frame;
-        Point2D *corners = placement.corners;
-        if (!cell->getQuad(measured.frame, corners))
-          continue;
-        if (std::find(placed[c].begin(), placed[c].end(), placement) != placed[c].end())
-          continue;
-        placed[c].push_back(placement);
-        for (const Point2D &p : placement.corners) {
-          measured.box[0] = std::min(measured.box[0], p.x);
-          measured.box[1] = std::min(measured.box[1], p.y);
-          measured.box[2] = std::max(measured.box[2], p.x);
-          measured.box[3] = std::max(measured.box[3], p.y);
-        }
-        measured.upright = isUpright(corners);
-        for (int k = 0; k < 2; ++k) {
-          sample.box[k] = std::min(sample.box[k], measured.box[k]);
-          sample.box[k + 2] = std::max(sample.box[k + 2], measured.box[k + 2]);
-        }
-        sample.cells.push_back(measured);
-      }
-      if (sample.cells.empty())
-        continue;
-      for (int k = 0; k < 2; ++k) {
-        box[k] = std::min(box[k], sample.box[k]);
-        box[k + 2] = std::max(box[k + 2], sample.box[k + 2]);
-      }
-      samples.push_back(std::move(sample));
+      cells.clear();
+      pose->getRoot()->collectCells(cells);
+      for (const CellPose *cell : cells)
+        any = cell->widenByCover(cell->frameFor(m_minMipLevel), view, covered) || any;
     }
   }
-  if (samples.empty())
+  if (!any)
     return;
-
-  ExtentCanvas canvas("Skeleton " + m_name, box[0], box[1], box[2], box[3]);
-  int covered[4] = {1000000, 1000000, -1000000, -1000000};
-  const bool drew = canvas.measure(
-      [&]() {
-        const bool whole = canvas.isWholePass();
-        for (const MeasuredSample &sample : samples) {
-          if (!whole && !canvas.mayCover(sample.box[0], sample.box[1], sample.box[2], sample.box[3]))
-            continue;
-          for (const MeasuredCell &measured : sample.cells) {
-            if (measured.upright != whole)
-              continue;
-            if (!whole && !canvas.mayCover(measured.box[0], measured.box[1], measured.box[2], measured.box[3]))
-              continue;
-            measured.cell->draw(measured.frame, canvas.getPlacement(), whiteColour, 1.0f);
-          }
-        }
-      },
-      covered[0], covered[1], covered[2], covered[3]);
-  if (!drew)
-    return;
+  // Measured within the largest picture the doubling may reach, as a
+  // drawing would be.
+  const int half = ExtentCanvas::MAX_SIDE / 2;
+  if (covered[0] < -half || covered[1] < -half || covered[2] > half - 1 || covered[3] > half - 1)
+    DebugLog::getInstance()->write("Skeleton " + m_name + ": the drawing is measured only within " +
+                                   intToString(ExtentCanvas::MAX_SIDE) + " pixels");
+  for (int k = 0; k < 2; ++k) {
+    covered[k] = std::max(std::min(covered[k], half - 1), -half);
+    covered[k + 2] = std::max(std::min(covered[k + 2], half - 1), -half);
+  }
 
   // A picture of side d reaches from -d / 2 to d - d / 2 - 1 round the origin.
   auto touches = [&covered](int d) {

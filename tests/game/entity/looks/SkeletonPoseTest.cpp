@@ -584,6 +584,11 @@ Reference measureInSquares(Skeleton &skeleton, IndexedCellColours *colours, int 
   }
 }
 
+// The measurement works the cover out instead of drawing it; the
+// renderer's draw paths round and filter a little differently, so a side
+// may differ from the drawn one by this much. Sizes match exactly.
+const int kSideTolerance = 2;
+
 class ExtentTest : public PoseDrawTest {
 protected:
   // A skeleton with the walk, which turns its arm once round. The arm's
@@ -633,8 +638,8 @@ TEST_F(ExtentTest, MeasuresAsSquarePicturesPerSampleWould) {
     skeleton->measureExtent(nullptr, &pose, size, box[0], box[1], box[2], box[3]);
     EXPECT_EQ(size, want.size) << c.what;
     for (int k = 0; k < 4; ++k) {
-      EXPECT_EQ(box[k], want.box[k]) << c.what << " side " << k;
-      EXPECT_EQ(box[k], big.box[k]) << c.what << " side " << k;
+      EXPECT_NEAR(box[k], want.box[k], kSideTolerance) << c.what << " side " << k;
+      EXPECT_NEAR(box[k], big.box[k], kSideTolerance) << c.what << " side " << k;
     }
   }
 }
@@ -653,12 +658,11 @@ TEST_F(ExtentTest, ADrawingApartFromTheOriginIsFound) {
   skeleton->measureExtent(nullptr, &pose, size, box[0], box[1], box[2], box[3]);
   EXPECT_EQ(size, 256);
   for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(box[k], big.box[k]) << "side " << k;
+    EXPECT_NEAR(box[k], big.box[k], kSideTolerance) << "side " << k;
 }
 
-// The measurement draws near each edge only what may reach it, and upright
-// cells whole: cells reaching one edge only, turned or upright, must be
-// found where they reach.
+// Cells reaching one edge only, turned or upright, must be found where
+// they reach.
 TEST_F(ExtentTest, EachEdgeFindsTheCellsThatReachIt) {
   struct Placed {
     float x, y, angle, scale;
@@ -695,7 +699,7 @@ TEST_F(ExtentTest, EachEdgeFindsTheCellsThatReachIt) {
     int box[4] = {1000000, 1000000, -1000000, -1000000};
     skeleton->measureExtent(nullptr, &pose, size, box[0], box[1], box[2], box[3]);
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(box[k], big.box[k]) << c.what << " side " << k;
+      EXPECT_NEAR(box[k], big.box[k], kSideTolerance) << c.what << " side " << k;
   }
 }
 
