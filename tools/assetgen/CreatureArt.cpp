@@ -318,8 +318,20 @@ void addSaucerTopDown(std::vector<Picture> &out) {
                    p.outlined(circle(0, 0, 80), Rgba::hex("e8f0f6"), Rgba::hex("a9bccb"), c.rim, 5);
                    p.fill(ellipse(-25, -25, 16, 24), kWhite);
                  }});
-  out.push_back({"ufo_topdown_hatch", 120, 64,
-                 [=](Painter &p) { p.outlined(cut(ellipse(0, 0, 52, 26), box(-60, 0, 60, 40, 0)), c.shade, c.rim); }});
+  // The mouth: an oval opening in the front deck, dark and lit from inside,
+  // the light that comes up in it as it opens, and its door, drawn about
+  // the opening's centre with its hinge at the top end.
+  out.push_back({"ufo_topdown_hatch_hole", 64, 104, [=](Painter &p) {
+                   p.outlined(ellipse(0, 0, 24, 44), Rgba::hex("2a2e33"), c.rim, 4);
+                   p.glow(ellipse(0, 0, 12, 30), Rgba(1, 1, 0.8f, 0.5f), 6);
+                 }});
+  out.push_back({"ufo_topdown_beam", 64, 104,
+                 [=](Painter &p) { p.glow(ellipse(0, 0, 20, 40), Rgba(1, 1, 0.85f, 0.95f), 10); }});
+  out.push_back({"ufo_topdown_hatch", 72, 112, [=](Painter &p) {
+                   p.outlined(ellipse(0, 0, 25, 45), c.belly, c.shade, c.rim, 4);
+                   p.fill(capsule(0, -30, 0, 30, 2), c.shade);
+                   p.fill(circle(0, -40, 5), c.rim);
+                 }});
 }
 
 void addGoo(std::vector<Picture> &out) {

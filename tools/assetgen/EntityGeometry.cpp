@@ -58,7 +58,7 @@ XmlElement entryFor(const std::string &name, int i) {
   if (name == "paperclipball")
     width = height = 100;
   // A skeletal player is drawn at its body's width: the skeleton's size.
-  playerNaturalSize(name, width, height);
+  const bool skeletal = playerNaturalSize(name, width, height);
   double w = width, h = height;
   XmlElement entry("entitydef");
   entry.setString("name", name);
@@ -68,10 +68,13 @@ XmlElement entryFor(const std::string &name, int i) {
   entry.setDouble("ar", h / w);
   entry.setDouble("natdiam", std::sqrt(w * w + h * h));
   entry.setInt("skelextcheck", 32);
-  entry.setDouble("stomachx", -0.05);
-  entry.setDouble("stomachy", 0.05);
-  entry.setDouble("mouthentryx", 0.4);
-  entry.setDouble("mouthentryy", -0.05);
+  // A saucer eats where it is drawn to: through its hatch, into the hull.
+  PlayerMouth saucer;
+  const bool saucerMouth = playerMouth(name, saucer);
+  entry.setDouble("stomachx", saucerMouth ? 0.0 : -0.05);
+  entry.setDouble("stomachy", saucerMouth ? 0.0 : 0.05);
+  entry.setDouble("mouthentryx", saucerMouth ? saucer.x / w : 0.4);
+  entry.setDouble("mouthentryy", saucerMouth ? saucer.y / w : -0.05);
   bool overrideRetained = i % 4 == 0;
   entry.setBool("overret", overrideRetained);
   if (overrideRetained) {
@@ -90,7 +93,9 @@ XmlElement entryFor(const std::string &name, int i) {
   entry.setDouble("shadoffy", 0.08);
   entry.setDouble("shadwidth", 1.0);
   entry.setDouble("shadheight", 0.35);
-  entry.setBool("shadowstretch", i % 5 == 0);
+  // A skeletal player's shadow is never the flat slab of its ground shape:
+  // under a walker's feet or a saucer's beam that reads as a box.
+  entry.setBool("shadowstretch", i % 5 == 0 && !skeletal);
   entry.setDouble("shadstretchoffx", 0.0);
   entry.setDouble("shadstretchoffy", 0.1);
   entry.setBool("rotshadwithent", i % 2 == 1);
@@ -100,8 +105,13 @@ XmlElement entryFor(const std::string &name, int i) {
   ShapeDefs collision, mouth, ground, helperArrow;
   collision.addShape(ellipse(0, 0, 0.45, 0.45 * a, 8));
   collision.setSmallShape(circle(0, 0, 0.4 * std::min(1.0, a)));
-  mouth.addShape(circle(0.4, -0.05 * a, 0.12));
-  mouth.setSmallShape(circle(0.4, -0.05 * a, 0.08));
+  if (saucerMouth) {
+    mouth.addShape(circle(saucer.x / w, saucer.y / w, saucer.radius / w));
+    mouth.setSmallShape(circle(saucer.x / w, saucer.y / w, 0.7 * saucer.radius / w));
+  } else {
+    mouth.addShape(circle(0.4, -0.05 * a, 0.12));
+    mouth.setSmallShape(circle(0.4, -0.05 * a, 0.08));
+  }
   ground.addShape(box(-0.4, 0.4 * a, 0.4, 0.5 * a));
   helperArrow.addShape(ellipse(0, 0, 0.55, 0.55 * a, 12));
   addList(entry, "collisionshapes", collision);

@@ -65,12 +65,16 @@ BoneSpec jaw(const CellSpec &picture, float widest) {
   return b;
 }
 
-// The beam under the saucer's trapdoor. It takes the dome's colour index,
-// the tractor-beam colour. Unseen in the body's own animations, it fades
-// in with the blended mouth animations as far as each opens the door, and
-// flashes with the attack's snap.
-BoneSpec tractorBeam(CellSpec beam) {
-  BoneSpec b = offsetBone("beam", 0, 64);
+// The saucers' mouths: the side saucers' belly opening and hinge, and the
+// top saucer's opening in its front deck between the dome and the rim.
+const float kHatchY = 64, kHatchHalfSpan = 60, kHatchHinge = -62;
+const float kTopHatchX = 112, kTopHatchHalfSpan = 44;
+
+// The beam under the saucer's trapdoor. Unseen in the body's own
+// animations, it fades in with the blended mouth animations as far as each
+// opens the door, and flashes with the attack's snap.
+BoneSpec tractorBeam(CellSpec beam, float x, float y) {
+  BoneSpec b = offsetBone("beam", x, y);
   b.blends = true;
   const auto shown = [](float time, float alpha) {
     CellColourKey k;
@@ -292,9 +296,10 @@ SkeletonSpec saucer(const std::string &name) {
   // The mouth is a trapdoor in the belly: hinged at its left end, it lies
   // flush over the opening while shut and swings down as the mouth opens,
   // and the tractor beam shines from the opening meanwhile.
-  body.cells.push_back(cell(name + "_hatch_hole", 0, 64, 21));
-  body.children.push_back(pivoted(-62, 64, jaw(cell(name + "_hatch", 62, 0, 22), 80)));
-  body.children.push_back(tractorBeam(cell(name + "_beam", 0, 150, 19, 24)));
+  // The beam takes the dome's colour index, the tractor-beam colour.
+  body.cells.push_back(cell(name + "_hatch_hole", 0, kHatchY, 21));
+  body.children.push_back(pivoted(kHatchHinge, kHatchY, jaw(cell(name + "_hatch", -kHatchHinge, 0, 22), 80)));
+  body.children.push_back(tractorBeam(cell(name + "_beam", 0, kHatchY + 86, 19, 24), 0, kHatchY));
   BoneSpec smoke = smokeEmit(-4, 0, -160, 0);
   holdOffset(smoke, "swim", -70, 0);
   holdOffset(smoke, "fly", -70, 0);
@@ -321,7 +326,13 @@ SkeletonSpec saucerFromAbove() {
   swing(body, "fly", -5, 5);
   swing(body, "custom1", -20, 20);
 
-  body.children.push_back(pivoted(175, 0, jaw(cell("ufo_topdown_hatch", 0, 0, 15), 40)));
+  // The mouth is an opening in the front deck, under the beam's light: its
+  // door, hinged at the opening's left end, slides round under the dome as
+  // the mouth opens, and the light inside comes up meanwhile.
+  body.cells.push_back(cell("ufo_topdown_hatch_hole", kTopHatchX, 0, 21));
+  body.children.push_back(tractorBeam(cell("ufo_topdown_beam", kTopHatchX, 0, 22), kTopHatchX, 0));
+  body.children.push_back(
+      pivoted(kTopHatchX, -kTopHatchHalfSpan, jaw(cell("ufo_topdown_hatch", 0, kTopHatchHalfSpan, 23), 80)));
   BoneSpec smoke = smokeEmit(-4, 0, -160, 0);
   holdOffset(smoke, "fly", -70, 0);
   holdOffset(smoke, "run", -90, 0);
@@ -467,6 +478,18 @@ std::vector<SkeletonFileWriter::SkeletonSpec> makePlayerSkeletons() {
        {dragon(), hippo(), cetus(), saucer("ufo"), saucer("clay_ufo"), saucerFromAbove(), clayGoo()})
     out.push_back(scaled(s));
   return out;
+}
+
+bool playerMouth(const std::string &definition, PlayerMouth &mouth) {
+  // Below the side hull, reaching up over the opening's whole span; on the
+  // top saucer, the opening and a little round it.
+  if (definition == "ufo" || definition == "clay_ufo")
+    mouth = {0.0f, kHatchY + 40, kHatchHalfSpan - 4};
+  else if (definition == "ufo_top_down" || definition == "ufo_topdown")
+    mouth = {kTopHatchX, 0.0f, kTopHatchHalfSpan + 8};
+  else
+    return false;
+  return true;
 }
 
 bool playerNaturalSize(const std::string &definition, int &width, int &height) {

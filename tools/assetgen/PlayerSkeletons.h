@@ -18,3 +18,11 @@ std::vector<SkeletonFileWriter::SkeletonSpec> makePlayerSkeletons();
 // is drawn at by its skeleton's rest pose, in skeleton units: twice its
 // reach from the origin each way. False for another name.
 bool playerNaturalSize(const std::string &definition, int &width, int &height);
+
+// Where a saucer eats, in skeleton units of its rest pose: the circle its
+// mouth shape takes, under the side saucers' belly hatch and over the top
+// saucer's front opening. False for a creature that is not a saucer.
+struct PlayerMouth {
+  float x, y, radius;
+};
+bool playerMouth(const std::string &definition, PlayerMouth &mouth);

@@ -19,7 +19,14 @@
 #include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/parts/EntityEyeball.h"
 #include "entity/parts/MoveBiteAnim.h"
+#include "entity/looks/AnimationBlendPlayer.h"
+#include "entity/looks/BoneCell.h"
+#include "entity/looks/CellPose.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonPose.h"
 #include "play/Camera.h"
+
+#include <box2d/box2d.h>
 
 using namespace graphictest;
 
@@ -178,6 +185,145 @@ TEST_P(PlayerLooksPlayTest, TheTwoPlayersAreToldApart) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<LookCase> &info) { return info.param.creature; }
+
+// The saucers as they play, and the creatures' mouths. These draw nothing
+// except under a real X server, where the pictures are taken.
+class PlayerMouthPlayTest : public PlayerLooksPlayTest {
+protected:
+  void startCase() {
+    if (GetParam().topDown)
+      useTopDownUfo(std::string(GetParam().level));
+    ASSERT_FALSE(HasFatalFailure());
+    start(1);
+  }
+
+  // Bites on for a while, the mouth held wide open. The entity's own update
+  // ends a bite on every frame with nothing in the mouth, so only the
+  // animation is played on here, as a meal in the mouth would keep it.
+  void holdMouthOpen() {
+    MoveBiteAnim *bite = player->getMoveBiteAnim();
+    ASSERT_NE(bite, nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+      bite->startBite(1.0, true);
+      player->poseSkeleton(0.016);
+    }
+  }
+
+  // The posed cell's picture as drawn in the level: the box round its quad.
+  bool cellBox(const std::string &picture, double box[4]) const {
+    const SkeletonPose *pose = player->getSkeletonPose();
+    if (!pose || !pose->getSkeleton())
+      return false;
+    const Matrix world = player->getWorldMatrix();
+    for (const CellPose *cell : pose->getSortedCellPoses()) {
+      Point2D corners[4];
+      if (cell->getCell()->pictureName != picture ||
+          !cell->getQuad(pose->getSkeleton()->getMinMipLevel(), corners))
+        continue;
+      box[0] = box[1] = 1e9;
+      box[2] = box[3] = -1e9;
+      for (const Point2D &c : corners) {
+        const Point2D p = world.transformPoint(c);
+        box[0] = std::min(box[0], p.x);
+        box[1] = std::min(box[1], p.y);
+        box[2] = std::max(box[2], p.x);
+        box[3] = std::max(box[3], p.y);
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // The centre of the body's one mouth sensor, in level units.
+  bool mouthCentre(Point2D &centre) const {
+    const b2Body *body = player->getBody();
+    int found = 0;
+    for (const b2Fixture *f = body ? body->GetFixtureList() : nullptr; f; f = f->GetNext()) {
+      if (!f->IsSensor() || f->GetShape()->GetType() != b2Shape::e_circle)
+        continue;
+      const b2Vec2 p = body->GetWorldPoint(static_cast<const b2CircleShape *>(f->GetShape())->m_p);
+      centre = Point2D(p.x / 0.03, p.y / 0.03);
+      ++found;
+    }
+    return found == 1;
+  }
+
+  // Facing right, or turned round: upside down and mirrored, as a turn
+  // leaves it.
+  void face(bool left) {
+    player->setFlipY(left);
+    player->setAngle(left ? 180.0 : 0.0);
+    player->getBody()->SetTransform(player->getBody()->GetPosition(), left ? -3.14159265f : 0.0f);
+    player->rebuildBody();
+  }
+
+  static bool inside(double x, double y, const double box[4]) {
+    return x >= box[0] && x <= box[2] && y >= box[1] && y <= box[3];
+  }
+  static Point2D middle(const double box[4]) { return Point2D(0.5 * (box[0] + box[2]), 0.5 * (box[1] + box[3])); }
+};
+
+// A saucer eats where its mouth is drawn: the side saucers under the belly
+// hatch, the top saucer over its front opening, either way round and at
+// its natural size. The door covers the opening while shut and leaves it
+// as the mouth opens.
+TEST_P(PlayerMouthPlayTest, TheSaucerEatsThroughItsHatch) {
+  const LookCase &c = GetParam();
+  startCase();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string skeleton = c.topDown ? "ufo_topdown" : c.creature;
+  player->setWidth(player->getNatWidth());
+  player->recalcSize();
+  playFor(0.5);
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    face(left);
+    play(1);
+    Point2D mouth;
+    ASSERT_TRUE(mouthCentre(mouth));
+    double hole[4], door[4], hull[4];
+    ASSERT_TRUE(cellBox(skeleton + "_hatch_hole", hole));
+    ASSERT_TRUE(cellBox(skeleton + "_hatch", door));
+    ASSERT_TRUE(cellBox(skeleton + "_hull", hull));
+    EXPECT_TRUE(inside(middle(door).x, middle(door).y, hole)) << "the door is shut over the opening";
+    EXPECT_GE(mouth.x, hole[0]);
+    EXPECT_LE(mouth.x, hole[2]);
+    if (c.topDown)
+      EXPECT_TRUE(inside(mouth.x, mouth.y, hole)) << "the mouth is over the opening";
+    else
+      EXPECT_GT(mouth.y, hull[3]) << "the mouth is below the hull";
+  }
+  holdMouthOpen();
+  double hole[4], door[4];
+  ASSERT_TRUE(cellBox(skeleton + "_hatch_hole", hole));
+  ASSERT_TRUE(cellBox(skeleton + "_hatch", door));
+  EXPECT_FALSE(inside(middle(door).x, middle(door).y, hole)) << "the door has left the opening";
+}
+
+const LookCase kSaucerCases[] = {kCases[3], kCases[4], kCases[5]};
+INSTANTIATE_TEST_SUITE_P(Saucers, PlayerMouthPlayTest, ::testing::ValuesIn(kSaucerCases), caseName);
+
+// Pictures of each creature with its mouth shut and held open, kept as
+// "<creature>_shut.png" and "<creature>_open.png" in MUNCH_PLAY_PNG's
+// folder. Run under Xvfb with SDL_VIDEODRIVER=x11; elsewhere it skips.
+class PlayerMouthPictures : public PlayerMouthPlayTest {};
+
+TEST_P(PlayerMouthPictures, TheMouthShutAndOpen) {
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string(driver) != "x11")
+    GTEST_SKIP() << "pictures are taken under a real X server";
+  startCase();
+  ASSERT_FALSE(HasFatalFailure());
+  playFor(1.5);
+  zoomed("shut", *player);
+  if (!player->getMoveBiteAnim())
+    return;
+  holdMouthOpen();
+  zoomed("open", *player);
+}
+
+const LookCase kAllCases[] = {kCases[0], kCases[1], kCases[2], kCases[3], kCases[4], kCases[5], kSeaCases[0], kSeaCases[1]};
+INSTANTIATE_TEST_SUITE_P(EachPlayer, PlayerMouthPictures, ::testing::ValuesIn(kAllCases), caseName);
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_EachPlayer, PlayerLooksPlayTest, ::testing::ValuesIn(kCases), caseName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_SeaPlayers, PlayerLooksPlayTest, ::testing::ValuesIn(kSeaCases), caseName);
