@@ -8,6 +8,7 @@
 #include "KGraphicSDL.h"
 #include "KQuadComposer.h"
 #include "KSoftLayer.h"
+#include "KSoftTriangles.h"
 #include "KTextureWrap.h"
 #include "KVertexListSDL.h"
 #include "KWindowSDL.h"
@@ -447,7 +448,7 @@ void KGraphicSDL::renderQuad(SDL_Vertex *v) {
   if (composer && (!m_texture || drawsAsFill()))
     composer->flush();
   if (!m_texture) {
-    SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+    KSoftTriangles::renderFill(renderer, v, 4, QUAD_INDICES, 6);
     return;
   }
   if (drawsAsFill()) {
@@ -455,7 +456,7 @@ void KGraphicSDL::renderQuad(SDL_Vertex *v) {
       for (int k = 0; k < 4; k++)
         modulate(&v[k].color.r, m_uniformColour);
     useBlendOf(renderer, m_texture);
-    SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+    KSoftTriangles::renderFill(renderer, v, 4, QUAD_INDICES, 6);
     return;
   }
   const int stride = (int)sizeof(SDL_Vertex);
@@ -593,7 +594,7 @@ void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, flo
   SDL_GetTextureBlendMode(white, &mode);
   if (window->isSoftwareRenderer()) {
     if (!fillUprightQuad(renderer, v, mode))
-      SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+      KSoftTriangles::renderFill(renderer, v, 4, QUAD_INDICES, 6);
     return;
   }
   // On the GPU an opaque quad blends to itself: it replaces the pixels below
@@ -601,7 +602,7 @@ void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, flo
   const bool opaque = c[0][3] == 255 && c[1][3] == 255 && c[2][3] == 255 && c[3][3] == 255;
   if (opaque && mode == SDL_BLENDMODE_BLEND)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer, nullptr, v, 4, QUAD_INDICES, 6);
+  KSoftTriangles::renderFill(renderer, v, 4, QUAD_INDICES, 6);
   if (opaque && mode == SDL_BLENDMODE_BLEND)
     SDL_SetRenderDrawBlendMode(renderer, mode);
 }

@@ -1,5 +1,7 @@
 #include "KTextureWrap.h"
 
+#include "KSoftTriangles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -254,8 +256,24 @@ bool looksLikeRectangle(const SDL_Vertex *v) {
 // copied pieces would not meet the triangles beside them (seams in sliced
 // pictures, stray texel columns at fractional cuts).
 int submitSoftware(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Vertex *v, int n) {
-  int result = 0, start = 0;
+  // Main thread only, as the caller's scratch.
+  static std::vector<SDL_Vertex> safe;
+  safe.clear();
   bool lone = n == 6;
+  // A lone upright rectangle is copied, which takes any size. The pieces of
+  // a cut are drawn as triangles: they sample as triangles do.
+  if (!(lone && looksLikeRectangle(v) && textureFollowsAxes(v, 6))) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (KSoftTriangles::makeSafe(v, n, w, h, KSoftTriangles::targetOf(renderer), safe)) {
+      v = safe.data();
+      n = (int)safe.size();
+      lone = false;
+      if (n < 3)
+        return 0;
+    }
+  }
+  int result = 0, start = 0;
   for (int t = 3; t + 3 <= n; t += 3)
     if (looksLikeRectangle(v + t - 3) && (!lone || !textureFollowsAxes(v + t - 3, 6))) {
       result |= SDL_RenderGeometry(renderer, texture, v + start, t - start, nullptr, 0);
