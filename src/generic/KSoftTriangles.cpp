@@ -202,11 +202,18 @@ void cutOnCells(std::vector<Point> poly, const Area &area, std::vector<Point> &s
     }
 }
 
+// A grid line of a quad's blocks: its alpha (or beta) and its texel.
+struct Line {
+  double at;
+  int texel;
+};
+
 struct Cutter {
   int w, h;
   KSoftTriangles::Target target;
   Area area;
   std::vector<Point> scratch, piece;
+  std::vector<Line> columns, rows;
 
   bool textured() const { return w > 0 && h > 0; }
 
@@ -380,36 +387,28 @@ struct Cutter {
     const int iv0 = (int)std::floor(blo / fv), iv1 = (int)std::ceil(bhi / fv);
     if ((double)(iu1 - iu0) * (iv1 - iv0) > MAX_BLOCKS)
       return false;
-    // Grid line j: its alpha and the texel SDL's mapping has there.
-    const auto lineU = [&](int j, double &al, int &texel) {
-      const int k = spanU ? std::min(spanU, (int)std::lround(j * fu * spanU)) : 0;
-      al = spanU ? (double)k / spanU : std::min(1.0, j * fu);
-      texel = x0 + (x1 > x0 ? k : -k);
+    // The grid lines a block's sides lie on: alpha (or beta) and the texel
+    // SDL's mapping has there. An axis of span 0 is cut evenly.
+    const auto lines = [](int from, int to, double f, int span, int x0, int x1, std::vector<Line> &out) {
+      out.clear();
+      for (int j = from; j <= to; j++) {
+        const int k = span ? std::min(span, (int)std::lround(j * f * span)) : 0;
+        const double at = span ? (double)k / span : std::min(1.0, j * f);
+        if (out.empty() || at > out.back().at)
+          out.push_back({at, x0 + (x1 > x0 ? k : -k)});
+      }
     };
-    const auto lineV = [&](int j, double &be, int &texel) {
-      const int k = spanV ? std::min(spanV, (int)std::lround(j * fv * spanV)) : 0;
-      be = spanV ? (double)k / spanV : std::min(1.0, j * fv);
-      texel = y0 + (y1 > y0 ? k : -k);
-    };
+    lines(iu0, iu1, fu, spanU, x0, x1, columns);
+    lines(iv0, iv1, fv, spanV, y0, y1, rows);
     const auto at = [&](double al, double be) {
       SDL_Vertex v = a;
       v.position = {(float)(ax + al * ux + be * vx), (float)(ay + al * uy + be * vy)};
       return v;
     };
-    for (int jv = iv0; jv < iv1; jv++) {
-      double b0, b1;
-      int t0, t1;
-      lineV(jv, b0, t0);
-      lineV(jv + 1, b1, t1);
-      if (b1 <= b0)
-        continue;
-      for (int ju = iu0; ju < iu1; ju++) {
-        double a0, a1;
-        int s0, s1;
-        lineU(ju, a0, s0);
-        lineU(ju + 1, a1, s1);
-        if (a1 <= a0)
-          continue;
+    for (size_t jv = 1; jv < rows.size(); jv++)
+      for (size_t ju = 1; ju < columns.size(); ju++) {
+        const double a0 = columns[ju - 1].at, a1 = columns[ju].at, b0 = rows[jv - 1].at, b1 = rows[jv].at;
+        const int s0 = columns[ju - 1].texel, s1 = columns[ju].texel, t0 = rows[jv - 1].texel, t1 = rows[jv].texel;
         const SDL_Vertex c00 = at(a0, b0), c10 = at(a1, b0), c01 = at(a0, b1), c11 = at(a1, b1);
         if (single) {
           emitSingle(c00, c10, c01, c11, {std::min(s0, s1), std::min(t0, t1)}, out);
@@ -426,7 +425,6 @@ struct Cutter {
             keepApart(out);
         }
       }
-    }
     return true;
   }
 
@@ -520,7 +518,7 @@ bool KSoftTriangles::makeSafe(const SDL_Vertex *v, int n, int textureWidth, int 
     safe = isSafe(v + t, textureWidth, textureHeight, target);
   if (safe)
     return false;
-  Cutter cutter{textureWidth, textureHeight, target, areaOf(target), {}, {}};
+  Cutter cutter{textureWidth, textureHeight, target, areaOf(target), {}, {}, {}, {}};
   for (int t = 0; t < n;) {
     const bool here = isSafe(v + t, textureWidth, textureHeight, target);
     if (t + 6 <= n && (!here || !isSafe(v + t + 3, textureWidth, textureHeight, target)) &&
