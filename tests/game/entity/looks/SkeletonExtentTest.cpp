@@ -397,15 +397,6 @@ protected:
 };
 
 TEST_F(TreeSkeletonsTest, MeasureAsTheDrawnMeasurement) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  // The drawn reference turns the dragon's large cells over the picture's
-  // edge, where SDL's software renderer reads outside its own buffers; under
-  // the sanitizer's allocator that read faults. The game measures without
-  // drawing, so only this reference meets it.
-  GTEST_SKIP() << "the drawn reference faults inside SDL under AddressSanitizer";
-#endif
-#endif
   ImageMaps::getInstance();
   SkeletonManager *manager = SkeletonManager::getInstance();
   std::vector<std::string> names;
