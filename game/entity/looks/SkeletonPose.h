@@ -78,13 +78,13 @@ private:
   void sortCells();
 
   Skeleton *m_skeleton; // shared with the kind, not owned
-  BonePose *m_root = nullptr;       // the first node
-  std::vector<BonePose> m_bones;    // tree order; never resized once linked
-  std::vector<int> m_parents;       // each node's parent's index, -1 for the root
-  std::vector<CellPose> m_cells;    // tree order
-  std::vector<int> m_cellBones;     // each cell's node's index
+  BonePose *m_root = nullptr; // the first node
+  std::vector<BonePose> m_bones; // tree order; never resized once linked
+  std::vector<int> m_parents; // each node's parent's index, -1 for the root
+  std::vector<CellPose> m_cells; // tree order
+  std::vector<int> m_cellBones; // each cell's node's index
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
-  std::vector<CellPose *> m_treeCells;  // m_cells by pointer
+  std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints
