@@ -24,7 +24,7 @@ AnimationTrackPlayer &AnimationTrackPlayer::operator=(const AnimationTrackPlayer
   m_nextStartTime = other.m_nextStartTime;
   m_fadeDuration = other.m_fadeDuration;
   m_fadeElapsed = other.m_fadeElapsed;
-  m_snapshot.reset(other.m_snapshot ? new BonePose(*other.m_snapshot, nullptr) : nullptr);
+  m_snapshot.reset(other.m_snapshot ? new SkeletonPose(*other.m_snapshot) : nullptr);
   return *this;
 }
 
@@ -46,7 +46,7 @@ void AnimationTrackPlayer::play(int index, float speed, bool loop, float fade, c
   m_loop = loop;
   if (index == (m_switching ? m_nextAnimation : m_animation))
     return;
-  m_snapshot.reset(pose && pose->getRoot() ? new BonePose(*pose->getRoot(), nullptr) : nullptr);
+  m_snapshot.reset(pose && pose->getRoot() ? new SkeletonPose(*pose) : nullptr);
   m_nextAnimation = index;
   m_nextStartTime = 0.0f;
   m_fadeDuration = fade;
@@ -102,12 +102,12 @@ void AnimationTrackPlayer::applyToSkeleton(IndexedCellColours *colours, Skeleton
     // A fade of no length would divide 0 by 0; it has as good as ended, so
     // it shows the animation it fades to.
     float fraction = m_fadeDuration > 0.0f ? m_fadeElapsed / m_fadeDuration : 1.0f;
-    if (m_snapshot->getBone()->steps > 0) {
+    if (m_snapshot->getRoot()->getBone()->steps > 0) {
       float n = std::trunc(m_fadeDuration * 10.0f + 0.5f);
       n = n < 1.0f ? 1.0f : (n > 1000.0f ? 1000.0f : n);
       fraction = std::trunc(n * fraction) / n + 0.01f;
     }
-    pose->crossFade(colours, identity, *m_snapshot, m_nextAnimation, m_nextStartTime, fraction);
+    pose->crossFade(colours, identity, *m_snapshot->getRoot(), m_nextAnimation, m_nextStartTime, fraction);
   } else if (m_animation == -1) {
     pose->setRestPose(colours, identity);
   } else {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-class BonePose;
 class ElementEntity;
 class IndexedCellColours;
 class SkeletonPose;
@@ -50,5 +49,6 @@ private:
   float m_nextStartTime = 0.0f;
   float m_fadeDuration = 1.0f;
   float m_fadeElapsed = 0.0f;
-  std::unique_ptr<BonePose> m_snapshot;
+  // The pose as it was when the fade began.
+  std::unique_ptr<SkeletonPose> m_snapshot;
 };

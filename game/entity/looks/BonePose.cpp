@@ -1,6 +1,7 @@
 #include "entity/looks/BonePose.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "entity/looks/Bone.h"
 #include "maths/Geometry.h"
@@ -46,23 +47,18 @@ bool keyPassed(float k, float previousTime, float time) {
 
 } // namespace
 
-BonePose::BonePose(const Bone *bone, BonePose *parent) : m_bone(bone), m_parent(parent) {
-  for (const std::unique_ptr<BoneCell> &cell : bone->getCells())
-    m_cells.emplace_back(new CellPose(cell.get(), this));
-  for (const std::unique_ptr<Bone> &child : bone->getChildren())
-    m_children.emplace_back(new BonePose(child.get(), this));
-}
+BonePose::BonePose(const Bone *bone, BonePose *parent) : m_bone(bone), m_parent(parent) {}
 
-BonePose::BonePose(const BonePose &other, BonePose *parent)
-    : m_bone(other.m_bone), m_parent(parent), m_localMatrix(other.m_localMatrix), m_tipMatrix(other.m_tipMatrix),
-      m_baseMatrix(other.m_baseMatrix), m_baseX(other.m_baseX), m_baseY(other.m_baseY), m_tipX(other.m_tipX),
-      m_tipY(other.m_tipY), m_angle(other.m_angle) {
-  for (const std::unique_ptr<CellPose> &cell : other.m_cells) {
-    m_cells.emplace_back(new CellPose(cell->getCell(), this));
-    m_cells.back()->copyValuesFrom(*cell);
+const FloatMatrix &BonePose::turn(float a) {
+  // Compared by bits: -0 turns otherwise than 0 in the last place of a sine.
+  uint32_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  if (!m_turnKept || bits != m_turnBits) {
+    m_turn = rotation(a);
+    m_turnBits = bits;
+    m_turnKept = true;
   }
-  for (const std::unique_ptr<BonePose> &child : other.m_children)
-    m_children.emplace_back(new BonePose(*child, this));
+  return m_turn;
 }
 
 float BonePose::quantiseTime(float t) const {
@@ -75,7 +71,7 @@ float BonePose::quantiseTime(float t) const {
 void BonePose::placeRotating(const FloatMatrix &parentTip, float a) {
   parentTip.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
   m_angle = wrapHalfTurn(a);
-  const FloatMatrix r = rotation(a);
+  const FloatMatrix &r = turn(a);
   m_baseMatrix = parentTip.multiply(r);
   m_localMatrix = r.multiply(translation(m_bone->length, 0.0f));
   m_tipMatrix = parentTip.multiply(m_localMatrix);
@@ -91,18 +87,29 @@ void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
 }
 
 void BonePose::setRest(const FloatMatrix &parentTip) {
+  setRestNode(parentTip);
+  for (BonePose *child : m_children)
+    child->setRest(m_tipMatrix);
+}
+
+void BonePose::setRestNode(const FloatMatrix &parentTip) {
   if (m_bone->isOffsetBone)
     placeOffset(parentTip, m_bone->offsetX, m_bone->offsetY);
   else
     placeRotating(parentTip, m_bone->angle);
-  for (const std::unique_ptr<CellPose> &cell : m_cells)
+  for (CellPose *cell : m_cells)
     cell->setRest();
-  for (const std::unique_ptr<BonePose> &child : m_children)
-    child->setRest(m_tipMatrix);
 }
 
 void BonePose::animate(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
                        float previousTime, ElementEntity *entity, bool place) {
+  animateNode(parentTip, colours, index, time, previousTime, entity, place);
+  for (BonePose *child : m_children)
+    child->animate(m_tipMatrix, colours, index, time, previousTime, entity, place);
+}
+
+void BonePose::animateNode(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
+                           float previousTime, ElementEntity *entity, bool place) {
   const float t = quantiseTime(time);
   const AnimationTrack &track = trackOf(m_bone, index);
   if (m_bone->isOffsetBone) {
@@ -121,10 +128,8 @@ void BonePose::animate(const FloatMatrix &parentTip, const IndexedCellColours *c
   }
   if (m_bone->makesPrints && entity)
     makePrints(track, time, previousTime, *entity);
-  for (const std::unique_ptr<CellPose> &cell : m_cells)
+  for (CellPose *cell : m_cells)
     cell->animate(colours, index, t, place);
-  for (const std::unique_ptr<BonePose> &child : m_children)
-    child->animate(m_tipMatrix, colours, index, time, previousTime, entity, place);
 }
 
 void BonePose::makePrints(const AnimationTrack &track, float time, float previousTime, ElementEntity &entity) const {
@@ -165,6 +170,12 @@ void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot,
 }
 
 void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight) {
+  blendNode(parentTip, a, b, weight);
+  for (size_t i = 0; i < m_children.size() && i < a.m_children.size() && i < b.m_children.size(); ++i)
+    m_children[i]->blend(m_tipMatrix, *a.m_children[i], *b.m_children[i], weight);
+}
+
+void BonePose::blendNode(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight) {
   const float w = m_bone->blends ? weight : 0.0f;
   if (m_bone->isOffsetBone) {
     float ax, ay, bx, by;
@@ -177,15 +188,13 @@ void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const Bone
     const float rb = b.m_angle;
     const float angle = ra + w * wrapAngleDifferenceF(rb, ra);
     m_angle = wrapHalfTurn(angle);
-    const FloatMatrix r = rotation(angle);
+    const FloatMatrix &r = turn(angle);
     m_baseMatrix = parentTip.multiply(r);
     m_localMatrix = r.multiply(translation(m_bone->length, 0.0f));
   }
   m_tipMatrix = parentTip.multiply(m_localMatrix);
   for (size_t i = 0; i < m_cells.size() && i < a.m_cells.size() && i < b.m_cells.size(); ++i)
     m_cells[i]->blend(*a.m_cells[i], *b.m_cells[i], w);
-  for (size_t i = 0; i < m_children.size() && i < a.m_children.size() && i < b.m_children.size(); ++i)
-    m_children[i]->blend(m_tipMatrix, *a.m_children[i], *b.m_children[i], weight);
 }
 
 void BonePose::copyValuesFrom(const BonePose &other) {
@@ -204,35 +213,35 @@ void BonePose::copyValuesFrom(const BonePose &other) {
 BonePose *BonePose::findBone(const std::string &name) {
   if (m_bone->name == name)
     return this;
-  for (const std::unique_ptr<BonePose> &child : m_children)
+  for (BonePose *child : m_children)
     if (BonePose *found = child->findBone(name))
       return found;
   return nullptr;
 }
 
 CellPose *BonePose::findCell(const std::string &pictureName) {
-  for (const std::unique_ptr<CellPose> &cell : m_cells)
+  for (CellPose *cell : m_cells)
     if (cell->getCell()->pictureName == pictureName)
-      return cell.get();
-  for (const std::unique_ptr<BonePose> &child : m_children)
+      return cell;
+  for (BonePose *child : m_children)
     if (CellPose *found = child->findCell(pictureName))
       return found;
   return nullptr;
 }
 
 CellPose *BonePose::findFirstCellWithPicture() const {
-  for (const std::unique_ptr<CellPose> &cell : m_cells)
+  for (CellPose *cell : m_cells)
     if (cell->getCell()->picture)
-      return cell.get();
-  for (const std::unique_ptr<BonePose> &child : m_children)
+      return cell;
+  for (BonePose *child : m_children)
     if (CellPose *found = child->findFirstCellWithPicture())
       return found;
   return nullptr;
 }
 
 void BonePose::collectCells(std::vector<CellPose *> &cells) const {
-  for (const std::unique_ptr<CellPose> &cell : m_cells)
-    cells.push_back(cell.get());
-  for (const std::unique_ptr<BonePose> &child : m_children)
+  for (CellPose *cell : m_cells)
+    cells.push_back(cell);
+  for (BonePose *child : m_children)
     child->collectCells(cells);
 }

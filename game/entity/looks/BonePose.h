@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,22 +12,38 @@ class AnimationTrack;
 class Bone;
 class ElementEntity;
 class IndexedCellColours;
+class SkeletonPose;
 
-// One bone's placement in an entity's pose, mirroring the bone tree. Each
-// node owns its children; the bone is the skeleton's.
+// A run of a pose's nodes by pointer, in tree order; the pose owns both.
+template <class T> class PoseNodeList {
+public:
+  PoseNodeList() = default;
+  PoseNodeList(T *const *first, size_t count) : m_first(first), m_count(count) {}
+  T *const *begin() const { return m_first; }
+  T *const *end() const { return m_first + m_count; }
+  size_t size() const { return m_count; }
+  bool empty() const { return m_count == 0; }
+  T *operator[](size_t i) const { return m_first[i]; }
+  T *front() const { return m_first[0]; }
+  T *back() const { return m_first[m_count - 1]; }
+
+private:
+  T *const *m_first = nullptr;
+  size_t m_count = 0;
+};
+
+// One bone's placement in an entity's pose, mirroring the bone tree. The
+// SkeletonPose keeps every node and cell of a pose in one block each, in
+// tree order, and links them; a node made alone has no children or cells.
 class BonePose {
 public:
   BonePose(const Bone *bone, BonePose *parent);
-  // Deep copy of the node and its subtree under the given parent.
-  BonePose(const BonePose &other, BonePose *parent);
-  BonePose(const BonePose &) = delete;
-  BonePose &operator=(const BonePose &) = delete;
 
   const Bone *getBone() const { return m_bone; }
   BonePose *getParent() const { return m_parent; }
-  const std::vector<std::unique_ptr<BonePose>> &getChildren() const { return m_children; }
+  const PoseNodeList<BonePose> &getChildren() const { return m_children; }
   // One per cell of the bone, in the bone's order.
-  const std::vector<std::unique_ptr<CellPose>> &getCells() const { return m_cells; }
+  const PoseNodeList<CellPose> &getCells() const { return m_cells; }
 
   // The frame handed to the children: where the entity parts attach.
   const FloatMatrix &getTipMatrix() const { return m_tipMatrix; }
@@ -66,6 +83,16 @@ public:
   void collectCells(std::vector<CellPose *> &cells) const;
 
 private:
+  friend class SkeletonPose;
+
+  // This node alone, as animate, setRest and blend pose it before its children.
+  void setRestNode(const FloatMatrix &parentTip);
+  void animateNode(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
+                   float previousTime, ElementEntity *entity, bool place);
+  void blendNode(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight);
+  // The turn matrix of angle a; the last one is kept, as most bones turn
+  // the same from frame to frame.
+  const FloatMatrix &turn(float a);
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
   void placeRotating(const FloatMatrix &parentTip, float a);
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
@@ -73,8 +100,8 @@ private:
 
   const Bone *m_bone;
   BonePose *m_parent;
-  std::vector<std::unique_ptr<BonePose>> m_children;
-  std::vector<std::unique_ptr<CellPose>> m_cells;
+  PoseNodeList<BonePose> m_children;
+  PoseNodeList<CellPose> m_cells;
   FloatMatrix m_localMatrix;
   FloatMatrix m_tipMatrix;
   FloatMatrix m_baseMatrix;
@@ -83,4 +110,8 @@ private:
   // The turn of a rotating bone's local matrix, kept so blending needs no
   // arc tangent; in (-180, 180] as the matrix would give it.
   float m_angle = 0.0f;
+  // The angle bits turn() last worked from, valid once m_turnKept is set.
+  uint32_t m_turnBits = 0;
+  bool m_turnKept = false;
+  FloatMatrix m_turn;
 };

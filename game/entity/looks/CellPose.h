@@ -62,6 +62,8 @@ public:
   float scaleFactorY = 1.0f;
 
 private:
+  friend class SkeletonPose; // links the cell to its node in the pose's block
+
   // The track's values for index at time, or white and 1 without one;
   // true when the track steps.
   bool evaluate(const IndexedCellColours *colours, int index, float time, Colour corners[4], float &scaleX,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,14 @@ class ElementEntity;
 class FloatMatrix;
 class IndexedCellColours;
 class Matrix;
+class Bone;
+class BoneCell;
 class Skeleton;
 
 // One entity's pose of a shared skeleton: a BonePose per bone, written by
 // the animation players every frame. The cell poses and their drawing join
-// it with the cell looks.
+// it with the cell looks. Nodes and cells each sit in one block in tree
+// order (each node before its children), so posing walks memory in order.
 class SkeletonPose {
 public:
   explicit SkeletonPose(Skeleton *skeleton);
@@ -28,7 +30,7 @@ public:
   int getMinMipLevel() const;
   int getMaxMipLevel() const;
   // None when the skeleton has no root.
-  BonePose *getRoot() const { return m_root.get(); }
+  BonePose *getRoot() const { return m_root; }
   // The first node, each before its children, whose bone has the name.
   BonePose *findBone(const std::string &name) const;
   // The first cell pose, in the same order, whose picture has the name.
@@ -69,10 +71,20 @@ public:
   bool widenByCells(int level, double box[4]) const;
 
 private:
+  // Appends the nodes and cells of the bone's subtree in tree order.
+  void collect(const Bone *bone, int parent);
+  // Points the nodes and cells at each other by m_parents and m_cellBones.
+  void link();
   void sortCells();
 
   Skeleton *m_skeleton; // shared with the kind, not owned
-  std::unique_ptr<BonePose> m_root;
+  BonePose *m_root = nullptr; // the first node
+  std::vector<BonePose> m_bones; // tree order; never resized once linked
+  std::vector<int> m_parents; // each node's parent's index, -1 for the root
+  std::vector<CellPose> m_cells; // tree order
+  std::vector<int> m_cellBones; // each cell's node's index
+  std::vector<BonePose *> m_childLinks; // every node's children, node by node
+  std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints

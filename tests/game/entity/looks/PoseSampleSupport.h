@@ -209,7 +209,7 @@ private:
     visitMatrix(bone.getBaseMatrix(), value);
     for (float v : {bone.getBaseX(), bone.getBaseY(), bone.getTipX(), bone.getTipY()})
       value(v);
-    for (const std::unique_ptr<CellPose> &cell : bone.getCells()) {
+    for (const CellPose *cell : bone.getCells()) {
       visitMatrix(cell->matrix, value);
       for (const Colour &c : cell->cornerColours)
         for (float v : {c.r, c.g, c.b, c.a})
@@ -217,7 +217,7 @@ private:
       value(cell->scaleFactorX);
       value(cell->scaleFactorY);
     }
-    for (const std::unique_ptr<BonePose> &child : bone.getChildren())
+    for (const BonePose *child : bone.getChildren())
       visitBone(*child, value);
   }
 

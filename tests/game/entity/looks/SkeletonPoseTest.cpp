@@ -407,7 +407,7 @@ TEST_F(PoseDrawTest, CellsDrawTheirCornerColoursTimesTheTint) {
     skeleton.getRoot()->addCell(squareCell(10, 0));
     SkeletonPose pose(&skeleton);
     pose.setRestPose(nullptr, FloatMatrix());
-    CellPose *cell = pose.getRoot()->getCells()[0].get();
+    CellPose *cell = pose.getRoot()->getCells()[0];
     for (Colour &corner : cell->cornerColours)
       corner = Colour(c.corner.r, c.corner.g, c.corner.b, c.corner.a);
     KGraphicSDL *t = target(64, 64);
@@ -433,7 +433,7 @@ TEST_F(PoseDrawTest, CornerColoursGoTopLeftTopRightBottomLeftBottomRight) {
   skeleton.getRoot()->addCell(squareCell(0, 0));
   SkeletonPose pose(&skeleton);
   pose.setRestPose(nullptr, FloatMatrix());
-  CellPose *cell = pose.getRoot()->getCells()[0].get();
+  CellPose *cell = pose.getRoot()->getCells()[0];
   cell->cornerColours[0] = Colour(1, 0, 0, 1);
   cell->cornerColours[1] = Colour(0, 1, 0, 1);
   cell->cornerColours[2] = Colour(0, 0, 1, 1);
@@ -482,7 +482,7 @@ TEST_F(PoseDrawTest, DrawPictureUsesThePlacementAndCornerColours) {
   skeleton.getRoot()->addCell(squareCell(10, 0));
   SkeletonPose pose(&skeleton);
   pose.setRestPose(nullptr, FloatMatrix());
-  CellPose *cell = pose.getRoot()->getCells()[0].get();
+  CellPose *cell = pose.getRoot()->getCells()[0];
   for (Colour &corner : cell->cornerColours)
     corner = Colour(1, 0, 0, 1);
   KGraphicSDL *t = target(64, 64);
