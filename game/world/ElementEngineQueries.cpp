@@ -40,6 +40,13 @@ struct SearchBox {
   }
 };
 
+// The tree's element overlap test (touching edges do not), on an entity's
+// own box.
+inline bool entityOverlaps(const ElementEntity &e, const SearchBox &box) {
+  return !(box.top >= e.getBottom()) && !(e.getTop() >= box.bottom) && !(e.getRight() <= box.left) &&
+         !(e.getLeft() >= box.right);
+}
+
 // Every entity whose box overlaps the search box, layer by layer, the
 // always-updated tree and then the in-view tree, each in pre-order (the
 // never-updated tree holds decorations only). Nodes by their loose bounds,
@@ -60,7 +67,7 @@ void visitEntities(const ElementEngine &engine, const SearchBox &box, Visit &vis
     }
     for (int e = node.first; e < node.last; ++e) {
       const EntitySearchIndex::Entry &entry = entries[(size_t)e];
-      if (elementOverlaps(*entry.entity, box.left, box.top, box.right, box.bottom))
+      if (entityOverlaps(*entry.entity, box))
         visit(*entry.element, *entry.entity);
     }
     ++i;
