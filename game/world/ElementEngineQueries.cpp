@@ -43,8 +43,8 @@ struct SearchBox {
 // The tree's element overlap test (touching edges do not), on an entity's
 // own box.
 inline bool entityOverlaps(const ElementEntity &e, const SearchBox &box) {
-  return !(box.top >= e.getBottom()) && !(e.getTop() >= box.bottom) && !(e.getRight() <= box.left) &&
-         !(e.getLeft() >= box.right);
+  return !(box.top >= e.getBottom()) && !(e.getTop() >= box.bottom) &&
+         !(e.getRight() <= box.left) && !(e.getLeft() >= box.right);
 }
 
 // Every entity whose box overlaps the search box, layer by layer, the

@@ -51,7 +51,8 @@ EntityEyeball::EntityEyeball(const EntityEyeball &other)
       m_blinkTimer(other.m_blinkTimer), m_nextBlink(drawNextBlink()),
       m_lidClosed(other.m_lidClosed), m_lidHalfClosed(other.m_lidHalfClosed),
       m_pupilOffset(other.m_pupilOffset), m_limitPoints(other.m_limitPoints),
-      m_limitAngles(other.m_limitAngles), m_limitSpan(other.m_limitSpan), m_pupilRadius(other.m_pupilRadius),
+      m_limitAngles(other.m_limitAngles), m_limitSpan(other.m_limitSpan),
+      m_pupilRadius(other.m_pupilRadius),
       m_pupilAnchor(other.m_pupilAnchor), m_pupilSize(other.m_pupilSize),
       m_frameIndex(other.m_frameIndex), m_lookAtFixedPoint(other.m_lookAtFixedPoint),
       m_lookPoint(other.m_lookPoint), m_pupilRotates(other.m_pupilRotates) {

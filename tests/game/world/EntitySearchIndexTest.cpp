@@ -46,7 +46,8 @@ void walkNode(const QuadTreeNode *node, const Box &box, Visit &visit) {
     walkNode(node->getChild(quadrant), box, visit);
 }
 
-template <typename Visit> void walkTrees(const ElementEngine &engine, const Box &box, Visit &visit) {
+template <typename Visit>
+void walkTrees(const ElementEngine &engine, const Box &box, Visit &visit) {
   for (int i = 0; i < engine.getNumLayers(); ++i) {
     walkNode(engine.getLayer(i)->getTree(Element::UPDATE_ALWAYS), box, visit);
     walkNode(engine.getLayer(i)->getTree(Element::UPDATE_IN_VIEW), box, visit);
