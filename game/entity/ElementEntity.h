@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ public:
   double getTurnTime() const { return m_flipAnims[0].time; }
 
   // ---- Element operations (ElementEntity.cpp) ----
-  Point2D getPosition() const override { return m_place.position; }
+  Point2D getPosition() const final { return m_place.position; }
   // Moves the entity into another quadtree node when it no longer fits its
   // own; the body is not moved.
   void setPosition(const Point2D &position) override;
@@ -85,15 +86,15 @@ public:
   double getWidth() const override { return m_size.width; }
   double getHeight() const override { return m_size.height; }
   void scale(double factor) override { setWidth(getWidth() * factor); }
-  double getLeft() const override { return m_place.position.x - getRadius(); }
-  double getRight() const override { return m_place.position.x + getRadius(); }
-  double getTop() const override { return m_place.position.y - getRadius(); }
-  double getBottom() const override { return m_place.position.y + getRadius(); }
-  double getX() const override { return m_place.position.x; }
-  double getY() const override { return m_place.position.y; }
+  double getLeft() const final { return m_place.position.x - getRadius(); }
+  double getRight() const final { return m_place.position.x + getRadius(); }
+  double getTop() const final { return m_place.position.y - getRadius(); }
+  double getBottom() const final { return m_place.position.y + getRadius(); }
+  double getX() const final { return m_place.position.x; }
+  double getY() const final { return m_place.position.y; }
   double getBoundsMaxSide() const override { return m_size.diameter; }
   double getDiagonal() const override { return m_size.diameter; }
-  double getRadius() const override { return m_size.diameter * 0.5; }
+  double getRadius() const final { return m_size.diameter * 0.5; }
   double getMaxSide() const override;
   int getElementType() const override { return TYPE_ENTITY; }
   bool isRemoved() const override { return m_eat.removed; }
@@ -376,6 +377,13 @@ public:
   // Whether the body touches other's body.
   bool isTouchingEntity(const Element *other) const { return getTouchingEntities(other); }
   double distanceTo(const Element *other) const;
+  // The same gap, read without a virtual call: the searches ask it of every
+  // entity near them.
+  double distanceTo(const ElementEntity *other) const {
+    const double dx = other->m_place.position.x - m_place.position.x;
+    const double dy = other->m_place.position.y - m_place.position.y;
+    return std::sqrt(dx * dx + dy * dy) - getRadius() - other->getRadius();
+  }
   // The area of the triangle abc.
   static double getHalfCrossProduct(const Point2D &a, const Point2D &b, const Point2D &c);
   void steerTowards(const Point2D &target, double speedFactor, double accelFactor, bool aimFirst);

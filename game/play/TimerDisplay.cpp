@@ -1,5 +1,6 @@
 #include "play/TimerDisplay.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "atlas/ImageMaps.h"
@@ -116,7 +117,14 @@ void TimerDisplay::placeFor(bool split, bool sideBySide) {
 
 void TimerDisplay::setTime(double seconds) {
   m_time = seconds;
-  m_timeLabel->setText(formatTime(seconds, false));
+  // The label shows whole seconds: within one, while the label still holds
+  // the text set last, there is nothing new to write.
+  const double whole = std::trunc(seconds);
+  if (whole == m_shownWhole && m_timeLabel->getText() == m_shownText)
+    return;
+  m_shownText = formatTime(seconds, false);
+  m_shownWhole = whole;
+  m_timeLabel->setText(m_shownText);
 }
 
 void TimerDisplay::setPoints(int points) {

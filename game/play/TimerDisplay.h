@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -58,6 +59,9 @@ private:
   ThreeSlice m_background;
 
   double m_time = 0.0;
+  // The whole seconds and the text the time label was last given.
+  double m_shownWhole = std::nan("");
+  std::string m_shownText;
   int m_shownPoints = 0;
   Colour m_scoreColour{1.0f, 1.0f, 1.0f, 1.0f};
 };

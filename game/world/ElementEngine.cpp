@@ -124,9 +124,19 @@ void ElementEngine::update(Camera *const *cameras, int count) {
 
   updateDebugDrawing();
 
-  m_updateList.clear();
-  for (Layer *layer : m_layers)
-    layer->collectAlwaysUpdated(m_updateList);
+  // The always-updated part of the list stands while no tree has changed
+  // since it was collected; the in-view part follows the cameras.
+  const unsigned long stamp = QuadTreeNode::getChangeCount();
+  if (m_alwaysListValid && stamp == m_alwaysListStamp) {
+    m_updateList.resize(m_alwaysListLength);
+  } else {
+    m_updateList.clear();
+    for (Layer *layer : m_layers)
+      layer->collectAlwaysUpdated(m_updateList);
+    m_alwaysListLength = m_updateList.size();
+    m_alwaysListStamp = stamp;
+    m_alwaysListValid = true;
+  }
   collectVisible(cameras, count);
 
   for (Element *element : m_updateList)

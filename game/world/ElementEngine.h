@@ -7,6 +7,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "maths/Point2D.h"
+#include "world/EntitySearchIndex.h"
 
 class b2World;
 class BinaryFile;
@@ -102,6 +103,8 @@ public:
     boost::shared_ptr<ElementEntity> entity;
     double score;
   };
+  // The flat layout the searches walk, brought up to date with the trees.
+  const EntitySearchIndex &getSearchIndex() const;
   // Helper-arrow candidates: the list (sorted by score, its length kept) takes
   // each better one in its place and drops its last entry.
   void forEachEntityNear(EntityController *controller, double distance, Level *level,
@@ -256,6 +259,13 @@ private:
   std::vector<Element *> m_updateList;
   std::vector<Element *> m_viewScratch;
   std::vector<QuadTreeNode *> m_sweepNodes;
+  // The length of the update list's always-updated part and the tree
+  // change count it was collected at.
+  size_t m_alwaysListLength = 0;
+  unsigned long m_alwaysListStamp = 0;
+  bool m_alwaysListValid = false;
+  // Rebuilt by the first search after a tree changed.
+  mutable EntitySearchIndex m_searchIndex;
 
   static int s_numFrameViews;
   static FrameView s_frameViews[MAX_VIEWS];

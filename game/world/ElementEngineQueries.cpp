@@ -40,28 +40,37 @@ struct SearchBox {
   }
 };
 
-// Every entity of the subtree whose box overlaps the search box, in the
-// tree's pre-order.
-template <typename Visit>
-void visitNode(const QuadTreeNode *node, const SearchBox &box, Visit &visit) {
-  if (!node || !node->reaches(box.left, box.top, box.right, box.bottom))
-    return;
-  for (const boost::shared_ptr<Element> &element : node->getElements())
-    if (element->getElementType() == Element::TYPE_ENTITY &&
-        elementOverlaps(*element, box.left, box.top, box.right, box.bottom))
-      visit(element, static_cast<ElementEntity &>(*element));
-  for (int quadrant = 0; quadrant < 4; ++quadrant)
-    visitNode(node->getChild(quadrant), box, visit);
+// The tree's element overlap test (touching edges do not), on an entity's
+// own box.
+inline bool entityOverlaps(const ElementEntity &e, const SearchBox &box) {
+  return !(box.top >= e.getBottom()) && !(e.getTop() >= box.bottom) &&
+         !(e.getRight() <= box.left) && !(e.getLeft() >= box.right);
 }
 
-// Layer by layer, the always-updated tree and then the in-view tree; the
-// never-updated tree holds decorations only.
+// Every entity whose box overlaps the search box, layer by layer, the
+// always-updated tree and then the in-view tree, each in pre-order (the
+// never-updated tree holds decorations only). Nodes by their loose bounds,
+// entities by strict overlap; the box is read afresh at every test, so a
+// visit that shrinks it narrows the rest of the walk.
 template <typename Visit>
 void visitEntities(const ElementEngine &engine, const SearchBox &box, Visit &visit) {
-  for (int i = 0; i < engine.getNumLayers(); ++i) {
-    const Layer *layer = engine.getLayer(i);
-    visitNode(layer->getTree(Element::UPDATE_ALWAYS), box, visit);
-    visitNode(layer->getTree(Element::UPDATE_IN_VIEW), box, visit);
+  const EntitySearchIndex &index = engine.getSearchIndex();
+  const std::vector<EntitySearchIndex::Node> &nodes = index.getNodes();
+  const std::vector<EntitySearchIndex::Entry> &entries = index.getEntries();
+  const size_t count = nodes.size();
+  for (size_t i = 0; i < count;) {
+    const EntitySearchIndex::Node &node = nodes[i];
+    if (!(box.top < node.looseBottom && box.bottom > node.looseTop && box.left < node.looseRight &&
+          box.right > node.looseLeft)) {
+      i = (size_t)node.end;
+      continue;
+    }
+    for (int e = node.first; e < node.last; ++e) {
+      const EntitySearchIndex::Entry &entry = entries[(size_t)e];
+      if (entityOverlaps(*entry.entity, box))
+        visit(*entry.element, *entry.entity);
+    }
+    ++i;
   }
 }
 
@@ -209,6 +218,11 @@ struct LookAhead {
 };
 
 } // namespace
+
+const EntitySearchIndex &ElementEngine::getSearchIndex() const {
+  m_searchIndex.refresh(*this);
+  return m_searchIndex;
+}
 
 void ElementEngine::forEachEntityNear(EntityController *controller, double distance, Level *level,
                                       double, double maxArea, bool requirePoints,

@@ -12,6 +12,8 @@ const int SMALLEST_SPLIT = 400;
 
 } // namespace
 
+std::atomic<unsigned long> QuadTreeNode::s_changes{0};
+
 bool elementOverlaps(const Element &element, double left, double top, double right,
                      double bottom) {
   return !(top >= element.getBottom()) && !(element.getTop() >= bottom) &&
@@ -21,15 +23,19 @@ bool elementOverlaps(const Element &element, double left, double top, double rig
 QuadTreeNode::QuadTreeNode(QuadTreeNode *parent, int size, int x, int y)
     : m_parent(parent), m_size(size), m_x(x), m_y(y), m_right(x + size), m_bottom(y + size),
       m_centreX(x + size / 2), m_centreY(y + size / 2), m_looseLeft(x - size),
-      m_looseTop(y - size), m_looseRight(x + 2 * size), m_looseBottom(y + 2 * size) {}
+      m_looseTop(y - size), m_looseRight(x + 2 * size), m_looseBottom(y + 2 * size) {
+  noteChange();
+}
 
 QuadTreeNode::~QuadTreeNode() {
+  noteChange();
   for (const boost::shared_ptr<Element> &element : m_elements) {
     element->destroyBody();
     // Someone else may still hold the element; it must not keep this node.
     element->setQuadTreeNode(nullptr);
   }
   m_elements.clear();
+  noteChange();
   for (QuadTreeNode *&child : m_children) {
     delete child;
     child = nullptr;
@@ -54,6 +60,7 @@ void QuadTreeNode::insert(const boost::shared_ptr<Element> &element) {
     node = node->m_children[quadrant];
   }
   node->m_elements.push_back(element);
+  noteChange();
   element->setQuadTreeNode(node);
 }
 
@@ -63,6 +70,7 @@ boost::shared_ptr<Element> QuadTreeNode::remove(const Element *element) {
       boost::shared_ptr<Element> found = *it;
       found->setQuadTreeNode(nullptr);
       m_elements.erase(it);
+      noteChange();
       return found;
     }
   }
@@ -171,6 +179,7 @@ void QuadTreeNode::sweepRemoved(double left, double top, double right, double bo
       // node the prune may delete.
       element->setQuadTreeNode(nullptr);
       it = m_elements.erase(it);
+      noteChange();
     } else {
       ++it;
     }

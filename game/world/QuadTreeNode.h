@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -44,6 +45,14 @@ public:
 
   // True when the loose square reaches into the rectangle.
   bool reaches(double left, double top, double right, double bottom) const;
+  int getLooseLeft() const { return m_looseLeft; }
+  int getLooseTop() const { return m_looseTop; }
+  int getLooseRight() const { return m_looseRight; }
+  int getLooseBottom() const { return m_looseBottom; }
+
+  // Counts every change to any tree's nodes or element lists, so a layout
+  // copied from the trees knows when it is stale.
+  static unsigned long getChangeCount() { return s_changes.load(std::memory_order_relaxed); }
 
   // The walks, all pre-order: own elements in list order, then children
   // 0 to 3. The rectangle walks skip nodes that do not reach into it and
@@ -76,6 +85,9 @@ private:
   int m_looseLeft, m_looseTop, m_looseRight, m_looseBottom;
   QuadTreeNode *m_children[4] = {nullptr, nullptr, nullptr, nullptr};
   std::vector<boost::shared_ptr<Element>> m_elements;
+
+  static void noteChange() { s_changes.fetch_add(1, std::memory_order_relaxed); }
+  static std::atomic<unsigned long> s_changes;
 };
 
 // True when the element's box overlaps the rectangle (touching edges do not).

@@ -51,7 +51,8 @@ EntityEyeball::EntityEyeball(const EntityEyeball &other)
       m_blinkTimer(other.m_blinkTimer), m_nextBlink(drawNextBlink()),
       m_lidClosed(other.m_lidClosed), m_lidHalfClosed(other.m_lidHalfClosed),
       m_pupilOffset(other.m_pupilOffset), m_limitPoints(other.m_limitPoints),
-      m_limitSpan(other.m_limitSpan), m_pupilRadius(other.m_pupilRadius),
+      m_limitAngles(other.m_limitAngles), m_limitSpan(other.m_limitSpan),
+      m_pupilRadius(other.m_pupilRadius),
       m_pupilAnchor(other.m_pupilAnchor), m_pupilSize(other.m_pupilSize),
       m_frameIndex(other.m_frameIndex), m_lookAtFixedPoint(other.m_lookAtFixedPoint),
       m_lookPoint(other.m_lookPoint), m_pupilRotates(other.m_pupilRotates) {
@@ -92,11 +93,19 @@ void EntityEyeball::markImagesUsed() {
       set->markNeeded();
 }
 
+void EntityEyeball::addLimitPoint(double x, double y) {
+  m_limitPoints.push_back(Point2D(x, y));
+  m_limitAngles.push_back(angleOfPoint(m_limitPoints.back()));
+}
+
 void EntityEyeball::finishLimitPoints() {
   if (m_limitPoints.empty())
     return;
-  for (Point2D &p : m_limitPoints)
+  for (size_t i = 0; i < m_limitPoints.size(); ++i) {
+    Point2D &p = m_limitPoints[i];
     p.y = -p.y;
+    m_limitAngles[i] = angleOfPoint(p);
+  }
   Point2D low = m_limitPoints[0], high = low;
   for (const Point2D &p : m_limitPoints) {
     low = Point2D(std::min(low.x, p.x), std::min(low.y, p.y));
@@ -132,16 +141,18 @@ Point2D EntityEyeball::computeLookOffset(double angle) const {
   const double x = wrapAngle360(angle);
   int a = n - 1;
   for (int i = n - 1; i >= 0; --i)
-    if (angleOfPoint(m_limitPoints[i]) <= x) {
+    if (m_limitAngles[(size_t)i] <= x) {
       a = i;
       break;
     }
-  const Point2D &A = m_limitPoints[a];
-  const Point2D &B = m_limitPoints[(a + 1) % n];
+  const int b = (a + 1) % n;
+  const Point2D &A = m_limitPoints[(size_t)a];
+  const Point2D &B = m_limitPoints[(size_t)b];
+  const double angleA = m_limitAngles[(size_t)a];
   // One vertex, or an edge whose ends share an angle, has no width to
   // divide by: the look stays on A.
-  const double span = wrapAngleDifference(angleOfPoint(B), angleOfPoint(A));
-  const double t = span != 0.0 ? wrapAngleDifference(x, angleOfPoint(A)) / span : 0.0;
+  const double span = wrapAngleDifference(m_limitAngles[(size_t)b], angleA);
+  const double t = span != 0.0 ? wrapAngleDifference(x, angleA) / span : 0.0;
   Point2D P(A.x + t * (B.x - A.x), A.y + t * (B.y - A.y));
   const double length = std::sqrt(P.x * P.x + P.y * P.y);
   P.setLength(length - m_pupilRadius);

@@ -47,7 +47,7 @@ public:
   virtual void markImagesUsed();
   // The outline the pupil keeps within, counter-clockwise with y up from
   // angle 0; finishing it turns y down and measures its span.
-  virtual void addLimitPoint(double x, double y) { m_limitPoints.push_back(Point2D(x, y)); }
+  virtual void addLimitPoint(double x, double y);
   virtual void finishLimitPoints();
   // The pupil at the look offset for angle 0.
   virtual void resetLook();
@@ -122,6 +122,9 @@ private:
   bool m_lidHalfClosed = false;
   Point2D m_pupilOffset;
   std::vector<Point2D> m_limitPoints;
+  // Each limit point's angle, kept with the points: the look reads them
+  // every frame.
+  std::vector<double> m_limitAngles;
   double m_limitSpan = 0.0;
   double m_pupilRadius = 0.0;
   double m_frameRadius[FRAME_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};

@@ -167,6 +167,27 @@ TEST_F(TimerDisplayTest, TimeShowsWholeSecondsNeverRoundedUp) {
   }
 }
 
+TEST_F(TimerDisplayTest, EachFrameShowsItsTimeEvenWhenTheLabelWasWrittenElsewhere) {
+  // In frame order; the label is kept from one frame to the next unless a
+  // row writes over it first.
+  struct Case {
+    double seconds;
+    const char *overwrite;
+    const char *text;
+  } cases[] = {
+      {5.0, nullptr, "0:05"},  {5.5, nullptr, "0:05"}, {5.99, "stale", "0:05"},
+      {6.0, nullptr, "0:06"},  {5.2, nullptr, "0:05"}, {-0.5, nullptr, "0:00"},
+      {0.25, "", "0:00"},      {3600.0, nullptr, "60:00"},
+  };
+  for (const Case &c : cases) {
+    if (c.overwrite)
+      timer->getTimeLabel()->setText(c.overwrite);
+    timer->setTime(c.seconds);
+    EXPECT_EQ(timer->getTimeLabel()->getText(), c.text) << c.seconds;
+    EXPECT_DOUBLE_EQ(timer->getTime(), c.seconds);
+  }
+}
+
 TEST_F(TimerDisplayTest, PointsFontHeightIsTheScoreFontsLineHeight) {
   Font *font = Fonts::getInstance()->getFont(1);
   ASSERT_NE(font, nullptr);

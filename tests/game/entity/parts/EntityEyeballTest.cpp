@@ -64,6 +64,26 @@ TEST(EyeLookOffset, AnAngleBelowTheFirstVertexUsesTheEdgeFromTheLastBackToTheFir
   expectPoint(eye.computeLookOffset(10), v[3].x + t * (v[0].x - v[3].x), v[3].y + t * (v[0].y - v[3].y));
 }
 
+TEST(EyeLookOffset, ACopyLooksAlongTheSameOutlineAndPointsAddedLaterCount) {
+  EntityEyeball eye;
+  octagon(eye, 100);
+  const EntityEyeball copy(eye);
+  // A point past the last vertex, added after the finish, in the eye's own
+  // y-down sense: 315 degrees, further out.
+  eye.addLimitPoint(200, 200);
+  for (double a : {0.0, 22.5, 100.0, 300.0, 314.0, 359.0}) {
+    SCOPED_TRACE(a);
+    EntityEyeball fresh;
+    octagon(fresh, 100);
+    const Point2D want = fresh.computeLookOffset(a);
+    expectPoint(copy.computeLookOffset(a), want.x, want.y);
+  }
+  // Past 315 degrees the look follows the edge from the added point back to
+  // the first.
+  expectPoint(eye.computeLookOffset(337.5), 150, 100, 1e-6);
+  expectPoint(eye.computeLookOffset(324), 180, 160, 1e-6);
+}
+
 TEST(EyeLookOffset, OutlinesWithoutAnEdgeToDivideGiveTheVertexItself) {
   EntityEyeball empty;
   expectPoint(empty.computeLookOffset(45), 0, 0);
