@@ -64,7 +64,9 @@ bool ImageMap::loadFile(const std::string &path, const std::string &maskPath) {
   graphic->setMipmap(m_useMipmaps && s_mipmapsAllowed);
   graphic->setHalfSize(m_halfSize);
   graphic->setTextureWrap(0);
-  bool ok = maskPath.empty() ? graphic->loadPicture(path.c_str())
+  // A picture with a mask is combined at once; any other decodes on a
+  // worker until it is first needed.
+  bool ok = maskPath.empty() ? graphic->loadPictureDeferred(path.c_str())
                              : graphic->loadPictureWithMask(path.c_str(), maskPath.c_str());
   // A picture that failed still counts as loaded, so the registry does not
   // retry it every screen; it draws nothing.
@@ -94,7 +96,26 @@ void ImageMap::clearGraphic() {
   unload();
 }
 
-bool ImageMap::isDrawable() const { return m_graphic && !m_pictureFailed && !m_skipDrawing; }
+void ImageMap::settle() const {
+  if (!m_graphic || !m_graphic->isLoadDeferred())
+    return;
+  if (!m_graphic->finishDeferredLoad()) {
+    m_pictureFailed = true;
+    DebugLog::getInstance()->write("*** ERROR ***");
+  }
+}
+
+bool ImageMap::isPending() const { return m_graphic && m_graphic->isLoadDeferred(); }
+
+KGraphicSDL *ImageMap::getGraphic() const {
+  settle();
+  return m_graphic;
+}
+
+bool ImageMap::isDrawable() const {
+  settle();
+  return m_graphic && !m_pictureFailed && !m_skipDrawing;
+}
 
 void ImageMap::addCell(int x1, int y1, int x2, int y2, int cropOffsetX, int cropOffsetY,
                        int origWidth, int origHeight, double scaleFromRaw) {
