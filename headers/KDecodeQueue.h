@@ -48,6 +48,11 @@ public:
   // Queues the decoding of path; when it fails and fallback is not empty,
   // fallback is decoded instead.
   static std::shared_ptr<Job> submit(const std::string &path, const std::string &fallback);
+  // Starts decoding path before anyone asks for it: the next submit of the
+  // same path without a fallback takes this job over. Safe from any thread.
+  static void prefetch(const std::string &path);
+  // Frees the prefetched jobs nobody took.
+  static void dropPrefetched();
   // Returns once the job is decoded (on this thread when no worker took it).
   static void wait(Job &job);
   // A job no worker has started is dropped; a running one is waited for.
@@ -58,4 +63,7 @@ public:
   static void shutdown();
   // Jobs decoded by a worker thread rather than by a waiter, since the start.
   static int decodedByWorkers();
+
+private:
+  static std::shared_ptr<Job> enqueue(const std::string &path, const std::string &fallback);
 };

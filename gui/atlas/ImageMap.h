@@ -30,10 +30,13 @@ public:
   // Loads the ".png", else the ".jpg" with an optional mask, when not
   // loaded yet; a loaded map starts with no cell selected and no clip.
   void load();
+  // load, but the pixels of a picture without a mask decode on a worker
+  // thread while the caller goes on; the first real use waits for them.
+  void loadInBackground();
   void unload();
   // unload with the teardown's log lines.
   void clearGraphic();
-  // A loaded map's pixels may still be decoding; its size is known. The
+  // After loadInBackground the pixels may still be decoding; the size is known. The
   // first draw, drawability question or getGraphic waits for them and makes
   // the texture; a map unloaded before that never makes one.
   bool isLoaded() const { return m_graphic != nullptr; }
@@ -160,7 +163,8 @@ private:
   const ImageMapCell &current() const;
   // The current cell when the map can draw it, else null.
   const ImageMapCell *drawableCell() const;
-  bool loadFile(const std::string &path, const std::string &maskPath);
+  void load(bool inBackground);
+  bool loadFile(const std::string &path, const std::string &maskPath, bool inBackground);
   // Makes the texture of a deferred load; logs when it fails.
   void settle() const;
   void resetState();

@@ -2,9 +2,14 @@
 
 #include <stb_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -18,6 +23,16 @@ public:
 
   void push(const std::shared_ptr<KDecodeQueue::Job> &job, void (*run)(KDecodeQueue::Job &)) {
     std::lock_guard<std::mutex> lock(m_mutex);
+#ifdef __GLIBC__
+    // A worker's first allocation would give it a malloc arena of its own,
+    // a large reserved (inaccessible) mapping that can end up right below a
+    // picture's texture. SDL's software triangle drawing reads texels a
+    // little before a texture's first row, which then faults instead of
+    // reading harmless memory. One arena keeps the memory as it was before
+    // there were workers.
+    if (m_threads.empty())
+      mallopt(M_ARENA_MAX, 1);
+#endif
     m_run = run;
     m_jobs.push_back(job);
     // A machine shared with other programs gets a few threads, not one per core.
@@ -52,9 +67,10 @@ private:
         return;
       std::shared_ptr<KDecodeQueue::Job> job = m_jobs.front();
       m_jobs.pop_front();
+      void (*run)(KDecodeQueue::Job &) = m_run;
       m_busy++;
       lock.unlock();
-      m_run(*job);
+      run(*job);
       job.reset();
       lock.lock();
       m_busy--;
@@ -74,6 +90,9 @@ Workers &workers() {
   static Workers instance;
   return instance;
 }
+
+std::mutex g_prefetchMutex;
+std::map<std::string, std::shared_ptr<KDecodeQueue::Job>> g_prefetched;
 
 } // namespace
 
@@ -110,7 +129,36 @@ void KDecodeQueue::Job::run() {
   m_done.notify_all();
 }
 
+void KDecodeQueue::prefetch(const std::string &path) {
+  std::lock_guard<std::mutex> lock(g_prefetchMutex);
+  if (!g_prefetched.count(path))
+    g_prefetched[path] = enqueue(path, std::string());
+}
+
+void KDecodeQueue::dropPrefetched() {
+  std::map<std::string, std::shared_ptr<Job>> dropped;
+  {
+    std::lock_guard<std::mutex> lock(g_prefetchMutex);
+    dropped.swap(g_prefetched);
+  }
+  for (auto &entry : dropped)
+    cancel(*entry.second);
+}
+
 std::shared_ptr<KDecodeQueue::Job> KDecodeQueue::submit(const std::string &path, const std::string &fallback) {
+  if (fallback.empty()) {
+    std::lock_guard<std::mutex> lock(g_prefetchMutex);
+    auto found = g_prefetched.find(path);
+    if (found != g_prefetched.end()) {
+      std::shared_ptr<Job> job = found->second;
+      g_prefetched.erase(found);
+      return job;
+    }
+  }
+  return enqueue(path, fallback);
+}
+
+std::shared_ptr<KDecodeQueue::Job> KDecodeQueue::enqueue(const std::string &path, const std::string &fallback) {
   std::shared_ptr<Job> job = std::make_shared<Job>(path, fallback);
   workers().push(job, [](Job &j) {
     if (j.claim()) {

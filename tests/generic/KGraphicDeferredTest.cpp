@@ -185,3 +185,28 @@ TEST_F(DeferredPictureTest, StoppedWorkersLeaveTheWaiterToDecode) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeferredPictureTest, APrefetchedFileIsTakenOverOnceAndDroppedWhenUnused) {
+  writePng("early.png", 90, 70, [](int x, int y) { return noisy(x, y, 8); });
+  writePng("unused.png", 90, 70, [](int x, int y) { return noisy(x, y, 9); });
+  KDecodeQueue::prefetch(path("early.png"));
+  KDecodeQueue::prefetch(path("unused.png"));
+  KGraphicSDL *first = picture();
+  ASSERT_TRUE(first->loadPictureDeferred(path("early.png").c_str()));
+  // The second asks after the first took the prefetched job: its own decode.
+  KGraphicSDL *second = picture();
+  ASSERT_TRUE(second->loadPictureDeferred(path("early.png").c_str()));
+  for (KGraphicSDL *p : {first, second}) {
+    ASSERT_TRUE(p->finishDeferredLoad());
+    EXPECT_EQ(texels(p)[91], noisy(1, 1, 8));
+  }
+  KDecodeQueue::dropPrefetched();
+  KGraphicSDL *late = picture();
+  ASSERT_TRUE(late->loadPictureDeferred(path("unused.png").c_str()));
+  ASSERT_TRUE(late->finishDeferredLoad());
+  EXPECT_EQ(texels(late)[0], noisy(0, 0, 9));
+}
+
+} // namespace

@@ -423,7 +423,7 @@ TEST_F(ImageMapTest, PixelsArriveOnFirstUse) {
   ImageMap *m = map("sprites");
   m->addCell(100, 0, 140, 4, 0, 0, 0, 0, 1.0);
   m->setSize(20, 10);
-  m->load();
+  m->loadInBackground();
   // Loaded and sized, still decoding: size queries and texture coordinates
   // do not wait for the pixels.
   EXPECT_TRUE(m->isLoaded());
@@ -453,7 +453,7 @@ TEST_F(ImageMapTest, CorruptPixelsAreLoggedWhenFirstNeeded) {
   writeText(graphics + "cut.png", whole.substr(0, 40));
   ImageMap *m = map("cut");
   m->addCell(0, 0, 8, 4, 0, 0, 0, 0, 1.0);
-  m->load();
+  m->loadInBackground();
   EXPECT_TRUE(m->isLoaded());
   EXPECT_EQ(countLogLines("*** ERROR ***"), 0);
   m->setCell(0);
@@ -469,7 +469,7 @@ TEST_F(ImageMapTest, CorruptPixelsAreLoggedWhenFirstNeeded) {
 
 TEST_F(ImageMapTest, UnloadedBeforeUseNeverMakesATexture) {
   ImageMap *m = map("sprites");
-  m->load();
+  m->loadInBackground();
   ASSERT_TRUE(m->isPending());
   m->unload();
   EXPECT_FALSE(m->isLoaded());
@@ -477,7 +477,7 @@ TEST_F(ImageMapTest, UnloadedBeforeUseNeverMakesATexture) {
   EXPECT_EQ(m->getGraphic(), nullptr);
   // Loaded again, it decodes again and draws.
   m->addCell(0, 0, 8, 4, 0, 0, 0, 0, 1.0);
-  m->load();
+  m->loadInBackground();
   m->setCell(0);
   Pixels px = drawn(64, 64, [&] { m->drawAt(0, 0, 0, 1, 1); });
   EXPECT_EQ(px.at(0, 0), RED);
