@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "KAffine2D.h"
+#include "KDecodeQueue.h"
 #include "KGraphic.h"
 #include "KMipChain.h"
 
@@ -35,6 +38,17 @@ public:
   bool loadPicture(const char *path) override;
   bool loadPictureFromPtr(const char *name, const unsigned char *data, long size) override;
   bool loadPictureWithMask(const char *path, const char *maskPath) override;
+  // loadPicture in two halves. The first reads the file's header, logs and
+  // fails at once as loadPicture would when it cannot, gives the picture its
+  // size and leaves the pixels decoding on a worker thread; the texture is
+  // made by finishDeferredLoad on the first real use. Until then the picture
+  // has a size but no texture; deleted or freed first, it is never uploaded.
+  bool loadPictureDeferred(const char *path);
+  // Waits for the decoding and makes the texture, with the log line of a
+  // failed loadPicture when the file could not be decoded. Returns whether
+  // the picture now holds a texture; true at once when nothing is pending.
+  bool finishDeferredLoad();
+  bool isLoadDeferred() const { return m_deferred != nullptr; }
   bool loadPictureWithMaskFromPtr(const char *name, const unsigned char *data, long size,
                                   const char *maskName, const unsigned char *maskData,
                                   long maskSize) override;
@@ -190,6 +204,8 @@ public:
 
 private:
   void destroyTexture();
+  // Drops a pending deferred load, waiting for a decode that has begun.
+  void cancelDeferredLoad();
   // The picture's texels (0xAARRGGBB) read back once for the software
   // layer; null for render targets or when they cannot be read.
   const uint32_t *softTexels();
@@ -258,4 +274,7 @@ private:
   std::map<KCoverKey, std::vector<KCoverPoint>> m_coverOutlines;
   bool m_uniform = false;
   unsigned char m_uniformColour[4] = {0, 0, 0, 0};
+  std::shared_ptr<KDecodeQueue::Job> m_deferred;
+  std::string m_deferredPath, m_deferredFallback;
+  float m_deferredScale = 1.0f;
 };

@@ -8,6 +8,7 @@
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "data/XmlReadAhead.h"
 #include "entity/EatRule.h"
 #include "entity/EatRuleLists.h"
 #include "entity/EatenEntityDefs.h"
@@ -20,6 +21,7 @@
 #include "world/shapes/ShapeDefs.h"
 
 ElementEntityDefs *ElementEntityDefs::s_instance = nullptr;
+XmlReadAhead *ElementEntityDefs::s_readAhead = nullptr;
 int ElementEntityDefs::s_paperclipBallTypeIndex = -1;
 
 namespace {
@@ -54,19 +56,32 @@ double naturalAspect(const ElementEntity &entity) {
   return entity.getNatWidth() > 0 ? double(entity.getNatHeight()) / entity.getNatWidth() : 1.0;
 }
 
+std::string intersectionsPath() {
+  return Paths::getInstance()->getEditableDirectFolder() + "entityintersections.xml";
+}
+
 } // namespace
 
 ElementEntityDefs *ElementEntityDefs::getInstance() {
   if (!s_instance)
-    s_instance = new ElementEntityDefs(catalogueBaseBuilders(), catalogueVariantBuilders(),
-                                       Paths::getInstance()->getEditableDirectFolder() +
-                                           "entityintersections.xml");
+    s_instance = new ElementEntityDefs(catalogueBaseBuilders(), catalogueVariantBuilders(), intersectionsPath());
+  // Read or not, it has served its turn.
+  delete s_readAhead;
+  s_readAhead = nullptr;
   return s_instance;
 }
 
 void ElementEntityDefs::deleteInstance() {
   delete s_instance;
   s_instance = nullptr;
+  delete s_readAhead;
+  s_readAhead = nullptr;
+}
+
+void ElementEntityDefs::readAhead() {
+  if (s_instance || s_readAhead)
+    return;
+  s_readAhead = new XmlReadAhead(intersectionsPath());
 }
 
 ElementEntityDefs::BuilderList ElementEntityDefs::catalogueBaseBuilders() {
@@ -127,7 +142,8 @@ void ElementEntityDefs::loadIntersections() {
     entry.second->clearShapeLists();
 
   XmlDocument doc;
-  doc.loadFile(m_intersectionsPath);
+  if (!s_readAhead || !s_readAhead->take(m_intersectionsPath, doc))
+    doc.loadFile(m_intersectionsPath);
   if (!doc.isLoaded())
     return;
   XmlElement root = doc.getRoot();

@@ -14,6 +14,8 @@ class XmlElement;
 // built once at start-up by the catalogue builders, completed by the geometry
 // file, numbered into eatable kinds and closed by resolving the type names
 // in every prototype's rules. Users copy prototypes; they never change them.
+class XmlReadAhead;
+
 class ElementEntityDefs {
 public:
   // A catalogue builder: it fills the registry under construction.
@@ -25,6 +27,9 @@ public:
   static ElementEntityDefs *getInstance();
   // Releases every prototype and the registry.
   static void deleteInstance();
+  // Starts reading the geometry file getInstance will read, on a thread of
+  // its own, so that the parse overlaps the start-up's other work.
+  static void readAhead();
 
   // Builds a whole registry: the base builders, the geometry file, the
   // variant builders (their copies carry the geometry), the eatable kinds
@@ -96,6 +101,7 @@ private:
   void readEntry(XmlElement &entry);
 
   static ElementEntityDefs *s_instance;
+  static XmlReadAhead *s_readAhead;
   static int s_paperclipBallTypeIndex;
 
   std::string m_intersectionsPath;

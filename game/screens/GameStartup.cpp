@@ -36,6 +36,7 @@
 #include "screens/PowerHats.h"
 #include "entity/water/WavePoolEngines.h"
 #include "entity/EatenEntityDefs.h"
+#include "atlas/ImageMaps.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
@@ -138,6 +139,10 @@ void createGameWindows() {
   Manager::setScreenInsets(0, 0, 0, 0);
   Manager::computeUiScale();
   Manager::createEngineWindow();
+  // The atlases and the catalogue's geometry file are read while the window
+  // and fonts are made.
+  ImageMaps::readAhead();
+  ElementEntityDefs::readAhead();
 
   log("Get Options Instance");
   DisplayModes::getInstance();

@@ -29,7 +29,11 @@ ImageMap::~ImageMap() {
   clearGraphic();
 }
 
-void ImageMap::load() {
+void ImageMap::load() { load(false); }
+
+void ImageMap::loadInBackground() { load(true); }
+
+void ImageMap::load(bool inBackground) {
   if (m_graphic)
     return;
   std::string base =
@@ -37,7 +41,7 @@ void ImageMap::load() {
   std::string png = base + ".png";
   if (fileExists(png)) {
     DebugLog::getInstance()->write("Loading " + png);
-    loadFile(png, std::string());
+    loadFile(png, std::string(), inBackground);
   } else {
     std::string jpg = base + ".jpg";
     if (!fileExists(jpg))
@@ -52,20 +56,22 @@ void ImageMap::load() {
       DebugLog::getInstance()->write("Loading " + jpg);
     else
       DebugLog::getInstance()->write("Loading " + jpg + " and " + mask);
-    loadFile(jpg, mask);
+    loadFile(jpg, mask, inBackground);
   }
   resetState();
 }
 
-bool ImageMap::loadFile(const std::string &path, const std::string &maskPath) {
+bool ImageMap::loadFile(const std::string &path, const std::string &maskPath, bool inBackground) {
   KGraphicSDL *graphic = static_cast<KGraphicSDL *>(createKGraphic());
   if (!graphic)
     return false; // no game window yet: the map stays unloaded
   graphic->setMipmap(m_useMipmaps && s_mipmapsAllowed);
   graphic->setHalfSize(m_halfSize);
   graphic->setTextureWrap(0);
-  bool ok = maskPath.empty() ? graphic->loadPicture(path.c_str())
-                             : graphic->loadPictureWithMask(path.c_str(), maskPath.c_str());
+  // A picture with a mask is combined at once.
+  bool ok = !maskPath.empty() ? graphic->loadPictureWithMask(path.c_str(), maskPath.c_str())
+            : inBackground    ? graphic->loadPictureDeferred(path.c_str())
+                              : graphic->loadPicture(path.c_str());
   // A picture that failed still counts as loaded, so the registry does not
   // retry it every screen; it draws nothing.
   m_pictureFailed = !ok;
@@ -94,7 +100,26 @@ void ImageMap::clearGraphic() {
   unload();
 }
 
-bool ImageMap::isDrawable() const { return m_graphic && !m_pictureFailed && !m_skipDrawing; }
+void ImageMap::settle() const {
+  if (!m_graphic || !m_graphic->isLoadDeferred())
+    return;
+  if (!m_graphic->finishDeferredLoad()) {
+    m_pictureFailed = true;
+    DebugLog::getInstance()->write("*** ERROR ***");
+  }
+}
+
+bool ImageMap::isPending() const { return m_graphic && m_graphic->isLoadDeferred(); }
+
+KGraphicSDL *ImageMap::getGraphic() const {
+  settle();
+  return m_graphic;
+}
+
+bool ImageMap::isDrawable() const {
+  settle();
+  return m_graphic && !m_pictureFailed && !m_skipDrawing;
+}
 
 void ImageMap::addCell(int x1, int y1, int x2, int y2, int cropOffsetX, int cropOffsetY,
                        int origWidth, int origHeight, double scaleFromRaw) {

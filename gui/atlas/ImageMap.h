@@ -30,13 +30,24 @@ public:
   // Loads the ".png", else the ".jpg" with an optional mask, when not
   // loaded yet; a loaded map starts with no cell selected and no clip.
   void load();
+  // load, but the pixels of a picture without a mask decode on a worker
+  // thread while the caller goes on; the first real use waits for them.
+  void loadInBackground();
   void unload();
   // unload with the teardown's log lines.
   void clearGraphic();
+  // After loadInBackground the pixels may still be decoding; the size is known. The
+  // first draw, drawability question or getGraphic waits for them and makes
+  // the texture; a map unloaded before that never makes one.
   bool isLoaded() const { return m_graphic != nullptr; }
   // Loaded with a picture that can be drawn and not set to skip drawing.
   bool isDrawable() const;
-  KGraphicSDL *getGraphic() const { return m_graphic; }
+  KGraphicSDL *getGraphic() const;
+  // The engine picture without waiting for its pixels: for its size and
+  // identity (texture coordinates), never for drawing.
+  KGraphicSDL *peekGraphic() const { return m_graphic; }
+  // The pixels are still being decoded: nothing has needed them yet.
+  bool isPending() const;
 
   // Cells. An origWidth or origHeight of 0 or less takes the rectangle's size.
   void addCell(int x1, int y1, int x2, int y2, int cropOffsetX, int cropOffsetY, int origWidth,
@@ -152,7 +163,10 @@ private:
   const ImageMapCell &current() const;
   // The current cell when the map can draw it, else null.
   const ImageMapCell *drawableCell() const;
-  bool loadFile(const std::string &path, const std::string &maskPath);
+  void load(bool inBackground);
+  bool loadFile(const std::string &path, const std::string &maskPath, bool inBackground);
+  // Makes the texture of a deferred load; logs when it fails.
+  void settle() const;
   void resetState();
   void addGrid(int cellWidth, int cellHeight, int count, int border);
   // One off-screen rendering of the cell into a side x side target: false
@@ -176,7 +190,7 @@ private:
   bool m_clipOn = false;
   int m_clipX1 = 0, m_clipY1 = 0, m_clipX2 = 0, m_clipY2 = 0;
   // The engine could not read the picture: it stays loaded but draws nothing.
-  bool m_pictureFailed = false;
+  mutable bool m_pictureFailed = false;
 
   static bool s_mipmapsAllowed;
   static CursorVisibilityHook s_cursorHook;

@@ -12,6 +12,8 @@
 #include "data/Paths.h"
 #include "data/Utilities.h"
 #include "data/XmlDocument.h"
+#include "data/XmlReadAhead.h"
+#include "KDecodeQueue.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ bool gridFits(const std::string &mapName, const ImageMap *map, int w, int h, int
 } // namespace
 
 ImageMaps *ImageMaps::s_instance = nullptr;
+XmlReadAhead *ImageMaps::s_readAhead = nullptr;
 ImageMaps::LoadingBarStep ImageMaps::s_loadingBarStep = nullptr;
 
 ImageMaps *ImageMaps::getInstance() {
@@ -58,6 +61,28 @@ ImageMaps *ImageMaps::getInstance() {
 void ImageMaps::deleteInstance() {
   delete s_instance;
   s_instance = nullptr;
+  delete s_readAhead;
+  s_readAhead = nullptr;
+  KDecodeQueue::dropPrefetched();
+}
+
+void ImageMaps::readAhead() {
+  if (s_instance || s_readAhead)
+    return;
+  const std::string folder = Paths::getInstance()->getGraphicsFolder();
+  // The same files ImageMap::load will ask for; anything it asks for
+  // otherwise decodes as usual.
+  s_readAhead = new XmlReadAhead(folder + "imagemaps.xml", [folder](XmlDocument &doc) {
+    XmlElement root = doc.getRoot();
+    for (XmlElement e = root.nextChild("imagemap"); e.isValid(); e = root.nextChild("imagemap")) {
+      std::string name;
+      bool alwaysNeeded = false;
+      e.getBool("alwaysneeded", alwaysNeeded);
+      if (e.getString("name", name) == 0 && alwaysNeeded && fileExists(folder + name + ".png"))
+        KDecodeQueue::prefetch(folder + name + ".png");
+    }
+    root.resetChildCursor();
+  });
 }
 
 void ImageMaps::stepLoadingBar() {
@@ -68,11 +93,16 @@ void ImageMaps::stepLoadingBar() {
 ImageMaps::ImageMaps() {
   buildGroupTable();
   readImageMaps(Paths::getInstance()->getGraphicsFolder() + "imagemaps.xml");
+  delete s_readAhead;
+  s_readAhead = nullptr;
   for (auto &entry : m_maps)
     if (entry.second->isAlwaysNeeded()) {
-      entry.second->load();
+      // Decoded alongside the rest of the start-up, which seldom draws them at once.
+      entry.second->loadInBackground();
       stepLoadingBar();
     }
+  // A read-ahead decode nobody took (its map loads another way) is not kept.
+  KDecodeQueue::dropPrefetched();
   m_smallObjectHighlight = getNamedCell("smallobjecthighlight");
   stepLoadingBar();
 }
@@ -163,7 +193,8 @@ void ImageMaps::addNamedCell(const std::string &name, NamedCell *cell) {
 
 void ImageMaps::readImageMaps(const std::string &path) {
   XmlDocument doc;
-  doc.loadFile(path);
+  if (!s_readAhead || !s_readAhead->take(path, doc))
+    doc.loadFile(path);
   if (!doc.isLoaded()) {
     logMessage("No atlases: cannot read %s", path.c_str());
     return;

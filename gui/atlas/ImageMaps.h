@@ -13,10 +13,16 @@ class NamedCell;
 // pictures are in texture memory: users mark what they need, then
 // loadNeededMaps frees the rest and loads what is missing, keeping related
 // world groups together.
+class XmlReadAhead;
+
 class ImageMaps {
 public:
   static ImageMaps *getInstance();
   static void deleteInstance();
+  // Before the registry exists: reads "imagemaps.xml" on a thread of its own
+  // and starts decoding the always-needed atlases, so that both overlap the
+  // start-up's other work. The registry takes them over when it is made.
+  static void readAhead();
 
   // Unknown names give null and add nothing.
   static ImageMap *getImageMap(std::string name);
@@ -61,6 +67,7 @@ private:
   static void stepLoadingBar();
 
   static ImageMaps *s_instance;
+  static XmlReadAhead *s_readAhead;
   static LoadingBarStep s_loadingBarStep;
 
   NamedCell *m_smallObjectHighlight = nullptr;

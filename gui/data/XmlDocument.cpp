@@ -11,6 +11,8 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 // TinyXML parses, prints and frees elements recursively: a few tens of
@@ -36,7 +38,20 @@ XmlDocument::XmlDocument() : m_document(new TiXmlDocument()) {}
 
 XmlDocument::~XmlDocument() { delete m_document; }
 
-void XmlDocument::loadFile(std::string path) {
+void XmlDocument::loadFile(std::string path) { read(path, true); }
+
+bool XmlDocument::loadFileQuietly(std::string path) {
+  read(path, false);
+  return m_loaded && !m_unreadable;
+}
+
+void XmlDocument::swap(XmlDocument &other) {
+  std::swap(m_document, other.m_document);
+  std::swap(m_loaded, other.m_loaded);
+  std::swap(m_unreadable, other.m_unreadable);
+}
+
+void XmlDocument::read(const std::string &path, bool logged) {
   m_loaded = false;
   m_unreadable = false;
   m_document->Clear();
@@ -47,7 +62,8 @@ void XmlDocument::loadFile(std::string path) {
     if (error == ENOENT)
       return; // a missing file is the caller's business
     m_unreadable = true;
-    logMessage("XmlDocument: cannot open %s: %s", path.c_str(), strerror(error));
+    if (logged)
+      logMessage("XmlDocument: cannot open %s: %s", path.c_str(), strerror(error));
     return;
   }
   std::string text;
@@ -59,11 +75,13 @@ void XmlDocument::loadFile(std::string path) {
   fclose(f);
   if (readError) {
     m_unreadable = true;
-    logMessage("XmlDocument: cannot read %s", path.c_str());
+    if (logged)
+      logMessage("XmlDocument: cannot read %s", path.c_str());
     return;
   }
   if (text.empty()) {
-    logMessage("XmlDocument: %s is empty", path.c_str());
+    if (logged)
+      logMessage("XmlDocument: %s is empty", path.c_str());
     return;
   }
   // Line ends become "\n", as TinyXML's own file reader does; it stops at
@@ -80,10 +98,11 @@ void XmlDocument::loadFile(std::string path) {
   }
   text.resize(out);
   m_document->SetValue(path);
-  m_loaded = parseText(text);
+  m_loaded = parseText(text, logged);
   if (!m_loaded) {
-    logMessage("XmlDocument: %s is not valid XML (%s, line %d, column %d)", path.c_str(),
-               m_document->ErrorDesc(), m_document->ErrorRow(), m_document->ErrorCol());
+    if (logged)
+      logMessage("XmlDocument: %s is not valid XML (%s, line %d, column %d)", path.c_str(),
+                 m_document->ErrorDesc(), m_document->ErrorRow(), m_document->ErrorCol());
     m_document->Clear();
   }
 }
@@ -96,9 +115,10 @@ void XmlDocument::parse(std::string text) {
   parseText(text);
 }
 
-bool XmlDocument::parseText(const std::string &text) {
+bool XmlDocument::parseText(const std::string &text, bool logged) {
   if (tooDeep(text.data(), text.size())) {
-    logMessage("XmlDocument: text nests more than %d levels deep; ignored", kMaxDepth);
+    if (logged)
+      logMessage("XmlDocument: text nests more than %d levels deep; ignored", kMaxDepth);
     return false;
   }
   // TinyXML steps over a whole UTF-8 sequence even when the text ends inside

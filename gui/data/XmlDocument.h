@@ -19,6 +19,12 @@ public:
   // file that exists but does not parse gets a log line; so does one that
   // is there but cannot be opened or read, which also sets unreadable.
   void loadFile(std::string path);
+  // loadFile without any log line, for reading a file ahead on another
+  // thread: whether it loaded. On false the caller loads it with loadFile,
+  // which reports why.
+  bool loadFileQuietly(std::string path);
+  // Exchanges the two documents' contents.
+  void swap(XmlDocument &other);
   // loaded becomes true whatever the text held; test the root instead.
   void parse(std::string text);
   bool isLoaded() const { return m_loaded; }
@@ -37,7 +43,8 @@ public:
   void setRoot(XmlElement &element);
 
 private:
-  bool parseText(const std::string &text);
+  bool parseText(const std::string &text, bool logged = true);
+  void read(const std::string &path, bool logged);
 
   TiXmlDocument *m_document;
   bool m_loaded = false;

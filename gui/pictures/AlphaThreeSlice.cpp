@@ -34,7 +34,7 @@ void AlphaThreeSlice::writeTexCoords(const float u[4]) {
   for (int c = 0; c < 4; c++)
     m_u[c] = u[c];
   KGraphic *picture = m_part.m_picture && m_part.m_picture->map
-                          ? m_part.m_picture->map->getGraphic()
+                          ? m_part.m_picture->map->peekGraphic()
                           : nullptr;
   m_part.m_texCoordPicture = picture;
   if (!picture || !m_part.m_vertexList)

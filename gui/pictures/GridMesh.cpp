@@ -89,7 +89,7 @@ void GridMesh::updateTextureCoordinates() {
   if (m_picture && m_picture->map) {
     m_picture->select();
     ImageMap *map = m_picture->map;
-    graphic = map->getGraphic();
+    graphic = map->peekGraphic();
     const ImageMapCell &cell = map->getCell(map->getCurrentCellIndex());
     x1 = (float)cell.x1;
     y1 = (float)cell.y1;

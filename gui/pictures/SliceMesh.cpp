@@ -21,7 +21,7 @@ bool SliceMesh::startBuild() {
   const ImageMapCell &cell = map ? map->getCell(m_picture->index) : ImageMapCell();
   m_cellWidth = cell.width;
   m_cellHeight = cell.height;
-  writeTexCoords(map ? map->getGraphic() : nullptr);
+  writeTexCoords(map ? map->peekGraphic() : nullptr);
   writeColours();
   return true;
 }

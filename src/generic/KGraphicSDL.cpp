@@ -81,6 +81,7 @@ void writeToFile(void *context, void *data, int size) {
 KGraphicSDL::KGraphicSDL() {}
 
 KGraphicSDL::~KGraphicSDL() {
+  cancelDeferredLoad();
   destroyTexture();
   // Nothing may point at a deleted picture.
   int j = 0;
@@ -192,6 +193,7 @@ bool KGraphicSDL::finishTexture(const char *path, unsigned char *pixels, int w, 
 }
 
 bool KGraphicSDL::loadPicture(const char *path) {
+  cancelDeferredLoad();
   if (!path) {
     logMessage("Loading image failed: %s", "no file name");
     return false;
@@ -218,6 +220,7 @@ bool KGraphicSDL::loadPictureFromPtr(const char *, const unsigned char *, long) 
 }
 
 bool KGraphicSDL::loadPictureWithMask(const char *path, const char *maskPath) {
+  cancelDeferredLoad();
   if (!path || !maskPath) {
     logMessage("Loading image failed: %s", "no file name");
     return false;
@@ -268,6 +271,7 @@ bool KGraphicSDL::loadPictureWithMaskFromPtr(const char *, const unsigned char *
 
 bool KGraphicSDL::makePictureFromArray(uint32_t *pixels, long width, long height, bool flagA,
                                        bool flagB) {
+  cancelDeferredLoad();
   m_arrayFlagA = flagA;
   m_arrayFlagB = flagB;
   if (!pixels || width <= 0 || height <= 0 || width > 0x1000000 || height > 0x1000000) {
@@ -302,11 +306,13 @@ bool KGraphicSDL::makePictureFromArray(uint32_t *pixels, long width, long height
 void KGraphicSDL::pollArray() { logMessage("%s", "!!!KGraphicSDL::pollArray stub."); }
 
 void KGraphicSDL::freePicture() {
+  cancelDeferredLoad();
   destroyTexture();
   m_pixelWidth = m_pixelHeight = m_width = m_height = 0;
 }
 
 bool KGraphicSDL::makeRenderTarget(long width, long height, long) {
+  cancelDeferredLoad();
   SDL_Renderer *renderer = currentRenderer();
   // Only this call's failure is worth reporting, not an older one.
   SDL_ClearError();
@@ -562,6 +568,7 @@ bool KGraphicSDL::readPixels(uint32_t **out) {
 }
 
 bool KGraphicSDL::writePixels(const uint32_t *pixels, int width, int height, int pitch) {
+  cancelDeferredLoad();
   SDL_Renderer *renderer = currentRenderer();
   if (!pixels || !renderer || width <= 0 || height <= 0)
     return false;

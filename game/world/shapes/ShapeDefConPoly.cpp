@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "data/BinaryFile.h"
 #include "data/RandomNumbers.h"
@@ -46,9 +48,16 @@ Point2D ShapeDefConPoly::centroidOf(const std::vector<Point2D> &points) {
 
 void ShapeDefConPoly::sortAboutCentroid(std::vector<Point2D> &points) {
   Point2D c = centroidOf(points);
-  std::sort(points.begin(), points.end(), [&c](const Point2D &a, const Point2D &b) {
-    return screenAngle(c, a) > screenAngle(c, b);
-  });
+  // Each angle is worked out once: the sort compares every point many times.
+  // The comparisons come out as before, so the order does too.
+  std::vector<std::pair<double, Point2D>> keyed;
+  keyed.reserve(points.size());
+  for (const Point2D &p : points)
+    keyed.emplace_back(screenAngle(c, p), p);
+  std::sort(keyed.begin(), keyed.end(),
+            [](const std::pair<double, Point2D> &a, const std::pair<double, Point2D> &b) { return a.first > b.first; });
+  for (size_t i = 0; i < points.size(); i++)
+    points[i] = keyed[i].second;
 }
 
 bool ShapeDefConPoly::isValidOutline(const std::vector<Point2D> &points) {

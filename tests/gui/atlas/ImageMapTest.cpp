@@ -419,6 +419,70 @@ TEST_F(ImageMapTest, BrokenPictureIsLoggedAndDrawsNothing) {
   EXPECT_EQ(countLogLines("*** ERROR ***"), 2);
 }
 
+TEST_F(ImageMapTest, PixelsArriveOnFirstUse) {
+  ImageMap *m = map("sprites");
+  m->addCell(100, 0, 140, 4, 0, 0, 0, 0, 1.0);
+  m->setSize(20, 10);
+  m->loadInBackground();
+  // Loaded and sized, still decoding: size queries and texture coordinates
+  // do not wait for the pixels.
+  EXPECT_TRUE(m->isLoaded());
+  EXPECT_TRUE(m->isPending());
+  m->addFullImageCell();
+  EXPECT_EQ(m->getCell(1).x2, 160);
+  ASSERT_NE(m->peekGraphic(), nullptr);
+  EXPECT_EQ(m->peekGraphic()->getWidth(), 160.0f);
+  EXPECT_TRUE(m->isPending());
+  m->setAdditiveBlend();
+  m->setCell(0);
+  Pixels px = drawn(64, 64, [&] { m->drawAt(10, 20, 0, 1, 1); });
+  EXPECT_FALSE(m->isPending());
+  EXPECT_EQ(m->getGraphic()->getAlphaMode(), 0);
+  // Added, as the blend chosen before the pixels came asks: the colour
+  // arrives, the target's alpha stays.
+  EXPECT_EQ(px.at(10, 20), 0x000000ffu);
+  EXPECT_EQ(px.at(49, 23), 0x000000ffu);
+  EXPECT_EQ(px.at(50, 20), CLEAR);
+}
+
+TEST_F(ImageMapTest, CorruptPixelsAreLoggedWhenFirstNeeded) {
+  // A readable header over cut-off image data: known only once decoded.
+  std::ifstream in(graphics + "sprites.png", std::ios::binary);
+  std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 60u);
+  writeText(graphics + "cut.png", whole.substr(0, 40));
+  ImageMap *m = map("cut");
+  m->addCell(0, 0, 8, 4, 0, 0, 0, 0, 1.0);
+  m->loadInBackground();
+  EXPECT_TRUE(m->isLoaded());
+  EXPECT_EQ(countLogLines("*** ERROR ***"), 0);
+  m->setCell(0);
+  Pixels px = drawn(64, 64, [&] { m->drawStretched(0, 0, 64, 64, 1); });
+  EXPECT_TRUE(opaqueBox(px).empty());
+  EXPECT_FALSE(m->isDrawable());
+  EXPECT_EQ(countLogLines("*** ERROR ***"), 1);
+  // Logged once, and the map stays loaded, as a broken file always did.
+  EXPECT_FALSE(m->isDrawable());
+  EXPECT_TRUE(m->isLoaded());
+  EXPECT_EQ(countLogLines("*** ERROR ***"), 1);
+}
+
+TEST_F(ImageMapTest, UnloadedBeforeUseNeverMakesATexture) {
+  ImageMap *m = map("sprites");
+  m->loadInBackground();
+  ASSERT_TRUE(m->isPending());
+  m->unload();
+  EXPECT_FALSE(m->isLoaded());
+  EXPECT_FALSE(m->isPending());
+  EXPECT_EQ(m->getGraphic(), nullptr);
+  // Loaded again, it decodes again and draws.
+  m->addCell(0, 0, 8, 4, 0, 0, 0, 0, 1.0);
+  m->loadInBackground();
+  m->setCell(0);
+  Pixels px = drawn(64, 64, [&] { m->drawAt(0, 0, 0, 1, 1); });
+  EXPECT_EQ(px.at(0, 0), RED);
+}
+
 TEST_F(ImageMapTest, JpegTakesTheFirstMaskFoundAndPngWins) {
   std::vector<uint32_t> red = rgbaWords(4, 4, [](int, int) { return RED; });
   ASSERT_NE(stbi_write_jpg((graphics + "photo.jpg").c_str(), 4, 4, 4, red.data(), 95), 0);

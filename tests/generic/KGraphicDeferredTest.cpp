@@ -1,0 +1,212 @@
+// Pictures whose pixels decode on a worker thread and reach the renderer on
+// first use: the same texels as a direct load, the same failures, and
+// nothing uploaded or leaked for a picture dropped before it was used.
+
+#include "generic/KGraphicTestFixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "KDecodeQueue.h"
+
+using namespace graphictest;
+
+namespace {
+
+// Every texel differs, alpha included, so a swapped channel or row shows.
+uint32_t noisy(int x, int y, int seed) {
+  uint32_t v = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u ^ (uint32_t)seed * 83492791u;
+  v ^= v >> 13;
+  return argb(64 + (int)(v & 191), (int)(v >> 8 & 255), (int)(v >> 16 & 255), (int)(v >> 24 & 255));
+}
+
+class DeferredPictureTest : public PictureFixture {
+protected:
+  // A picture's own texels, as readPixels gives them.
+  std::vector<uint32_t> texels(KGraphicSDL *p) {
+    uint32_t *raw = nullptr;
+    EXPECT_TRUE(p->readPixels(&raw));
+    if (!raw)
+      return {};
+    std::vector<uint32_t> out(raw, raw + (size_t)p->getPixelWidth() * (size_t)p->getPixelHeight());
+    delete[] raw;
+    return out;
+  }
+
+  std::vector<unsigned char> fileBytes(const std::string &name) {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
+
+TEST_F(DeferredPictureTest, FirstUseGivesTheTexelsOfADirectLoad) {
+  writePng("noisy.png", 157, 93, [](int x, int y) { return noisy(x, y, 1); });
+  KGraphicSDL *direct = picture();
+  ASSERT_TRUE(direct->loadPicture(path("noisy.png").c_str()));
+  KGraphicSDL *deferred = picture();
+  deferred->setAlphaMode(0);
+  ASSERT_TRUE(deferred->loadPictureDeferred(path("noisy.png").c_str()));
+  // Sized from the header, not yet on the renderer.
+  EXPECT_TRUE(deferred->isLoadDeferred());
+  EXPECT_EQ(deferred->getTexture(), nullptr);
+  EXPECT_EQ(deferred->getWidth(), 157.0f);
+  EXPECT_EQ(deferred->getHeight(), 93.0f);
+
+  ASSERT_TRUE(deferred->finishDeferredLoad());
+  EXPECT_FALSE(deferred->isLoadDeferred());
+  ASSERT_NE(deferred->getTexture(), nullptr);
+  EXPECT_EQ(deferred->getPixelWidth(), 157.0f);
+  EXPECT_EQ(deferred->getPixelHeight(), 93.0f);
+  // A blend mode set while the pixels were on their way still applies.
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(deferred->getTexture(), &blend);
+  EXPECT_EQ(blend, SDL_BLENDMODE_ADD);
+  EXPECT_EQ(texels(deferred), texels(direct));
+  // Nothing left to finish.
+  EXPECT_TRUE(deferred->finishDeferredLoad());
+}
+
+TEST_F(DeferredPictureTest, ManyInFlightEachGetTheirOwnPixels) {
+  const int count = 12;
+  std::vector<KGraphicSDL *> pending;
+  for (int i = 0; i < count; i++) {
+    const std::string name = "p" + std::to_string(i) + ".png";
+    writePng(name, 40 + i, 30 + 2 * i, [i](int x, int y) { return noisy(x, y, i); });
+    pending.push_back(picture());
+    ASSERT_TRUE(pending.back()->loadPictureDeferred(path(name).c_str()));
+  }
+  // Finished in the other order: waits and inline decodes mix.
+  for (int i = count - 1; i >= 0; i--) {
+    ASSERT_TRUE(pending[i]->finishDeferredLoad()) << i;
+    const int w = 40 + i, h = 30 + 2 * i;
+    ASSERT_EQ(pending[i]->getPixelWidth(), (float)w);
+    std::vector<uint32_t> got = texels(pending[i]);
+    ASSERT_EQ(got.size(), (size_t)w * h);
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++)
+        ASSERT_EQ(got[(size_t)y * w + x], noisy(x, y, i)) << i << " at " << x << ", " << y;
+  }
+}
+
+TEST_F(DeferredPictureTest, BadFilesFailAtTheRightTime) {
+  writePng("good.png", 64, 64, [](int x, int y) { return noisy(x, y, 3); });
+  std::vector<unsigned char> good = fileBytes("good.png");
+  ASSERT_GT(good.size(), 200u);
+  // Header intact, image data cut off.
+  writeFile("truncated.png", std::vector<unsigned char>(good.begin(), good.begin() + good.size() / 2));
+  writeFile("notapicture.png", std::vector<unsigned char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+  writeFile("empty.png", {});
+
+  struct Case {
+    const char *file;
+    bool acceptedAtOnce; // the header could be read
+  } cases[] = {
+      {"notapicture.png", false},
+      {"empty.png", false},
+      {"missing.png", false},
+      {"truncated.png", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    KGraphicSDL *p = picture();
+    LogCapture log;
+    EXPECT_EQ(p->loadPictureDeferred(path(c.file).c_str()), c.acceptedAtOnce);
+    EXPECT_EQ(log.has("Loading image failed"), !c.acceptedAtOnce);
+    EXPECT_EQ(p->isLoadDeferred(), c.acceptedAtOnce);
+    if (!c.acceptedAtOnce) {
+      EXPECT_EQ(p->getWidth(), 0.0f);
+      continue;
+    }
+    EXPECT_FALSE(p->finishDeferredLoad());
+    EXPECT_TRUE(log.has("Loading image failed"));
+    EXPECT_FALSE(p->isLoadDeferred());
+    // Defaults: no texture, no size, and it draws as a failed direct load does.
+    EXPECT_EQ(p->getTexture(), nullptr);
+    EXPECT_EQ(p->getWidth(), 0.0f);
+    EXPECT_EQ(p->getHeight(), 0.0f);
+    KGraphicSDL *direct = picture();
+    EXPECT_FALSE(direct->loadPicture(path(c.file).c_str()));
+    std::vector<uint32_t> drawn[2];
+    for (int k = 0; k < 2; k++) {
+      KGraphicSDL *t = target(16, 16);
+      (k ? direct : p)->blitAlphaRectF(0, 0, 64, 64, 0, 0);
+      t->endRenderToTarget();
+      drawn[k] = read(t).data;
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+  }
+}
+
+TEST_F(DeferredPictureTest, DroppedBeforeUseIsNeverUploaded) {
+  writePng("big.png", 1024, 1024, [](int x, int y) { return noisy(x, y, 5); });
+  // Deleted at once, freed, or replaced while the decoding may still run:
+  // none makes a texture, and nothing leaks (the sanitizer build checks).
+  for (int round = 0; round < 4; round++) {
+    KGraphicSDL *deleted = static_cast<KGraphicSDL *>(createKGraphic());
+    ASSERT_TRUE(deleted->loadPictureDeferred(path("big.png").c_str()));
+    delete deleted;
+
+    KGraphicSDL *freed = picture();
+    ASSERT_TRUE(freed->loadPictureDeferred(path("big.png").c_str()));
+    freed->freePicture();
+    EXPECT_FALSE(freed->isLoadDeferred());
+    EXPECT_EQ(freed->getTexture(), nullptr);
+    EXPECT_EQ(freed->getWidth(), 0.0f);
+    EXPECT_TRUE(freed->finishDeferredLoad());
+    EXPECT_EQ(freed->getTexture(), nullptr);
+  }
+  // A direct load over a pending one wins.
+  writePng("small.png", 3, 2, [](int x, int y) { return noisy(x, y, 6); });
+  KGraphicSDL *replaced = picture();
+  ASSERT_TRUE(replaced->loadPictureDeferred(path("big.png").c_str()));
+  ASSERT_TRUE(replaced->loadPicture(path("small.png").c_str()));
+  EXPECT_FALSE(replaced->isLoadDeferred());
+  EXPECT_EQ(replaced->getPixelWidth(), 3.0f);
+  EXPECT_EQ(texels(replaced)[0], noisy(0, 0, 6));
+}
+
+TEST_F(DeferredPictureTest, StoppedWorkersLeaveTheWaiterToDecode) {
+  writePng("a.png", 300, 200, [](int x, int y) { return noisy(x, y, 7); });
+  std::vector<KGraphicSDL *> pending;
+  for (int i = 0; i < 6; i++) {
+    pending.push_back(picture());
+    ASSERT_TRUE(pending.back()->loadPictureDeferred(path("a.png").c_str()));
+  }
+  // Jobs still queued are dropped by the workers, not by their pictures.
+  KDecodeQueue::shutdown();
+  for (KGraphicSDL *p : pending) {
+    ASSERT_TRUE(p->finishDeferredLoad());
+    EXPECT_EQ(texels(p)[301], noisy(1, 1, 7));
+  }
+  // And the queue starts again when asked.
+  KGraphicSDL *later = picture();
+  ASSERT_TRUE(later->loadPictureDeferred(path("a.png").c_str()));
+  EXPECT_TRUE(later->finishDeferredLoad());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeferredPictureTest, APrefetchedFileIsTakenOverOnceAndDroppedWhenUnused) {
+  writePng("early.png", 90, 70, [](int x, int y) { return noisy(x, y, 8); });
+  writePng("unused.png", 90, 70, [](int x, int y) { return noisy(x, y, 9); });
+  KDecodeQueue::prefetch(path("early.png"));
+  KDecodeQueue::prefetch(path("unused.png"));
+  KGraphicSDL *first = picture();
+  ASSERT_TRUE(first->loadPictureDeferred(path("early.png").c_str()));
+  // The second asks after the first took the prefetched job: its own decode.
+  KGraphicSDL *second = picture();
+  ASSERT_TRUE(second->loadPictureDeferred(path("early.png").c_str()));
+  for (KGraphicSDL *p : {first, second}) {
+    ASSERT_TRUE(p->finishDeferredLoad());
+    EXPECT_EQ(texels(p)[91], noisy(1, 1, 8));
+  }
+  KDecodeQueue::dropPrefetched();
+  KGraphicSDL *late = picture();
+  ASSERT_TRUE(late->loadPictureDeferred(path("unused.png").c_str()));
+  ASSERT_TRUE(late->finishDeferredLoad());
+  EXPECT_EQ(texels(late)[0], noisy(0, 0, 9));
+}
+
+} // namespace
