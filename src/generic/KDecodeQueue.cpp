@@ -2,10 +2,6 @@
 
 #include <stb_image.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <deque>
@@ -23,16 +19,6 @@ public:
 
   void push(const std::shared_ptr<KDecodeQueue::Job> &job, void (*run)(KDecodeQueue::Job &)) {
     std::lock_guard<std::mutex> lock(m_mutex);
-#ifdef __GLIBC__
-    // A worker's first allocation would give it a malloc arena of its own,
-    // a large reserved (inaccessible) mapping that can end up right below a
-    // picture's texture. SDL's software triangle drawing reads texels a
-    // little before a texture's first row, which then faults instead of
-    // reading harmless memory. One arena keeps the memory as it was before
-    // there were workers.
-    if (m_threads.empty())
-      mallopt(M_ARENA_MAX, 1);
-#endif
     m_run = run;
     m_jobs.push_back(job);
     // A machine shared with other programs gets a few threads, not one per core.
