@@ -54,10 +54,6 @@ const LookCase kCases[] = {
     {"clay_ufo", ClayUfoLevel::kName, false, false, false},
 };
 
-// Zoomed in, a process that read the tree from disk (not the one that wrote
-// it) can crash inside SDL's software renderer while drawing the player's
-// cells, the sea levels every time. These stay off until that is found;
-// --gtest_also_run_disabled_tests runs them and keeps the pictures.
 const LookCase kSeaCases[] = {
     {"clay_goo", ClayLevel::kName, false, true, true},
     {"cetus", UnderseaLevel::kName, false, true, true},
@@ -101,6 +97,50 @@ protected:
     ASSERT_EQ(player->getDefinitionName(), GetParam().creature);
   }
 
+  // The case's level for that many players, its tip closed.
+  void startCase(int players = 1) {
+    if (GetParam().topDown)
+      useTopDownUfo(std::string(GetParam().level));
+    ASSERT_FALSE(HasFatalFailure());
+    start(players);
+    ASSERT_FALSE(HasFatalFailure());
+    closeTip();
+  }
+
+  // Bites on for a while, the mouth held wide open. The entity's own update
+  // ends a bite on every frame with nothing in the mouth, so only the
+  // animation is played on here, as a meal in the mouth would keep it.
+  void holdMouthOpen() {
+    MoveBiteAnim *bite = player->getMoveBiteAnim();
+    ASSERT_NE(bite, nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+      bite->startBite(1.0, true);
+      player->poseSkeleton(0.016);
+    }
+  }
+
+  // A skeletal creature opens its mouth as it bites; the ball has none.
+  bool hasMouth() const { return player->getMoveBiteAnim() && player->getSkeletonPose(); }
+
+  // Whether a lid is over an eye of the player, or about to be.
+  bool blinking() const {
+    if (const VisualRepPaperclipBall *ball = player->getPaperclipBallRep())
+      if (ball->isBlinking())
+        return true;
+    for (int i = 0; i < player->getNumEyeballs(); ++i)
+      if (player->getEyeball(i)->isLidClosed() || player->getEyeball(i)->isLidHalfClosed())
+        return true;
+    return false;
+  }
+
+  // Plays on to a frame between blinks: the pictures taken next, with no
+  // play between them, show the eyes open.
+  void playToOpenEyes() {
+    for (int frame = 0; frame < 600 && blinking(); ++frame)
+      play(1);
+    EXPECT_FALSE(blinking()) << "the eyes open again after a blink";
+  }
+
   // Frames of play, the tip already seen.
   void playFor(double seconds) { play((int)std::lround(seconds / 0.016)); }
 
@@ -128,31 +168,37 @@ protected:
     return seen.size();
   }
 
+  // Of the pixels in the box of that half size round the display's centre,
+  // the share that differs between the two pictures.
+  static double changedNearCentre(const Pixels &a, const Pixels &b, int halfWidth, int halfHeight) {
+    int changed = 0, all = 0;
+    for (int y = H / 2 - halfHeight; y < H / 2 + halfHeight; y += 2)
+      for (int x = W / 2 - halfWidth; x < W / 2 + halfWidth; x += 2, ++all)
+        changed += (a.at(x, y) & 0xf0f0f0) != (b.at(x, y) & 0xf0f0f0) ? 1 : 0;
+    return all ? double(changed) / all : 0.0;
+  }
+
   boost::shared_ptr<ElementEntity> player;
   std::string m_settingsPath, m_savedSettings;
 };
 
 TEST_P(PlayerLooksPlayTest, TheCreatureIsDrawnWithItsLooksInPlay) {
   const LookCase &c = GetParam();
-  if (c.topDown)
-    useTopDownUfo(std::string(c.level));
-  ASSERT_FALSE(HasFatalFailure());
-  start(1);
+  startCase();
   ASSERT_FALSE(HasFatalFailure());
 
   playFor(1.5);
   drawn(std::string(c.creature) + "_start.png");
+  playToOpenEyes();
   const Pixels rest = zoomed("rest", *player);
   EXPECT_GT(coloursNearCentre(rest, 200, 120), 12u) << "the creature fills the middle of the view";
 
-  // The mouth opens wide as the creature bites, and stays open while it
-  // bites on.
-  if (MoveBiteAnim *bite = player->getMoveBiteAnim()) {
-    for (int frame = 0; frame < 25; ++frame) {
-      bite->startBite(1.0, true);
-      play(1);
-    }
-    zoomed("mouth", *player);
+  // The mouth opens wide as the creature bites: with nothing played between
+  // the two pictures, only the mouth's cells have moved.
+  if (hasMouth()) {
+    holdMouthOpen();
+    const Pixels mouth = zoomed("mouth", *player);
+    EXPECT_GT(changedNearCentre(rest, mouth, 300, 200), 0.02) << "the open mouth shows";
   }
 
   if (c.hasEyes) {
@@ -170,10 +216,7 @@ TEST_P(PlayerLooksPlayTest, TheCreatureIsDrawnWithItsLooksInPlay) {
 
 TEST_P(PlayerLooksPlayTest, TheTwoPlayersAreToldApart) {
   const LookCase &c = GetParam();
-  if (c.topDown)
-    useTopDownUfo(std::string(c.level));
-  ASSERT_FALSE(HasFatalFailure());
-  start(2);
+  startCase(2);
   ASSERT_FALSE(HasFatalFailure());
   boost::shared_ptr<ElementEntity> second = screen->getPlayer(1);
   ASSERT_NE(second, nullptr);
@@ -190,25 +233,6 @@ std::string caseName(const ::testing::TestParamInfo<LookCase> &info) { return in
 // except under a real X server, where the pictures are taken.
 class PlayerMouthPlayTest : public PlayerLooksPlayTest {
 protected:
-  void startCase() {
-    if (GetParam().topDown)
-      useTopDownUfo(std::string(GetParam().level));
-    ASSERT_FALSE(HasFatalFailure());
-    start(1);
-  }
-
-  // Bites on for a while, the mouth held wide open. The entity's own update
-  // ends a bite on every frame with nothing in the mouth, so only the
-  // animation is played on here, as a meal in the mouth would keep it.
-  void holdMouthOpen() {
-    MoveBiteAnim *bite = player->getMoveBiteAnim();
-    ASSERT_NE(bite, nullptr);
-    for (int frame = 0; frame < 40; ++frame) {
-      bite->startBite(1.0, true);
-      player->poseSkeleton(0.016);
-    }
-  }
-
   // The posed cell's picture as drawn in the level: the box round its quad.
   bool cellBox(const std::string &picture, double box[4]) const {
     const SkeletonPose *pose = player->getSkeletonPose();
@@ -315,8 +339,9 @@ TEST_P(PlayerMouthPictures, TheMouthShutAndOpen) {
   startCase();
   ASSERT_FALSE(HasFatalFailure());
   playFor(1.5);
+  playToOpenEyes();
   zoomed("shut", *player);
-  if (!player->getMoveBiteAnim())
+  if (!hasMouth())
     return;
   holdMouthOpen();
   zoomed("open", *player);
@@ -325,7 +350,7 @@ TEST_P(PlayerMouthPictures, TheMouthShutAndOpen) {
 const LookCase kAllCases[] = {kCases[0], kCases[1], kCases[2], kCases[3], kCases[4], kCases[5], kSeaCases[0], kSeaCases[1]};
 INSTANTIATE_TEST_SUITE_P(EachPlayer, PlayerMouthPictures, ::testing::ValuesIn(kAllCases), caseName);
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_EachPlayer, PlayerLooksPlayTest, ::testing::ValuesIn(kCases), caseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_SeaPlayers, PlayerLooksPlayTest, ::testing::ValuesIn(kSeaCases), caseName);
+INSTANTIATE_TEST_SUITE_P(EachPlayer, PlayerLooksPlayTest, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(SeaPlayers, PlayerLooksPlayTest, ::testing::ValuesIn(kSeaCases), caseName);
 
 } // namespace
