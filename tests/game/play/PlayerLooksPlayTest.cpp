@@ -122,6 +122,40 @@ protected:
   // A skeletal creature opens its mouth as it bites; the ball has none.
   bool hasMouth() const { return player->getMoveBiteAnim() && player->getSkeletonPose(); }
 
+  // The corners of the posed cell of that picture, in the skeleton's units.
+  bool cellQuad(const std::string &picture, Point2D corners[4]) const {
+    const SkeletonPose *pose = player->getSkeletonPose();
+    if (!pose || !pose->getSkeleton())
+      return false;
+    for (const CellPose *cell : pose->getSortedCellPoses())
+      if (cell->getCell()->pictureName == picture &&
+          cell->getQuad(pose->getSkeleton()->getMinMipLevel(), corners))
+        return true;
+    return false;
+  }
+
+  // The cell that opens as the mouth: the jaw, the goo's mouth, the saucer's
+  // hatch door.
+  bool mouthCell(Point2D corners[4]) const {
+    const std::string skeleton = GetParam().topDown ? "ufo_topdown" : GetParam().creature;
+    for (const char *part : {"_jaw", "_mouth", "_hatch"})
+      if (cellQuad(skeleton + part, corners))
+        return true;
+    return false;
+  }
+
+  // How far the mouth's cell has moved from those corners, against its size.
+  double mouthMoved(const Point2D before[4]) const {
+    Point2D after[4];
+    if (!mouthCell(after))
+      return 0.0;
+    double moved = 0.0;
+    for (int i = 0; i < 4; ++i)
+      moved = std::max(moved, std::hypot(after[i].x - before[i].x, after[i].y - before[i].y));
+    const double size = std::hypot(before[2].x - before[0].x, before[2].y - before[0].y);
+    return size > 0.0 ? moved / size : 0.0;
+  }
+
   // Whether a lid is over an eye of the player, or about to be.
   bool blinking() const {
     if (const VisualRepPaperclipBall *ball = player->getPaperclipBallRep())
@@ -168,16 +202,6 @@ protected:
     return seen.size();
   }
 
-  // Of the pixels in the box of that half size round the display's centre,
-  // the share that differs between the two pictures.
-  static double changedNearCentre(const Pixels &a, const Pixels &b, int halfWidth, int halfHeight) {
-    int changed = 0, all = 0;
-    for (int y = H / 2 - halfHeight; y < H / 2 + halfHeight; y += 2)
-      for (int x = W / 2 - halfWidth; x < W / 2 + halfWidth; x += 2, ++all)
-        changed += (a.at(x, y) & 0xf0f0f0) != (b.at(x, y) & 0xf0f0f0) ? 1 : 0;
-    return all ? double(changed) / all : 0.0;
-  }
-
   boost::shared_ptr<ElementEntity> player;
   std::string m_settingsPath, m_savedSettings;
 };
@@ -193,12 +217,14 @@ TEST_P(PlayerLooksPlayTest, TheCreatureIsDrawnWithItsLooksInPlay) {
   const Pixels rest = zoomed("rest", *player);
   EXPECT_GT(coloursNearCentre(rest, 200, 120), 12u) << "the creature fills the middle of the view";
 
-  // The mouth opens wide as the creature bites: with nothing played between
-  // the two pictures, only the mouth's cells have moved.
+  // The mouth opens wide as the creature bites. Its idle sway moves the
+  // mouth's cell by a fifth of its size at most.
   if (hasMouth()) {
+    Point2D shut[4];
+    ASSERT_TRUE(mouthCell(shut));
     holdMouthOpen();
-    const Pixels mouth = zoomed("mouth", *player);
-    EXPECT_GT(changedNearCentre(rest, mouth, 300, 200), 0.02) << "the open mouth shows";
+    EXPECT_GT(mouthMoved(shut), 0.3) << "the mouth opens";
+    zoomed("mouth", *player);
   }
 
   if (c.hasEyes) {
@@ -235,27 +261,20 @@ class PlayerMouthPlayTest : public PlayerLooksPlayTest {
 protected:
   // The posed cell's picture as drawn in the level: the box round its quad.
   bool cellBox(const std::string &picture, double box[4]) const {
-    const SkeletonPose *pose = player->getSkeletonPose();
-    if (!pose || !pose->getSkeleton())
+    Point2D corners[4];
+    if (!cellQuad(picture, corners))
       return false;
     const Matrix world = player->getWorldMatrix();
-    for (const CellPose *cell : pose->getSortedCellPoses()) {
-      Point2D corners[4];
-      if (cell->getCell()->pictureName != picture ||
-          !cell->getQuad(pose->getSkeleton()->getMinMipLevel(), corners))
-        continue;
-      box[0] = box[1] = 1e9;
-      box[2] = box[3] = -1e9;
-      for (const Point2D &c : corners) {
-        const Point2D p = world.transformPoint(c);
-        box[0] = std::min(box[0], p.x);
-        box[1] = std::min(box[1], p.y);
-        box[2] = std::max(box[2], p.x);
-        box[3] = std::max(box[3], p.y);
-      }
-      return true;
+    box[0] = box[1] = 1e9;
+    box[2] = box[3] = -1e9;
+    for (const Point2D &c : corners) {
+      const Point2D p = world.transformPoint(c);
+      box[0] = std::min(box[0], p.x);
+      box[1] = std::min(box[1], p.y);
+      box[2] = std::max(box[2], p.x);
+      box[3] = std::max(box[3], p.y);
     }
-    return false;
+    return true;
   }
 
   // The centre of the body's one mouth sensor, in level units.
