@@ -21,9 +21,11 @@
 #include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
+#include "screens/TipWindow.h"
 #include "shell/Timer.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
+#include "widgets/TextButton.h"
 #include "world/Level.h"
 
 // A demo level of the asset tool's tree started through the play screen on
@@ -77,6 +79,25 @@ protected:
     screen->setTipShown(false);
     for (int i = 0; i < frames; ++i)
       screen->updateSelf();
+  }
+
+  // The level's tip holds play at its start until the player presses the
+  // tip's Continue button; the tip then slides away.
+  void closeTip() {
+    TipWindow *tip = screen->getTipWindow();
+    if (!tip || !screen->isTipShown())
+      return;
+    tip->onButtonClicked(tip->getContinueButton());
+    // The tip finds the play screen through the manager, which these tests
+    // do without.
+    screen->setTipShown(false);
+    // The slide runs on the interface clock: frames of 16 ms.
+    uint32_t ticks = 0;
+    for (int frame = 0; frame < 100 && tip->isVisible(); ++frame) {
+      Timer::getInstance()->update(ticks += 16);
+      tip->update();
+    }
+    EXPECT_FALSE(tip->isVisible()) << "the tip has gone";
   }
 
   // The view as drawn now; saved as `picture` in MUNCH_PLAY_PNG's folder

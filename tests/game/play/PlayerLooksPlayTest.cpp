@@ -54,10 +54,6 @@ const LookCase kCases[] = {
     {"clay_ufo", ClayUfoLevel::kName, false, false, false},
 };
 
-// Zoomed in, a process that read the tree from disk (not the one that wrote
-// it) can crash inside SDL's software renderer while drawing the player's
-// cells, the sea levels every time. These stay off until that is found;
-// --gtest_also_run_disabled_tests runs them and keeps the pictures.
 const LookCase kSeaCases[] = {
     {"clay_goo", ClayLevel::kName, false, true, true},
     {"cetus", UnderseaLevel::kName, false, true, true},
@@ -101,6 +97,84 @@ protected:
     ASSERT_EQ(player->getDefinitionName(), GetParam().creature);
   }
 
+  // The case's level for that many players, its tip closed.
+  void startCase(int players = 1) {
+    if (GetParam().topDown)
+      useTopDownUfo(std::string(GetParam().level));
+    ASSERT_FALSE(HasFatalFailure());
+    start(players);
+    ASSERT_FALSE(HasFatalFailure());
+    closeTip();
+  }
+
+  // Bites on for a while, the mouth held wide open. The entity's own update
+  // ends a bite on every frame with nothing in the mouth, so only the
+  // animation is played on here, as a meal in the mouth would keep it.
+  void holdMouthOpen() {
+    MoveBiteAnim *bite = player->getMoveBiteAnim();
+    ASSERT_NE(bite, nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+      bite->startBite(1.0, true);
+      player->poseSkeleton(0.016);
+    }
+  }
+
+  // A skeletal creature opens its mouth as it bites; the ball has none.
+  bool hasMouth() const { return player->getMoveBiteAnim() && player->getSkeletonPose(); }
+
+  // The corners of the posed cell of that picture, in the skeleton's units.
+  bool cellQuad(const std::string &picture, Point2D corners[4]) const {
+    const SkeletonPose *pose = player->getSkeletonPose();
+    if (!pose || !pose->getSkeleton())
+      return false;
+    for (const CellPose *cell : pose->getSortedCellPoses())
+      if (cell->getCell()->pictureName == picture &&
+          cell->getQuad(pose->getSkeleton()->getMinMipLevel(), corners))
+        return true;
+    return false;
+  }
+
+  // The cell that opens as the mouth: the jaw, the goo's mouth, the saucer's
+  // hatch door.
+  bool mouthCell(Point2D corners[4]) const {
+    const std::string skeleton = GetParam().topDown ? "ufo_topdown" : GetParam().creature;
+    for (const char *part : {"_jaw", "_mouth", "_hatch"})
+      if (cellQuad(skeleton + part, corners))
+        return true;
+    return false;
+  }
+
+  // How far the mouth's cell has moved from those corners, against its size.
+  double mouthMoved(const Point2D before[4]) const {
+    Point2D after[4];
+    if (!mouthCell(after))
+      return 0.0;
+    double moved = 0.0;
+    for (int i = 0; i < 4; ++i)
+      moved = std::max(moved, std::hypot(after[i].x - before[i].x, after[i].y - before[i].y));
+    const double size = std::hypot(before[2].x - before[0].x, before[2].y - before[0].y);
+    return size > 0.0 ? moved / size : 0.0;
+  }
+
+  // Whether a lid is over an eye of the player, or about to be.
+  bool blinking() const {
+    if (const VisualRepPaperclipBall *ball = player->getPaperclipBallRep())
+      if (ball->isBlinking())
+        return true;
+    for (int i = 0; i < player->getNumEyeballs(); ++i)
+      if (player->getEyeball(i)->isLidClosed() || player->getEyeball(i)->isLidHalfClosed())
+        return true;
+    return false;
+  }
+
+  // Plays on to a frame between blinks: the pictures taken next, with no
+  // play between them, show the eyes open.
+  void playToOpenEyes() {
+    for (int frame = 0; frame < 600 && blinking(); ++frame)
+      play(1);
+    EXPECT_FALSE(blinking()) << "the eyes open again after a blink";
+  }
+
   // Frames of play, the tip already seen.
   void playFor(double seconds) { play((int)std::lround(seconds / 0.016)); }
 
@@ -134,24 +208,22 @@ protected:
 
 TEST_P(PlayerLooksPlayTest, TheCreatureIsDrawnWithItsLooksInPlay) {
   const LookCase &c = GetParam();
-  if (c.topDown)
-    useTopDownUfo(std::string(c.level));
-  ASSERT_FALSE(HasFatalFailure());
-  start(1);
+  startCase();
   ASSERT_FALSE(HasFatalFailure());
 
   playFor(1.5);
   drawn(std::string(c.creature) + "_start.png");
+  playToOpenEyes();
   const Pixels rest = zoomed("rest", *player);
   EXPECT_GT(coloursNearCentre(rest, 200, 120), 12u) << "the creature fills the middle of the view";
 
-  // The mouth opens wide as the creature bites, and stays open while it
-  // bites on.
-  if (MoveBiteAnim *bite = player->getMoveBiteAnim()) {
-    for (int frame = 0; frame < 25; ++frame) {
-      bite->startBite(1.0, true);
-      play(1);
-    }
+  // The mouth opens wide as the creature bites. Its idle sway moves the
+  // mouth's cell by a fifth of its size at most.
+  if (hasMouth()) {
+    Point2D shut[4];
+    ASSERT_TRUE(mouthCell(shut));
+    holdMouthOpen();
+    EXPECT_GT(mouthMoved(shut), 0.3) << "the mouth opens";
     zoomed("mouth", *player);
   }
 
@@ -170,10 +242,7 @@ TEST_P(PlayerLooksPlayTest, TheCreatureIsDrawnWithItsLooksInPlay) {
 
 TEST_P(PlayerLooksPlayTest, TheTwoPlayersAreToldApart) {
   const LookCase &c = GetParam();
-  if (c.topDown)
-    useTopDownUfo(std::string(c.level));
-  ASSERT_FALSE(HasFatalFailure());
-  start(2);
+  startCase(2);
   ASSERT_FALSE(HasFatalFailure());
   boost::shared_ptr<ElementEntity> second = screen->getPlayer(1);
   ASSERT_NE(second, nullptr);
@@ -190,48 +259,22 @@ std::string caseName(const ::testing::TestParamInfo<LookCase> &info) { return in
 // except under a real X server, where the pictures are taken.
 class PlayerMouthPlayTest : public PlayerLooksPlayTest {
 protected:
-  void startCase() {
-    if (GetParam().topDown)
-      useTopDownUfo(std::string(GetParam().level));
-    ASSERT_FALSE(HasFatalFailure());
-    start(1);
-  }
-
-  // Bites on for a while, the mouth held wide open. The entity's own update
-  // ends a bite on every frame with nothing in the mouth, so only the
-  // animation is played on here, as a meal in the mouth would keep it.
-  void holdMouthOpen() {
-    MoveBiteAnim *bite = player->getMoveBiteAnim();
-    ASSERT_NE(bite, nullptr);
-    for (int frame = 0; frame < 40; ++frame) {
-      bite->startBite(1.0, true);
-      player->poseSkeleton(0.016);
-    }
-  }
-
   // The posed cell's picture as drawn in the level: the box round its quad.
   bool cellBox(const std::string &picture, double box[4]) const {
-    const SkeletonPose *pose = player->getSkeletonPose();
-    if (!pose || !pose->getSkeleton())
+    Point2D corners[4];
+    if (!cellQuad(picture, corners))
       return false;
     const Matrix world = player->getWorldMatrix();
-    for (const CellPose *cell : pose->getSortedCellPoses()) {
-      Point2D corners[4];
-      if (cell->getCell()->pictureName != picture ||
-          !cell->getQuad(pose->getSkeleton()->getMinMipLevel(), corners))
-        continue;
-      box[0] = box[1] = 1e9;
-      box[2] = box[3] = -1e9;
-      for (const Point2D &c : corners) {
-        const Point2D p = world.transformPoint(c);
-        box[0] = std::min(box[0], p.x);
-        box[1] = std::min(box[1], p.y);
-        box[2] = std::max(box[2], p.x);
-        box[3] = std::max(box[3], p.y);
-      }
-      return true;
+    box[0] = box[1] = 1e9;
+    box[2] = box[3] = -1e9;
+    for (const Point2D &c : corners) {
+      const Point2D p = world.transformPoint(c);
+      box[0] = std::min(box[0], p.x);
+      box[1] = std::min(box[1], p.y);
+      box[2] = std::max(box[2], p.x);
+      box[3] = std::max(box[3], p.y);
     }
-    return false;
+    return true;
   }
 
   // The centre of the body's one mouth sensor, in level units.
@@ -315,8 +358,9 @@ TEST_P(PlayerMouthPictures, TheMouthShutAndOpen) {
   startCase();
   ASSERT_FALSE(HasFatalFailure());
   playFor(1.5);
+  playToOpenEyes();
   zoomed("shut", *player);
-  if (!player->getMoveBiteAnim())
+  if (!hasMouth())
     return;
   holdMouthOpen();
   zoomed("open", *player);
@@ -325,7 +369,7 @@ TEST_P(PlayerMouthPictures, TheMouthShutAndOpen) {
 const LookCase kAllCases[] = {kCases[0], kCases[1], kCases[2], kCases[3], kCases[4], kCases[5], kSeaCases[0], kSeaCases[1]};
 INSTANTIATE_TEST_SUITE_P(EachPlayer, PlayerMouthPictures, ::testing::ValuesIn(kAllCases), caseName);
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_EachPlayer, PlayerLooksPlayTest, ::testing::ValuesIn(kCases), caseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_SeaPlayers, PlayerLooksPlayTest, ::testing::ValuesIn(kSeaCases), caseName);
+INSTANTIATE_TEST_SUITE_P(EachPlayer, PlayerLooksPlayTest, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(SeaPlayers, PlayerLooksPlayTest, ::testing::ValuesIn(kSeaCases), caseName);
 
 } // namespace
