@@ -61,6 +61,9 @@ ConfirmExitWindow::ConfirmExitWindow() {
 
   m_message = new PGUI::TextBox(getCanvasScaler(), ALIGN_CENTRE, ALIGN_CENTRE);
   m_message->setBarColour(1, 1, 1, 0);
+  // A text box fills itself white unless told otherwise, and the question is
+  // white: without this it could not be read.
+  m_message->setBackgroundColour(1, 1, 1, 0);
   m_message->setOffsetRelativeFlags(false, false);
   m_message->setSizeRelativeFlags(false, false);
   m_message->setPixelOffset(0, 34);

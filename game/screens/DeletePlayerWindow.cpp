@@ -82,6 +82,8 @@ DeletePlayerWindow::DeletePlayerWindow(PGUI::CanvasScaler *scaler) : PGUI::Windo
   m_messageBox->setPixelSize(750, 100);
   m_messageBox->setAlignment(ALIGN_CENTRE, ALIGN_TOP);
   m_messageBox->setBarColour(1, 1, 1, 0);
+  // White text on the text box's own white fill could not be read.
+  m_messageBox->setBackgroundColour(1, 1, 1, 0);
   m_messageBox->setLineSpacing(16);
   m_messageBox->setMouseTransparent(true);
   m_frame->addChild(m_messageBox);

@@ -46,6 +46,12 @@ TEST_F(ConfirmExitWindowTest, BuiltWithTheQuestionAndTwoAnswers) {
   EXPECT_FALSE(confirm->isAlwaysActive());
 }
 
+TEST_F(ConfirmExitWindowTest, TheQuestionCanBeRead) {
+  open();
+  // White letters over the panel, not one white box.
+  EXPECT_LT(whiteShare(confirm->getMessage()), 0.5);
+}
+
 TEST_F(ConfirmExitWindowTest, YesQuitsOnlyWhenTheFadeEnds) {
   open();
   click(confirm->getYesButton());

@@ -257,6 +257,26 @@ protected:
     frames(1);
   }
 
+  // The share of a widget's pixels that are pure white in a frame drawn now:
+  // white text on a white box reads as 1.
+  double whiteShare(PGUI::Window *w) {
+    manager->draw();
+    const int x0 = (int)w->canvasToScreenXf((float)w->getContentLeft());
+    const int y0 = (int)w->canvasToScreenYf((float)w->getContentTop());
+    const int x1 = (int)w->canvasToScreenXf((float)w->getContentRight());
+    const int y1 = (int)w->canvasToScreenYf((float)w->getContentBottom());
+    if (x1 <= x0 || y1 <= y0)
+      return 0.0;
+    std::vector<Uint32> pixels((size_t)(x1 - x0) * (y1 - y0));
+    const SDL_Rect rect = {x0, y0, x1 - x0, y1 - y0};
+    if (SDL_RenderReadPixels(window->getRenderer(), &rect, SDL_PIXELFORMAT_RGB888, pixels.data(), rect.w * 4) != 0)
+      return 0.0;
+    size_t white = 0;
+    for (Uint32 p : pixels)
+      white += (p & 0xffffff) == 0xffffff;
+    return (double)white / (double)pixels.size();
+  }
+
   // The centre of a widget in screen pixels.
   void centreOf(PGUI::Window *w, int &x, int &y) {
     x = (int)w->canvasToScreenXf((w->getContentLeft() + w->getContentRight()) / 2.0f);

@@ -133,6 +133,7 @@ TEST_F(ProfileScreensTest, DeletionsKeepARowSelected) {
   openDeleteDialog();
   EXPECT_EQ(deletePlayer->getPlayer(), "Cleo");
   EXPECT_NE(deletePlayer->getMessageBox()->getText().find("Cleo"), std::string::npos);
+  EXPECT_LT(whiteShare(deletePlayer->getMessageBox()), 0.5) << "the question can be read";
   click(deletePlayer->getYesButton());
   settle();
   EXPECT_FALSE(deletePlayer->isVisible());
