@@ -11,6 +11,8 @@
 #include "core/LevelDefinitions.h"
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
+#include "core/Options.h"
+#include "core/OptionsSettings.h"
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
@@ -21,16 +23,20 @@
 #include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
+#include "shell/SettingsAccess.h"
 #include "shell/Timer.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
+#include "windows/Window.h"
 
 // A demo level of the asset tool's tree started through the play screen on
-// a 1920 x 1080 display, at a fixed step.
+// a 1920 x 1080 display, at a fixed step. The screen sits under a root the
+// size of the display and is updated as a whole, as the manager does it, so
+// that its HUD gets the game's canvas and lays out.
 class DemoLevelFixture : public DemoTreeFixture {
 protected:
-  static const int W = 1920, H = 1080;
+  static constexpr int W = 1920, H = 1080;
 
   void SetUp() override {
     DemoTreeFixture::SetUp();
@@ -44,10 +50,19 @@ protected:
     m_savedStep = g_stepTime;
     g_stepTime = 0.016;
     DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
+    // The HUD's canvas and scaler come from the settings, installed before
+    // any screen is made.
+    PGUI::setSettings(&m_settings);
+    ASSERT_EQ(Options::getInstance()->getWidth(), W);
+    m_root.setParentPixelSize(W, H);
+    m_root.setRelativeOffset(0.0, 0.0);
+    m_root.setRelativeSize(1.0, 1.0);
     screen.reset(new GameWindow());
+    m_root.addChild(screen.get());
   }
   void TearDown() override {
     screen.reset();
+    PGUI::setSettings(nullptr);
     ScriptManager::deleteInstance();
     MidLevelProgress::deleteInstance();
     LevelProgress::deleteInstance();
@@ -71,12 +86,16 @@ protected:
     return all;
   }
 
+  // One frame of the whole window tree: the screen's own update, then its
+  // HUD's.
+  void step() { m_root.update(); }
+
   // Plays on, the view shown and the tip already seen.
   void play(int frames) {
     screen->setVisible(true);
     screen->setTipShown(false);
     for (int i = 0; i < frames; ++i)
-      screen->updateSelf();
+      step();
   }
 
   // The view as drawn now; saved as `picture` in MUNCH_PLAY_PNG's folder
@@ -106,5 +125,8 @@ protected:
   }
 
   double m_savedStep = 0.0;
+  OptionsSettings m_settings;
+  // Declared before the screen, which leaves it when deleted.
+  PGUI::Window m_root;
   std::unique_ptr<GameWindow> screen;
 };
