@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "KGraphicSDL.h"
+#include "KWindowSDL.h"
+#include "atlas/ImageMaps.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
@@ -19,21 +22,25 @@
 #include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "entity/water/WavePoolEngines.h"
+#include "graphics/Shapes.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
+#include "shell/Manager.h"
 #include "shell/SettingsAccess.h"
 #include "shell/Timer.h"
+#include "text/Fonts.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "windows/Window.h"
 
 // A demo level of the asset tool's tree started through the play screen on
-// a 1920 x 1080 display, at a fixed step. The screen sits under a root the
-// size of the display and is updated as a whole, as the manager does it, so
-// that its HUD gets the game's canvas and lays out.
+// a 1920 x 1080 display, at a fixed step, drawn through the shell's engine
+// window. The screen sits under a root the size of the display and is
+// updated as a whole, as the manager does it, so that its HUD gets the
+// game's canvas and lays out.
 class DemoLevelFixture : public DemoTreeFixture {
 protected:
   static constexpr int W = 1920, H = 1080;
@@ -47,6 +54,17 @@ protected:
     StringTable::deleteInstance();
     SkeletonManager::deleteInstance();
     ElementEntityDefs::deleteInstance();
+    Fonts::deleteInstance();
+    // The program draws through the shell's engine window, and the HUD's
+    // texts come out only there: it takes the fixture window's place before
+    // any picture or font is loaded.
+    ImageMaps::deleteInstance();
+    delete window;
+    Manager::createEngineWindow();
+    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play"));
+    ImageMaps::getInstance();
     m_savedStep = g_stepTime;
     g_stepTime = 0.016;
     DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
@@ -77,6 +95,17 @@ protected:
     SkeletonManager::deleteInstance();
     StringTable::deleteInstance();
     g_stepTime = m_savedStep;
+    // Every texture goes before the engine window's renderer.
+    for (KGraphicSDL *p : pictures)
+      delete p;
+    pictures.clear();
+    Fonts::deleteInstance();
+    Shapes::deleteInstance();
+    SkeletonManager::deleteInstance();
+    ImageMaps::deleteInstance();
+    Manager::deleteInstance();
+    Manager::deleteEngineWindow();
+    window = nullptr;
     DemoTreeFixture::TearDown();
   }
 
