@@ -32,9 +32,9 @@
 #include "shell/Timer.h"
 #include "text/Fonts.h"
 #include "text/StringTable.h"
+#include "windows/Window.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
-#include "windows/Window.h"
 
 // A demo level of the asset tool's tree started through the play screen on
 // a 1920 x 1080 display, at a fixed step, drawn through the shell's engine
