@@ -8,31 +8,44 @@
 #include <string>
 #include <vector>
 
+#include "KGraphicSDL.h"
+#include "KWindowSDL.h"
+#include "atlas/ImageMaps.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
+#include "core/Options.h"
+#include "core/OptionsSettings.h"
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "entity/water/WavePoolEngines.h"
+#include "graphics/Shapes.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "screens/TipWindow.h"
+#include "shell/Manager.h"
+#include "shell/SettingsAccess.h"
 #include "shell/Timer.h"
+#include "text/Fonts.h"
 #include "text/StringTable.h"
+#include "windows/Window.h"
 #include "world/ElementEngine.h"
 #include "widgets/TextButton.h"
 #include "world/Level.h"
 
 // A demo level of the asset tool's tree started through the play screen on
-// a 1920 x 1080 display, at a fixed step.
+// a 1920 x 1080 display, at a fixed step, drawn through the shell's engine
+// window. The screen sits under a root the size of the display and is
+// updated as a whole, as the manager does it, so that its HUD gets the
+// game's canvas and lays out.
 class DemoLevelFixture : public DemoTreeFixture {
 protected:
-  static const int W = 1920, H = 1080;
+  static constexpr int W = 1920, H = 1080;
 
   void SetUp() override {
     DemoTreeFixture::SetUp();
@@ -43,13 +56,33 @@ protected:
     StringTable::deleteInstance();
     SkeletonManager::deleteInstance();
     ElementEntityDefs::deleteInstance();
+    Fonts::deleteInstance();
+    // The program draws through the shell's engine window, and the HUD's
+    // texts come out only there: it takes the fixture window's place before
+    // any picture or font is loaded.
+    ImageMaps::deleteInstance();
+    delete window;
+    Manager::createEngineWindow();
+    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play"));
+    ImageMaps::getInstance();
     m_savedStep = g_stepTime;
     g_stepTime = 0.016;
     DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
+    // The HUD's canvas and scaler come from the settings, installed before
+    // any screen is made.
+    PGUI::setSettings(&m_settings);
+    ASSERT_EQ(Options::getInstance()->getWidth(), W);
+    m_root.setParentPixelSize(W, H);
+    m_root.setRelativeOffset(0.0, 0.0);
+    m_root.setRelativeSize(1.0, 1.0);
     screen.reset(new GameWindow());
+    m_root.addChild(screen.get());
   }
   void TearDown() override {
     screen.reset();
+    PGUI::setSettings(nullptr);
     ScriptManager::deleteInstance();
     MidLevelProgress::deleteInstance();
     LevelProgress::deleteInstance();
@@ -64,6 +97,17 @@ protected:
     SkeletonManager::deleteInstance();
     StringTable::deleteInstance();
     g_stepTime = m_savedStep;
+    // Every texture goes before the engine window's renderer.
+    for (KGraphicSDL *p : pictures)
+      delete p;
+    pictures.clear();
+    Fonts::deleteInstance();
+    Shapes::deleteInstance();
+    SkeletonManager::deleteInstance();
+    ImageMaps::deleteInstance();
+    Manager::deleteInstance();
+    Manager::deleteEngineWindow();
+    window = nullptr;
     DemoTreeFixture::TearDown();
   }
 
@@ -73,12 +117,16 @@ protected:
     return all;
   }
 
+  // One frame of the whole window tree: the screen's own update, then its
+  // HUD's.
+  void step() { m_root.update(); }
+
   // Plays on, the view shown and the tip already seen.
   void play(int frames) {
     screen->setVisible(true);
     screen->setTipShown(false);
     for (int i = 0; i < frames; ++i)
-      screen->updateSelf();
+      step();
   }
 
   // The level's tip holds play at its start until the player presses the
@@ -127,5 +175,8 @@ protected:
   }
 
   double m_savedStep = 0.0;
+  OptionsSettings m_settings;
+  // Declared before the screen, which leaves it when deleted.
+  PGUI::Window m_root;
   std::unique_ptr<GameWindow> screen;
 };

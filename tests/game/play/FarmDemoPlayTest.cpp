@@ -35,7 +35,7 @@ TEST_F(FarmDemoPlayTest, BiplanesShootAndTheEagleGivesChase) {
   std::set<ElementEntity *> bullets;
   bool chasing = false;
   for (int frame = 0; frame < 300; ++frame) {
-    screen->updateSelf();
+    step();
     for (const boost::shared_ptr<ElementEntity> &e : entities())
       if (e->getDefinitionName() == "uf_bullet_biplaneshoot1_1")
         bullets.insert(e.get());
@@ -61,7 +61,7 @@ TEST_F(FarmDemoPlayTest, BiplanesShootAndTheEagleGivesChase) {
   bullet->setPosition(pig->getPosition());
   screen->getCurrentLevel()->getElementEngine()->addElement(bullet, 0, true);
   for (int frame = 0; frame < 10; ++frame)
-    screen->updateSelf();
+    step();
   EXPECT_TRUE(pig->isRemoved() || pig->isBeingEaten());
 
   // Sky: most of the frame is not black.

@@ -12,12 +12,15 @@
 #include "play/Camera.h"
 #include "play/EatenDisplay.h"
 #include "play/InjuryOverlay.h"
+#include "play/LevelStatus.h"
+#include "play/TimerDisplay.h"
 #include "graphics/CanvasScaler.h"
 #include "input/InputEvent.h"
 #include "screens/PauseButton.h"
 #include "screens/SwitchToTabletWindow.h"
 #include "screens/TipWindow.h"
 #include "shell/SettingsAccess.h"
+#include "widgets/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +280,65 @@ TEST(GameWindow, HudCanvasKeepsTheDesignSizeAlongTheDisplaysShorterSide) {
       EXPECT_EQ(root->getPixelHeight(), c.canvasHeight);
       // The whole canvas fills the display: the scale maps its long side.
       EXPECT_NEAR(root->getCanvasScaler()->getScale(), (double)c.width / c.canvasWidth, 1e-4);
+    }
+    PGUI::setSettings(nullptr);
+  }
+}
+
+// A HUD widget's rectangle in display pixels, through its canvas scaler.
+struct ScreenRect {
+  double left, top, right, bottom;
+};
+ScreenRect onDisplay(PGUI::Window &widget) {
+  PGUI::CanvasScaler *scaler = widget.getCanvasScaler();
+  const float x = (float)widget.getScreenX(), y = (float)widget.getScreenY();
+  return {scaler->toScreenX(x), scaler->toScreenY(y), scaler->toScreenX(x + widget.getPixelWidth()),
+          scaler->toScreenY(y + widget.getPixelHeight())};
+}
+
+// The play screen under a root the size of the display, updated as the
+// manager updates its windows: whatever the display's shape, the size meter
+// keeps the top-left corner and the score and time the top-right, each the
+// margin (10 canvas units) in from the display's edges.
+TEST(GameWindow, HudKeepsItsCornersOnEveryDisplayShape) {
+  const struct {
+    int width, height;
+  } displays[] = {{1920, 1080}, {1280, 720}, {1680, 1050}, {1280, 800}, {1024, 768},
+                  {800, 600},   {2560, 1080}, {3440, 1440}, {1080, 1920}};
+  for (const auto &d : displays) {
+    SCOPED_TRACE(testing::Message() << d.width << " x " << d.height);
+    FixedDisplay display(d.width, d.height);
+    PGUI::setSettings(&display);
+    {
+      PGUI::Window root;
+      root.setParentPixelSize(d.width, d.height);
+      root.setRelativeOffset(0.0, 0.0);
+      root.setRelativeSize(1.0, 1.0);
+      GameWindow screen;
+      root.addChild(&screen);
+      screen.getLevelStatus()->showGrowthBar();
+      screen.getTimerDisplay()->setVisible(true);
+      screen.getTimerDisplay()->placeForCameras();
+      root.update();
+
+      const double s = screen.getHudRoot()->getCanvasScaler()->getScale();
+      const double margin = 10 * s;
+      const ScreenRect meter = onDisplay(*screen.getLevelStatus());
+      const ScreenRect clock = onDisplay(*screen.getTimerDisplay());
+      EXPECT_NEAR(meter.left, margin, 1.0);
+      EXPECT_NEAR(meter.top, margin, 1.0);
+      EXPECT_NEAR(meter.right - meter.left, 280 * s, 1.0);
+      EXPECT_NEAR(clock.right, d.width - margin, 1.0);
+      EXPECT_NEAR(clock.top, margin, 1.0);
+      EXPECT_NEAR(clock.right - clock.left, TimerDisplay::WIDTH * s, 1.0);
+      EXPECT_NEAR(clock.bottom - clock.top, TimerDisplay::HEIGHT * s, 1.0);
+      EXPECT_LT(meter.right, clock.left) << "the two panels lie apart";
+      // The score's box at the panel's left, the time's at its right.
+      const ScreenRect score = onDisplay(*screen.getTimerDisplay()->getScoreLabel()->getParent());
+      const ScreenRect time = onDisplay(*screen.getTimerDisplay()->getTimeLabel()->getParent());
+      EXPECT_NEAR(score.left, clock.left + TimerDisplay::BOX_OFFSET * s, 1.0);
+      EXPECT_NEAR(time.right, clock.right - TimerDisplay::BOX_OFFSET * s, 1.0);
+      EXPECT_LT(score.right, time.left + 1.0);
     }
     PGUI::setSettings(nullptr);
   }

@@ -29,7 +29,7 @@ TEST_F(MedievalDemoPlayTest, TheShootersFireOnTheVillageGreen) {
   EXPECT_GT(green.first, green.second / 3) << "most of the frame is the green";
   std::set<std::string> shots;
   for (int frame = 0; frame < 400; ++frame) {
-    screen->updateSelf();
+    step();
     for (const boost::shared_ptr<ElementEntity> &e : entities())
       if (!placed.count(e.get()))
         shots.insert(e->getDefinitionName());

@@ -39,7 +39,7 @@ TEST_F(SnowDemoPlayTest, BeaversFleeAndLumberjacksThrowAxesOnTheSnow) {
   EXPECT_GT(light.first, light.second / 3);
   int axes = 0;
   for (int frame = 0; frame < 240; ++frame) {
-    screen->updateSelf();
+    step();
     for (const boost::shared_ptr<ElementEntity> &e : entities())
       axes = std::max(axes, e->getDefinitionName() == "axe_proj_axefight1_1" ? 1 : 0);
   }
