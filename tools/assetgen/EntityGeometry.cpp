@@ -7,6 +7,7 @@
 
 #include "FarmGeometry.h"
 #include "KindGeometry.h"
+#include "LevelFiles.h"
 #include "MedievalGeometry.h"
 #include "OfficeGeometry.h"
 #include "PlayerSkeletons.h"
@@ -14,10 +15,7 @@
 #include "UnderseaGeometry.h"
 #include "ClayGeometry.h"
 #include "data/XmlElement.h"
-#include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
-#include "entity/ElementEntityRefVarsManager.h"
-#include "entity/EntityAICategories.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
@@ -145,9 +143,10 @@ std::vector<std::string> entityGeometryNames() {
     ElementEntityDefs catalogue(ElementEntityDefs::catalogueBaseBuilders(), {}, "");
     names = catalogue.getNames();
   }
-  EatenEntityDefs::deleteInstance();
-  EntityAICategories::deleteInstance();
-  ElementEntityRefVarsManager::deleteInstance();
+  // The catalogue's looks open the atlas registry before this tree has its
+  // atlas; a registry left behind would serve a program run in this process
+  // with none.
+  LevelFiles::releaseRegistries();
   return names;
 }
 

@@ -48,9 +48,16 @@ inline const std::string &assetTree() {
 class HookedServices : public GameShellServices {
 public:
   std::function<void(int frame)> onFrame;
+  // Right after the start-up made its windows, before the first frame.
+  std::function<void()> onStarted;
   int frames = 0;
   int quitAfter = 2;
 
+  void createGameWindows() override {
+    GameShellServices::createGameWindows();
+    if (onStarted)
+      onStarted();
+  }
   void updateMusic(double step) override {
     GameShellServices::updateMusic(step);
     int frame = frames++;
