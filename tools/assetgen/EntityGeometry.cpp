@@ -7,7 +7,6 @@
 
 #include "FarmGeometry.h"
 #include "KindGeometry.h"
-#include "LevelFiles.h"
 #include "MedievalGeometry.h"
 #include "OfficeGeometry.h"
 #include "PlayerSkeletons.h"
@@ -15,7 +14,10 @@
 #include "UnderseaGeometry.h"
 #include "ClayGeometry.h"
 #include "data/XmlElement.h"
+#include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 
@@ -143,10 +145,9 @@ std::vector<std::string> entityGeometryNames() {
     ElementEntityDefs catalogue(ElementEntityDefs::catalogueBaseBuilders(), {}, "");
     names = catalogue.getNames();
   }
-  // The catalogue's looks open the atlas registry before this tree has its
-  // atlas; a registry left behind would serve a program run in this process
-  // with none.
-  LevelFiles::releaseRegistries();
+  EatenEntityDefs::deleteInstance();
+  EntityAICategories::deleteInstance();
+  ElementEntityRefVarsManager::deleteInstance();
   return names;
 }
 
