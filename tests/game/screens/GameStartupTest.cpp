@@ -6,6 +6,8 @@
 #include "core/Options.h"
 #include "core/Profiles.h"
 #include "core/audio/IntroLoop.h"
+#include "atlas/ImageMap.h"
+#include "atlas/ImageMaps.h"
 #include "online/SteamApi.h"
 #include "screens/LogoEntry.h"
 #include "screens/LogoScreens.h"
@@ -191,6 +193,42 @@ TEST_F(GameStartupTest, AFirstStartMakesTheDefaultProfileAndALaterOneKeepsIt) {
   EXPECT_FALSE(seen[0].active.empty());
   EXPECT_FALSE(seen[1].firstRun);
   EXPECT_EQ(seen[1].active, seen[0].active);
+}
+
+// The atlases the start-up decodes on worker threads; a quit before
+// anything drew them stops the program while they may still decode.
+int pendingAtlases() {
+  int pending = 0;
+  for (const auto &entry : ImageMaps::getInstance()->getMaps())
+    if (entry.second->isAlwaysNeeded() && entry.second->isPending())
+      ++pending;
+  return pending;
+}
+
+TEST_F(GameStartupTest, AQuitBeforeTheAtlasesAreDecodedStillShutsDownCleanly) {
+  int atStart = -1, atFirstFrame = -1;
+  services.onStarted = [&] {
+    atStart = pendingAtlases();
+    startuprun::HookedServices::quit();
+  };
+  services.onFrame = [&](int frame) {
+    if (frame == 0)
+      atFirstFrame = pendingAtlases();
+  };
+  services.quitAfter = 0;
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(services.frames, 1) << "the frame whose event pump saw the quit";
+  EXPECT_GT(atStart, 0) << "nothing has asked for the pixels yet";
+  EXPECT_EQ(atFirstFrame, atStart) << "the logo's frame does not need them";
+  std::string text = log();
+  EXPECT_LT(text.find("Delete Manager"), text.find("Delete ImageMaps"));
+  EXPECT_EQ(text.substr(text.size() - 20), " Delete PGUI::Input\n");
+  // The next start decodes them again, from new workers if need be.
+  services.onStarted = [&] { atStart = pendingAtlases(); };
+  services.onFrame = nullptr;
+  services.quitAfter = 2;
+  EXPECT_EQ(run(), 0);
+  EXPECT_GT(atStart, 0);
 }
 
 std::vector<std::string> s_opened;

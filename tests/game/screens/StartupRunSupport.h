@@ -18,6 +18,7 @@
 #include "AssetTreeWriter.h"
 #include "tools/SharedTree.h"
 #include "KMiscTools.h"
+#include "atlas/ImageMaps.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
@@ -48,9 +49,16 @@ inline const std::string &assetTree() {
 class HookedServices : public GameShellServices {
 public:
   std::function<void(int frame)> onFrame;
+  // Right after the start-up made its windows, before the first frame.
+  std::function<void()> onStarted;
   int frames = 0;
   int quitAfter = 2;
 
+  void createGameWindows() override {
+    GameShellServices::createGameWindows();
+    if (onStarted)
+      onStarted();
+  }
   void updateMusic(double step) override {
     GameShellServices::updateMusic(step);
     int frame = frames++;
@@ -103,6 +111,9 @@ protected:
     KMiscTools::setBasePath(assetTree().c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
+    // Writing the tree opens the atlas registry before the tree has its
+    // atlas; the program starts with none, as a real start does.
+    ImageMaps::deleteInstance();
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);
