@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -379,11 +378,7 @@ public:
   double distanceTo(const Element *other) const;
   // The same gap, read without a virtual call: the searches ask it of every
   // entity near them.
-  double distanceTo(const ElementEntity *other) const {
-    const double dx = other->m_place.position.x - m_place.position.x;
-    const double dy = other->m_place.position.y - m_place.position.y;
-    return std::sqrt(dx * dx + dy * dy) - getRadius() - other->getRadius();
-  }
+  double distanceTo(const ElementEntity *other) const;
   // The area of the triangle abc.
   static double getHalfCrossProduct(const Point2D &a, const Point2D &b, const Point2D &c);
   void steerTowards(const Point2D &target, double speedFactor, double accelFactor, bool aimFirst);

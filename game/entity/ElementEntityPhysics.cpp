@@ -173,6 +173,12 @@ bool ElementEntity::getTouchingEntities(const Element *other) const {
   return false;
 }
 
+double ElementEntity::distanceTo(const ElementEntity *other) const {
+  const double dx = other->m_place.position.x - m_place.position.x;
+  const double dy = other->m_place.position.y - m_place.position.y;
+  return std::sqrt(dx * dx + dy * dy) - getRadius() - other->getRadius();
+}
+
 double ElementEntity::distanceTo(const Element *other) const {
   const Point2D there = other->getPosition();
   const double dx = there.x - m_place.position.x;

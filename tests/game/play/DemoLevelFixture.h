@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/DemoTreeSupport.h"
+#include "game/play/EngineWindowSupport.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -57,16 +58,10 @@ protected:
     SkeletonManager::deleteInstance();
     ElementEntityDefs::deleteInstance();
     Fonts::deleteInstance();
-    // The program draws through the shell's engine window, and the HUD's
-    // texts come out only there: it takes the fixture window's place before
-    // any picture or font is loaded.
-    ImageMaps::deleteInstance();
-    delete window;
-    Manager::createEngineWindow();
-    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play"));
-    ImageMaps::getInstance();
+    // Fonts are loaded after the swap: the HUD's texts come out only there.
+    takeEngineWindow(window);
+    if (HasFatalFailure())
+      return;
     m_savedStep = g_stepTime;
     g_stepTime = 0.016;
     DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});

@@ -5,6 +5,7 @@
 // relative mouse stood in for. Tests derive from it and add their screens.
 
 #include "game/world/DemoTreeSupport.h"
+#include "game/play/EngineWindowSupport.h"
 
 #include <SDL.h>
 
@@ -41,17 +42,10 @@ protected:
     DemoTreeFixture::SetUp();
     if (HasFatalFailure())
       return;
-    // The program draws into the shell's engine window, whose clipping and
-    // transforms the split screen uses: it takes the fixture window's place
-    // before any picture is loaded.
     SkeletonManager::deleteInstance();
-    ImageMaps::deleteInstance();
-    delete window;
-    Manager::createEngineWindow();
-    window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->createGameWindow(64, 64, 32, true, "play"));
-    ImageMaps::getInstance();
+    takeEngineWindow(window);
+    if (HasFatalFailure())
+      return;
     m_savedStep = g_stepTime;
     g_stepTime = kFrame;
     DisplayModes::createInstance(W, H, {KDisplayMode{W, H, 32, 60}});
