@@ -40,7 +40,6 @@ namespace {
 
 const int kLayerCount = 3;
 const int kPlayLayer = 1;
-const double kGrowthRate = 1.0;
 
 // The rings of the cast around the start: prey close by, larger meals
 // further out, hunters beyond them all.

@@ -13,9 +13,13 @@
 // put their hand-made levels in place of the generated ones of their names.
 namespace CampaignLevels {
 
-// The player's start area, and the area that wins.
-const double kStartArea = 300.0;
-const double kTargetArea = 1800.0;
+// The player's start area, and the area that wins: the range over which
+// the player's thrust rises with its size (roots of the area 20 to 97), and
+// large enough that the creatures read clearly at the standard zoom.
+const double kStartArea = 1200.0;
+const double kTargetArea = 7200.0;
+// The share of a meal's area the player gains: about twenty meals a level.
+const double kGrowthRate = 0.5;
 
 // Every level of the catalogue, world by world, main list then side list.
 std::vector<std::string> levelNames();

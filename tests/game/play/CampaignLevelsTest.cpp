@@ -247,7 +247,8 @@ TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
 TEST_P(CampaignWorldTest, AWinAtParEarnsAStarAndThreeWantSpeed) {
   DifficultyCurveManager::deleteInstance();
   LevelDefinitions::deleteInstance();
-  const double mealPoints = 100.0 * std::log(CampaignLevels::kTargetArea / CampaignLevels::kStartArea);
+  const double mealPoints =
+      100.0 / CampaignLevels::kGrowthRate * std::log(CampaignLevels::kTargetArea / CampaignLevels::kStartArea);
   for (const std::string &name : levelsOfWorld(GetParam())) {
     const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
     ASSERT_NE(entry, nullptr) << name;
