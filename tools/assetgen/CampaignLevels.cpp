@@ -320,15 +320,24 @@ bool writeSettings(const SubLevel &sub, const CampaignWorld &world, const Campai
   return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + sub.name + ".xml", errors);
 }
 
-// Scores by finishing time: a quick finish (skill 1) beats par by far, a
-// slow one (skill 0) takes twice par and only the meals the growth needs.
-// One star sits halfway, so a first win a little over par still earns it.
+// Scores by finishing time. A win scores its meals plus the time bonus,
+// which goes below zero past par, so the low end of the curve is a win with
+// no time bonus: a slow one (skill 0) on a quarter of the meals the growth
+// needs, one at par (kParSkill) on half of them. The one-star score of every
+// difficulty sits at or below that knee (the campaign's low skill fractions
+// are at most 0.5), so a first win at par earns a star and every threshold
+// is above zero. Above the knee the scores rise to a quick finish (skill
+// 1), well under par on all the meals, so three stars want speed.
+const double kParSkill = 0.6;
+
 CampaignCurves::Curve difficultyCurve(const LevelEntry &entry) {
   const double par = entry.getParTime(), rate = entry.getTimeBonusRate();
   const double mealPoints = 100.0 / kGrowthRate * std::log(kTargetArea / kStartArea);
-  const double slow = par * 2.0, quick = std::min(par * 0.5, 45.0);
-  return CampaignCurves::Curve{
-      entry.getName(), {{0.0, rate * (par - slow) + mealPoints * 0.5}, {1.0, rate * (par - quick) + mealPoints}}};
+  const double quick = std::min(par * 0.5, 45.0);
+  return CampaignCurves::Curve{entry.getName(),
+                               {{0.0, mealPoints * 0.25},
+                                {kParSkill, mealPoints * 0.5},
+                                {1.0, rate * (par - quick) + mealPoints}}};
 }
 
 } // namespace

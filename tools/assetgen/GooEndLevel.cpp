@@ -22,7 +22,7 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   root.setBool("allownegeatenpoints", false);
   root.setInt("levelversion", 1);
   XmlElement level("level");
-  level.setString("name", OfficeDemo::kSideName);
+  level.setString("name", kSubLevelName);
   level.setDouble("mantissa", 5.0);
   level.setInt("exponent", -1);
   level.setString("transfilter", "none");
@@ -41,10 +41,11 @@ bool write(const std::string &baseFolder, std::vector<std::string> &errors) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   XmlDocument doc;
   doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  errors.push_back("cannot write " + path);
-  return false;
+  if (!doc.saveFile(path)) {
+    errors.push_back("cannot write " + path);
+    return false;
+  }
+  return OfficeDemo::writeSideRoomAs(baseFolder, kSubLevelName, errors);
 }
 
 } // namespace GooEndLevel

@@ -5,6 +5,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include "CampaignCurves.h"
+#include "CampaignLevels.h"
 #include "DemoLevelWriter.h"
 #include "DemoLevelPieces.h"
 #include "DemoRoom.h"
@@ -43,9 +45,6 @@ const Place kPlaces[] = {
     {kSideName, "sidescrollair", 5.0, -1, -200.0, 0.0, kSideTriggerArea},
     {kTopDownName, "topdown", 1.0, 0, 0.0, 0.0, kTopDownTriggerArea},
 };
-
-
-
 
 using LevelFiles::boxShape;
 
@@ -151,8 +150,9 @@ private:
 
 // The side room: a floor between two walls, the starts on it, a row of
 // paperclips to the right with an eraser among them, and a worker far
-// bigger than a new player at the left end.
-void buildSideRoom(Content &room) {
+// bigger than a new player at the left end. The arrow path leads from the
+// start to the row.
+void buildSideRoom(Content &room, const char *arrowPath) {
   room.starts(kFloorTop, true);
   room.wall(kLeft - 50, kFloorTop, kRight + 50, kBottom, ElementWall::EVERYTHING);
   room.wall(kLeft - 50, kTop, kLeft, kFloorTop, ElementWall::EVERYTHING);
@@ -166,7 +166,7 @@ void buildSideRoom(Content &room) {
   }
   room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, kWorkerArea, true);
   room.area("exit_area", 600, -200, 850, kFloorTop);
-  room.path("arrow_path", kStartX, kFloorTop - 120, kRowLeft + 100, kFloorTop - 60);
+  room.path(arrowPath, kStartX, kFloorTop - 120, kRowLeft + 100, kFloorTop - 60);
 }
 
 // The floor seen from above: the starts in the middle, paperclips in rings
@@ -212,11 +212,12 @@ bool writeMultiLevel(std::vector<std::string> &errors) {
   return LevelFiles::saveXml(root, MultiLevel::makeFilePath(kMultiLevelName), errors);
 }
 
-bool writeSettings(const Place &place, const Content &room, std::vector<std::string> &errors) {
+bool writeSettings(const std::string &name, const std::string &viewType, const Content &room,
+                   std::vector<std::string> &errors) {
   XmlElement root("level");
-  const bool side = std::string(place.viewType) != "topdown";
+  const bool side = viewType != "topdown";
   root.setBool("sidescroll", side);
-  root.setString("viewtype", place.viewType);
+  root.setString("viewtype", viewType);
   root.setString("arttype", "cell");
   root.setString("worldtype", "paperclip");
   root.setInt("waterlevel", 10000);
@@ -237,12 +238,11 @@ bool writeSettings(const Place &place, const Content &room, std::vector<std::str
     engine.addChild(layer);
   }
   root.addChild(engine);
-  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + place.name + ".xml",
-                             errors);
+  return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + name + ".xml", errors);
 }
 
-bool writeContent(const Place &place, const Content &room, std::vector<std::string> &errors) {
-  const std::string path = Paths::getInstance()->getLevelsFolder() + place.name + ".bin";
+bool writeContent(const std::string &name, const Content &room, std::vector<std::string> &errors) {
+  const std::string path = Paths::getInstance()->getLevelsFolder() + name + ".bin";
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
   std::vector<std::vector<Element *>> layers(DemoRoom::kLayerCount);
@@ -263,12 +263,31 @@ bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors
     if (std::string(place.viewType) == "topdown")
       buildTopDownRoom(room);
     else
-      buildSideRoom(room);
-    ok = writeSettings(place, room, errors) && ok;
-    ok = writeContent(place, room, errors) && ok;
+      buildSideRoom(room, "arrow_path");
+    ok = writeSettings(place.name, place.viewType, room, errors) && ok;
+    ok = writeContent(place.name, room, errors) && ok;
   }
   LevelFiles::releaseRegistries();
   return ok && errors.empty();
+}
+
+bool writeSideRoomAs(const std::string &baseFolder, const std::string &name, std::vector<std::string> &errors) {
+  DemoLevelPieces::openTree(baseFolder);
+  const size_t before = errors.size();
+  Content room(errors);
+  // Named as the generated levels name theirs, so the tutorial script the
+  // generator writes for a first level lays its arrow here too.
+  buildSideRoom(room, CampaignLevels::kTutorialPath);
+  bool ok = writeSettings(name, kPlaces[0].viewType, room, errors);
+  ok = writeContent(name, room, errors) && ok;
+  const std::string curves = Paths::getInstance()->getEditableDirectFolder() + "growthcurves.bin";
+  const CampaignCurves::Curve growth{name, CampaignCurves::standardGrowthCurve()};
+  if (!CampaignCurves::mergeGrowthCurves(curves, {growth})) {
+    LevelFiles::fail(errors, "cannot write " + curves);
+    ok = false;
+  }
+  LevelFiles::releaseRegistries();
+  return ok && errors.size() == before;
 }
 
 const char *levelScripts() {

@@ -32,6 +32,12 @@ constexpr double kStartArea = 300.0;
 // failure, with the failures added to errors.
 bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors);
 
+// The side room alone as another level's sub-level of the given name: its
+// settings, content and growth curve, so that level opens on a room of its
+// own rather than on this level's. Its arrow path is the generated levels'
+// tutorial path; its level script is that level's.
+bool writeSideRoomAs(const std::string &baseFolder, const std::string &name, std::vector<std::string> &errors);
+
 // The level scripts of the multi-level, appended to the start-up script of
 // the level scripts, and its strings.
 const char *levelScripts();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "DemoLevelPieces.h"
+#include "OfficeDemoLevel.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
@@ -45,16 +46,18 @@ bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors
   fs::create_directories(fs::path(path).parent_path(), ignored);
   XmlDocument doc;
   doc.setRoot(root);
-  if (doc.saveFile(path))
-    return true;
-  errors.push_back("cannot write " + path);
-  fprintf(stderr, "munch_assetgen: cannot write %s\n", path.c_str());
-  return false;
+  if (!doc.saveFile(path)) {
+    errors.push_back("cannot write " + path);
+    fprintf(stderr, "munch_assetgen: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return OfficeDemo::writeSideRoomAs(baseFolder, kSubLevelName, errors);
 }
 
 const char *levelScripts() {
   return R"LUA(
--- The paperclip world's first level: its comic, tip and songs.
+-- The paperclip world's first level: its comic, tip and songs. Its room's
+-- arrow is the generated first levels' own script.
 
 function comicstart_pc_paperclip3part1()
   if createComic then

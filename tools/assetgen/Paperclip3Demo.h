@@ -5,22 +5,23 @@
 #include <vector>
 
 // The first level of the paperclip world, open to a new profile: one room
-// (the office demo's side room), a start comic asked for by its script, a
-// tip with both rows of creatures and a picture, shown when play begins,
-// and two songs.
+// of its own built as the office demo's side room (the row of clips, the
+// path of the tutorial arrow to them, the worker not to eat), a start
+// comic asked for by its script, a tip with both rows of creatures and a
+// picture, shown when play begins, and two songs.
 namespace Paperclip3Demo {
 
 constexpr const char *kMultiLevelName = "pc_paperclip3part1";
-constexpr const char *kSubLevelName = "pc_level2_1";
+constexpr const char *kSubLevelName = "pc_paperclip3part1_1";
 constexpr const char *kComicBaseName = "pc_paperclip3part1_start";
 constexpr int kComicPanels = 3;
 constexpr const char *kTipImage = "tip_pc_paperclip3part1_image";
 // The songs its music script allows, by name.
 constexpr const char *kSongs[2] = {"song_c", "song_f"};
 
-// Writes the multi-level file below the base folder (the game folder of an
-// asset tree); false on failure, with the failures added to errors. The
-// room itself is the office demo's.
+// Writes the multi-level file and its room's files below the base folder
+// (the game folder of an asset tree); false on failure, with the failures
+// added to errors.
 bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors);
 
 // Its scripts, appended to the start-up script of the level scripts, and

@@ -268,6 +268,26 @@ TEST_P(CampaignWorldTest, AWinAtParEarnsAStarAndThreeWantSpeed) {
   DifficultyCurveManager::deleteInstance();
 }
 
+// The level select shows each threshold: on every level and difficulty
+// they are above zero and rise from one star to three.
+TEST_P(CampaignWorldTest, EveryStarThresholdIsAboveZeroAndRises) {
+  DifficultyCurveManager::deleteInstance();
+  LevelDefinitions::deleteInstance();
+  for (const std::string &name : levelsOfWorld(GetParam())) {
+    const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
+    ASSERT_NE(entry, nullptr) << name;
+    for (int difficulty = 0; difficulty < LevelEntry::kDifficultyCount; ++difficulty) {
+      const int one = entry->getOneStarScore(difficulty), two = entry->getTwoStarScore(difficulty),
+                three = entry->getThreeStarScore(difficulty);
+      EXPECT_GT(one, 0) << name << " difficulty " << difficulty;
+      EXPECT_LT(one, two) << name << " difficulty " << difficulty;
+      EXPECT_LT(two, three) << name << " difficulty " << difficulty;
+    }
+  }
+  LevelDefinitions::deleteInstance();
+  DifficultyCurveManager::deleteInstance();
+}
+
 // A chained level holds its sub-levels in order, each growing the player a
 // step, and its first hands the kinds its rule selects on as their next
 // stage rather than as copies.

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CampaignLevels.h"
+#include "GooEndLevel.h"
+#include "KEngine.h"
+#include "OfficeDemoLevel.h"
+#include "Paperclip3Demo.h"
+#include "WrittenTreeTest.h"
+#include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
+#include "entity/ElementEntity.h"
+#include "entity/GrowthCurveManager.h"
+#include "world/ElementEngine.h"
+#include "world/ElementPath.h"
+#include "world/Level.h"
+#include "world/MultiLevel.h"
+
+namespace {
+
+// The tree as the tool ships it: the generated campaign with the hand-made
+// levels written over it.
+class ShippedLevelsTest : public WrittenTreeTest<ShippedLevelsTest> {
+public:
+  static constexpr const char *kPattern = "/tmp/shippedlevels_XXXXXX";
+
+protected:
+  void TearDown() override {
+    GrowthCurveManager::deleteInstance();
+    WrittenTreeTest::TearDown();
+  }
+};
+
+// Sub-level name to the multi-levels that play it, from every file of the
+// multi-level folder.
+std::map<std::string, std::vector<std::string>> subLevelOwners() {
+  std::map<std::string, std::vector<std::string>> owners;
+  const std::filesystem::path folder = Paths::getInstance()->getLevelsFolder() + "multilevels";
+  std::error_code error;
+  for (const auto &file : std::filesystem::directory_iterator(folder, error)) {
+    if (file.path().extension() != ".xml")
+      continue;
+    XmlDocument doc;
+    doc.loadFile(file.path().string());
+    EXPECT_TRUE(doc.isLoaded()) << file.path();
+    XmlElement root = doc.getRoot();
+    for (XmlElement row = root.nextChild("level"); row.isValid(); row = root.nextChild("level")) {
+      std::string name;
+      row.getString("name", name);
+      owners[name].push_back(file.path().stem().string());
+    }
+  }
+  EXPECT_FALSE(error) << error.message();
+  return owners;
+}
+
+// A player who wins one level and opens the next must not play the same
+// room again: no two levels share a sub-level, and each sub-level has its
+// settings and content.
+TEST_F(ShippedLevelsTest, EverySubLevelIsOneLevelsOwnWithItsFiles) {
+  const std::map<std::string, std::vector<std::string>> owners = subLevelOwners();
+  EXPECT_GT(owners.size(), 145u);
+  const std::string levels = Paths::getInstance()->getLevelsFolder();
+  for (const auto &owner : owners) {
+    const std::string &name = owner.first;
+    if (owner.second.size() > 1) {
+      std::string list;
+      for (const std::string &level : owner.second)
+        list += " " + level;
+      ADD_FAILURE() << name << " is played by" << list;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(levels + name + ".xml")) << name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(levels + name + ".bin")) << name;
+  }
+}
+
+// The first level keeps its tutorial room, now under its own name with its
+// own growth curve; the second and the game's last open on rooms of their
+// own.
+TEST_F(ShippedLevelsTest, TheFirstLevelsTutorialRoomIsItsOwn) {
+  GrowthCurveManager *curves = GrowthCurveManager::getInstance();
+  ASSERT_TRUE(curves->loadFile(Paths::getInstance()->getEditableDirectFolder() + "growthcurves.bin"));
+  const struct {
+    const char *level, *subLevel, *arrowPath;
+  } kCases[] = {
+      {Paperclip3Demo::kMultiLevelName, Paperclip3Demo::kSubLevelName, CampaignLevels::kTutorialPath},
+      {OfficeDemo::kMultiLevelName, OfficeDemo::kSideName, "arrow_path"},
+      {GooEndLevel::kName, GooEndLevel::kSubLevelName, CampaignLevels::kTutorialPath},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.level);
+    MultiLevel multi(nullptr);
+    multi.load(c.level);
+    ASSERT_GE(multi.getNumLevels(), 1);
+    Level *room = multi.getLevel(0);
+    EXPECT_EQ(room->getName(), c.subLevel);
+    EXPECT_NE(curves->find(c.subLevel), nullptr);
+    int arrows = 0;
+    for (const boost::shared_ptr<ElementPath> &path : room->getPaths())
+      arrows += path && path->getName() == c.arrowPath ? 1 : 0;
+    EXPECT_EQ(arrows, 1) << "the path the tutorial arrow follows";
+    std::vector<boost::shared_ptr<ElementEntity>> entities;
+    room->getElementEngine()->collectEntities(entities);
+    int clips = 0, workers = 0;
+    for (const boost::shared_ptr<ElementEntity> &e : entities) {
+      clips += e->getDefinitionName() == "paperclip_base";
+      workers += e->getDefinitionName() == "office_worker_base";
+    }
+    EXPECT_EQ(clips, OfficeDemo::kRowCount - 1) << "the row of clips, less the eraser";
+    EXPECT_EQ(workers, 1) << "the worker not to eat";
+  }
+}
+
+} // namespace
