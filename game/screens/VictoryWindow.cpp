@@ -115,12 +115,15 @@ VictoryWindow::VictoryWindow() {
   setRaiseOnClick(false);
 
   StringTable *strings = StringTable::getInstance();
-  m_frame = new PGUI::FancyWindow(scaler, 1, true, strings->getString("victorywindowtitle"));
+  m_frame = new PGUI::FancyWindow(scaler, 1, false, "");
   m_frame->setOffsetRelativeFlags(false, false);
   m_frame->setSizeRelativeFlags(false, false);
   m_frame->setPixelSize(600, 1000);
   m_frame->setAlignment(ALIGN_CENTRE, ALIGN_CENTRE);
   addChild(m_frame);
+  // Through the setter, as every dialog: the title area is measured for the
+  // title, which a title given to the constructor keeps at its default.
+  m_frame->setTitle(strings->getString("victorywindowtitle"));
 
   m_starDisplay = new StarDisplay(scaler);
   addChild(m_starDisplay);

@@ -97,6 +97,9 @@ public:
 
   PGUI::FancyWindow *getFrame() const { return m_frame; }
   PGUI::GraphicGroupBox *getGridBox() const { return m_gridBox; }
+  PGUI::GraphicGroupBox *getScoreBox() const { return m_scoreBox; }
+  // The blink phase of the new-record text.
+  bool isNewRecordShown() const { return m_newRecordVisible; }
   PGUI::TextButton *getContinueButton() const { return m_continueButton; }
   PGUI::Label *getTotalLabel() const { return m_totalLabel; }
   PGUI::Label *getEatLabel() const { return m_eatLabel; }

@@ -26,6 +26,8 @@ const float BURST_LIFETIME = 0.3f;
 const double CELL_FILL = 0.9;
 const double COUNT_INSET = 0.42;
 const float SHADOW_OFFSET = 5.0f;
+// The new-record text keeps clear of the score box's rim.
+const int NEW_RECORD_INSET = 2;
 
 int nearestPixel(float x) { return (int)std::floor(x + 0.5f); }
 
@@ -101,11 +103,22 @@ void VictoryWindow::drawNewRecord() {
   Font *text = font(2);
   if (!text)
     return;
-  const float x = canvasToScreenXf((float)(m_totalLabel->getContentRight() + 4));
-  const float middle = canvasToScreenYf((m_totalLabel->getContentTop() + m_totalLabel->getContentBottom()) * 0.5f);
+  const std::string record = StringTable::getInstance()->getString("newrecord");
+  const float width = screenToCanvasLengthF((float)text->getTextWidth(record));
+  float left = (float)(m_totalLabel->getContentRight() + 4);
+  float middle = (m_totalLabel->getContentTop() + m_totalLabel->getContentBottom()) * 0.5f;
+  // Beside the total, unless a total of six digits or more leaves too little
+  // of the score box: then it stands over the total's right end, inside the
+  // box, one line up so that it covers none of the digits.
+  const float boxRight = (float)(m_scoreBox->getContentRight() - NEW_RECORD_INSET);
+  if (left + width > boxRight) {
+    left = boxRight - width;
+    middle = m_totalLabel->getContentTop() - screenToCanvasLengthF((float)text->getHeight());
+  }
+  const float x = canvasToScreenXf(left);
+  const float y = canvasToScreenYf(middle);
   text->setColour(1.0f, 1.0f, 1.0f, 0.5f * (float)getEffectiveAlpha());
-  text->drawText(StringTable::getInstance()->getString("newrecord"), nearestPixel(x),
-                 nearestPixel(middle - text->getHeight() * 0.5f));
+  text->drawText(record, nearestPixel(x), nearestPixel(y - text->getHeight() * 0.5f));
   text->setColour(1.0f, 1.0f, 1.0f, 1.0f);
 }
 

@@ -163,11 +163,15 @@ std::vector<SoundArt> makeCounterSounds() {
 
 const std::vector<std::pair<const char *, const char *>> &strings() {
   static const std::vector<std::pair<const char *, const char *>> list = {
-      {"victorywindowtitle", "Level Complete!"},
+      // Titles are shown in capitals in font 4: this one fits the 600-unit
+      // frame between its rims, "LEVEL COMPLETE!" would not.
+      {"victorywindowtitle", "Level won!"},
       {"continue", "Continue"},
       {"victorycontinuetip", "On to the next level"},
       {"totaleaten", "Total eaten: %1%"},
-      {"newrecord", "New record!"},
+      // Drawn in font 2 beside the total: a short word fits beside any
+      // five-digit total inside the 390-unit score box.
+      {"newrecord", "Best!"},
       {"nextcomic", "Next"},
       {"skipcredits", "Skip"},
   };

@@ -44,21 +44,26 @@ Canvas button(bool pressed) {
   return c;
 }
 
+// Dialog titles are drawn from 9 units below the frame's top edge (their
+// line box reaching above the capitals), so the rim keeps to the top few
+// units of the top border; the shadow below keeps its room.
 Canvas windowFrame() {
   Canvas c(238, 218);
-  c.fill([](float x, float y) { return distance::roundedRect(x, y - 6, 12, 10, 226, 206, 44); }, kShadow, 10);
-  c.fill([](float x, float y) { return distance::roundedRect(x, y, 12, 10, 226, 206, 44); }, Rgba::hex("081c2e"));
-  c.fill([](float x, float y) { return distance::roundedRect(x, y, 16, 14, 222, 202, 40); }, Rgba::hex("55a5de"));
-  c.fill([](float x, float y) { return distance::roundedRect(x, y, 26, 24, 212, 192, 30); }, Rgba::hex("081c2e"));
-  c.fill([](float x, float y) { return distance::roundedRect(x, y, 28, 26, 210, 190, 28); }, Rgba::hex("163f63"));
+  c.fill([](float x, float y) { return distance::roundedRect(x, y - 6, 12, 2, 226, 206, 44); }, kShadow, 10);
+  c.fill([](float x, float y) { return distance::roundedRect(x, y, 12, 2, 226, 206, 44); }, Rgba::hex("081c2e"));
+  c.fill([](float x, float y) { return distance::roundedRect(x, y, 16, 5, 222, 202, 40); }, Rgba::hex("55a5de"));
+  c.fill([](float x, float y) { return distance::roundedRect(x, y, 26, 13, 212, 192, 30); }, Rgba::hex("081c2e"));
+  c.fill([](float x, float y) { return distance::roundedRect(x, y, 28, 15, 210, 190, 28); }, Rgba::hex("163f63"));
   return c;
 }
 
+// The panel's edge runs along the rectangle's own edge: what is laid out
+// near it (the victory grid's creatures come within 5 units) stays inside.
 Canvas groupBox() {
   Canvas c(134, 118);
-  auto box = [](float x, float y) { return distance::roundedRect(x, y, 4, 4, 130, 114, 24); };
+  auto box = [](float x, float y) { return distance::roundedRect(x, y, 1, 1, 133, 117, 24); };
   c.fill(box, Rgba(0, 0, 0, 0.32f));
-  c.fill([](float x, float y) { return std::fabs(distance::roundedRect(x, y, 6, 6, 128, 112, 22)) - 1.25f; },
+  c.fill([](float x, float y) { return std::fabs(distance::roundedRect(x, y, 2.5f, 2.5f, 131.5f, 115.5f, 23)) - 1.0f; },
          Rgba(1, 1, 1, 0.35f));
   return c;
 }

@@ -41,25 +41,6 @@ Canvas ring(const Rgba &colour, bool crossed) {
   return c;
 }
 
-// The demo tip's picture: a paperclip and an arrow towards a bigger one.
-Canvas tipPicture() {
-  const int W = 300, H = 100;
-  Canvas c(W, H);
-  c.fill([](float x, float y) { return distance::roundedRect(x, y, 1, 1, 299, 99, 12); }, Rgba::hex("e8eef4"));
-  auto clip = [](float cx, float cy, float s) {
-    return [=](float x, float y) {
-      return std::fabs(distance::roundedRect(x, y, cx - 10 * s, cy - 24 * s, cx + 10 * s, cy + 24 * s, 9 * s)) -
-             2.5f * s;
-    };
-  };
-  c.fill(clip(60, 50, 1.0f), Rgba::hex("8a8fa0"));
-  c.fill([](float x, float y) { return distance::polygon(x, y, {{110, 44}, {170, 44}, {170, 32}, {195, 50},
-                                                                {170, 68}, {170, 56}, {110, 56}}); },
-         Rgba::hex("3fbf4f"));
-  c.fill(clip(245, 50, 1.7f), Rgba::hex("8a8fa0"));
-  return c;
-}
-
 } // namespace
 
 std::vector<ArtCell> drawPromptArt() {
@@ -69,7 +50,6 @@ std::vector<ArtCell> drawPromptArt() {
       {"donteatslice", rowPanel(Rgba::hex("4a1d1d", 0.85f), Rgba::hex("f0a0a0")), 0.5},
       {"eatcircle", ring(Rgba::hex("c9ffcc"), false), 1.0},
       {"donteatcircle", ring(Rgba::hex("fcc2c2"), true), 1.0},
-      {"tip_pc_paperclip3part1_image", tipPicture(), 0.25},
   };
 }
 

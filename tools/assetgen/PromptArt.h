@@ -9,8 +9,7 @@
 // (the round pause button of the HUD), the tip window's row panels
 // "eatslice" and "donteatslice" (sliced at 42 and 158 raw pixels each way,
 // stored at half size) with their creature rings "eatcircle" and
-// "donteatcircle", and the demo tip's picture "tip_pc_paperclip3part1_image"
-// (stored at a quarter of its raw size).
+// "donteatcircle".
 std::vector<ArtCell> drawPromptArt();
 
 // The English texts of the play-level, continue-level, failure and tip

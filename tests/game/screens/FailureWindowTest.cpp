@@ -1,4 +1,5 @@
 #include "game/screens/PromptsSupport.h"
+#include "game/screens/DrawnPixels.h"
 
 #include "containers/FancyWindow.h"
 #include "input/InputEvent.h"
@@ -181,6 +182,14 @@ TEST_F(FailureWindowTest, ThePauseButtonFollowsTheSplitOfTheViews) {
   }
   EXPECT_EQ(pause->getPixelWidth(), 47);
   EXPECT_EQ(pause->getPixelHeight(), 47);
+}
+
+class FailurePictureTest : public drawn::AtGameDisplay<FailureWindowTest> {};
+
+TEST_F(FailurePictureTest, TheTitleSitsInsideTheFrame) {
+  failure->setReason(0);
+  show(failure);
+  drawn::expectTitleInsideRim(window, failure->getFrame());
 }
 
 } // namespace

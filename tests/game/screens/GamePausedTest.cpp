@@ -1,4 +1,5 @@
 #include "game/screens/MenuScreensSupport.h"
+#include "game/screens/DrawnPixels.h"
 #include "game/world/DemoTreeSupport.h"
 
 #include <fstream>
@@ -351,6 +352,15 @@ TEST_F(GamePausedTest, OptionsLevelSelectAndMainMenu) {
     TearDown();
     SetUp();
   }
+}
+
+class GamePausedPictureTest : public drawn::AtGameDisplay<GamePausedTest> {};
+
+TEST_F(GamePausedPictureTest, TheTitleSitsInsideTheFrame) {
+  paused->setVisible(true);
+  paused->setAlwaysActive(true);
+  frames(2);
+  drawn::expectTitleInsideRim(window, paused->getFrame());
 }
 
 } // namespace

@@ -142,12 +142,16 @@ protected:
     PGUI::setGameServices(&services);
     g_options = Options::getInstance();
     g_cheats = Cheats::getInstance();
+    beforeEngineWindow();
     Manager::createEngineWindow();
     manager = Manager::getInstance();
     ASSERT_TRUE(manager->hasGameWindow());
     window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
     g_stepTime = 0.016;
   }
+
+  // Options exist, the engine window does not yet.
+  virtual void beforeEngineWindow() {}
 
   void TearDown() override {
     for (SDL_JoystickID id : pads)

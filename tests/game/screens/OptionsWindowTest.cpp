@@ -1,4 +1,5 @@
 #include "game/screens/OptionsScreensSupport.h"
+#include "game/screens/DrawnPixels.h"
 
 #include "KMiscTools.h"
 #include "containers/FancyWindow.h"
@@ -262,6 +263,26 @@ TEST_F(OptionsWindowTest, EveryTextIsInTheGeneratedTree) {
   for (const char *key : {"displayrestartmessage", "restartleveldisplaychange", "difficultychange", "veryeasy", "easy",
                           "normal", "hard", "veryhard", "usingtabletswitch"})
     EXPECT_TRUE(strings->hasString(key)) << key;
+}
+
+class OptionsPictureTest : public drawn::AtGameDisplay<OptionsWindowTest> {};
+
+TEST_F(OptionsPictureTest, EveryDialogsTitleSitsInsideItsFrame) {
+  openOptions(1);
+  drawn::expectTitleInsideRim(window, optionsScreen->getFrame());
+  optionsScreen->setVisible(false);
+  for (PGUI::Window *dialog : {(PGUI::Window *)difficulty, (PGUI::Window *)display, (PGUI::Window *)sound,
+                               (PGUI::Window *)controls}) {
+    SCOPED_TRACE(dialog->getName());
+    dialog->setVisible(true);
+    dialog->setAlwaysActive(true);
+    frames(2);
+    PGUI::FancyWindow *frame = drawn::titledFrame(dialog);
+    ASSERT_NE(frame, nullptr);
+    drawn::expectTitleInsideRim(window, frame);
+    dialog->setVisible(false);
+    dialog->setAlwaysActive(false);
+  }
 }
 
 } // namespace

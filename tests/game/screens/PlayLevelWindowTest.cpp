@@ -1,4 +1,5 @@
 #include "game/screens/PromptsSupport.h"
+#include "game/screens/DrawnPixels.h"
 
 #include "containers/FancyWindow.h"
 #include "containers/GraphicGroupBox.h"
@@ -248,8 +249,7 @@ TEST_F(PlayLevelWindowTest, ContinueBackLeavesForTheLevelSelect) {
 }
 
 TEST_F(PlayLevelWindowTest, TheDemoLevelBringsItsTipSongsAndPictures) {
-  for (const char *cell : {"gui_pause", "eatslice", "donteatslice", "eatcircle", "donteatcircle",
-                           Paperclip3Demo::kTipImage})
+  for (const char *cell : {"gui_pause", "eatslice", "donteatslice", "eatcircle", "donteatcircle"})
     EXPECT_TRUE(ImageMaps::getInstance()->namedCellExists(cell)) << cell;
   const LevelEntry *e = entry(level());
   ASSERT_NE(e, nullptr);
@@ -261,12 +261,23 @@ TEST_F(PlayLevelWindowTest, TheDemoLevelBringsItsTipSongsAndPictures) {
   TipWindow *tip = game->getTipWindow();
   EXPECT_EQ(tip->getEatEntityCount(), 2);
   EXPECT_EQ(tip->getDontEatEntityCount(), 1);
-  EXPECT_EQ(tip->getImageName(), Paperclip3Demo::kTipImage);
+  // A tip window with creature rows draws its picture under the rows'
+  // panels, where only its edges would show.
+  EXPECT_EQ(tip->getImageName(), "") << "a picture beside the rows";
   EXPECT_EQ(tip->getText(), StringTable::getInstance()->getString("tip_pc_paperclip3part1_text"))
       << "the script's key, looked up";
   EXPECT_EQ(tip->getTitleText(), "Grow!");
   EXPECT_EQ(game->getMultiLevel()->getComicStartFunction(), "comicstart_pc_paperclip3part1");
   EXPECT_EQ(game->getMultiLevel()->getAllowedSongs().size(), 2u);
+}
+
+class PlayLevelPictureTest : public drawn::AtGameDisplay<PlayLevelWindowTest> {};
+
+// The frame's title is the level's name, laid out between the side margins.
+TEST_F(PlayLevelPictureTest, TheLevelsNameSitsInsideTheFrame) {
+  play->setLevel(level(), 1, 0);
+  show(play);
+  drawn::expectTitleInsideRim(window, play->getFrame());
 }
 
 } // namespace

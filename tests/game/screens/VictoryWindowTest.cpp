@@ -2,6 +2,7 @@
 // the count-up with its sounds and stars, and where it leads.
 
 #include "LevelEndScreensSupport.h"
+#include "game/screens/DrawnPixels.h"
 
 #include <cmath>
 #include <set>
@@ -14,7 +15,13 @@
 #include "screens/BigStarWindow.h"
 #include "screens/StarDisplay.h"
 #include "screens/VictoryWindow.h"
+#include "entity/EatenEntityDefs.h"
+#include "entity/ElementEntity.h"
+#include "entity/ElementEntityDefs.h"
+#include "entity/ElementEntityRefVarsManager.h"
+#include "entity/EntityAICategories.h"
 #include "entity/looks/ParticleEngine.h"
+#include "play/EatenCounts.h"
 #include "gui/online/RecordingSteamClient.h"
 #include "widgets/Label.h"
 
@@ -489,6 +496,129 @@ TEST_F(VictoryWindowTest, BurstsOfBothStylesDrawAtTheCount) {
     EXPECT_GT(lit, 0) << "at " << at.x << ", " << at.y;
     engine->releaseAll();
   }
+}
+
+// What a player sees of the finished count, read back from the renderer.
+class VictoryPictureTest : public drawn::AtGameDisplay<VictoryWindowTest> {
+protected:
+  void SetUp() override {
+    AtGameDisplay::SetUp();
+    if (HasFatalFailure())
+      return;
+    AssetTreeWriter writer(dir + "/game/");
+    ASSERT_TRUE(writer.writeSkeletons());
+    ASSERT_TRUE(writer.writeAnimations());
+    ASSERT_TRUE(writer.writeEntityGeometry());
+  }
+  void TearDown() override {
+    counts.clear();
+    AtGameDisplay::TearDown();
+    ElementEntityDefs::deleteInstance();
+    EatenEntityDefs::deleteInstance();
+    EntityAICategories::deleteInstance();
+    ElementEntityRefVarsManager::deleteInstance();
+  }
+
+  // A win of that total, counted to its end in a few frames and shown.
+  void counted(int total, const std::vector<EatenEntry *> *list) {
+    record.restore(total, 0, 0, 0, 0);
+    victory->reset();
+    victory->setEatenList(list);
+    victory->recordLevelEnd(&record, 1540000, kLevel, 1);
+    entered();
+    frames(1);
+    victory->onMouseDown(0, 0, 1);
+    victory->onMouseDown(0, 0, 1);
+    for (int n = 0; n < 200 && (victory->getState() != VictoryWindow::STATE_DONE || victory->isStarFillRunning());
+         ++n)
+      frames(1);
+    ASSERT_EQ(victory->getState(), VictoryWindow::STATE_DONE);
+  }
+
+  // Frames until the new-record text's blink, on the real clock, is in that
+  // phase.
+  void blinkTo(bool shown) {
+    for (int n = 0; n < 200 && victory->isNewRecordShown() != shown; ++n) {
+      SDL_Delay(5);
+      frames(1);
+    }
+    ASSERT_EQ(victory->isNewRecordShown(), shown);
+  }
+
+  // A label's letters and shadow in the frame drawn now.
+  drawn::Box labelInk(PGUI::Label *label) {
+    const std::string text = label->getText();
+    return drawn::drawnBy(window, [&](bool shown) { label->setText(shown ? text : ""); });
+  }
+
+  // A group box of the victory window less its panel picture's rim.
+  drawn::Box insidePanel(PGUI::GraphicGroupBox *box) {
+    PGUI::GraphicGroupBox bare(box->getCanvasScaler());
+    bare.setPixelSize(box->getPixelWidth(), box->getPixelHeight());
+    return drawn::insideRim(drawn::screenBox(box), drawn::rimInsets(window, bare));
+  }
+
+  EatenCounts counts;
+};
+
+TEST_F(VictoryPictureTest, TheTitleSitsInsideTheFrame) {
+  counted(20000, nullptr);
+  drawn::expectTitleInsideRim(window, victory->getFrame());
+}
+
+// The new-record text follows the total, whose width grows with its digits:
+// beside it while the score box has room, else over its right end; inside
+// the box and clear of the digits either way, and the score labels with it.
+TEST_F(VictoryPictureTest, TheNewRecordAndTheScoresStayInTheirPanel) {
+  struct Case {
+    int total;
+    bool beside;
+  } cases[] = {{8, true}, {26786, true}, {126786, false}, {1234567, false}};
+  int run = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.total);
+    progress()->load("record" + std::to_string(run++), "");
+    counted(c.total, nullptr);
+    ASSERT_TRUE(victory->isNewRecord());
+    const drawn::Box panel = insidePanel(victory->getScoreBox());
+    blinkTo(false);
+    const drawn::Box total = labelInk(victory->getTotalLabel());
+    for (PGUI::Label *label : {victory->getTotalLabel(), victory->getEatLabel(), victory->getTimeLabel()})
+      EXPECT_TRUE(panel.contains(labelInk(label))) << label->getText() << " drawn over " << labelInk(label)
+                                                   << ", the score panel inside its rim is " << panel;
+    const drawn::Box record = drawn::drawnBy(window, [&](bool shown) { blinkTo(shown); });
+    ASSERT_FALSE(record.empty()) << "no new-record text drawn";
+    EXPECT_TRUE(panel.contains(record)) << "the new record drawn over " << record << ", the panel is " << panel;
+    EXPECT_FALSE(record.overlaps(total)) << record << " over the total " << total;
+    const bool sameLine = record.top < total.bottom && record.bottom > total.top && record.left > total.right;
+    EXPECT_EQ(sameLine, c.beside) << record << " beside the total " << total;
+  }
+}
+
+// A long kind fills its cell, and it wobbles: the first cell's kind stays
+// inside the grid panel's rim at every angle of its wobble.
+TEST_F(VictoryPictureTest, TheEatenKindsStayInsideTheGridPanel) {
+  boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find("paperclip_base");
+  ASSERT_TRUE(prototype);
+  boost::shared_ptr<ElementEntity> placed = prototype->cloneShared();
+  placed->setArea(5000);
+  counts.add(placed.get());
+  const std::vector<EatenEntry *> grid = {counts.getEntry(0)};
+  counted(20000, &grid);
+  const drawn::Box panel = insidePanel(victory->getGridBox());
+  const drawn::Box near = drawn::grown(drawn::screenBox(victory->getGridBox()), 60);
+  drawn::Box reach;
+  for (int n = 0; n < 90; ++n) {
+    frames(1);
+    // The count's bursts fly on as they are drawn.
+    manager->getParticleEngine()->releaseAll();
+    const drawn::Box ink =
+        drawn::drawnBy(window, [&](bool shown) { victory->setEatenList(shown ? &grid : nullptr); }, near);
+    ASSERT_FALSE(ink.empty()) << "frame " << n;
+    reach.add(ink.left, ink.top);
+    reach.add(ink.right - 1, ink.bottom - 1);
+  }
+  EXPECT_TRUE(panel.contains(reach)) << "the paperclip reached over " << reach << ", the grid panel is " << panel;
 }
 
 } // namespace
