@@ -70,6 +70,7 @@ bool KGraphicSDL::finishDeferredLoad() {
     if (m_mipmap)
       SDL_SetHint(KMipChain::HINT_NAME, "0");
   }
+  KDecodeQueue::release(std::move(job));
   if (!result)
     m_pixelWidth = m_pixelHeight = m_width = m_height = 0;
   m_deferredPath.clear();

@@ -4,7 +4,9 @@
 
 #include "generic/KGraphicTestFixture.h"
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <iterator>
 
 #include "KDecodeQueue.h"
@@ -207,6 +209,43 @@ TEST_F(DeferredPictureTest, APrefetchedFileIsTakenOverOnceAndDroppedWhenUnused) 
   ASSERT_TRUE(late->loadPictureDeferred(path("unused.png").c_str()));
   ASSERT_TRUE(late->finishDeferredLoad());
   EXPECT_EQ(texels(late)[0], noisy(0, 0, 9));
+}
+
+} // namespace
+
+namespace {
+
+// A finished picture's decoded pixels are given back by a worker: released
+// jobs must all be freed, also when released after the workers stopped.
+TEST_F(DeferredPictureTest, ReleasedJobsAreFreedByTheWorkers) {
+  writePng("r.png", 120, 80, [](int x, int y) { return noisy(x, y, 10); });
+  for (bool stopFirst : {false, true}) {
+    SCOPED_TRACE(stopFirst ? "after a shutdown" : "running workers");
+    std::vector<std::weak_ptr<KDecodeQueue::Job>> released;
+    for (int i = 0; i < 4; i++) {
+      std::shared_ptr<KDecodeQueue::Job> job = KDecodeQueue::submit(path("r.png"), std::string());
+      KDecodeQueue::wait(*job);
+      ASSERT_TRUE(job->succeeded());
+      released.push_back(job);
+      if (stopFirst && i == 0)
+        KDecodeQueue::shutdown();
+      KDecodeQueue::release(std::move(job));
+    }
+    bool allFreed = false;
+    for (int tries = 0; tries < 500 && !allFreed; tries++) {
+      allFreed = std::all_of(released.begin(), released.end(),
+                             [](const std::weak_ptr<KDecodeQueue::Job> &j) { return j.expired(); });
+      if (!allFreed)
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(allFreed);
+  }
+  KDecodeQueue::release(nullptr);
+  // A picture whose job went that way keeps its texels.
+  KGraphicSDL *p = picture();
+  ASSERT_TRUE(p->loadPictureDeferred(path("r.png").c_str()));
+  ASSERT_TRUE(p->finishDeferredLoad());
+  EXPECT_EQ(texels(p)[121], noisy(1, 1, 10));
 }
 
 } // namespace
