@@ -249,3 +249,80 @@ TEST_F(DeferredPictureTest, ReleasedJobsAreFreedByTheWorkers) {
 }
 
 } // namespace
+
+namespace {
+
+struct TextureState {
+  Uint32 format = 0;
+  int access = -1, w = 0, h = 0;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  SDL_ScaleMode scale = SDL_ScaleModeBest;
+  int mips = -1;
+  bool operator==(const TextureState &o) const {
+    return format == o.format && access == o.access && w == o.w && h == o.h && r == o.r && g == o.g &&
+           b == o.b && a == o.a && blend == o.blend && scale == o.scale && mips == o.mips;
+  }
+};
+
+TextureState stateOf(KGraphicSDL *p) {
+  TextureState s;
+  SDL_Texture *t = p->getTexture();
+  if (!t)
+    return s;
+  SDL_QueryTexture(t, &s.format, &s.access, &s.w, &s.h);
+  SDL_GetTextureColorMod(t, &s.r, &s.g, &s.b);
+  SDL_GetTextureAlphaMod(t, &s.a);
+  SDL_GetTextureBlendMode(t, &s.blend);
+  SDL_GetTextureScaleMode(t, &s.scale);
+  s.mips = p->getMipLevelCount();
+  return s;
+}
+
+// The texture is made before the pixels are waited for and filled once they
+// are in: it must be the texture a direct load makes, also when the file the
+// header came from could not be decoded and the other one of another size was.
+TEST_F(DeferredPictureTest, TheTextureMadeAheadIsTheOneADirectLoadMakes) {
+  writePng("plain.png", 61, 47, [](int x, int y) { return noisy(x, y, 11); });
+  writePng("big.png", 130, 90, [](int x, int y) { return noisy(x, y, 12); });
+  std::vector<unsigned char> big = fileBytes("big.png");
+  struct Case {
+    const char *name;
+    bool mipmap, linear, hiRes, brokenHiRes;
+  } cases[] = {{"plain", false, true, false, false},
+               {"nearest", false, false, false, false},
+               {"mipmapped", true, true, false, false},
+               {"high resolution", false, true, true, false},
+               {"high resolution undecodable", false, true, true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(path("ipad3res_plain.png").c_str());
+    if (c.hiRes) {
+      // The header reads; with the data cut short only the plain file decodes.
+      std::vector<unsigned char> bytes = big;
+      if (c.brokenHiRes)
+        bytes.resize(bytes.size() / 2);
+      writeFile("ipad3res_plain.png", bytes);
+    }
+    window->setHiRes(c.hiRes);
+    KGraphicSDL *loaded[2];
+    for (int k = 0; k < 2; k++) {
+      loaded[k] = picture();
+      loaded[k]->setMipmap(c.mipmap);
+      loaded[k]->setTextureQuality(c.linear);
+      if (k == 0)
+        ASSERT_TRUE(loaded[k]->loadPicture(path("plain.png").c_str()));
+      else
+        ASSERT_TRUE(loaded[k]->loadPictureDeferred(path("plain.png").c_str()));
+    }
+    ASSERT_TRUE(loaded[1]->finishDeferredLoad());
+    EXPECT_TRUE(stateOf(loaded[1]) == stateOf(loaded[0]));
+    EXPECT_EQ(stateOf(loaded[1]).w, c.hiRes && !c.brokenHiRes ? 130 : 61);
+    EXPECT_EQ(loaded[1]->getWidth(), loaded[0]->getWidth());
+    EXPECT_EQ(loaded[1]->getPictureScale(), loaded[0]->getPictureScale());
+    EXPECT_EQ(texels(loaded[1]), texels(loaded[0]));
+  }
+  window->setHiRes(false);
+}
+
+} // namespace
