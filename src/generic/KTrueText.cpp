@@ -201,7 +201,8 @@ std::shared_ptr<const KTrueText::FontBytes> KTrueText::readFontBytes(const char 
   }
   // Files inside an archive have no time of their own; their size still tells a rewrite.
   struct stat info;
-  long long modified = stat(fontPath, &info) == 0 ? (long long)info.st_mtime : 0;
+  long long modified =
+      stat(fontPath, &info) == 0 ? (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec : 0;
 
   for (auto it = s_fontFiles.begin(); it != s_fontFiles.end();) {
     if (it->second.bytes.expired())
