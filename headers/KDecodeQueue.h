@@ -58,6 +58,9 @@ public:
   // A job no worker has started is dropped; a running one is waited for.
   // Its pixels are freed with the job.
   static void cancel(Job &job);
+  // Lets a worker free a job that is done with: giving a large picture's
+  // pixels back takes a while.
+  static void release(std::shared_ptr<Job> job);
   // Stops the workers after their current job; jobs still queued are
   // dropped. Later submits start new workers.
   static void shutdown();

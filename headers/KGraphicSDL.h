@@ -212,12 +212,17 @@ private:
   // Makes texture the picture's, on the current renderer.
   void takeTexture(SDL_Texture *texture);
   // Makes the texture from 32-bit RGBA pixels; builds mip levels when the
-  // mipmap hint is on. Leaves the picture untouched on failure.
-  SDL_Texture *createTextureFrom(SDL_Surface *surface);
+  // mipmap hint is on. Leaves the picture untouched on failure. An empty
+  // texture from makeEmptyTexture of the surface's size is filled instead of
+  // making one (and freed when it cannot be).
+  SDL_Texture *createTextureFrom(SDL_Surface *surface, SDL_Texture *empty = nullptr);
+  // The texture SDL_CreateTextureFromSurface would make for RGBA pixels of
+  // that size, still empty; null when the renderer would make another kind.
+  static SDL_Texture *makeEmptyTexture(int w, int h);
   unsigned char *decodeWithScale(const char *path, int &w, int &h, bool &fromHiRes,
                                  float &scale);
   bool finishTexture(const char *path, unsigned char *pixels, int w, int h, float pictureScale,
-                     bool setBlend);
+                     bool setBlend, SDL_Texture *empty = nullptr);
   bool copyToTarget(Uint32 format, SDL_Texture *&target, int &w, int &h);
 
   // The drawing core. Vertices 0 top-left, 1 top-right, 2 bottom-left,

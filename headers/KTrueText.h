@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,6 @@
 
 class KGraphic;
 struct FT_FaceRec_;
-struct FT_StreamRec_;
 
 // One TrueType font at one pixel size. The glyphs of the process-wide
 // character set are rendered once into up to eight square pages and drawn as
@@ -82,6 +83,9 @@ public:
   const GlyphRecord *getGlyph(long codePoint);
   const char *getFontPath() const { return m_fontPath; }
   static int getCharacterSetSize() { return s_charCount; }
+  // The font file's bytes the face reads its glyphs from; faces of the same
+  // unchanged file share one copy. Null when no font is open.
+  const unsigned char *getFontBytes() const { return m_fontBytes ? m_fontBytes->data() : nullptr; }
 
   // KTextFace
   int getEncoding() override { return s_sharedEncoding; }
@@ -153,11 +157,6 @@ public:
                                 float queryX, float queryY, float lineHeight) override;
   int getHeightPixUnscaled() override;
 
-  // FreeType stream callbacks over the open font file.
-  static unsigned long streamRead(FT_StreamRec_ *stream, unsigned long offset,
-                                  unsigned char *buffer, unsigned long count);
-  static void streamClose(FT_StreamRec_ *stream);
-
 private:
   KTrueText(const KTrueText &) = delete;
   KTrueText &operator=(const KTrueText &) = delete;
@@ -185,6 +184,9 @@ private:
   };
   static constexpr size_t LAYOUT_CACHE_SIZE = 32;
 
+  typedef std::vector<unsigned char> FontBytes;
+  // The whole file, read once; null (logged) when it cannot be read.
+  static std::shared_ptr<const FontBytes> readFontBytes(const char *fontPath);
   void openFont(const char *fontPath);
   void buildGlyphAtlas();
   void ensureAtlas();
@@ -226,11 +228,11 @@ private:
   static void recordLine(LayoutRecord *record, const uint32_t *line, long startX,
                          float charSpacing, float wordSpacing);
 
-  FT_StreamRec_ *m_stream = nullptr;
   FT_FaceRec_ *m_face = nullptr;
+  // FreeType reads the face from these bytes for as long as it is open.
+  std::shared_ptr<const FontBytes> m_fontBytes;
   bool m_halfSize = false;
   bool m_doubleSize = false;
-  KResource m_resource;
   float m_blitAlpha = 1.0f;
   long m_blendMode = 1;
   float m_colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -259,6 +261,14 @@ private:
   KTrueText *m_prevLive = nullptr;
 
   static void *s_library;
+  // Font files read by faces still alive, by path; an entry is used again
+  // only while the file keeps its size and modification time.
+  struct SharedFontBytes {
+    long size;
+    long long modified;
+    std::weak_ptr<const FontBytes> bytes;
+  };
+  static std::map<std::string, SharedFontBytes> s_fontFiles;
   static KTrueText *s_liveFaces;
   static uint32_t s_charSet[MAX_CHARACTERS];
   static int s_charCount;

@@ -166,6 +166,9 @@ void createGameWindows() {
   Manager *manager = Manager::getInstance();
   if (!manager->hasGameWindow())
     return;
+  // The loop decodes for the device the game window opened, while the
+  // catalogue is built.
+  IntroLoop::readAhead();
 
   // Every entity definition, built by the catalogue once for the whole run.
   ElementEntityDefs::getInstance();

@@ -20,6 +20,36 @@ std::string formatDouble(double value) {
   return buf;
 }
 
+// The attribute as TinyXML's sscanf("%lf") reads it. sscanf collects the
+// characters and hands them to the same strtod, so a plain decimal ("-12.5",
+// no blanks, exponent or other letters) is converted directly; any other text
+// takes TinyXML's own way, whose rules for texts like "1e" differ from strtod's.
+bool queryDouble(const TiXmlElement *element, const char *name, double &out) {
+  const char *text = element->Attribute(name);
+  if (!text)
+    return false;
+  const char *p = text;
+  if (*p == '-' || *p == '+')
+    ++p;
+  bool digits = false;
+  while (*p >= '0' && *p <= '9') {
+    ++p;
+    digits = true;
+  }
+  if (*p == '.') {
+    ++p;
+    while (*p >= '0' && *p <= '9') {
+      ++p;
+      digits = true;
+    }
+  }
+  if (digits && *p == 0) {
+    out = strtod(text, nullptr);
+    return true;
+  }
+  return element->QueryDoubleAttribute(name, &out) == TIXML_SUCCESS;
+}
+
 // Floats are read back through a double rounded to float, so the text only
 // needs to bring back the float, not its widened double.
 std::string formatFloat(float value) {
@@ -181,7 +211,7 @@ int XmlElement::getBool(std::string name, bool &out) const {
 
 int XmlElement::getDouble(std::string name, double &out) const {
   double value = 0.0;
-  if (!m_element || m_element->QueryDoubleAttribute(name.c_str(), &value) != TIXML_SUCCESS)
+  if (!m_element || !queryDouble(m_element, name.c_str(), value))
     return 1;
   out = value;
   return 0;
@@ -189,7 +219,7 @@ int XmlElement::getDouble(std::string name, double &out) const {
 
 int XmlElement::getFloat(std::string name, float &out) const {
   double value = 0.0;
-  if (!m_element || m_element->QueryDoubleAttribute(name.c_str(), &value) != TIXML_SUCCESS)
+  if (!m_element || !queryDouble(m_element, name.c_str(), value))
     return 1;
   out = (float)value;
   return 0;

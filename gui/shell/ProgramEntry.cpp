@@ -9,6 +9,7 @@
 #include "shell/FrameLimiter.h"
 #include "KEngine.h"
 #include "KMiscTools.h"
+#include "KSampleReadAhead.h"
 #include "KWindow.h"
 
 std::string joinCommandLine(int count, char **arguments) {
@@ -33,6 +34,7 @@ static KWindow *g_engineWindow = nullptr;
 
 // SDL and the audio device live for the whole run; game windows come and go.
 static void stopSDL() {
+  KSampleReadAhead::dropAll();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_Quit();

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,8 +20,7 @@ public:
 
   void push(const std::shared_ptr<KDecodeQueue::Job> &job, void (*run)(KDecodeQueue::Job &)) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_run = run;
-    m_jobs.push_back(job);
+    m_jobs.emplace_back(job, run);
     // A machine shared with other programs gets a few threads, not one per core.
     const unsigned cores = std::thread::hardware_concurrency();
     const size_t wanted = std::min<size_t>(std::max(cores, 2u) - 1, 3);
@@ -51,9 +51,9 @@ private:
       m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
       if (m_stopping)
         return;
-      std::shared_ptr<KDecodeQueue::Job> job = m_jobs.front();
+      std::shared_ptr<KDecodeQueue::Job> job = m_jobs.front().first;
+      void (*run)(KDecodeQueue::Job &) = m_jobs.front().second;
       m_jobs.pop_front();
-      void (*run)(KDecodeQueue::Job &) = m_run;
       m_busy++;
       lock.unlock();
       run(*job);
@@ -65,9 +65,8 @@ private:
 
   std::mutex m_mutex;
   std::condition_variable m_wake;
-  std::deque<std::shared_ptr<KDecodeQueue::Job>> m_jobs;
+  std::deque<std::pair<std::shared_ptr<KDecodeQueue::Job>, void (*)(KDecodeQueue::Job &)>> m_jobs;
   std::vector<std::thread> m_threads;
-  void (*m_run)(KDecodeQueue::Job &) = nullptr;
   size_t m_busy = 0;
   bool m_stopping = false;
 };
@@ -153,6 +152,14 @@ std::shared_ptr<KDecodeQueue::Job> KDecodeQueue::enqueue(const std::string &path
     }
   });
   return job;
+}
+
+void KDecodeQueue::release(std::shared_ptr<Job> job) {
+  if (!job)
+    return;
+  // A worker drops the last reference once it has run this; the pixels go with it.
+  workers().push(job, [](Job &) {});
+  job.reset();
 }
 
 void KDecodeQueue::wait(Job &job) {

@@ -122,9 +122,44 @@ void KGraphicSDL::setColorKey(bool flag, unsigned char r, unsigned char g, unsig
   m_colorKey = flag ? ((uint32_t)r << 16 | (uint32_t)g << 8 | b) : 0;
 }
 
-SDL_Texture *KGraphicSDL::createTextureFrom(SDL_Surface *surface) {
+SDL_Texture *KGraphicSDL::makeEmptyTexture(int w, int h) {
   SDL_Renderer *renderer = currentRenderer();
-  SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_RendererInfo info;
+  if (!renderer || w <= 0 || h <= 0 || SDL_GetRendererInfo(renderer, &info) != 0)
+    return nullptr;
+  // SDL_CreateTextureFromSurface keeps the surface's format when the renderer lists it.
+  for (Uint32 i = 0; i < info.num_texture_formats; i++)
+    if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888)
+      return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  return nullptr;
+}
+
+SDL_Texture *KGraphicSDL::createTextureFrom(SDL_Surface *surface, SDL_Texture *empty) {
+  SDL_Renderer *renderer = currentRenderer();
+  SDL_Texture *texture = nullptr;
+  if (empty) {
+    // As SDL_CreateTextureFromSurface fills the texture it makes for a surface of its own format.
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(surface) &&
+        SDL_QueryTexture(empty, &format, nullptr, &w, &h) == 0 && format == SDL_PIXELFORMAT_ABGR8888 &&
+        w == surface->w && h == surface->h && !SDL_MUSTLOCK(surface) &&
+        SDL_UpdateTexture(empty, nullptr, surface->pixels, surface->pitch) == 0) {
+      SDL_GetSurfaceColorMod(surface, &r, &g, &b);
+      SDL_SetTextureColorMod(empty, r, g, b);
+      SDL_GetSurfaceAlphaMod(surface, &a);
+      SDL_SetTextureAlphaMod(empty, a);
+      SDL_GetSurfaceBlendMode(surface, &blend);
+      SDL_SetTextureBlendMode(empty, blend);
+      texture = empty;
+    } else {
+      SDL_DestroyTexture(empty);
+    }
+  }
+  if (!texture)
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (!texture)
     return nullptr;
   destroyTexture();
@@ -161,14 +196,16 @@ unsigned char *KGraphicSDL::decodeWithScale(const char *path, int &w, int &h, bo
 }
 
 bool KGraphicSDL::finishTexture(const char *path, unsigned char *pixels, int w, int h,
-                                float pictureScale, bool setBlend) {
+                                float pictureScale, bool setBlend, SDL_Texture *empty) {
   SDL_Surface *surface =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) {
+    if (empty)
+      SDL_DestroyTexture(empty);
     logMessage("Creating surface failed: %s", SDL_GetError());
     return false;
   }
-  SDL_Texture *texture = createTextureFrom(surface);
+  SDL_Texture *texture = createTextureFrom(surface, empty);
   if (!texture) {
     logMessage("Unable to create texture from %s! SDL Error: %s\n", path, SDL_GetError());
     SDL_FreeSurface(surface);

@@ -56,8 +56,17 @@ bool KGraphicSDL::finishDeferredLoad() {
     return true;
   std::shared_ptr<KDecodeQueue::Job> job;
   job.swap(m_deferred);
+  // Made while the pixels may still be decoding: for a large picture on the
+  // software renderer, clearing the new texture's memory costs about as
+  // much as filling it.
+  SDL_Texture *empty = makeEmptyTexture((int)m_pixelWidth, (int)m_pixelHeight);
   KDecodeQueue::wait(*job);
   bool result = false;
+  if (empty && (!job->succeeded() || job->width() != (int)m_pixelWidth ||
+                job->height() != (int)m_pixelHeight)) {
+    SDL_DestroyTexture(empty);
+    empty = nullptr;
+  }
   if (!job->succeeded()) {
     logMessage("Loading image failed: %s", job->failure().c_str());
   } else {
@@ -66,10 +75,12 @@ bool KGraphicSDL::finishDeferredLoad() {
     float scale = m_deferredScale;
     if (job->usedFallback() && !m_halfSize)
       scale = 1.0f;
-    result = finishTexture(m_deferredPath.c_str(), job->pixels(), job->width(), job->height(), scale, true);
+    result = finishTexture(m_deferredPath.c_str(), job->pixels(), job->width(), job->height(), scale, true,
+                           empty);
     if (m_mipmap)
       SDL_SetHint(KMipChain::HINT_NAME, "0");
   }
+  KDecodeQueue::release(std::move(job));
   if (!result)
     m_pixelWidth = m_pixelHeight = m_width = m_height = 0;
   m_deferredPath.clear();

@@ -9,6 +9,7 @@
 #include "KResource.h"
 #include "KResourceArchiveDirect.h"
 #include "KSound.h"
+#include "KSampleReadAhead.h"
 #include "KTrueText.h"
 #include "KWindowSDL.h"
 
@@ -55,6 +56,7 @@ void KMiscTools::initialize() {
 }
 
 void KMiscTools::shutdown() {
+  KSampleReadAhead::dropAll();
   KSound::freePreloadedMusic();
   KTrueText::releaseLibrary();
   KList<KResourceArchive> &archives = KResource::getArchiveList();

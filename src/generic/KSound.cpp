@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include "KEngine.h"
+#include "KSampleReadAhead.h"
 
 std::mutex KSound::s_channelLock;
 KSound *KSound::s_channelTable[KSound::CHANNEL_COUNT];
@@ -134,7 +135,9 @@ bool KSound::loadSample(const char *path, long, bool loop) {
   }
   m_name = path ? path : "";
   m_loop = loop;
-  m_chunk = path ? Mix_LoadWAV(path) : nullptr;
+  m_chunk = path ? KSampleReadAhead::take(path) : nullptr;
+  if (path && !m_chunk)
+    m_chunk = Mix_LoadWAV(path);
   if (!m_chunk) {
     logMessage("Fialed to load file %s", m_name.c_str());
     return false;

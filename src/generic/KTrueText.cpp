@@ -3,15 +3,19 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "KEngine.h"
 #include "KGraphic.h"
 
 void *KTrueText::s_library = nullptr;
+std::map<std::string, KTrueText::SharedFontBytes> KTrueText::s_fontFiles;
 KTrueText *KTrueText::s_liveFaces = nullptr;
 uint32_t KTrueText::s_charSet[KTrueText::MAX_CHARACTERS];
 int KTrueText::s_charCount = -1;
@@ -155,8 +159,6 @@ KTrueText::KTrueText(const char *fontPath) {
     s_liveFaces->m_prevLive = this;
   s_liveFaces = this;
 
-  m_stream = new FT_StreamRec();
-  memset(m_stream, 0, sizeof(FT_StreamRec));
   ensureLibrary();
   if (s_charCount < 0)
     setDefaultCharacterSet();
@@ -170,8 +172,7 @@ KTrueText::~KTrueText() {
   if (m_face)
     FT_Done_Face(reinterpret_cast<FT_Face>(m_face));
   m_face = nullptr;
-  m_resource.open(nullptr); // closes the font file when the face did not
-  delete m_stream;
+  m_fontBytes.reset();
   unlinkLive();
 }
 
@@ -185,67 +186,72 @@ void KTrueText::unlinkLive() {
   m_nextLive = m_prevLive = nullptr;
 }
 
-void KTrueText::openFont(const char *fontPath) {
-  if (!s_library)
-    return;
-  if (m_resource.open(fontPath) != K_RES_OK || !m_resource.getFile()) {
+std::shared_ptr<const KTrueText::FontBytes> KTrueText::readFontBytes(const char *fontPath) {
+  KResource resource;
+  if (resource.open(fontPath) != K_RES_OK || !resource.getFile()) {
     logMessage("KTrueText: cannot open font '%s'", fontPath);
-    return;
+    return nullptr;
   }
-  KResourceFile *file = m_resource.getFile();
+  KResourceFile *file = resource.getFile();
   long size = 0;
   if (file->seek(2, 0) != K_RES_OK || file->tell(&size) != K_RES_OK || size <= 0 ||
       file->seek(0, 0) != K_RES_OK) {
     logMessage("KTrueText: cannot read font '%s'", fontPath);
-    m_resource.open(nullptr);
-    return;
+    return nullptr;
   }
-  m_stream->base = nullptr;
-  m_stream->size = (unsigned long)size;
-  m_stream->pos = 0;
-  m_stream->descriptor.pointer = this;
-  m_stream->read = &KTrueText::streamRead;
-  m_stream->close = &KTrueText::streamClose;
+  // Files inside an archive have no time of their own; their size still tells a rewrite.
+  struct stat info;
+  long long modified =
+      stat(fontPath, &info) == 0 ? (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec : 0;
 
-  FT_Open_Args args;
-  memset(&args, 0, sizeof(args));
-  args.flags = FT_OPEN_STREAM;
-  args.stream = m_stream;
+  for (auto it = s_fontFiles.begin(); it != s_fontFiles.end();) {
+    if (it->second.bytes.expired())
+      it = s_fontFiles.erase(it);
+    else
+      ++it;
+  }
+  auto found = s_fontFiles.find(fontPath);
+  if (found != s_fontFiles.end() && found->second.size == size &&
+      found->second.modified == modified)
+    return found->second.bytes.lock();
+
+  std::shared_ptr<FontBytes> bytes;
+  try {
+    bytes = std::make_shared<FontBytes>((size_t)size);
+  } catch (const std::bad_alloc &) {
+    logMessage("KTrueText: cannot read font '%s'", fontPath);
+    return nullptr;
+  }
+  if (file->read(bytes->data(), size) != K_RES_OK) {
+    logMessage("KTrueText: cannot read font '%s'", fontPath);
+    return nullptr;
+  }
+  s_fontFiles[fontPath] = SharedFontBytes{size, modified, bytes};
+  return bytes;
+}
+
+void KTrueText::openFont(const char *fontPath) {
+  if (!s_library)
+    return;
+  // FreeType reads a face in many small pieces: from memory, not through the file.
+  std::shared_ptr<const FontBytes> bytes = readFontBytes(fontPath);
+  if (!bytes)
+    return;
   FT_Face face = nullptr;
-  if (FT_Open_Face(library(s_library), &args, 0, &face) != 0 || !face) {
+  if (FT_New_Memory_Face(library(s_library), bytes->data(), (FT_Long)bytes->size(), 0, &face) !=
+          0 ||
+      !face) {
     logMessage("KTrueText: '%s' is not a usable font", fontPath);
     m_face = nullptr;
     return;
   }
   m_face = face;
+  m_fontBytes = bytes;
   size_t n = strlen(fontPath);
   if (n >= sizeof(m_fontPath))
     n = sizeof(m_fontPath) - 1;
   memcpy(m_fontPath, fontPath, n);
   m_fontPath[n] = 0;
-}
-
-unsigned long KTrueText::streamRead(FT_StreamRec_ *stream, unsigned long offset,
-                                    unsigned char *buffer, unsigned long count) {
-  KTrueText *self = static_cast<KTrueText *>(stream->descriptor.pointer);
-  KResourceFile *file = self ? self->m_resource.getFile() : nullptr;
-  // With a count of 0 FreeType asks for a seek and reads 0 as success.
-  unsigned long failed = count == 0 ? 1 : 0;
-  if (!file || offset > 0x7FFFFFFFul)
-    return failed;
-  if (file->seek(0, (long)offset) != K_RES_OK)
-    return failed;
-  if (count == 0)
-    return 0;
-  if (!buffer || file->read(buffer, (long)count) != K_RES_OK)
-    return 0;
-  return count;
-}
-
-void KTrueText::streamClose(FT_StreamRec_ *stream) {
-  KTrueText *self = static_cast<KTrueText *>(stream->descriptor.pointer);
-  if (self)
-    self->m_resource.open(nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 
 #include "generic/KGraphicTestFixture.h"
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <iterator>
 
 #include "KDecodeQueue.h"
@@ -207,6 +209,120 @@ TEST_F(DeferredPictureTest, APrefetchedFileIsTakenOverOnceAndDroppedWhenUnused) 
   ASSERT_TRUE(late->loadPictureDeferred(path("unused.png").c_str()));
   ASSERT_TRUE(late->finishDeferredLoad());
   EXPECT_EQ(texels(late)[0], noisy(0, 0, 9));
+}
+
+} // namespace
+
+namespace {
+
+// A finished picture's decoded pixels are given back by a worker: released
+// jobs must all be freed, also when released after the workers stopped.
+TEST_F(DeferredPictureTest, ReleasedJobsAreFreedByTheWorkers) {
+  writePng("r.png", 120, 80, [](int x, int y) { return noisy(x, y, 10); });
+  for (bool stopFirst : {false, true}) {
+    SCOPED_TRACE(stopFirst ? "after a shutdown" : "running workers");
+    std::vector<std::weak_ptr<KDecodeQueue::Job>> released;
+    for (int i = 0; i < 4; i++) {
+      std::shared_ptr<KDecodeQueue::Job> job = KDecodeQueue::submit(path("r.png"), std::string());
+      KDecodeQueue::wait(*job);
+      ASSERT_TRUE(job->succeeded());
+      released.push_back(job);
+      if (stopFirst && i == 0)
+        KDecodeQueue::shutdown();
+      KDecodeQueue::release(std::move(job));
+    }
+    bool allFreed = false;
+    for (int tries = 0; tries < 500 && !allFreed; tries++) {
+      allFreed = std::all_of(released.begin(), released.end(),
+                             [](const std::weak_ptr<KDecodeQueue::Job> &j) { return j.expired(); });
+      if (!allFreed)
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(allFreed);
+  }
+  KDecodeQueue::release(nullptr);
+  // A picture whose job went that way keeps its texels.
+  KGraphicSDL *p = picture();
+  ASSERT_TRUE(p->loadPictureDeferred(path("r.png").c_str()));
+  ASSERT_TRUE(p->finishDeferredLoad());
+  EXPECT_EQ(texels(p)[121], noisy(1, 1, 10));
+}
+
+} // namespace
+
+namespace {
+
+struct TextureState {
+  Uint32 format = 0;
+  int access = -1, w = 0, h = 0;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  SDL_ScaleMode scale = SDL_ScaleModeBest;
+  int mips = -1;
+  bool operator==(const TextureState &o) const {
+    return format == o.format && access == o.access && w == o.w && h == o.h && r == o.r && g == o.g &&
+           b == o.b && a == o.a && blend == o.blend && scale == o.scale && mips == o.mips;
+  }
+};
+
+TextureState stateOf(KGraphicSDL *p) {
+  TextureState s;
+  SDL_Texture *t = p->getTexture();
+  if (!t)
+    return s;
+  SDL_QueryTexture(t, &s.format, &s.access, &s.w, &s.h);
+  SDL_GetTextureColorMod(t, &s.r, &s.g, &s.b);
+  SDL_GetTextureAlphaMod(t, &s.a);
+  SDL_GetTextureBlendMode(t, &s.blend);
+  SDL_GetTextureScaleMode(t, &s.scale);
+  s.mips = p->getMipLevelCount();
+  return s;
+}
+
+// The texture is made before the pixels are waited for and filled once they
+// are in: it must be the texture a direct load makes, also when the file the
+// header came from could not be decoded and the other one of another size was.
+TEST_F(DeferredPictureTest, TheTextureMadeAheadIsTheOneADirectLoadMakes) {
+  writePng("plain.png", 61, 47, [](int x, int y) { return noisy(x, y, 11); });
+  writePng("big.png", 130, 90, [](int x, int y) { return noisy(x, y, 12); });
+  std::vector<unsigned char> big = fileBytes("big.png");
+  struct Case {
+    const char *name;
+    bool mipmap, linear, hiRes, brokenHiRes;
+  } cases[] = {{"plain", false, true, false, false},
+               {"nearest", false, false, false, false},
+               {"mipmapped", true, true, false, false},
+               {"high resolution", false, true, true, false},
+               {"high resolution undecodable", false, true, true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(path("ipad3res_plain.png").c_str());
+    if (c.hiRes) {
+      // The header reads; with the data cut short only the plain file decodes.
+      std::vector<unsigned char> bytes = big;
+      if (c.brokenHiRes)
+        bytes.resize(bytes.size() / 2);
+      writeFile("ipad3res_plain.png", bytes);
+    }
+    window->setHiRes(c.hiRes);
+    KGraphicSDL *loaded[2];
+    for (int k = 0; k < 2; k++) {
+      loaded[k] = picture();
+      loaded[k]->setMipmap(c.mipmap);
+      loaded[k]->setTextureQuality(c.linear);
+      if (k == 0)
+        ASSERT_TRUE(loaded[k]->loadPicture(path("plain.png").c_str()));
+      else
+        ASSERT_TRUE(loaded[k]->loadPictureDeferred(path("plain.png").c_str()));
+    }
+    ASSERT_TRUE(loaded[1]->finishDeferredLoad());
+    EXPECT_TRUE(stateOf(loaded[1]) == stateOf(loaded[0]));
+    EXPECT_EQ(stateOf(loaded[1]).w, c.hiRes && !c.brokenHiRes ? 130 : 61);
+    EXPECT_EQ(loaded[1]->getWidth(), loaded[0]->getWidth());
+    EXPECT_EQ(loaded[1]->getPictureScale(), loaded[0]->getPictureScale());
+    EXPECT_EQ(texels(loaded[1]), texels(loaded[0]));
+  }
+  window->setHiRes(false);
 }
 
 } // namespace

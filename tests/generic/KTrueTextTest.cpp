@@ -1,6 +1,10 @@
 #include "KTrueTextTestFixture.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cmath>
+#include <cstdlib>
 
 using namespace graphictest;
 using namespace texttest;
@@ -352,6 +356,93 @@ TEST_F(TrueTextTest, MissingOrBrokenFontsGiveAFaceThatDrawsNothing) {
     // Zero widths, but the lines still count.
     EXPECT_EQ(t.measureMultilineBox("abc\ndef", 0, 60, 0, 0, 0, 10), 20);
   }
+}
+
+// The face reads its font from the file's bytes in memory: its glyphs must be
+// FreeType's own for the file, box, bearing, advance and coverage alike.
+TEST_F(TrueTextTest, GlyphsReadFromTheFileInMemoryAreFreeTypesOwn) {
+  const char *texts[] = {"\xC3\xA9\xC3\x9F"};
+  KTrueText::prepareCharacterSet(1, texts, K_TEXT_UTF8);
+  const int pixels = 24;
+  KTrueText *f = face(pixels);
+  ASSERT_TRUE(f->isOpen());
+  ASSERT_EQ(f->getPageCount(), 1);
+
+  FT_Library lib = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+  FT_Face ref = nullptr;
+  ASSERT_EQ(FT_New_Face(lib, FONT, 0, &ref), 0);
+  ASSERT_EQ(FT_Set_Pixel_Sizes(ref, pixels, pixels), 0);
+
+  KGraphic *page = f->getPage(0);
+  int side = (int)page->getWidth();
+  Pixels atlas = render(side, side, [&] { page->blitAlphaRect(0, 0, (float)side, (float)side, 0, 0); });
+  ASSERT_EQ(atlas.w, side);
+
+  int compared = 0;
+  for (unsigned long cp : {0x41ul, 0x67ul, 0x51ul, 0x40ul, 0x25ul, 0xE9ul, 0xDFul}) {
+    const KTrueText::GlyphRecord *g = f->getGlyph(cp);
+    ASSERT_NE(g, nullptr) << cp;
+    ASSERT_EQ(g->codePoint, (int32_t)cp);
+    ASSERT_EQ(FT_Load_Char(ref, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT), 0);
+    const FT_Bitmap &bm = ref->glyph->bitmap;
+    ASSERT_EQ(bm.pixel_mode, FT_PIXEL_MODE_GRAY);
+    EXPECT_EQ(g->x2 - g->x1, (float)bm.width) << cp;
+    EXPECT_EQ(g->y2 - g->y1, (float)bm.rows) << cp;
+    EXPECT_EQ(g->advance, (float)(ref->glyph->advance.x >> 6)) << cp;
+    EXPECT_EQ(g->xOffset, (float)ref->glyph->bitmap_left) << cp;
+    int worst = 0;
+    for (int y = 0; y < (int)bm.rows; y++)
+      for (int x = 0; x < (int)bm.width; x++) {
+        int want = bm.buffer[(ptrdiff_t)y * bm.pitch + x];
+        int got = alphaOf(atlas.at((int)g->x1 + x, (int)g->y1 + y));
+        worst = std::max(worst, std::abs(want - got));
+      }
+    EXPECT_LE(worst, 1) << "coverage of " << cp;
+    compared++;
+  }
+  EXPECT_EQ(compared, 7);
+  FT_Done_Face(ref);
+  FT_Done_FreeType(lib);
+}
+
+// Faces of one file share its bytes; a file rewritten after it was read is
+// read again, and the faces made before keep what they read.
+TEST_F(TrueTextTest, FacesOfOneUnchangedFileShareItsBytes) {
+  std::vector<unsigned char> font;
+  {
+    FILE *src = fopen(FONT, "rb");
+    ASSERT_NE(src, nullptr);
+    font.resize(1 << 22);
+    font.resize(fread(font.data(), 1, font.size(), src));
+    fclose(src);
+  }
+  writeFile("a.ttf", font);
+  writeFile("b.ttf", font);
+  KTrueText *first = face(20, path("a.ttf").c_str());
+  KTrueText *second = face(30, path("a.ttf").c_str());
+  KTrueText *other = face(20, path("b.ttf").c_str());
+  ASSERT_TRUE(first->isOpen() && second->isOpen() && other->isOpen());
+  EXPECT_EQ(first->getFontBytes(), second->getFontBytes());
+  EXPECT_NE(first->getFontBytes(), other->getFontBytes());
+  float width = first->getStringWidth("Wide text");
+
+  // Rewritten with another size (the time may not have moved): now broken.
+  std::vector<unsigned char> broken(font.begin(), font.begin() + 2000);
+  writeFile("a.ttf", broken);
+  {
+    LogCapture log;
+    KTrueText after(path("a.ttf").c_str());
+    EXPECT_FALSE(after.isOpen()) << "the rewritten file must be read, not the shared copy";
+    EXPECT_TRUE(log.has("KTrueText:"));
+  }
+  EXPECT_EQ(first->getStringWidth("Wide text"), width) << "open faces keep their bytes";
+
+  // Written back, it is read afresh: the broken copy took the shared entry's place.
+  writeFile("a.ttf", font);
+  KTrueText *again = face(20, path("a.ttf").c_str());
+  EXPECT_TRUE(again->isOpen());
+  EXPECT_NE(again->getFontBytes(), first->getFontBytes());
 }
 
 TEST_F(TrueTextTest, ReleasingTheLibraryClosesTheFacesStillAlive) {

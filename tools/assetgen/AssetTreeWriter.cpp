@@ -25,14 +25,13 @@
 #include "WaterEffectArt.h"
 #include "HudArt.h"
 #include "HudBarArt.h"
+#include "FlatPng.h"
 #include "FontMetrics.h"
 #include "GuiArt.h"
 #include "HatArt.h"
 #include "PaperclipBallArt.h"
 #include "PromptArt.h"
 #include "Paperclip3Demo.h"
-#include "KImage.h"
-#include "KImageHandlerPng.h"
 #include "LogoArt.h"
 #include "MenuArt.h"
 #include "MusicArt.h"
@@ -298,25 +297,13 @@ bool AssetTreeWriter::writeAtlas() {
   for (size_t i = 0; i < cells.size(); i++)
     atlas.place(cells[i].canvas, places[i].x, places[i].y);
 
-  std::vector<uint32_t> pixels = atlas.toPixels();
-  uint32_t *owned = KImage::allocatePixels(atlas.width(), atlas.height());
-  if (!owned) {
-    error("no memory for the atlas");
-    return false;
-  }
-  std::copy(pixels.begin(), pixels.end(), owned);
-  KImage image;
-  image.setPixels(atlas.width(), atlas.height(), true, owned);
-  unsigned char *png = nullptr;
-  size_t pngSize = 0;
-  KImageHandlerPng encoder;
-  if (!encoder.encode(&png, &pngSize, &image, 0)) {
+  std::vector<unsigned char> png;
+  if (!encodeUnfilteredPng(atlas.toPixels(), atlas.width(), atlas.height(), png)) {
     error("the atlas could not be encoded");
     return false;
   }
   std::string graphics = folder("assets/built/graphics/");
-  bool ok = writeBytes(graphics + atlasName() + ".png", png, pngSize);
-  delete[] png;
+  bool ok = writeBytes(graphics + atlasName() + ".png", png.data(), png.size());
 
   XmlElement root("imagemaps");
   XmlElement map("imagemap");

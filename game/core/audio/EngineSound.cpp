@@ -1,5 +1,6 @@
 #include "core/audio/EngineSound.h"
 
+#include "KSampleReadAhead.h"
 #include "KSound.h"
 
 namespace {
@@ -26,6 +27,8 @@ class KSoundFactory : public EngineSoundFactory {
 public:
   std::unique_ptr<EngineSound> create() override { return std::unique_ptr<EngineSound>(new KSoundEngineSound()); }
   void preloadMusic(const std::string &path) override { KSound::preloadMusic(path.c_str()); }
+  void readAheadSample(const std::string &path) override { KSampleReadAhead::start(path); }
+  void dropReadAheads() override { KSampleReadAhead::dropAll(); }
 };
 
 KSoundFactory g_kSoundFactory;

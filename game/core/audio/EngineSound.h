@@ -31,6 +31,11 @@ public:
 
   virtual std::unique_ptr<EngineSound> create() = 0;
   virtual void preloadMusic(const std::string &path) = 0;
+  // Starts decoding a sample that is sure to be loaded soon; the load then
+  // takes it over. Nothing by default.
+  virtual void readAheadSample(const std::string &) {}
+  // Drops the samples read ahead and not loaded.
+  virtual void dropReadAheads() {}
 
   // The installed factory: KSound's unless another was installed.
   static EngineSoundFactory *get();

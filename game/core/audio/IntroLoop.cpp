@@ -17,12 +17,23 @@ IntroLoop *IntroLoop::getInstance() {
 void IntroLoop::deleteInstance() {
   delete s_instance;
   s_instance = nullptr;
+  // A start-up stopped before the loop was made leaves its decoding behind.
+  EngineSoundFactory::get()->dropReadAheads();
+}
+
+namespace {
+std::string loopPath() { return Paths::getInstance()->getSoundsFolder() + "loop.ogg"; }
+} // namespace
+
+void IntroLoop::readAhead() {
+  if (!s_instance)
+    EngineSoundFactory::get()->readAheadSample(loopPath());
 }
 
 IntroLoop::IntroLoop()
     : m_sound(EngineSoundFactory::get()->create()),
       m_musicVolume(musicSettingCurved()) {
-  m_sound->loadSample(Paths::getInstance()->getSoundsFolder() + "loop.ogg", true);
+  m_sound->loadSample(loopPath(), true);
 }
 
 IntroLoop::~IntroLoop() = default;

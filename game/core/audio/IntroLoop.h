@@ -10,6 +10,9 @@ class IntroLoop {
 public:
   static IntroLoop *getInstance();
   static void deleteInstance();
+  // Starts decoding the loop while the start-up goes on; the instance made
+  // later takes it over.
+  static void readAhead();
 
   // Ends any fade at full volume; starts the loop unless it sounds.
   void play();

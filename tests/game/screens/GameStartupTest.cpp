@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "KSampleReadAhead.h"
 #include "core/Options.h"
 #include "core/Profiles.h"
 #include "core/audio/IntroLoop.h"
@@ -197,6 +198,23 @@ TEST_F(GameStartupTest, AFirstStartMakesTheDefaultProfileAndALaterOneKeepsIt) {
 
 // The atlases the start-up decodes on worker threads; a quit before
 // anything drew them stops the program while they may still decode.
+// The menu loop is decoded on a thread of its own while the catalogue is
+// built; the loop the start-up plays is that chunk.
+TEST_F(GameStartupTest, TheMenuLoopDecodedAheadIsTheOneThatPlays) {
+  int takenBefore = KSampleReadAhead::takenCount();
+  int pending = -1;
+  bool playing = false;
+  services.onStarted = [&] {
+    pending = KSampleReadAhead::pendingCount();
+    playing = IntroLoop::getInstance()->isPlaying();
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(KSampleReadAhead::takenCount(), takenBefore + 1);
+  EXPECT_EQ(pending, 0);
+  EXPECT_TRUE(playing);
+  EXPECT_EQ(KSampleReadAhead::pendingCount(), 0);
+}
+
 int pendingAtlases() {
   int pending = 0;
   for (const auto &entry : ImageMaps::getInstance()->getMaps())

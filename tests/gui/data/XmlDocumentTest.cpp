@@ -125,6 +125,40 @@ TEST_F(XmlDocumentTest, GetFloatRoundsTheDoubleToFloat) {
   EXPECT_TRUE(std::isinf(f));
 }
 
+// Numbers read as sscanf("%lf") reads them, whatever the text: plain
+// decimals, the forms only sscanf's rules decide, and texts that are no number.
+TEST_F(XmlDocumentTest, NumbersReadAsSscanfReadsThem) {
+  const char *const texts[] = {"0", "-0", "+3", "12", "-12.5", "0.1", ".5", "5.", "-.25",
+                               "0.1000000000000000055511151231257827021181583404541015625",
+                               "123456789012345678901234567890", "000017.000", "1e5", "-2.5E-3",
+                               "1e", "1e+", "0x1p3", "0x", "inf", "-nan", "1.7976931348623157e309",
+                               " 7", "\t-7.5", "7 ", "12abc", "1.2.3", "--1", "+-1", "-", "+", ".",
+                               "", "abc", "e5", "1,5"};
+  for (const char *text : texts) {
+    SCOPED_TRACE(std::string("'") + text + "'");
+    XmlDocument doc;
+    XmlElement root("r");
+    root.setString("v", text);
+    doc.setRoot(root);
+    XmlElement r = doc.getRoot();
+    double expected = -99.0;
+    bool reads = sscanf(text, "%lf", &expected) == 1;
+    double d = -99.0;
+    float f = -99.0f;
+    EXPECT_EQ(r.getDouble("v", d), reads ? 0 : 1);
+    EXPECT_EQ(r.getFloat("v", f), reads ? 0 : 1);
+    if (!reads) {
+      EXPECT_EQ(d, -99.0) << "left as it was";
+      EXPECT_EQ(f, -99.0f);
+    } else if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(d) && std::isnan(f));
+    } else {
+      EXPECT_EQ(memcmp(&d, &expected, sizeof d), 0) << d << " against " << expected;
+      EXPECT_EQ(f, (float)expected);
+    }
+  }
+}
+
 TEST_F(XmlDocumentTest, SettersWriteTextThatReadsBackExactly) {
   XmlElement root("r");
   root.setInt("i", -3);
