@@ -148,32 +148,9 @@ TEST(CampaignLevels, TheCatalogueHoldsEveryLevelOfSevenWorlds) {
 
 // ---- The written tree, loaded as the game loads it ----
 
-class CampaignScreenTest : public PlayScreenFixture {
+class CampaignScreenTest : public OwnPlayScreenFixture {
 protected:
   const std::string &treeBase() const override { return campaignTree(); }
-
-  void SetUp() override {
-    PlayScreenFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    // The HUD's labels read the tree's strings.
-    StringTable::getInstance()->reload();
-    m_screen.reset(new GameWindow());
-  }
-  void TearDown() override {
-    m_screen.reset();
-    StringTable::deleteInstance();
-    PlayScreenFixture::TearDown();
-  }
-
-  void play(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      pumpFrame();
-      m_screen->update();
-    }
-  }
-
-  std::unique_ptr<GameWindow> m_screen;
 };
 
 class CampaignWorldTest : public CampaignScreenTest, public ::testing::WithParamInterface<int> {};

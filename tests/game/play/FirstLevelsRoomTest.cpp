@@ -16,28 +16,8 @@
 
 namespace {
 
-class FirstLevelsRoomTest : public PlayScreenFixture {
+class FirstLevelsRoomTest : public OwnPlayScreenFixture {
 protected:
-  void SetUp() override {
-    PlayScreenFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    StringTable::getInstance()->reload();
-    m_screen.reset(new GameWindow());
-  }
-  void TearDown() override {
-    m_screen.reset();
-    StringTable::deleteInstance();
-    PlayScreenFixture::TearDown();
-  }
-
-  void play(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      pumpFrame();
-      m_screen->update();
-    }
-  }
-
   boost::shared_ptr<ElementEntity> find(const std::string &instance) {
     std::vector<boost::shared_ptr<ElementEntity>> all;
     m_screen->getCurrentLevel()->getElementEngine()->collectEntities(all);
@@ -46,8 +26,6 @@ protected:
         return e;
     return nullptr;
   }
-
-  std::unique_ptr<GameWindow> m_screen;
 };
 
 // The first level opens on a room of its own, not on the second level's,

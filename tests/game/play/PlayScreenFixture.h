@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "KGraphicSDL.h"
@@ -26,10 +27,12 @@
 #include "input/Input.h"
 #include "input/MultiTouchTracker.h"
 #include "play/BitmapNumberManager.h"
+#include "play/GameWindow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
+#include "text/StringTable.h"
 #include "windows/Window.h"
 
 class PlayScreenFixture : public DemoTreeFixture {
@@ -116,4 +119,31 @@ protected:
 
   double m_savedStep = 0.0;
   uint32_t m_ticks = 0;
+};
+
+// A play screen of the test's own over the fixture's tree, the tree's
+// strings read for the HUD's labels, stepped frame by frame.
+class OwnPlayScreenFixture : public PlayScreenFixture {
+protected:
+  void SetUp() override {
+    PlayScreenFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    StringTable::getInstance()->reload();
+    m_screen.reset(new GameWindow());
+  }
+  void TearDown() override {
+    m_screen.reset();
+    StringTable::deleteInstance();
+    PlayScreenFixture::TearDown();
+  }
+
+  void play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      pumpFrame();
+      m_screen->update();
+    }
+  }
+
+  std::unique_ptr<GameWindow> m_screen;
 };
