@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "CampaignLevels.h"
+#include "CampaignScripts.h"
 #include "GooEndLevel.h"
 #include "KEngine.h"
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
+#include "core/LevelDefinitions.h"
 #include "WrittenTreeTest.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
 #include "entity/GrowthCurveManager.h"
+#include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/ElementPath.h"
 #include "world/Level.h"
@@ -114,6 +117,35 @@ TEST_F(ShippedLevelsTest, TheFirstLevelsTutorialRoomIsItsOwn) {
     EXPECT_EQ(clips, OfficeDemo::kRowCount - 1) << "the row of clips, less the eraser";
     EXPECT_EQ(workers, 1) << "the worker not to eat";
   }
+}
+
+// The play-level prompt, the pause menu and the victory show a level's
+// title: every level of the catalogue has one in the shipped strings, the
+// hand-made demos keep their own.
+TEST_F(ShippedLevelsTest, EveryLevelHasATitle) {
+  StringTable *strings = StringTable::getInstance();
+  const std::vector<std::string> names = CampaignLevels::levelNames();
+  EXPECT_EQ(names.size(), 145u);
+  for (const std::string &name : names) {
+    const std::string title = LevelDefinitions::getInstance()->levelDisplayName(name, false, 1);
+    EXPECT_FALSE(title.empty()) << name;
+    EXPECT_EQ(title.find('#'), std::string::npos) << name << ": " << title;
+  }
+  EXPECT_EQ(strings->getString(std::string(Paperclip3Demo::kMultiLevelName) + "_level"), "Paperclip Pile");
+  LevelDefinitions::deleteInstance();
+}
+
+TEST(CampaignTitles, LettersAndDigitsPartIntoTitleWords) {
+  const struct {
+    const char *level, *title;
+  } kCases[] = {
+      {"pc_truck_chase1", "Truck Chase 1"},  {"pc_ants1easy", "Ants 1 Easy"},
+      {"at_atlantis1part2", "Atlantis 1 Part 2"}, {"uf_ufo1", "UFO 1"},
+      {"hh_iceresurfacer2", "Ice Resurfacer 2"},  {"me_swordinstone1", "Sword in the Stone 1"},
+      {"level", "Level"},
+  };
+  for (const auto &c : kCases)
+    EXPECT_EQ(CampaignScripts::displayName(c.level), c.title) << c.level;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "CampaignScripts.h"
 
+#include <cctype>
+
 #include "CampaignEndArt.h"
 #include "CampaignLevels.h"
 
@@ -60,7 +62,52 @@ const char *const kTips[][2] = {
     {"Clay world", "Everything is clay. Eat what is smaller, flee what is larger."},
 };
 
+// Run-together words of the levels' names, as a title writes them.
+const char *const kWords[][2] = {
+    {"axefight", "Axe Fight"},         {"badgermush", "Badger Mush"},   {"biplaneshoot", "Biplane Shoot"},
+    {"clayufo", "Clay UFO"},           {"cropdust", "Crop Dust"},       {"dragonrace", "Dragon Race"},
+    {"iceresurfacer", "Ice Resurfacer"}, {"justpaperclip", "Just Paperclip"}, {"piratefight", "Pirate Fight"},
+    {"shootdiver", "Shoot Diver"},     {"snowballfight", "Snowball Fight"}, {"swordinstone", "Sword in the Stone"},
+    {"swordmaze", "Sword Maze"},       {"ufo", "UFO"},                  {"yellowsnow", "Yellow Snow"},
+};
+
+std::string titleWord(const std::string &word) {
+  for (const auto &w : kWords)
+    if (word == w[0])
+      return w[1];
+  std::string out = word;
+  out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
 } // namespace
+
+std::string displayName(const std::string &levelName) {
+  // The world's prefix goes; letters and digits part into words.
+  const size_t start = levelName.find('_');
+  const std::string rest = start == std::string::npos ? levelName : levelName.substr(start + 1);
+  std::string out, word;
+  bool digits = false;
+  auto flush = [&out, &word, &digits] {
+    if (word.empty())
+      return;
+    if (!out.empty())
+      out += ' ';
+    out += digits ? word : titleWord(word);
+    word.clear();
+  };
+  for (char c : rest) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (c == '_' || (!word.empty() && digit != digits))
+      flush();
+    if (c != '_') {
+      word += c;
+      digits = digit;
+    }
+  }
+  flush();
+  return out;
+}
 
 std::string tipFunction(const std::string &levelName) {
   return listed(ends().first, levelName) ? "tips_" + levelName : std::string();
@@ -103,6 +150,9 @@ const std::vector<std::pair<std::string, std::string>> &strings() {
       out.emplace_back("tip_" + name + "_title", kTips[i % tips][0]);
       out.emplace_back("tip_" + name + "_text", kTips[i % tips][1]);
     }
+    // Every level's title; a hand-made demo's own, listed earlier, wins.
+    for (const std::string &name : CampaignLevels::levelNames())
+      out.emplace_back(name + "_level", displayName(name));
     return out;
   }();
   return list;

@@ -6,7 +6,7 @@
 
 // The level scripts of the generated campaign: a tip before the first level
 // of every world, a tutorial arrow in the first levels of the first world,
-// and a comic after each world's last main level. The hand-made
+// and a comic after each world's last main level; and every level's title. The hand-made
 // demos' scripts of the same names come after these and win.
 namespace CampaignScripts {
 
@@ -22,6 +22,9 @@ std::string endComicName(const std::string &levelName);
 const int kEndComicPanels = 3;
 // Every end comic's base name.
 std::vector<std::string> endComicNames();
+
+// The level's title as its prompt shows it: "pc_truck_chase1" is "Truck Chase 1".
+std::string displayName(const std::string &levelName);
 
 // Lua text for scriptlevels.lua.
 std::string levelScripts();
