@@ -130,8 +130,11 @@ TEST_F(ShippedLevelsTest, EveryLevelHasATitle) {
     const std::string title = LevelDefinitions::getInstance()->levelDisplayName(name, false, 1);
     EXPECT_FALSE(title.empty()) << name;
     EXPECT_EQ(title.find('#'), std::string::npos) << name << ": " << title;
+    // The prompt writes it in capitals on one line of its frame.
+    EXPECT_LE(title.size(), 16u) << name << ": " << title;
   }
   EXPECT_EQ(strings->getString(std::string(Paperclip3Demo::kMultiLevelName) + "_level"), "Paperclip Pile");
+  EXPECT_EQ(strings->getString(std::string(OfficeDemo::kMultiLevelName) + "_level"), "The Office");
   LevelDefinitions::deleteInstance();
 }
 
@@ -139,13 +142,21 @@ TEST(CampaignTitles, LettersAndDigitsPartIntoTitleWords) {
   const struct {
     const char *level, *title;
   } kCases[] = {
-      {"pc_truck_chase1", "Truck Chase 1"},  {"pc_ants1easy", "Ants 1 Easy"},
-      {"at_atlantis1part2", "Atlantis 1 Part 2"}, {"uf_ufo1", "UFO 1"},
-      {"hh_iceresurfacer2", "Ice Resurfacer 2"},  {"me_swordinstone1", "Sword in the Stone 1"},
-      {"level", "Level"},
+      {"pc_truck_chase1", "Truck Chase 1"},   {"pc_ants1easy", "Ants 1 Easy"}, {"at_atlantis1part2", "Atlantis Part 2"},
+      {"uf_ufo1", "UFO 1"},                   {"hh_iceresurfacer2", "Ice Resurfacer 2"},
+      {"me_swordinstone1", "Sword in Stone 1"}, {"level", "Level"},
   };
   for (const auto &c : kCases)
     EXPECT_EQ(CampaignScripts::displayName(c.level), c.title) << c.level;
+
+  // A "1" stays only where the list has its "2"; the titles keep the list's order.
+  const std::vector<std::pair<std::string, std::string>> titles =
+      CampaignScripts::levelTitles({"hh_hockey1", "hh_hockey2", "me_swordinstone1", "at_atlantis1part1"});
+  const std::vector<std::pair<std::string, std::string>> expected = {{"hh_hockey1", "Hockey 1"},
+                                                                      {"hh_hockey2", "Hockey 2"},
+                                                                      {"me_swordinstone1", "Sword in Stone"},
+                                                                      {"at_atlantis1part1", "Atlantis Part 1"}};
+  EXPECT_EQ(titles, expected);
 }
 
 } // namespace

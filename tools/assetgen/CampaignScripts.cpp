@@ -67,7 +67,7 @@ const char *const kWords[][2] = {
     {"axefight", "Axe Fight"},         {"badgermush", "Badger Mush"},   {"biplaneshoot", "Biplane Shoot"},
     {"clayufo", "Clay UFO"},           {"cropdust", "Crop Dust"},       {"dragonrace", "Dragon Race"},
     {"iceresurfacer", "Ice Resurfacer"}, {"justpaperclip", "Just Paperclip"}, {"piratefight", "Pirate Fight"},
-    {"shootdiver", "Shoot Diver"},     {"snowballfight", "Snowball Fight"}, {"swordinstone", "Sword in the Stone"},
+    {"shootdiver", "Shoot Diver"},     {"snowballfight", "Snowball Fight"}, {"swordinstone", "Sword in Stone"},
     {"swordmaze", "Sword Maze"},       {"ufo", "UFO"},                  {"yellowsnow", "Yellow Snow"},
 };
 
@@ -86,14 +86,12 @@ std::string displayName(const std::string &levelName) {
   // The world's prefix goes; letters and digits part into words.
   const size_t start = levelName.find('_');
   const std::string rest = start == std::string::npos ? levelName : levelName.substr(start + 1);
-  std::string out, word;
+  std::vector<std::string> words;
+  std::string word;
   bool digits = false;
-  auto flush = [&out, &word, &digits] {
-    if (word.empty())
-      return;
-    if (!out.empty())
-      out += ' ';
-    out += digits ? word : titleWord(word);
+  auto flush = [&words, &word, &digits] {
+    if (!word.empty())
+      words.push_back(digits ? word : titleWord(word));
     word.clear();
   };
   for (char c : rest) {
@@ -106,7 +104,35 @@ std::string displayName(const std::string &levelName) {
     }
   }
   flush();
+  // The parts of a chain are named by their part alone: "Atlantis Part 2".
+  for (size_t i = 1; i + 1 < words.size(); ++i)
+    if (words[i + 1] == "Part" && std::isdigit(static_cast<unsigned char>(words[i][0])))
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+  std::string out;
+  for (const std::string &w : words)
+    out += (out.empty() ? "" : " ") + w;
   return out;
+}
+
+std::vector<std::pair<std::string, std::string>> levelTitles(const std::vector<std::string> &levelNames) {
+  std::vector<std::pair<std::string, std::string>> titles;
+  for (const std::string &name : levelNames)
+    titles.emplace_back(name, displayName(name));
+  // A lone "1" numbers nothing: it goes unless a "2" of the same name
+  // exists. A part keeps its number.
+  for (auto &title : titles) {
+    std::string &t = title.second;
+    if (t.size() < 2 || t.compare(t.size() - 2, 2, " 1") != 0 ||
+        (t.size() >= 7 && t.compare(t.size() - 7, 7, " Part 1") == 0))
+      continue;
+    const std::string second = t.substr(0, t.size() - 1) + "2";
+    bool numbered = false;
+    for (const auto &other : titles)
+      numbered = numbered || other.second == second;
+    if (!numbered)
+      t.resize(t.size() - 2);
+  }
+  return titles;
 }
 
 std::string tipFunction(const std::string &levelName) {
@@ -151,8 +177,8 @@ const std::vector<std::pair<std::string, std::string>> &strings() {
       out.emplace_back("tip_" + name + "_text", kTips[i % tips][1]);
     }
     // Every level's title; a hand-made demo's own, listed earlier, wins.
-    for (const std::string &name : CampaignLevels::levelNames())
-      out.emplace_back(name + "_level", displayName(name));
+    for (const auto &title : levelTitles(CampaignLevels::levelNames()))
+      out.emplace_back(title.first + "_level", title.second);
     return out;
   }();
   return list;

@@ -23,8 +23,12 @@ const int kEndComicPanels = 3;
 // Every end comic's base name.
 std::vector<std::string> endComicNames();
 
-// The level's title as its prompt shows it: "pc_truck_chase1" is "Truck Chase 1".
+// The level's name as words: "pc_truck_chase1" is "Truck Chase 1", a chain's
+// "at_atlantis1part2" is "Atlantis Part 2".
 std::string displayName(const std::string &levelName);
+// Each level's title as its prompt shows it: its words, less a lone "1"
+// (not a part's) where no other level of the list is its "2".
+std::vector<std::pair<std::string, std::string>> levelTitles(const std::vector<std::string> &levelNames);
 
 // Lua text for scriptlevels.lua.
 std::string levelScripts();

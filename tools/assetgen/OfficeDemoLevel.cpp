@@ -322,6 +322,7 @@ end
 
 const std::vector<std::pair<const char *, const char *>> &strings() {
   static const std::vector<std::pair<const char *, const char *>> list = {
+      {"pc_level2_level", "The Office"},
       {"tip_pc_level2_title", "Paperclips!"},
       {"tip_pc_level2_text", "Roll over the paperclips to grow. Keep away from the office worker."},
       {"pc_level2_fail", "Nothing in the office is small enough for you any more."},
