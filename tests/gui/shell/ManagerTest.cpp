@@ -436,7 +436,9 @@ TEST_F(ManagerTest, UnknownDisplayModeFallsBackBeforeTheFirstAttempt) {
   Manager::deleteInstance();
   std::string text = log();
   EXPECT_NE(text.find("CreateGameWindow 800 600 depth: -1 windowed: true vsync: false"), std::string::npos);
-  EXPECT_EQ(text.find("1234"), std::string::npos);
+  // Looked for as the window line writes a size: the log also holds
+  // pointers, whose digits may run "1234" anywhere.
+  EXPECT_EQ(text.find("1234 567"), std::string::npos) << text;
   EXPECT_EQ(text.find("Try default res"), std::string::npos);
 }
 
