@@ -1,9 +1,9 @@
 #include "KSampleReadAhead.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -14,11 +14,19 @@ struct ReadAhead {
   Uint16 format = 0;
   int channels = 0;
   Mix_Chunk *chunk = nullptr; // written by the thread, read once it is joined
-  std::thread thread;
+  // An SDL thread: SDL frees the per-thread state a decoder's error leaves
+  // only for threads it started itself.
+  SDL_Thread *thread = nullptr;
 
+  static int run(void *data) {
+    ReadAhead *own = static_cast<ReadAhead *>(data);
+    own->chunk = Mix_LoadWAV(own->path.c_str());
+    return 0;
+  }
   void join() {
-    if (thread.joinable())
-      thread.join();
+    if (thread)
+      SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
   }
   // Left at exit without dropAll: only the thread is waited for, the device
   // may be gone.
@@ -46,8 +54,10 @@ void KSampleReadAhead::start(const std::string &path) {
   if (!deviceFormat(r->frequency, r->format, r->channels))
     return;
   r->path = path;
-  ReadAhead *own = r.get();
-  r->thread = std::thread([own] { own->chunk = Mix_LoadWAV(own->path.c_str()); });
+  r->thread = SDL_CreateThread(&ReadAhead::run, "samplereadahead", r.get());
+  // Without a thread the loader decodes the file itself.
+  if (!r->thread)
+    return;
   readAheads().push_back(std::move(r));
 }
 
