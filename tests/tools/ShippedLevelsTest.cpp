@@ -119,9 +119,9 @@ TEST_F(ShippedLevelsTest, TheFirstLevelsTutorialRoomIsItsOwn) {
   }
 }
 
-// The play-level prompt, the pause menu and the victory show a level's
-// title: every level of the catalogue has one in the shipped strings, the
-// hand-made demos keep their own.
+// The play-level and continue prompts show a level's title: every level of
+// the catalogue has one in the shipped strings, the hand-made demos keep
+// their own.
 TEST_F(ShippedLevelsTest, EveryLevelHasATitle) {
   StringTable *strings = StringTable::getInstance();
   const std::vector<std::string> names = CampaignLevels::levelNames();
