@@ -346,13 +346,7 @@ TEST_F(CampaignScreenTest, TheFirstLevelsArrowShowsAMealTillThePlayerGrows) {
   arrow = arrows.find("tutorial_eat");
   ASSERT_NE(arrow, arrows.end());
   EXPECT_NE(arrow->second->getState(), TutorialArrow::DISAPPEARING) << "not before the player grows";
-  player->setArea(player->getArea() * 1.5);
-  play(5);
-  arrow = arrows.find("tutorial_eat");
-  if (arrow != arrows.end()) {
-    EXPECT_TRUE(arrow->second->getState() == TutorialArrow::DISAPPEARING ||
-                arrow->second->getState() == TutorialArrow::GONE);
-  }
+  expectArrowGoesOnceThePlayerGrows("tutorial_eat");
 
   // A later level of the world has none.
   const std::string later = levelsOfWorld(0).back();

@@ -46,15 +46,7 @@ TEST_F(FirstLevelsRoomTest, TheFirstLevelKeepsItsTutorialInARoomOfItsOwn) {
   ASSERT_NE(arrow, arrows.end()) << "the arrow to the clips";
   EXPECT_NE(arrow->second->getState(), TutorialArrow::DISAPPEARING);
   EXPECT_NE(arrow->second->getState(), TutorialArrow::GONE);
-  boost::shared_ptr<ElementEntity> player = m_screen->getPlayer(0);
-  ASSERT_TRUE(player);
-  player->setArea(player->getArea() * 1.5);
-  play(5);
-  arrow = arrows.find("tutorial_eat");
-  if (arrow != arrows.end()) {
-    EXPECT_TRUE(arrow->second->getState() == TutorialArrow::DISAPPEARING ||
-                arrow->second->getState() == TutorialArrow::GONE);
-  }
+  expectArrowGoesOnceThePlayerGrows("tutorial_eat");
 
   m_screen->loadLevel(OfficeDemo::kMultiLevelName, 1, -1);
   ASSERT_TRUE(m_screen->hasMultiLevel());

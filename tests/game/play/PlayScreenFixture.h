@@ -20,6 +20,7 @@
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/script/ScriptManager.h"
+#include "entity/ElementEntity.h"
 #include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "game/entity/control/FakeRelativeMouse.h"
@@ -28,6 +29,7 @@
 #include "input/MultiTouchTracker.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
+#include "play/TutorialArrow.h"
 #include "screens/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Manager.h"
@@ -142,6 +144,22 @@ protected:
     for (int i = 0; i < frames; ++i) {
       pumpFrame();
       m_screen->update();
+    }
+  }
+
+  // The first levels' tutorial arrow goes once the player has grown: the
+  // first player grows by half, and a few frames later the arrow of that
+  // name is going or gone.
+  void expectArrowGoesOnceThePlayerGrows(const std::string &name) {
+    boost::shared_ptr<ElementEntity> player = m_screen->getPlayer(0);
+    ASSERT_TRUE(player);
+    player->setArea(player->getArea() * 1.5);
+    play(5);
+    const TutorialArrowMap &arrows = m_screen->getTutorialArrows();
+    auto arrow = arrows.find(name);
+    if (arrow != arrows.end()) {
+      EXPECT_TRUE(arrow->second->getState() == TutorialArrow::DISAPPEARING ||
+                  arrow->second->getState() == TutorialArrow::GONE);
     }
   }
 

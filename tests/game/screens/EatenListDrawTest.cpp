@@ -32,10 +32,7 @@ protected:
     MenuFixture::SetUp();
     if (HasFatalFailure())
       return;
-    AssetTreeWriter writer(dir + "/game/");
-    ASSERT_TRUE(writer.writeSkeletons());
-    ASSERT_TRUE(writer.writeAnimations());
-    ASSERT_TRUE(writer.writeEntityGeometry());
+    ASSERT_TRUE(menutest::writeCreatureLooks(dir + "/game/"));
     SDL_GetRendererOutputSize(window->getRenderer(), &width, &height);
   }
   void TearDown() override {

@@ -115,6 +115,13 @@ struct CheatServices : PGUI::GameServices {
   void deleteParticleEngine(ParticleEngine *engine) override { delete engine; }
 };
 
+// The creatures' skeletons, animations and shapes of the asset tool's tree,
+// for screens that draw eaten kinds.
+inline bool writeCreatureLooks(const std::string &gameFolder) {
+  AssetTreeWriter writer(gameFolder);
+  return writer.writeSkeletons() && writer.writeAnimations() && writer.writeEntityGeometry();
+}
+
 inline std::string row(const std::string &key, const std::string &text) {
   return "<Row><Cell><Data ss:Type=\"String\">" + key + "</Data></Cell><Cell><Data ss:Type=\"String\">" + text +
          "</Data></Cell></Row>";

@@ -505,10 +505,7 @@ protected:
     AtGameDisplay::SetUp();
     if (HasFatalFailure())
       return;
-    AssetTreeWriter writer(dir + "/game/");
-    ASSERT_TRUE(writer.writeSkeletons());
-    ASSERT_TRUE(writer.writeAnimations());
-    ASSERT_TRUE(writer.writeEntityGeometry());
+    ASSERT_TRUE(menutest::writeCreatureLooks(dir + "/game/"));
   }
   void TearDown() override {
     counts.clear();
