@@ -86,6 +86,7 @@ void CampaignLayout::buildTopDown() {
 }
 
 void CampaignLayout::buildSideView(bool water) {
+  m_sideView = true;
   const double halfW = 1700.0 + 200.0 * std::floor(unit() * 3.0);
   const double top = water ? -1300.0 : -1500.0;
   m_floorTop = 500.0;
@@ -126,7 +127,7 @@ void CampaignLayout::buildSideView(bool water) {
   m_startY = water ? 0.0 : m_floorTop - 200.0;
 }
 
-bool CampaignLayout::clear(double x, double y, double margin) const {
+bool CampaignLayout::isClear(double x, double y, double margin) const {
   if (x < m_arena.left + margin || x > m_arena.right - margin || y < m_arena.top + margin ||
       y > m_floorTop - margin)
     return false;
@@ -144,7 +145,7 @@ bool CampaignLayout::pickSpot(double nearest, double farthest, double margin, do
     const double distance = nearest + unit() * (farthest - nearest);
     x = m_startX + std::cos(angle) * distance;
     y = m_startY + std::sin(angle) * distance;
-    if (clear(x, y, margin))
+    if (isClear(x, y, margin))
       return true;
   }
   return false;
