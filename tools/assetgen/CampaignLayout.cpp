@@ -1,5 +1,6 @@
 #include "CampaignLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -125,6 +126,17 @@ void CampaignLayout::buildSideView(bool water) {
   }
   m_startX = 0.0;
   m_startY = water ? 0.0 : m_floorTop - 200.0;
+}
+
+bool CampaignLayout::isWayClear(double x1, double y1, double x2, double y2, double margin) const {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  const int steps = std::max(1, static_cast<int>(length / 25.0));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    if (!isClear(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, margin))
+      return false;
+  }
+  return true;
 }
 
 bool CampaignLayout::isClear(double x, double y, double margin) const {

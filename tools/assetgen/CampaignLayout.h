@@ -46,6 +46,8 @@ public:
   // Inside the arena (below a sea's surface) and clear of every wall by
   // the margin.
   bool isClear(double x, double y, double margin) const;
+  // Whether the straight way between two points keeps that clear.
+  bool isWayClear(double x1, double y1, double x2, double y2, double margin) const;
 
 private:
   void buildTopDown();

@@ -236,7 +236,14 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
   for (size_t i = 0; i < hunters.size() && i < 2; ++i) {
     const double area = entryArea * kHunterArea;
     double x, y;
-    if (layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y) &&
+    // In sight of the start: a hunter finds no way round a wall.
+    bool spot = false;
+    for (int attempt = 0; attempt < 30 && !spot; ++attempt)
+      spot = layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y) &&
+             layout.isWayClear(x, y, layout.getStartX(), layout.getStartY(), std::sqrt(area) * 0.3);
+    if (!spot)
+      spot = layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y);
+    if (spot &&
         content.creature(levelName, errors, hunters[i], hunters[i].definition + "_hunter", x, y, area, filter,
                          layout))
       ++placed;

@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "entity/ElementEntity.h"
+#include "maths/Geometry.h"
 #include "entity/control/ContVarPointList.h"
 #include "entity/control/ContVarRandomArea.h"
 #include "world/ElementDefinedArea.h"
@@ -77,6 +78,15 @@ boost::shared_ptr<ElementDefinedArea> areaAround(CampaignLayout &layout, const P
   return area;
 }
 
+// Seen from above, a creature starts facing its way: one that rolls (a
+// car) turns only as it moves and would push against what lies ahead.
+void face(ElementEntity &e, const CampaignLayout &layout, const Point2D &towards) {
+  const Point2D at = e.getPosition();
+  if (layout.isSideView() || (towards.x == at.x && towards.y == at.y))
+    return;
+  e.setAngle(atan2Degrees(-(towards.y - at.y), towards.x - at.x));
+}
+
 boost::shared_ptr<ElementPointList> pointList(const std::vector<Point2D> &points, const std::string &name) {
   boost::shared_ptr<ElementPointList> list = boost::make_shared<ElementPointList>();
   list->setName(name);
@@ -123,6 +133,7 @@ void walk(ElementEntity &e, CampaignLayout &layout, const std::string &tag,
     const double x = spot.x + std::cos(a) * reach, y = side ? spot.y : spot.y + std::sin(a) * reach;
     points.push_back(clearPoint(layout, x, y, margin, spot));
   }
+  face(e, layout, points[1]);
   named.push_back(pointList(points, roundName(tag)));
   ContVarPointList *vars = new ContVarPointList();
   vars->pointListName = roundName(tag);
@@ -134,19 +145,31 @@ void walk(ElementEntity &e, CampaignLayout &layout, const std::string &tag,
 }
 
 // From its spot to a point near the start, across to the far side, near the
-// start again on the way back: a hunter comes by now and then, and goes.
+// start again on the way back: a hunter comes by now and then, and goes. A
+// leg that a wall would block is left out: a hunter finds no way round.
 void hunt(ElementEntity &e, CampaignLayout &layout, const std::string &tag,
           std::vector<boost::shared_ptr<Element>> &named) {
   const Point2D spot = e.getPosition();
   const Point2D start(layout.getStartX(), layout.getStartY());
-  const double margin = e.getWidth() * 0.6 + 30.0;
+  const double margin = e.getWidth() * 0.5 + 20.0;
   const double a = std::atan2(spot.y - start.y, spot.x - start.x);
   auto at = [&](double angle, double distance) {
     return clearPoint(layout, start.x + std::cos(angle) * distance, start.y + std::sin(angle) * distance, margin,
                       spot);
   };
-  const std::vector<Point2D> points{spot, at(a + 0.9, kRoundNearStart), at(a + kPi, kRoundFar),
-                                    at(a - 0.9, kRoundNearStart)};
+  auto way = [&](const Point2D &p, const Point2D &q) { return layout.isWayClear(p.x, p.y, q.x, q.y, margin * 0.5); };
+  std::vector<Point2D> points{spot};
+  // Straight at the start: when the hunt begins there, the way on is clear.
+  Point2D near = at(a, kRoundNearStart);
+  if (!way(spot, near))
+    near = at(a + 0.6, kRoundNearStart);
+  points.push_back(near);
+  const Point2D far = at(a + kPi, kRoundFar), back = at(a - 0.4, kRoundNearStart);
+  if (way(near, far) && way(far, back) && way(back, spot)) {
+    points.push_back(far);
+    points.push_back(back);
+  }
+  face(e, layout, near);
   named.push_back(pointList(points, roundName(tag)));
   ContVarPointList *vars = new ContVarPointList();
   vars->pointListName = roundName(tag);

@@ -200,12 +200,16 @@ TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
     // Enough to eat to reach the target at the level's growth rate.
     EXPECT_GT(edibleArea * level->getGrowthRate(), 2.0 * (CampaignLevels::kTargetArea - CampaignLevels::kStartArea));
     EXPECT_EQ(m_screen->getPlayer(0)->getDefinitionName(), playerEntityDefinitionName(look.startType));
+    // A hidden play screen runs no frame of play: shown, past the tip.
+    m_screen->setVisible(true);
+    m_screen->setTipShown(false);
+    const double before = m_screen->getLevelTime();
     for (int i = 0; i < 30; ++i) {
       pumpFrame();
       m_screen->update();
     }
+    EXPECT_GT(m_screen->getLevelTime(), before) << "the frames were played";
     if (name == levelsOfWorld(world).front()) {
-      m_screen->setVisible(true);
       const Pixels shown = drawnPicture(*m_screen, "campaign_" + name);
       EXPECT_GT(colours(shown.data), 8u) << "the level draws";
     }
