@@ -177,6 +177,12 @@ protected:
     return until();
   }
 
+  // With MUNCH_PLAY_PNG set, the play screen as drawn now, kept there.
+  void keepPicture(const std::string &name) {
+    if (getenv("MUNCH_PLAY_PNG"))
+      drawnPicture(*m_screen, name);
+  }
+
   GameWindow *m_screen = nullptr;
   std::vector<PGUI::Window *> m_windows;
   int m_savedDifficulty = 2;
@@ -207,7 +213,12 @@ TEST_P(FirstLevelTest, MostCreaturesMoveWhileThePlayerWaits) {
   }
   ASSERT_GE(cast.size(), 5u) << "the world's first levels have nothing to move, last " << name;
   const Point2D playerStart = m_screen->getPlayer(0)->getPosition();
+  bool early = false;
   playFor(10.0, [&] {
+    if (!early && m_screen->getLevelTime() > 1.0) {
+      early = true;
+      keepPicture(name + "-1s");
+    }
     for (const boost::shared_ptr<ElementEntity> &e : cast) {
       const Point2D p = e->getPosition(), o = from[e.get()];
       farthest[e.get()] = std::max(farthest[e.get()], std::hypot(p.x - o.x, p.y - o.y));
@@ -215,6 +226,7 @@ TEST_P(FirstLevelTest, MostCreaturesMoveWhileThePlayerWaits) {
     return false;
   });
   EXPECT_GE(m_screen->getLevelTime(), 10.0) << name << " was not played";
+  keepPicture(name + "-10s");
   int moved = 0;
   std::string still;
   for (const boost::shared_ptr<ElementEntity> &e : cast) {
@@ -275,6 +287,7 @@ TEST_P(StillPlayerTest, IsEatenWhereABiggerHunterCanEatIt) {
       continue;
     }
     ++lost;
+    keepPicture(name + "-eaten");
     EXPECT_FALSE(m_screen->isWon());
     EXPECT_EQ(failure->getReasonText(), StringTable::getInstance()->getString("failureeaten"));
     // The fade freezes the screen's clock: frames are counted instead.
@@ -284,6 +297,8 @@ TEST_P(StillPlayerTest, IsEatenWhereABiggerHunterCanEatIt) {
       slidIn = failure->isVisible() && !failure->getTransition();
     }
     EXPECT_TRUE(slidIn) << "the failure window did not follow";
+    if (slidIn && getenv("MUNCH_PLAY_PNG"))
+      drawnPicture(*Manager::getInstance()->getRoot(), name + "-failure");
     EXPECT_TRUE(m_screen->isPaused()) << "the fade-out freezes play";
   }
   EXPECT_GT(checked, 0) << "no level of this part has a hunter";
