@@ -145,6 +145,16 @@ public:
         DemoLevelPieces::copyOf(level, member.definition, instance, area, errors);
     if (!entity)
       return false;
+    // Under the sky of a side view a fixed thing stands on the ground (or
+    // on what lies on it) rather than hanging where it was dropped.
+    if (layout.isSideView() && layout.getWaterSurface() >= layout.getFloorTop() && entity->isStatic()) {
+      const double half = entity->getHeight() * 0.5;
+      for (double ground = layout.getFloorTop() - half; ground > y; ground -= 10.0)
+        if (layout.isClear(x, ground, half - 1.0)) {
+          y = ground;
+          break;
+        }
+    }
     entity->setPosition(Point2D(x, y));
     // In a chain only what the rule selects goes on into the next sub-level.
     if (filter != TransitionFilter::NONE) {
