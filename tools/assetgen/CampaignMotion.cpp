@@ -7,9 +7,14 @@
 
 #include "entity/ElementEntity.h"
 #include "maths/Geometry.h"
+#include "animation/Path.h"
+#include "data/XmlElement.h"
+#include "entity/control/ContVarMoveDirection.h"
+#include "entity/control/ContVarPathFollow.h"
 #include "entity/control/ContVarPointList.h"
 #include "entity/control/ContVarRandomArea.h"
 #include "world/ElementDefinedArea.h"
+#include "world/ElementPath.h"
 #include "world/ElementPointList.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
@@ -144,6 +149,56 @@ void walk(ElementEntity &e, CampaignLayout &layout, const std::string &tag,
   e.setPointListVars(vars);
 }
 
+// An oval round the spot, inside the medium, flown round and round.
+void fly(ElementEntity &e, CampaignLayout &layout, const std::string &tag,
+         std::vector<boost::shared_ptr<Element>> &named) {
+  const Point2D spot = e.getPosition();
+  const double margin = e.getWidth() * 0.6 + 20.0;
+  const double rx = clampValue(e.getWidth() * 4.0 + 200.0, 260.0, 600.0), ry = rx * 0.45;
+  const Point2D centre = clearPoint(layout, spot.x, spot.y, margin + ry, spot);
+  // Four quarter arcs, the first point again at the end: a closed spline.
+  const double k = 0.5523, turn = layout.unit() < 0.5 ? 1.0 : -1.0;
+  PGUI::Path spline;
+  for (int i = 0; i <= 4; ++i) {
+    const double a = turn * (i % 4) * kPi / 2.0;
+    const Point2D p(centre.x + std::cos(a) * rx, centre.y + std::sin(a) * ry);
+    const Point2D d(-std::sin(a) * rx * k * turn, std::cos(a) * ry * k * turn);
+    spline.addPoint(PGUI::SplinePoint(p, Point2D(-d.x, -d.y), d));
+  }
+  XmlElement record("path");
+  record.setString("name", loopName(tag));
+  record.setDouble("posx", centre.x);
+  record.setDouble("posy", centre.y);
+  record.setDouble("width", rx * 2.0);
+  record.setDouble("height", ry * 2.0);
+  XmlElement points("path");
+  spline.writeXml(points);
+  record.addChild(points);
+  boost::shared_ptr<ElementPath> path = boost::make_shared<ElementPath>();
+  path->readXml(record);
+  named.push_back(path);
+  ContVarPathFollow *vars = new ContVarPathFollow();
+  vars->pathName = loopName(tag);
+  vars->loop = true;
+  vars->type = 1;
+  vars->aimAhead = 1.5;
+  vars->maxSpeed = speedFor(e, kWanderPace, 3.0);
+  vars->accel = vars->maxSpeed * 4.0;
+  e.setPathFollowVars(vars);
+}
+
+// A slow heading, any way, drawn anew every few seconds.
+void drift(ElementEntity &e, CampaignLayout &layout) {
+  ContVarMoveDirection *vars = new ContVarMoveDirection();
+  vars->direction = layout.unit() * 360.0;
+  vars->directionVariation = 180.0;
+  vars->changeDirectionMinPeriod = 3.0;
+  vars->changeDirectionMaxPeriod = 6.0;
+  vars->maxSpeed = speedFor(e, kWanderPace * 0.5, 1.5);
+  vars->accel = vars->maxSpeed * 3.0;
+  e.setMoveDirectionVars(vars);
+}
+
 // From its spot to a point near the start, across to the far side, near the
 // start again on the way back: a hunter comes by now and then, and goes. A
 // leg that a wall would block is left out: a hunter finds no way round.
@@ -184,15 +239,19 @@ void hunt(ElementEntity &e, CampaignLayout &layout, const std::string &tag,
 
 std::string areaName(const std::string &tag) { return tag + "_area"; }
 std::string roundName(const std::string &tag) { return tag + "_round"; }
+std::string loopName(const std::string &tag) { return tag + "_loop"; }
 
 Style styleOf(const ElementEntity &prototype, bool hunts) {
   if (prototype.isStatic() || prototype.getEmitter())
     return STILL;
   if (hunts)
     return HUNT;
-  if ((prototype.getWalkStyle() || prototype.getRunStyle()) && !prototype.getSwimStyle() &&
-      !prototype.getFlyStyle())
+  if (prototype.getFlyStyle())
+    return FLY;
+  if ((prototype.getWalkStyle() || prototype.getRunStyle()) && !prototype.getSwimStyle())
     return WALK;
+  if (!prototype.getSwimStyle() && !prototype.getGripEnabled() && prototype.getNumControllers() == 0)
+    return DRIFT;
   return WANDER;
 }
 
@@ -203,8 +262,12 @@ void give(ElementEntity &entity, Style style, CampaignLayout &layout, const std:
     return;
   case WANDER:
     return wander(entity, layout, tag, named);
+  case FLY:
+    return fly(entity, layout, tag, named);
   case WALK:
     return walk(entity, layout, tag, named);
+  case DRIFT:
+    return drift(entity, layout);
   case HUNT:
     return hunt(entity, layout, tag, named);
   }
