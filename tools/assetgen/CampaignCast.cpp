@@ -31,6 +31,15 @@ bool hunts(const ElementEntity &e) {
   return false;
 }
 
+double reach(const ElementEntity &e) {
+  double most = 0.0;
+  for (int i = 0; i < e.getNumControllers(); ++i)
+    if (const EntityController *c = e.getController(i))
+      if (c->getType() == EntityController::TYPE_ATTACK)
+        most = std::max(most, c->getAffectDist(c));
+  return most;
+}
+
 bool flees(const ElementEntity &e) {
   for (int i = 0; i < e.getNumControllers(); ++i)
     if (const EntityController *c = e.getController(i))
@@ -52,7 +61,7 @@ bool eats(ElementEntity &eater, ElementEntity &meal) {
 const double kMealArea = 150.0, kEaterArea = 300.0;
 
 Member member(const std::string &name, const ElementEntity &e, int tier, int startType) {
-  return Member{name, tier, hunts(e), playerEats(startType, kEaterArea, name, kMealArea), flees(e)};
+  return Member{name, tier, hunts(e), playerEats(startType, kEaterArea, name, kMealArea), flees(e), reach(e)};
 }
 
 std::vector<Member> bases(const ElementEntityDefs &defs, int world, int startType) {

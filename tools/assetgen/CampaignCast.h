@@ -17,6 +17,7 @@ struct Member {
   bool hunts; // has a controller that attacks
   bool edible; // the world's player eats it when a little bigger
   bool flees;  // runs from the player
+  double reach; // how far its attack looks; 0 when it does not hunt
 };
 
 // The level's name without the world prefix: "pc_paperclip3" → "paperclip3".

@@ -246,10 +246,13 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
   for (size_t i = 0; i < hunters.size() && i < 2; ++i) {
     const double area = entryArea * kHunterArea;
     double x, y;
-    // In sight of the start: a hunter finds no way round a wall.
+    // Out of its own reach of the start, so it comes on its round rather
+    // than charging at once; in sight of the start, as a hunter finds no
+    // way round a wall.
+    const double nearest = std::max(1600.0, hunters[i].reach + 500.0);
     bool spot = false;
     for (int attempt = 0; attempt < 30 && !spot; ++attempt)
-      spot = layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y) &&
+      spot = layout.pickSpot(nearest, nearest + 1000.0, std::sqrt(area) + 60.0, x, y) &&
              layout.isWayClear(x, y, layout.getStartX(), layout.getStartY(), std::sqrt(area) * 0.3);
     if (!spot)
       spot = layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y);
