@@ -340,8 +340,11 @@ TEST_F(OptionsPictureTest, TheDifficultyTooltipLeavesItsButtonInSight) {
     for (int y : {rect.top + 2, (rect.top + rect.bottom) / 2, rect.bottom - 3}) {
       SCOPED_TRACE(button->getText() + " at y " + std::to_string(y));
       const int x = (rect.left + rect.right) / 2;
+      // The pointer is moved too, for a run on a display that routes it.
+      SDL_WarpMouseInWindow(window->getSDLWindow(), 0, 0);
       root->onMouseMove(0, 0, 0, true);
       frames(1);
+      SDL_WarpMouseInWindow(window->getSDLWindow(), x, y);
       root->onMouseMove(x, y, 0, true);
       frames(2);
       ASSERT_TRUE(tooltip->isShown());
