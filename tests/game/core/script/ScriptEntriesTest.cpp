@@ -132,8 +132,10 @@ TEST_F(ScriptBudgetTest, ARunawayLevelScriptEndsWithOneErrorAndTheOthersGoOn) {
   makeHost("function steady() while true do steps = (steps or 0) + 1; coroutine.yield() end end\n"
            "function spin() while true do end end\n"
            "function spinAfterAStep() coroutine.yield(); local n = 0; while true do n = n + 1 end end\n"
-           "function catches() while true do pcall(function() while true do end end) end end\n"
-           "function catchesWithXpcall() while true do xpcall(spin, function(e) return e end) end end\n"
+           // Bounded, so that a budget its own pcall could hold off ends
+           // without an error instead of hanging the test.
+           "function catches() for i = 1, 10000 do pcall(function() while true do end end) end end\n"
+           "function catchesWithXpcall() for i = 1, 10000 do xpcall(spin, function(e) return e end) end end\n"
            "function spinsInItsOwnCoroutine() coroutine.wrap(spin)() end\n"
            "function recurses() local function f() return f() end return f() end\n");
   struct Case {
