@@ -7,6 +7,8 @@
 #include "core/audio/LoopSound.h"
 #include "core/audio/LoopVoice.h"
 #include "core/audio/SoundEffectSystem.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
 #include "entity/ElementEntity.h"
 #include "shell/Timer.h"
 #include "world/Level.h"
@@ -18,6 +20,7 @@ namespace {
 class EntityLoopVoiceTest : public EntityWorldFixture {
 protected:
   void SetUp() override {
+    m_savedStep = g_stepTime;
     EntityWorldFixture::SetUp();
     sounds.reset(new FakeSoundFactory());
     loop = new LoopSound("hum", 2, 1.0f);
@@ -27,7 +30,11 @@ protected:
   void TearDown() override {
     SoundEffectSystem::deleteInstance();
     sounds.reset();
+    // The sound table fixed the folders; the next test may want others.
+    DebugLog::deleteInstance();
+    Paths::deleteInstance();
     EntityWorldFixture::TearDown();
+    g_stepTime = m_savedStep;
   }
   // An entity that took a voice in its first update; without a play screen
   // its loop plays at 0.3 times its loop volume.
@@ -42,6 +49,7 @@ protected:
 
   std::unique_ptr<FakeSoundFactory> sounds;
   LoopSound *loop = nullptr;
+  double m_savedStep = 0.0;
 };
 
 TEST_F(EntityLoopVoiceTest, LeavingPlayGivesTheVoiceBack) {
