@@ -110,8 +110,8 @@ bool handedToFreshProcess() {
     ADD_FAILURE() << "lost the process of " << filter;
     return true;
   }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << "the test failed in a process of its own (its output is above), status " << status;
+  const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  EXPECT_TRUE(passed) << "the test failed in a process of its own (its output is above), wait status " << status;
   return true;
 }
 
