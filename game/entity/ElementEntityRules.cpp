@@ -1,6 +1,6 @@
 #include "entity/ElementEntity.h"
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/EatRule.h"
 #include "entity/EatRuleLists.h"
 #include "entity/ElementEntityDefs.h"

@@ -6,7 +6,7 @@
 #include "core/Options.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"

@@ -20,7 +20,7 @@
 #include "core/audio/SoundEffectSystem.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"

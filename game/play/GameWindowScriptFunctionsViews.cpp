@@ -9,7 +9,7 @@
 #include <lua.hpp>
 
 #include "core/Options.h"
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 #include "data/RandomNumbers.h"
 #include "entity/looks/ParticleEngine.h"
 #include "graphics/ViewTransform.h"

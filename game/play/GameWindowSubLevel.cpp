@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "core/MidLevelProgress.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/XmlDocument.h"
 #include "entity/ElementEntity.h"

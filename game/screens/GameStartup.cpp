@@ -32,7 +32,7 @@
 #include "core/Profiles.h"
 #include "core/script/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "screens/PowerHats.h"
 #include "entity/water/WavePoolEngines.h"
 #include "entity/EatenEntityDefs.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/BinaryFile.h"
 #include "data/DebugLog.h"
 #include "data/XmlElement.h"

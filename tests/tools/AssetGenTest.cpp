@@ -40,7 +40,7 @@
 #include "data/XmlDocument.h"
 #include "screens/GameShellServices.h"
 #include "entity/GrowthCurveManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "play/SpecialZoom.h"
 #include "world/ElementEngine.h"

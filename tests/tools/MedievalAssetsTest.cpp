@@ -21,7 +21,7 @@
 #include "MedievalSounds.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"

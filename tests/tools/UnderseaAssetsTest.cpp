@@ -21,7 +21,7 @@
 #include "atlas/ImageMaps.h"
 #include "atlas/MipSet.h"
 #include "catalogue/CatalogueSupport.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"

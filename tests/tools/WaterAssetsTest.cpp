@@ -22,7 +22,7 @@
 #include "atlas/ImageMapCell.h"
 #include "atlas/ImageMaps.h"
 #include "atlas/NamedCell.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/EatenEntityDefs.h"

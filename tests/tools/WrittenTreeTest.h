@@ -15,7 +15,7 @@
 #include "KWindow.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/EatenEntityDefs.h"

@@ -16,7 +16,7 @@
 #include "core/script/ScriptBudget.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptSandbox.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "core/TotalEntitiesEaten.h"
 #include "screens/Comic.h"
 

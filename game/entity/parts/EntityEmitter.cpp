@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/BinaryFile.h"
 #include "data/RandomNumbers.h"
 #include "data/XmlElement.h"

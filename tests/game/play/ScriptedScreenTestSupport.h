@@ -15,7 +15,7 @@
 
 #include "core/Options.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/looks/ParticleEngine.h"
 #include "graphics/ViewTransform.h"
 #include "play/Camera.h"

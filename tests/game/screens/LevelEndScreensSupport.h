@@ -20,7 +20,7 @@
 #include "core/audio/SoundEffect.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "play/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "play/PointsRecord.h"

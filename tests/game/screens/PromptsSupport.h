@@ -20,7 +20,7 @@
 #include "core/audio/MusicSystem.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"

@@ -18,7 +18,7 @@
 #include "animation/Path.h"
 #include "atlas/ImageMaps.h"
 #include "core/Options.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/EatenEntityDefs.h"

@@ -27,7 +27,7 @@
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
 #include "core/Options.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/EatenEntityDefs.h"

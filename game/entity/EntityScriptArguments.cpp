@@ -1,9 +1,9 @@
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 
 #include <lua.hpp>
 
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 

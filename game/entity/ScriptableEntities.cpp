@@ -1,4 +1,4 @@
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 
 #include "entity/ElementEntity.h"
 

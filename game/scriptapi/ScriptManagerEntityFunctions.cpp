@@ -1,10 +1,10 @@
 #include "core/script/ScriptManager.h"
 
-#include "core/script/EntityScriptControllers.h"
-#include "core/script/EntityScriptLooks.h"
-#include "core/script/EntityScriptQueries.h"
-#include "core/script/EntityScriptState.h"
-#include "core/script/ScriptableEntities.h"
+#include "scriptapi/EntityScriptControllers.h"
+#include "scriptapi/EntityScriptLooks.h"
+#include "scriptapi/EntityScriptQueries.h"
+#include "scriptapi/EntityScriptState.h"
+#include "entity/ScriptableEntities.h"
 
 namespace {
 

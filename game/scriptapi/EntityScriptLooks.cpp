@@ -1,8 +1,8 @@
-#include "core/script/EntityScriptLooks.h"
+#include "scriptapi/EntityScriptLooks.h"
 
 #include <lua.hpp>
 
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/AnimationNames.h"
 #include "entity/parts/EntityEmitter.h"

@@ -1,8 +1,8 @@
-#include "core/script/EntityScriptControllers.h"
+#include "scriptapi/EntityScriptControllers.h"
 
 #include <lua.hpp>
 
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerRandomArea.h"
 #include "entity/control/ControllerScriptableGoTo.h"

@@ -1,11 +1,11 @@
-#include "core/script/EntityScriptState.h"
+#include "scriptapi/EntityScriptState.h"
 
 #include <box2d/box2d.h>
 #include <lua.hpp>
 
 #include "core/audio/SoundEffectSystem.h"
-#include "core/script/EntityScriptArguments.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/EntityScriptArguments.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"

@@ -1,9 +1,9 @@
-#include "core/script/EntityScriptQueries.h"
+#include "scriptapi/EntityScriptQueries.h"
 
 #include <lua.hpp>
 
-#include "core/script/EntityScriptArguments.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/EntityScriptArguments.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/BonePose.h"
 #include "entity/looks/SkeletonPose.h"
