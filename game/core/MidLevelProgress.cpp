@@ -2,7 +2,7 @@
 
 #include "core/Profiles.h"
 #include "core/SaveFileCopy.h"
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 #include "play/GameWindow.h"
 #include "play/PointsRecord.h"
 #include "world/Level.h"

@@ -1,8 +1,8 @@
 #include "core/Options.h"
 
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 
 #include "KEngine.h"
 #include "KInput.h"

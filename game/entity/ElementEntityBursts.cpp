@@ -10,7 +10,7 @@
 #include "entity/water/WaterAreaList.h"
 #include "maths/Geometry.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/Level.h"
 #include "world/shapes/ShapeDefCircle.h"
 #include "world/shapes/ShapeDefs.h"

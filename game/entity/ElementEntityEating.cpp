@@ -15,7 +15,7 @@
 #include "online/PellamSteamworks.h"
 #include "shell/ShellAccess.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/Level.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/audio/SoundEffectSystem.h"
 #include "entity/parts/PlayerSoundSet.h"
 #include "play/GameWindow.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 namespace {
 

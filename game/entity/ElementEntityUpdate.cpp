@@ -26,7 +26,7 @@
 #include "entity/water/WaterAreaList.h"
 #include "play/DeadlyWarning.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/ElementEngine.h"

@@ -2,11 +2,11 @@
 
 #include "input/Listener.h"
 #include "maths/Point2D.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/CanGetStuckArea.h"
 #include "play/DeadlyWarning.h"
 #include "play/TutorialArrow.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "windows/Window.h"
 
 #include <boost/shared_ptr.hpp>

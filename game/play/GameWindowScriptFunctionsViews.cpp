@@ -13,7 +13,7 @@
 #include "data/RandomNumbers.h"
 #include "entity/looks/ParticleEngine.h"
 #include "graphics/ViewTransform.h"
-#include "play/ViewFromCamera.h"
+#include "world/ViewFromCamera.h"
 #include "world/ElementPath.h"
 #include "world/Level.h"
 #include "world/NamedElementSearch.h"

@@ -24,7 +24,7 @@
 #include "play/HelperArrows.h"
 #include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementEngine.h"
 #include "world/ElementGooStart.h"

@@ -30,7 +30,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/looks/VisualRep.h"
 #include "play/GameWindow.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 namespace {
 

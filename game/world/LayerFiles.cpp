@@ -12,7 +12,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ContentRecordState.h"
 #include "world/Element.h"
 #include "world/ElementDecoration.h"

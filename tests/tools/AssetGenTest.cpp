@@ -42,7 +42,7 @@
 #include "entity/GrowthCurveManager.h"
 #include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"

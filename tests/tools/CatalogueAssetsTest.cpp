@@ -34,7 +34,7 @@
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "animation/AnimationDefs.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"

@@ -37,7 +37,7 @@
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/ElementSnow.h"

@@ -33,7 +33,7 @@
 #include "entity/water/WaterArea.h"
 #include "entity/water/WaterAreaList.h"
 #include "entity/water/WaterTileImages.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"

@@ -24,7 +24,7 @@
 #include "entity/EntityAICategories.h"
 #include "entity/looks/Bone.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "text/StringTable.h"
 #include "tools/SharedTree.h"
 

@@ -9,7 +9,7 @@
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
 #include "play/SpawnEntityFromCatalogue.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"

@@ -12,10 +12,10 @@
 #include "entity/water/WaterAreaList.h"
 #include "graphics/ViewTransform.h"
 #include "maths/FloatMatrix.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "shell/Timer.h"
 #include "world/Level.h"
 

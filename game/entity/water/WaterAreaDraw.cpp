@@ -16,7 +16,7 @@
 #include "graphics/ViewTransform.h"
 #include "maths/Colour.h"
 #include "play/GameWindow.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 
 namespace {
 

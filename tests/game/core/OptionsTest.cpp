@@ -1,5 +1,5 @@
 #include "core/Options.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 
 #include "data/Paths.h"
 #include "data/XmlDocument.h"

@@ -12,7 +12,7 @@
 #include "core/audio/SoundEffect.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "maths/Point2D.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
 
 class ElementEntity;

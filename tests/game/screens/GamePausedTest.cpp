@@ -15,7 +15,7 @@
 #include "entity/water/WaterTileImages.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/GamePaused.h"
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"

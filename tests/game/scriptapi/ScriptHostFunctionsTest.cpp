@@ -17,7 +17,7 @@
 #include "entity/looks/VisualRepPaperclipBall.h"
 #include "online/HttpRequest.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "text/Languages.h"
 
 namespace {

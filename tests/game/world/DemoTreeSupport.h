@@ -37,8 +37,8 @@
 #include "entity/looks/SkeletonManager.h"
 #include "entity/GrowthCurveManager.h"
 #include "graphics/Shapes.h"
-#include "play/SpecialZoom.h"
-#include "screens/Cheats.h"
+#include "world/SpecialZoom.h"
+#include "core/Cheats.h"
 #include "text/Fonts.h"
 #include "world/CombineEffects.h"
 

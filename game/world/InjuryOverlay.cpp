@@ -1,4 +1,4 @@
-#include "play/InjuryOverlay.h"
+#include "world/InjuryOverlay.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 
 double difficultyFactor(int difficulty) {
   switch (difficulty) {

@@ -1,4 +1,4 @@
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 
 int SubLevelGlobals::s_viewType = 0;
 int SubLevelGlobals::s_artType = 0;

@@ -1,4 +1,4 @@
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "gui/atlas/AtlasTestFixture.h"
 
 #include "atlas/NamedCell.h"
-#include "play/Camera.h"
-#include "play/InjuryOverlay.h"
+#include "world/Camera.h"
+#include "world/InjuryOverlay.h"
 #include "shell/Timer.h"
 
 using namespace graphictest;

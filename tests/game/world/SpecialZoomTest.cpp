@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/DisplayMode.h"
+#include "core/DisplayMode.h"
 
 #include "KEvent.h"
 

@@ -1,4 +1,4 @@
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 
 #include <algorithm>
 

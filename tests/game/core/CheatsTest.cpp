@@ -6,7 +6,7 @@
 #include "input/InputEvent.h"
 #include "KInput.h"
 #include "data/Paths.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "core/Options.h"
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
-#include "screens/Cheats.h"
+#include "world/Camera.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
+#include "core/Cheats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 

@@ -1,4 +1,4 @@
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 #include "input/Input.h"
 #include "input/InputEvent.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "entity/water/WaterAreaList.h"

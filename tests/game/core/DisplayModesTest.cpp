@@ -1,4 +1,4 @@
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "play/ViewFromCamera.h"
+#include "world/ViewFromCamera.h"
 
 #include "entity/water/WaterAreaList.h"
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "world/ViewParams.h"
 #include "world/Layer.h"
 #include "world/Level.h"
 

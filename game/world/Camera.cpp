@@ -1,14 +1,14 @@
-#include "play/Camera.h"
+#include "world/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/Options.h"
 #include "graphics/ViewTransform.h"
-#include "play/InjuryOverlay.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
-#include "screens/Cheats.h"
+#include "world/InjuryOverlay.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
+#include "core/Cheats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 
