@@ -4,7 +4,7 @@
 #include "input/InputEvent.h"
 #include "shell/Manager.h"
 #include "core/LevelDefinitions.h"
-#include "screens/LevelSelect.h"
+#include "core/LevelLocksListener.h"
 
 Cheats *Cheats::s_instance = nullptr;
 
@@ -85,12 +85,8 @@ void Cheats::onKey(const PGUI::InputEvent &event) {
 void Cheats::unlockAllLevels() {
   allLevelsUnlocked = true;
   LevelDefinitions::getInstance()->refreshLevelStates();
-  // A level select never shown builds its buttons when it is first opened.
-  if (!Manager::exists())
-    return;
-  if (LevelSelect *select = dynamic_cast<LevelSelect *>(Manager::getInstance()->findWindow("levelselect")))
-    if (select->hasBeenShown())
-      select->refresh();
+  if (LevelLocksListener *listener = LevelLocksListener::get())
+    listener->levelLocksOpened();
 }
 
 bool Cheats::noDebugFlagSet() const { return !resultBlock1 && !resultBlock2 && !resultBlock3 && !resultBlock4; }

@@ -79,6 +79,8 @@ static_assert(sizeof(kEntityGlobals) / sizeof(kEntityGlobals[0]) == 57, "57 enti
 } // namespace
 
 void ScriptManager::registerEntityFunctions(ScriptableEntities *entities) {
+  if (!entities)
+    entities = ScriptableEntities::getInstance();
   for (const EntityGlobal &global : kEntityGlobals)
     registerBoundFunction(global.name, entities, global.function);
 }
