@@ -1,7 +1,7 @@
 #include "core/Options.h"
 
 #include "core/Difficulty.h"
-#include "play/GameWindow.h"
+#include "core/PlayersInPlay.h"
 #include "core/DisplayModes.h"
 
 #include "KEngine.h"
@@ -445,8 +445,8 @@ void Options::setCustomCursor(bool value) {
 
 int Options::getEffectiveControlMethod() const {
   // Two players on one level share the mouse and the keyboard.
-  const GameWindow *screen = GameWindow::getInstance();
-  if (screen && screen->getNumPlayers() >= 2)
+  const PlayersInPlay *players = PlayersInPlay::get();
+  if (players && players->getNumPlayers() >= 2)
     return CONTROL_MOUSEKEYBOARD;
   return m_controlMethod;
 }

@@ -52,6 +52,7 @@ void GameWindow::hudCanvasSize(int width, int height, int &canvasWidth, int &can
 
 GameWindow::GameWindow() {
   s_instance = this;
+  PlayersInPlay::install(this);
   setName("gamewindow");
   setAlwaysActive(false);
   setRaiseOnClick(false);
@@ -132,6 +133,7 @@ GameWindow::~GameWindow() {
   // Only the live screen clears the pointer; an older one going later must
   // not hide the screen that replaced it.
   const bool live = s_instance == this;
+  PlayersInPlay::remove(this);
   teardownLevel();
 
   deleteHudWidget(m_eatenDisplay);

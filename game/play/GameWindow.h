@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayersInPlay.h"
 #include "input/Listener.h"
 #include "maths/Point2D.h"
 #include "world/Camera.h"
@@ -47,7 +48,7 @@ class Transition;
 // arrows, the runner of the level scripts, the score and every counter of
 // the run. Entities, controllers, scripts and the HUD reach it through
 // getInstance and the accessors below.
-class GameWindow : public PGUI::Window, public PGUI::Listener {
+class GameWindow : public PGUI::Window, public PGUI::Listener, public PlayersInPlay {
 public:
   GameWindow();
   ~GameWindow() override;
@@ -163,7 +164,7 @@ public:
   PointsRecord *getPointsRecord() const { return m_pointsRecord; }
   EatenCounts *getEatenCounts() const { return m_eatenCounts; }
   Comic *getComic() const { return m_comic; }
-  int getNumPlayers() const { return m_numPlayers; }
+  int getNumPlayers() const override { return m_numPlayers; }
   // 0 very easy .. 4 very hard.
   int getDifficulty() const { return m_difficulty; }
   void setDifficulty(int difficulty) { m_difficulty = difficulty; }
@@ -185,6 +186,8 @@ public:
   // victory. The AI's waits are measured in it.
   double getPlayTime() const { return m_playTime; }
   bool getCheated() const { return m_cheated; }
+  // Keeps the run of the multi-level in play in the mid-level progress.
+  void storeMidLevelProgress();
   // The level is won, or lost; set by the level-end tests.
   bool isWon() const { return m_won; }
   bool isFailed() const { return m_failed; }

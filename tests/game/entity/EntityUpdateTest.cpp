@@ -42,7 +42,7 @@ public:
 class RecordingLoop : public LoopSound {
 public:
   explicit RecordingLoop(int voice) : voice(voice) {}
-  int play(float, float, int voiceIndex, ElementEntity *) override {
+  int play(float, float, int voiceIndex, LoopVoiceHolder *) override {
     ++plays;
     lastVoiceGiven = voiceIndex;
     return voice;

@@ -122,7 +122,7 @@ private:
 class RecordingLoopSound : public LoopSound {
 public:
   // Each play answers with nextVoice.
-  int play(float volume, float pan, int voiceIndex, ElementEntity *) override {
+  int play(float volume, float pan, int voiceIndex, LoopVoiceHolder *) override {
     plays.push_back({volume, pan, voiceIndex});
     return nextVoice;
   }

@@ -341,7 +341,7 @@ TEST_F(LevelStartTest, AnInterruptedRunResumesWithItsTimePointsAndCheatedFlag) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   screen->setRun(42.5, true);
   screen->getPointsRecord()->restore(1234, 1200, 1500, 266, 30);
-  MidLevelProgress::getInstance()->storeFromGame(screen.get());
+  screen->storeMidLevelProgress();
 
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[0]);
@@ -474,7 +474,7 @@ TEST_F(LevelStartTest, AResumeOnALaterSubLevelStartsThere) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   screen->nextSubLevel();
   screen->setRun(12.0, false);
-  MidLevelProgress::getInstance()->storeFromGame(screen.get());
+  screen->storeMidLevelProgress();
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[1]);
   EXPECT_FALSE(screen->getMultiLevel()->isInTransition()) << "a jump shows no change";
