@@ -21,7 +21,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "screens/GalleryItem.h"
 #include "screens/GalleryWindow.h"
 #include "screens/SubWindow.h"

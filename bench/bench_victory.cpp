@@ -25,7 +25,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/looks/ParticleEngine.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "play/PointsRecord.h"
 #include "core/Cheats.h"
 #include "core/DisplayModes.h"

@@ -3,7 +3,7 @@
 #include "entity/EatenEntityDef.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 EatenCountTable::EatenCountTable() {
   EatenEntityDefs *defs = EatenEntityDefs::getInstance();

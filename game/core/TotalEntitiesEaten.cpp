@@ -6,7 +6,7 @@
 #include "entity/EatenEntityDef.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 #include "KEngine.h"
 #include "data/Paths.h"

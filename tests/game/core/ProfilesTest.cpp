@@ -8,7 +8,7 @@
 #include "core/Profiles.h"
 #include "core/TotalEntitiesEaten.h"
 #include "core/EatenCountTable.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 #include "text/StringTable.h"
 #include "data/Utilities.h"

@@ -3,7 +3,7 @@
 #include "core/EatenCountTable.h"
 #include "core/Profiles.h"
 #include "core/TotalEntitiesEaten.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 #include <climits>
 #include <memory>

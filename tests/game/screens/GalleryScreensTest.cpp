@@ -13,7 +13,7 @@
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "maths/Colour.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "screens/GalleryItem.h"
 #include "screens/GalleryWindow.h"
 #include "screens/SubWindow.h"

@@ -21,7 +21,7 @@
 #include "core/audio/SoundEffectSystem.h"
 #include "core/script/ScriptManager.h"
 #include "entity/ScriptableEntities.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "play/PointsRecord.h"
 #include "screens/LevelSelect.h"

@@ -20,7 +20,7 @@
 #include "text/Fonts.h"
 #include "widgets/TextButton.h"
 #include "input/InputEvent.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "screens/ChangePlayerWindow.h"
 #include "screens/EnterNameWindow.h"

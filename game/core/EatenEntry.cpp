@@ -1,4 +1,4 @@
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 #include <algorithm>
 #include <cmath>
