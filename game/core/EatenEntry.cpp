@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/RandomNumbers.h"
-#include "entity/ElementEntity.h"
 #include "shell/Timer.h"
 
 namespace {

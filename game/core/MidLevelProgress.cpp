@@ -1,5 +1,6 @@
 #include "core/MidLevelProgress.h"
 
+#include "core/Difficulty.h"
 #include "core/Profiles.h"
 #include "core/SaveFileCopy.h"
 

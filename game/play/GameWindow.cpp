@@ -53,6 +53,7 @@ void GameWindow::hudCanvasSize(int width, int height, int &canvasWidth, int &can
 GameWindow::GameWindow() {
   s_instance = this;
   PlayersInPlay::install(this);
+  PlayScreenDraws::install(this);
   setName("gamewindow");
   setAlwaysActive(false);
   setRaiseOnClick(false);
@@ -133,7 +134,6 @@ GameWindow::~GameWindow() {
   // Only the live screen clears the pointer; an older one going later must
   // not hide the screen that replaced it.
   const bool live = s_instance == this;
-  PlayersInPlay::remove(this);
   teardownLevel();
 
   deleteHudWidget(m_eatenDisplay);
@@ -189,6 +189,8 @@ GameWindow::~GameWindow() {
     parent->removeChild(this);
   if (live)
     s_instance = nullptr;
+  PlayersInPlay::remove(this);
+  PlayScreenDraws::remove(this);
 }
 
 void GameWindow::teardownLevel() {

@@ -7,6 +7,7 @@
 #include "play/CanGetStuckArea.h"
 #include "play/DeadlyWarning.h"
 #include "play/TutorialArrow.h"
+#include "world/PlayScreenDraws.h"
 #include "world/ViewParams.h"
 #include "windows/Window.h"
 
@@ -48,7 +49,10 @@ class Transition;
 // arrows, the runner of the level scripts, the score and every counter of
 // the run. Entities, controllers, scripts and the HUD reach it through
 // getInstance and the accessors below.
-class GameWindow : public PGUI::Window, public PGUI::Listener, public PlayersInPlay {
+class GameWindow : public PGUI::Window,
+                   public PGUI::Listener,
+                   public PlayersInPlay,
+                   public PlayScreenDraws {
 public:
   GameWindow();
   ~GameWindow() override;
@@ -349,6 +353,10 @@ public:
   virtual ParticleEngine *getSecondParticlePool() const { return m_secondParticlePool; }
   GroundPrints *getGroundPrints() const { return m_groundPrints; }
   TutorialArrowMap &getTutorialArrows() { return m_tutorialArrows; }
+  // The world's draw passes draw these through the play screen.
+  void drawGroundPrints(const ViewTransform &view) override;
+  void drawTutorialArrows(const ViewTransform &view) override;
+  void drawParticlePools(const ViewTransform &view) override;
   // A print of the entity's bone from point to point2 (the entity's own
   // frame) on the current sub-level's snow.
   void addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity);
