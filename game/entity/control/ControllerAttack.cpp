@@ -8,7 +8,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
-#include "play/SpawnEntityFromCatalogue.h"
+#include "entity/SpawnEntityFromCatalogue.h"
 #include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"

@@ -35,7 +35,7 @@
 #include "world/Camera.h"
 #include "play/GameWindow.h"
 #include "play/LevelStatus.h"
-#include "play/SpawnEntityFromCatalogue.h"
+#include "entity/SpawnEntityFromCatalogue.h"
 #include "play/TimerDisplay.h"
 #include "screens/TipWindow.h"
 #include "core/DisplayModes.h"

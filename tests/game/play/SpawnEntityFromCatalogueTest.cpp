@@ -1,7 +1,7 @@
 #include "game/entity/control/ControllerTestSupport.h"
 
 #include "entity/parts/EntityEmitter.h"
-#include "play/SpawnEntityFromCatalogue.h"
+#include "entity/SpawnEntityFromCatalogue.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/SpawnEntityFromCatalogue.h"
+#include "entity/SpawnEntityFromCatalogue.h"
 
 #include <cmath>
 #include <set>
