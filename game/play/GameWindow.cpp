@@ -54,6 +54,7 @@ GameWindow::GameWindow() {
   s_instance = this;
   PlayersInPlay::install(this);
   PlayScreenDraws::install(this);
+  PlayServices::install(this);
   setName("gamewindow");
   setAlwaysActive(false);
   setRaiseOnClick(false);
@@ -191,6 +192,7 @@ GameWindow::~GameWindow() {
     s_instance = nullptr;
   PlayersInPlay::remove(this);
   PlayScreenDraws::remove(this);
+  PlayServices::remove(this);
 }
 
 void GameWindow::teardownLevel() {
@@ -436,6 +438,11 @@ DeadlyWarning *GameWindow::getDeadlyWarning(int index) {
   return &m_deadlyWarnings[index];
 }
 
+void GameWindow::noteDeadlyEntity(ElementEntity &entity, int cameraIndex) {
+  if (DeadlyWarning *warning = getDeadlyWarning(cameraIndex))
+    warning->noteDeadlyEntity(entity, cameraIndex);
+}
+
 void GameWindow::setHudWidgets(LevelStatus *status, TimerDisplay *timer) {
   m_lentLevelStatus = status;
   m_lentTimerDisplay = timer;
@@ -455,6 +462,14 @@ void GameWindow::clearHelperArrows() {
 
 HelperArrows *GameWindow::getHelperArrowsForPlayer(const ElementEntity *player) const {
   return getHelperArrows(getPlayerIndex(player));
+}
+
+bool GameWindow::getHelperArrowLookPoint(const ElementEntity *player, Point2D &point) const {
+  const HelperArrows *arrows = getHelperArrowsForPlayer(player);
+  if (!arrows)
+    return false;
+  point = arrows->getLookPoint();
+  return true;
 }
 
 void GameWindow::clearLevelScripts() {

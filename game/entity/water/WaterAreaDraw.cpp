@@ -15,7 +15,7 @@
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "maths/Colour.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "world/ViewParams.h"
 
 namespace {
