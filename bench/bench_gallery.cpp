@@ -70,7 +70,7 @@ struct Scene {
     for (const auto &named : eaten->getGalleryTable()->getEntries())
       if (named.second->entity) {
         perWorld[named.second->entity->getWorldIndex()]++;
-        eaten->addEaten(named.second->entity, 7);
+        eaten->addEaten(named.second->entity->getEatenKindIndex(), 7);
       }
     eaten->snapshot();
     int world = -1, most = 0;

@@ -101,7 +101,7 @@ protected:
   }
 
   void eat(int kindIndex, int count) {
-    TotalEntitiesEaten::getInstance()->addEaten(kinds[kindIndex], count);
+    TotalEntitiesEaten::getInstance()->addEaten(kinds[kindIndex]->getEatenKindIndex(), count);
   }
 
   // As the main menu opens it.
