@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "entity/looks/CellPose.h"
+#include "entity/looks/SkeletonRig.h"
 #include "maths/FloatMatrix.h"
 
-class AnimationTrack;
+struct AnimationKey;
 class Bone;
 class ElementEntity;
 class IndexedCellColours;
@@ -89,17 +92,25 @@ private:
   void setRestNode(const FloatMatrix &parentTip);
   void animateNode(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
                    float previousTime, ElementEntity *entity, bool place);
+  void crossFadeNode(const FloatMatrix &parentTip, const BonePose &snapshot, const IndexedCellColours *colours,
+                     int index, float time, float fraction, bool place);
   void blendNode(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight);
-  // The turn matrix of angle a; the last one is kept, as most bones turn
-  // the same from frame to frame.
-  const FloatMatrix &turn(float a);
+  // The turn matrix of angle a, and localMatrix = R(a) x T(length, 0): both
+  // are kept from the last call, as most bones turn the same from frame to
+  // frame.
+  const FloatMatrix &turn(float a, float length);
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
-  void placeRotating(const FloatMatrix &parentTip, float a);
+  void placeRotating(const FloatMatrix &parentTip, float a, float length);
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
-  void makePrints(const AnimationTrack &track, float time, float previousTime, ElementEntity &entity) const;
+  // An offset bone's local matrix without placing.
+  void setOffset(float x, float y);
+  void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
+                  ElementEntity &entity) const;
 
   const Bone *m_bone;
   BonePose *m_parent;
+  // The pose whose block holds this node; none for a node made alone.
+  const SkeletonPose *m_owner = nullptr;
   PoseNodeList<BonePose> m_children;
   PoseNodeList<CellPose> m_cells;
   FloatMatrix m_localMatrix;
@@ -110,8 +121,86 @@ private:
   // The turn of a rotating bone's local matrix, kept so blending needs no
   // arc tangent; in (-180, 180] as the matrix would give it.
   float m_angle = 0.0f;
-  // The angle bits turn() last worked from, valid once m_turnKept is set.
+  // Where the bone's track was last searched.
+  SkeletonRig::Cursor m_cursor;
+  // The angle bits turn() last worked from, valid once m_turnKept is set;
+  // the length bits localMatrix was made with, valid while m_localKept.
   uint32_t m_turnBits = 0;
+  uint32_t m_lengthBits = 0;
   bool m_turnKept = false;
+  bool m_localKept = false;
   FloatMatrix m_turn;
 };
+
+// Inline: the posing passes place every bone of every pose each frame.
+namespace bonepose {
+
+// Built here rather than by the matrix's setters, so the products see the
+// ones and zeros and drop what multiplying by one leaves unchanged. The same
+// constant and functions as FloatMatrix::setRotation: the same floats.
+inline FloatMatrix rotation(float degrees) {
+  const float t = degrees * 0.017453294f;
+  const float cs = std::cos(t);
+  const float sn = std::sin(t);
+  return FloatMatrix(cs, -sn, 0.0f, sn, cs, 0.0f);
+}
+
+inline FloatMatrix translation(float x, float y) { return FloatMatrix(1.0f, 0.0f, x, 0.0f, 1.0f, y); }
+
+// Into (-180, 180], where an arc tangent of the turned matrix would land;
+// an angle already there is left as it is.
+inline float wrapHalfTurn(float degrees) {
+  if (degrees > -180.0f && degrees <= 180.0f)
+    return degrees;
+  const float wrapped = degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f);
+  return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
+}
+
+inline uint32_t bitsOf(float f) {
+  uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
+} // namespace bonepose
+
+// Compared by bits: -0 turns otherwise than 0 in the last place of a sine.
+inline const FloatMatrix &BonePose::turn(float a, float length) {
+  const uint32_t bits = bonepose::bitsOf(a), lengthBits = bonepose::bitsOf(length);
+  if (!m_turnKept || bits != m_turnBits) {
+    m_turn = bonepose::rotation(a);
+    m_turnBits = bits;
+    m_turnKept = true;
+    m_localKept = false;
+  }
+  if (!m_localKept || lengthBits != m_lengthBits) {
+    m_localMatrix = m_turn.multiply(bonepose::translation(length, 0.0f));
+    m_lengthBits = lengthBits;
+    m_localKept = true;
+  }
+  return m_turn;
+}
+
+inline void BonePose::placeRotating(const FloatMatrix &parentTip, float a, float length) {
+  const FloatMatrix p = parentTip;
+  p.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
+  m_angle = bonepose::wrapHalfTurn(a);
+  const FloatMatrix &r = turn(a, length);
+  m_baseMatrix = p.multiply(r);
+  m_tipMatrix = p.multiply(m_localMatrix);
+  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
+}
+
+inline void BonePose::setOffset(float x, float y) {
+  m_localMatrix = bonepose::translation(x, y);
+  m_localKept = false;
+}
+
+inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
+  const FloatMatrix p = parentTip;
+  p.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
+  m_baseMatrix = p;
+  setOffset(x, y);
+  m_tipMatrix = p.multiply(bonepose::translation(x, y));
+  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
+}

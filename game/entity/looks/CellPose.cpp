@@ -36,6 +36,7 @@ void CellPose::updateMatrix() {
 }
 
 void CellPose::setRest() {
+  forget();
   for (Colour &corner : cornerColours)
     corner = Colour();
   scaleFactorX = scaleFactorY = 1.0f;
@@ -56,6 +57,7 @@ bool CellPose::evaluate(const IndexedCellColours *colours, int index, float time
 }
 
 void CellPose::animate(const IndexedCellColours *colours, int index, float time, bool place) {
+  forget();
   evaluate(colours, index, time, cornerColours, scaleFactorX, scaleFactorY);
   if (place)
     updateMatrix();
@@ -77,6 +79,7 @@ void CellPose::blend(const CellPose &a, const CellPose &b, float weight) {
 
 void CellPose::mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY,
                    float w, bool place) {
+  forget();
   for (int i = 0; i < 4; ++i)
     cornerColours[i] = from[i].multiplyByScalar(1.0f - w).add(to[i].multiplyByScalar(w));
   scaleFactorX = fromX * (1.0f - w) + toX * w;
@@ -164,6 +167,7 @@ bool CellPose::getQuad(int level, Point2D corners[4]) const {
 }
 
 void CellPose::copyValuesFrom(const CellPose &other) {
+  forget();
   sizeFrame = other.sizeFrame;
   matrix = other.matrix;
   for (int i = 0; i < 4; i++)

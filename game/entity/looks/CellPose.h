@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "entity/looks/SkeletonRig.h"
 #include "maths/Colour.h"
 #include "maths/FloatMatrix.h"
 
@@ -73,9 +74,22 @@ private:
   // view x the bone's base frame x matrix.
   Matrix placement(const Matrix &view) const;
 
+  // Nothing kept: the values were written some other way than from a
+  // colour track that never changes.
+  static const int32_t kNothingKept = -2;
+  void forget() { m_keptIndex = kNothingKept; }
+
   const BoneCell *m_cell;
   BonePose *m_bone;
   // The cell's own turn and offset, T x R, which never change: posing only
   // scales them.
   FloatMatrix m_placedTurn;
+  // Where the cell's colour track was last searched.
+  SkeletonRig::Cursor m_cursor;
+  // The values are those of the unchanging track of animation m_keptIndex
+  // (-1: none, white) over base colour m_keptBase, and when m_keptPlaced the
+  // matrix is made from them: posing them again would change nothing.
+  int32_t m_keptIndex = kNothingKept;
+  bool m_keptPlaced = false;
+  Colour m_keptBase;
 };

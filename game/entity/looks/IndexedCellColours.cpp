@@ -15,12 +15,6 @@ void IndexedCellColours::setColour(int index, const Colour &colour) {
   m_colours[index] = colour;
 }
 
-Colour IndexedCellColours::getColour(int index) const {
-  if (index < 0 || index >= getCount())
-    return Colour();
-  return m_colours[index];
-}
-
 void IndexedCellColours::readXML(XmlElement &element) {
   if (!element.isValid())
     return;

@@ -18,8 +18,10 @@ public:
   // beyond, is ignored.
   void setColour(int index, const Colour &colour);
   int getCount() const { return static_cast<int>(m_colours.size()); }
-  // White outside the table.
-  Colour getColour(int index) const;
+  // White outside the table. Inline: every cell of every pose asks each frame.
+  Colour getColour(int index) const {
+    return index < 0 || index >= getCount() ? Colour() : m_colours[static_cast<size_t>(index)];
+  }
 
   // The i-th "colour" child sets entry i from its "r", "g", "b", "a"; a
   // missing component is 1. Entries past the last child stay as they were.

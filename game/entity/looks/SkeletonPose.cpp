@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "atlas/MipSet.h"
 #include "maths/Matrix.h"
@@ -9,8 +10,12 @@
 #include "entity/looks/Bone.h"
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonRig.h"
+#include "maths/Geometry.h"
 
-SkeletonPose::SkeletonPose(Skeleton *skeleton) : m_skeleton(skeleton) {
+SkeletonPose::SkeletonPose(Skeleton *skeleton)
+    : m_skeleton(skeleton),
+      m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
   if (skeleton && skeleton->getRoot())
     collect(skeleton->getRoot(), -1);
   link();
@@ -18,8 +23,8 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton) : m_skeleton(skeleton) {
 
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
-    : m_skeleton(other.m_skeleton), m_bones(other.m_bones), m_parents(other.m_parents), m_cells(other.m_cells),
-      m_cellBones(other.m_cellBones) {
+    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_parents(other.m_parents),
+      m_cells(other.m_cells), m_cellBones(other.m_cellBones) {
   link();
 }
 
@@ -44,6 +49,7 @@ void SkeletonPose::link() {
   // they come in the bone's order.
   std::vector<size_t> childCount(n, 0), firstChild(n, 0);
   for (size_t i = 0; i < n; ++i) {
+    m_bones[i].m_owner = this;
     m_bones[i].m_parent = m_parents[i] < 0 ? nullptr : &m_bones[m_parents[i]];
     if (m_parents[i] >= 0)
       ++childCount[m_parents[i]];
@@ -119,20 +125,170 @@ void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame
                            float previousTime, ElementEntity *entity) {
   // Prints are placed from the bones' points, which only placing sets.
   const bool place = !m_valuesOnly || (entity && m_makesPrints);
-  for (BonePose &bone : m_bones)
-    bone.animateNode(bone.m_parent ? bone.m_parent->m_tipMatrix : frame, colours, index, time, previousTime, entity,
-                     place);
+  animatePass(colours, frame, index, time, previousTime, entity, place);
 }
 
 void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &frame, const BonePose &snapshot, int index,
                              float time, float fraction) {
-  if (m_root)
+  if (!m_root)
+    return;
+  const SkeletonPose *frozen = rootOwner(snapshot);
+  if (frozen && pairsWith(*frozen))
+    crossFadePass(colours, frame, *frozen, index, time, fraction);
+  else // a snapshot of another shape fades what the two trees share
     m_root->crossFade(frame, snapshot, colours, index, time, fraction, !m_valuesOnly);
 }
 
 void SkeletonPose::blend(const SkeletonPose &a, const SkeletonPose &b, float weight) {
-  if (m_root && a.m_root && b.m_root)
+  if (!m_root || !a.m_root || !b.m_root)
+    return;
+  if (pairsWith(a) && pairsWith(b))
+    blendPass(a, b, weight);
+  else
     m_root->blend(FloatMatrix(), *a.m_root, *b.m_root, weight);
+}
+
+bool SkeletonPose::pairsWith(const SkeletonPose &other) const {
+  return m_rig == other.m_rig || m_rig->sameShape(*other.m_rig);
+}
+
+const SkeletonPose *SkeletonPose::rootOwner(const BonePose &node) {
+  const SkeletonPose *owner = node.m_owner;
+  return owner && owner->m_root == &node ? owner : nullptr;
+}
+
+void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
+                               float previousTime, ElementEntity *entity, bool place) {
+  const SkeletonRig &rig = *m_rig;
+  for (size_t i = 0; i < m_bones.size(); ++i) {
+    const SkeletonRig::BoneData &b = rig.bone(i);
+    BonePose &bone = m_bones[i];
+    const FloatMatrix &parentTip = b.parent < 0 ? frame : m_bones[(size_t)b.parent].m_tipMatrix;
+    float t = time;
+    if (b.steps >= 1) {
+      const float steps = (float)b.steps;
+      t = std::trunc(steps * time) / steps + 0.01f;
+    }
+    const SkeletonRig::Track &track = rig.track(i, index);
+    if (b.offset) {
+      float x, y;
+      rig.offsetAt(track, t, bone.m_cursor, x, y);
+      if (place)
+        bone.placeOffset(parentTip, b.offsetX + x, b.offsetY + y);
+      else
+        bone.setOffset(b.offsetX + x, b.offsetY + y);
+    } else {
+      const float a = rig.angleAt(track, t, bone.m_cursor) + b.angle;
+      if (place)
+        bone.placeRotating(parentTip, a, b.length);
+      else
+        bone.m_angle = bonepose::wrapHalfTurn(a);
+    }
+    if (b.makesPrints && entity)
+      bone.makePrints(rig.keys(track), track.count, time, previousTime, *entity);
+    if (b.cellCount > 0)
+      animateCells(bone, b, colours, index, t, place);
+  }
+}
+
+void SkeletonPose::animateCells(const BonePose &, const SkeletonRig::BoneData &data,
+                                const IndexedCellColours *colours, int index, float t, bool place) {
+  const SkeletonRig &rig = *m_rig;
+  const bool slotted = index >= 0 && index < kAnimationCount;
+  for (size_t k = data.firstCell; k < data.firstCell + data.cellCount; ++k) {
+    CellPose &cell = m_cells[k];
+    const SkeletonRig::Track &track = rig.colourTrack(k, index);
+    if (!track.constant()) {
+      rig.coloursAt(track, t, cell.m_cursor, rig.baseColour(k, colours), cell.cornerColours, cell.scaleFactorX,
+                    cell.scaleFactorY);
+      cell.forget();
+      if (place)
+        cell.updateMatrix();
+      continue;
+    }
+    // An unchanging track gives what it gave last time while the base
+    // colour stays: only the first frame works it out.
+    const int32_t slot = slotted ? index : -1;
+    const Colour base = slotted ? rig.baseColour(k, colours) : whiteColour;
+    if (cell.m_keptIndex == slot && (cell.m_keptPlaced || !place) &&
+        std::memcmp(&cell.m_keptBase, &base, sizeof base) == 0)
+      continue;
+    if (slotted) {
+      rig.coloursAt(track, t, cell.m_cursor, base, cell.cornerColours, cell.scaleFactorX, cell.scaleFactorY);
+    } else {
+      for (Colour &corner : cell.cornerColours)
+        corner = Colour();
+      cell.scaleFactorX = cell.scaleFactorY = 1.0f;
+    }
+    cell.m_keptIndex = slot;
+    cell.m_keptBase = base;
+    cell.m_keptPlaced = place;
+    if (place)
+      cell.updateMatrix();
+  }
+}
+
+void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame,
+                                 const SkeletonPose &snapshot, int index, float time, float fraction) {
+  const SkeletonRig &rig = *m_rig;
+  const bool place = !m_valuesOnly;
+  for (size_t i = 0; i < m_bones.size(); ++i) {
+    const SkeletonRig::BoneData &b = rig.bone(i);
+    BonePose &bone = m_bones[i];
+    const BonePose &frozen = snapshot.m_bones[i];
+    const FloatMatrix &parentTip = b.parent < 0 ? frame : m_bones[(size_t)b.parent].m_tipMatrix;
+    const SkeletonRig::Track &track = rig.track(i, index);
+    if (b.offset) {
+      float sx, sy, x = 0.0f, y = 0.0f;
+      frozen.m_localMatrix.getTranslation(sx, sy);
+      rig.offsetAt(track, time, bone.m_cursor, x, y);
+      const float ox = sx * (1.0f - fraction) + (b.offsetX + x) * fraction;
+      const float oy = sy * (1.0f - fraction) + (b.offsetY + y) * fraction;
+      if (place)
+        bone.placeOffset(parentTip, ox, oy);
+      else
+        bone.setOffset(ox, oy);
+    } else {
+      const float s = frozen.m_angle;
+      const float target = rig.angleAt(track, time, bone.m_cursor) + b.angle;
+      const float a = s + fraction * wrapAngleDifferenceF(target, s);
+      if (place)
+        bone.placeRotating(parentTip, a, b.length);
+      else
+        bone.m_angle = bonepose::wrapHalfTurn(a);
+    }
+    for (size_t k = b.firstCell; k < b.firstCell + b.cellCount; ++k)
+      m_cells[k].crossFade(colours, snapshot.m_cells[k], index, time, fraction, place);
+  }
+}
+
+void SkeletonPose::blendPass(const SkeletonPose &a, const SkeletonPose &b, float weight) {
+  const SkeletonRig &rig = *m_rig;
+  const FloatMatrix identity;
+  for (size_t i = 0; i < m_bones.size(); ++i) {
+    const SkeletonRig::BoneData &data = rig.bone(i);
+    BonePose &bone = m_bones[i];
+    const BonePose &from = a.m_bones[i], &to = b.m_bones[i];
+    const FloatMatrix parentTip = data.parent < 0 ? identity : m_bones[(size_t)data.parent].m_tipMatrix;
+    const float w = data.blends ? weight : 0.0f;
+    if (data.offset) {
+      float ax, ay, bx, by;
+      from.m_localMatrix.getTranslation(ax, ay);
+      to.m_localMatrix.getTranslation(bx, by);
+      bone.m_baseMatrix = parentTip;
+      bone.setOffset(ax * (1.0f - w) + bx * w, ay * (1.0f - w) + by * w);
+    } else {
+      const float ra = from.m_angle;
+      const float rb = to.m_angle;
+      const float angle = ra + w * wrapAngleDifferenceF(rb, ra);
+      bone.m_angle = bonepose::wrapHalfTurn(angle);
+      const FloatMatrix &r = bone.turn(angle, data.length);
+      bone.m_baseMatrix = parentTip.multiply(r);
+    }
+    bone.m_tipMatrix = parentTip.multiply(bone.m_localMatrix);
+    for (size_t k = data.firstCell; k < data.firstCell + data.cellCount; ++k)
+      m_cells[k].blend(a.m_cells[k], b.m_cells[k], w);
+  }
 }
 
 // A cell without a picture has no levels to answer with; the first that has

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class Matrix;
 class Bone;
 class BoneCell;
 class Skeleton;
+class SkeletonRig;
 
 // One entity's pose of a shared skeleton: a BonePose per bone, written by
 // the animation players every frame. The cell poses and their drawing join
@@ -73,11 +75,26 @@ public:
 private:
   // Appends the nodes and cells of the bone's subtree in tree order.
   void collect(const Bone *bone, int parent);
+  // Whether the two poses' blocks pair node for node and cell for cell.
+  bool pairsWith(const SkeletonPose &other) const;
+  // The pose whose root node is that one, when it is.
+  static const SkeletonPose *rootOwner(const BonePose &node);
+  // The flat passes over the block: each node placed before its children
+  // read its tip, its cells with it.
+  void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
+                   float previousTime, ElementEntity *entity, bool place);
+  void animateCells(const BonePose &bone, const SkeletonRig::BoneData &data, const IndexedCellColours *colours,
+                    int index, float t, bool place);
+  void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
+                     int index, float time, float fraction);
+  void blendPass(const SkeletonPose &a, const SkeletonPose &b, float weight);
   // Points the nodes and cells at each other by m_parents and m_cellBones.
   void link();
   void sortCells();
 
   Skeleton *m_skeleton; // shared with the kind, not owned
+  // The skeleton as it stood when the pose was made, in the block's order.
+  std::shared_ptr<const SkeletonRig> m_rig;
   BonePose *m_root = nullptr; // the first node
   std::vector<BonePose> m_bones; // tree order; never resized once linked
   std::vector<int> m_parents; // each node's parent's index, -1 for the root

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "entity/looks/AnimationKey.h"
+#include "entity/looks/CellColourKey.h"
+#include "maths/Colour.h"
+
+class Bone;
+class IndexedCellColours;
+
+// What posing reads of a skeleton, in flat arrays in a pose's tree order
+// (each bone before its children, a bone's cells in its order), so the
+// posing passes walk memory in order instead of chasing the bone tree. One
+// rig serves every pose of a skeleton as the skeleton stood when the pose
+// was made. The evaluations give exactly the floats of AnimationTrack and
+// CellColourTrack; a cursor the caller keeps remembers where the last
+// search ended, so a time that moves on a little finds its keys at once.
+class SkeletonRig {
+public:
+  struct BoneData {
+    int32_t parent; // index, -1 for the root
+    uint32_t firstCell;
+    uint32_t cellCount;
+    int32_t steps;
+    float angle, length, offsetX, offsetY;
+    bool offset, blends, makesPrints;
+  };
+
+  // A run of keys of one track.
+  struct Track {
+    uint32_t first = 0;
+    uint32_t count = 0;
+    bool hasEndKey = false;
+    // Ascending times without NaN: any key is a valid place to start a
+    // search from. Others are searched from the first key, as ever.
+    bool ordered = true;
+    // No key, or one: the values never change with time.
+    bool constant() const { return count <= 1; }
+  };
+
+  struct CellData {
+    Colour colour;
+    int32_t colourIndex;
+  };
+
+  // Where two searches of a track stopped: before a repeat folds the time,
+  // and after.
+  struct Cursor {
+    uint32_t key = 0;
+    uint32_t repeated = 0;
+  };
+
+  explicit SkeletonRig(const Bone *root);
+
+  // Whether the tree below root still reads as this rig.
+  bool matches(const Bone *root) const;
+  // The same parents and cell counts, node by node.
+  bool sameShape(const SkeletonRig &other) const;
+
+  size_t boneCount() const { return m_bones.size(); }
+  size_t cellCount() const { return m_cells.size(); }
+  const BoneData &bone(size_t i) const { return m_bones[i]; }
+  const CellData &cell(size_t i) const { return m_cells[i]; }
+  // An index outside the slots reads as an empty track.
+  const Track &track(size_t bone, int index) const;
+  const Track &colourTrack(size_t cell, int index) const;
+  const AnimationKey *keys(const Track &track) const { return m_keys.data() + track.first; }
+  const CellColourKey *colourKeys(const Track &track) const { return m_colourKeys.data() + track.first; }
+
+  // As AnimationTrack::evaluateAngle and evaluateOffset.
+  float angleAt(const Track &track, float t, Cursor &cursor) const;
+  void offsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const;
+  // As CellColourTrack::evaluate with the base colour already formed.
+  void coloursAt(const Track &track, float t, Cursor &cursor, const Colour &base, Colour corners[4], float &scaleX,
+                 float &scaleY) const;
+  // BoneCell::getBaseColour of cell i.
+  Colour baseColour(size_t i, const IndexedCellColours *colours) const;
+
+private:
+  void collect(const Bone *bone, int32_t parent);
+  void keysAround(const Track &track, float t, uint32_t &cursor, const AnimationKey *&prev,
+                  const AnimationKey *&next) const;
+  void colourKeysAround(const Track &track, float t, uint32_t &cursor, const CellColourKey *&prev,
+                        const CellColourKey *&next, float &f) const;
+
+  std::vector<BoneData> m_bones;
+  std::vector<CellData> m_cells;
+  std::vector<Track> m_tracks;       // kAnimationCount per bone
+  std::vector<Track> m_colourTracks; // kAnimationCount per cell
+  std::vector<AnimationKey> m_keys;
+  std::vector<CellColourKey> m_colourKeys;
+};
