@@ -142,7 +142,7 @@ void BonePose::blendNode(const FloatMatrix &parentTip, const BonePose &a, const 
     const float rb = b.m_angle;
     const float angle = ra + w * wrapAngleDifferenceF(rb, ra);
     m_angle = bonepose::wrapHalfTurn(angle);
-    const FloatMatrix &r = turn(angle, m_bone->length);
+    const FloatMatrix r = turn(angle, m_bone->length);
     m_baseMatrix = parentTip.multiply(r);
   }
   m_tipMatrix = parentTip.multiply(m_localMatrix);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entity/looks/CellPose.h"
+#include "entity/looks/ParentFrame.h"
 #include "entity/looks/SkeletonRig.h"
 #include "maths/FloatMatrix.h"
 
@@ -38,7 +39,7 @@ private:
 // One bone's placement in an entity's pose, mirroring the bone tree. The
 // SkeletonPose keeps every node and cell of a pose in one block each, in
 // tree order, and links them; a node made alone has no children or cells.
-class BonePose {
+class alignas(64) BonePose {
 public:
   BonePose(const Bone *bone, BonePose *parent);
 
@@ -86,6 +87,7 @@ public:
   void collectCells(std::vector<CellPose *> &cells) const;
 
 private:
+  friend class CellPose;
   friend class SkeletonPose;
 
   // This node alone, as animate, setRest and blend pose it before its children.
@@ -98,7 +100,7 @@ private:
   // The turn matrix of angle a, and localMatrix = R(a) x T(length, 0): both
   // are kept from the last call, as most bones turn the same from frame to
   // frame.
-  const FloatMatrix &turn(float a, float length);
+  FloatMatrix turn(float a, float length);
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
   void placeRotating(const FloatMatrix &parentTip, float a, float length);
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
@@ -107,29 +109,34 @@ private:
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
 
-  const Bone *m_bone;
-  BonePose *m_parent;
-  // The pose whose block holds this node; none for a node made alone.
-  const SkeletonPose *m_owner = nullptr;
-  PoseNodeList<BonePose> m_children;
-  PoseNodeList<CellPose> m_cells;
-  FloatMatrix m_localMatrix;
+  // What posing reads and writes every frame comes first, within the first
+  // two cache lines of the node (the class is aligned to a line): a pass
+  // over a thousand poses is bound by the lines it touches.
   FloatMatrix m_tipMatrix;
+  float m_tipX = 0.0f, m_tipY = 0.0f;
   FloatMatrix m_baseMatrix;
   float m_baseX = 0.0f, m_baseY = 0.0f;
-  float m_tipX = 0.0f, m_tipY = 0.0f;
+  FloatMatrix m_localMatrix;
   // The turn of a rotating bone's local matrix, kept so blending needs no
   // arc tangent; in (-180, 180] as the matrix would give it.
   float m_angle = 0.0f;
-  // Where the bone's track was last searched.
-  SkeletonRig::Cursor m_cursor;
-  // The angle bits turn() last worked from, valid once m_turnKept is set;
-  // the length bits localMatrix was made with, valid while m_localKept.
+  // The cosine and sine of the angle whose bits turn() last worked from,
+  // valid once m_turnKept is set; the length bits localMatrix was made
+  // with, valid while m_localKept.
+  float m_cos = 1.0f, m_sin = 0.0f;
   uint32_t m_turnBits = 0;
   uint32_t m_lengthBits = 0;
+  // Where the bone's track was last searched.
+  SkeletonRig::Cursor m_cursor;
   bool m_turnKept = false;
   bool m_localKept = false;
-  FloatMatrix m_turn;
+
+  const Bone *m_bone;
+  BonePose *m_parent;
+  // The pose whose block holds this node; none for a node made alone.
+  SkeletonPose *m_owner = nullptr;
+  PoseNodeList<BonePose> m_children;
+  PoseNodeList<CellPose> m_cells;
 };
 
 // Inline: the posing passes place every bone of every pose each frame.
@@ -165,30 +172,36 @@ inline uint32_t bitsOf(float f) {
 } // namespace bonepose
 
 // Compared by bits: -0 turns otherwise than 0 in the last place of a sine.
-inline const FloatMatrix &BonePose::turn(float a, float length) {
+inline FloatMatrix BonePose::turn(float a, float length) {
   const uint32_t bits = bonepose::bitsOf(a), lengthBits = bonepose::bitsOf(length);
+  float cs = m_cos, sn = m_sin;
   if (!m_turnKept || bits != m_turnBits) {
-    m_turn = bonepose::rotation(a);
+    const FloatMatrix r = bonepose::rotation(a);
+    cs = r.a;
+    sn = r.c;
+    m_cos = cs;
+    m_sin = sn;
     m_turnBits = bits;
     m_turnKept = true;
     m_localKept = false;
   }
+  const FloatMatrix r(cs, -sn, 0.0f, sn, cs, 0.0f);
   if (!m_localKept || lengthBits != m_lengthBits) {
-    m_localMatrix = m_turn.multiply(bonepose::translation(length, 0.0f));
+    m_localMatrix = r.multiply(bonepose::translation(length, 0.0f));
     m_lengthBits = lengthBits;
     m_localKept = true;
   }
-  return m_turn;
+  return r;
 }
 
+// The turn first: nothing waits in registers across its sine and cosine.
 inline void BonePose::placeRotating(const FloatMatrix &parentTip, float a, float length) {
-  const FloatMatrix p = parentTip;
-  p.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
   m_angle = bonepose::wrapHalfTurn(a);
-  const FloatMatrix &r = turn(a, length);
-  m_baseMatrix = p.multiply(r);
-  m_tipMatrix = p.multiply(m_localMatrix);
-  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
+  const FloatMatrix r = turn(a, length);
+  const ParentFrame p(parentTip);
+  p.origin(m_baseX, m_baseY);
+  p.timesTurn(r.a, r.c, m_baseMatrix);
+  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
 }
 
 inline void BonePose::setOffset(float x, float y) {
@@ -197,10 +210,9 @@ inline void BonePose::setOffset(float x, float y) {
 }
 
 inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
-  const FloatMatrix p = parentTip;
-  p.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
-  m_baseMatrix = p;
+  const ParentFrame p(parentTip);
+  p.origin(m_baseX, m_baseY);
+  p.copyTo(m_baseMatrix);
   setOffset(x, y);
-  m_tipMatrix = p.multiply(bonepose::translation(x, y));
-  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
+  p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY);
 }

@@ -8,6 +8,7 @@
 #include "entity/looks/AnimationNames.h"
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/BonePose.h"
+#include "entity/looks/SkeletonPose.h"
 #include "maths/Matrix.h"
 
 namespace {
@@ -24,6 +25,11 @@ CellPose::CellPose(const BoneCell *cell, BonePose *bone) : m_cell(cell), m_bone(
   move.setTranslation(cell->x, cell->y);
   turn.setRotation(cell->angle);
   m_placedTurn = move.multiply(turn);
+}
+
+void CellPose::forget() {
+  if (m_bone && m_bone->m_owner)
+    m_bone->m_owner->forgetKeptCells();
 }
 
 int CellPose::frameFor(int level) const { return m_cell->sizeFrames ? sizeFrame : level; }

@@ -63,7 +63,6 @@ public:
   float scaleFactorY = 1.0f;
 
 private:
-  friend class SkeletonPose; // links the cell to its node in the pose's block
 
   // The track's values for index at time, or white and 1 without one;
   // true when the track steps.
@@ -74,10 +73,11 @@ private:
   // view x the bone's base frame x matrix.
   Matrix placement(const Matrix &view) const;
 
-  // Nothing kept: the values were written some other way than from a
-  // colour track that never changes.
-  static const int32_t kNothingKept = -2;
-  void forget() { m_keptIndex = kNothingKept; }
+  friend class SkeletonPose;
+
+  // The values were written some other way than by the pose's pass: what
+  // the pose kept of its cells holds no more.
+  void forget();
 
   const BoneCell *m_cell;
   BonePose *m_bone;
@@ -86,10 +86,4 @@ private:
   FloatMatrix m_placedTurn;
   // Where the cell's colour track was last searched.
   SkeletonRig::Cursor m_cursor;
-  // The values are those of the unchanging track of animation m_keptIndex
-  // (-1: none, white) over base colour m_keptBase, and when m_keptPlaced the
-  // matrix is made from them: posing them again would change nothing.
-  int32_t m_keptIndex = kNothingKept;
-  bool m_keptPlaced = false;
-  Colour m_keptBase;
 };

@@ -24,7 +24,7 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
     : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_parents(other.m_parents),
-      m_cells(other.m_cells), m_cellBones(other.m_cellBones) {
+      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_keptCells(other.m_keptCells) {
   link();
 }
 
@@ -117,6 +117,7 @@ void SkeletonPose::copyValuesFrom(const SkeletonPose &other) {
 // One pass over the block does what the recursion from the root would, in
 // the same order: each node is placed before its children read its tip.
 void SkeletonPose::setRestPose(IndexedCellColours *, const FloatMatrix &frame) {
+  forgetKeptCells();
   for (BonePose &bone : m_bones)
     bone.setRestNode(bone.m_parent ? bone.m_parent->m_tipMatrix : frame);
 }
@@ -160,16 +161,23 @@ const SkeletonPose *SkeletonPose::rootOwner(const BonePose &node) {
 void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                                float previousTime, ElementEntity *entity, bool place) {
   const SkeletonRig &rig = *m_rig;
-  for (size_t i = 0; i < m_bones.size(); ++i) {
+  const SkeletonRig::Track *tracks = rig.tracks(index);
+  const int32_t slot = index >= 0 && index < kAnimationCount ? index : -1;
+  const uint64_t stamp = colours ? colours->getStamp() : 0;
+  const bool kept = m_keptCells.valid && m_keptCells.slot == slot && m_keptCells.colours == colours &&
+                    m_keptCells.stamp == stamp && (m_keptCells.placed || !place);
+  BonePose *bones = m_bones.data();
+  const size_t count = m_bones.size();
+  for (size_t i = 0; i < count; ++i) {
     const SkeletonRig::BoneData &b = rig.bone(i);
-    BonePose &bone = m_bones[i];
-    const FloatMatrix &parentTip = b.parent < 0 ? frame : m_bones[(size_t)b.parent].m_tipMatrix;
+    BonePose &bone = bones[i];
+    const FloatMatrix &parentTip = b.parent < 0 ? frame : bones[b.parent].m_tipMatrix;
     float t = time;
     if (b.steps >= 1) {
       const float steps = (float)b.steps;
       t = std::trunc(steps * time) / steps + 0.01f;
     }
-    const SkeletonRig::Track &track = rig.track(i, index);
+    const SkeletonRig::Track &track = tracks[i];
     if (b.offset) {
       float x, y;
       rig.offsetAt(track, t, bone.m_cursor, x, y);
@@ -187,42 +195,35 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
     if (b.makesPrints && entity)
       bone.makePrints(rig.keys(track), track.count, time, previousTime, *entity);
     if (b.cellCount > 0)
-      animateCells(bone, b, colours, index, t, place);
+      animateCells(b, colours, index, t, place, kept);
   }
+  m_keptCells.valid = true;
+  m_keptCells.placed = place;
+  m_keptCells.slot = slot;
+  m_keptCells.colours = colours;
+  m_keptCells.stamp = stamp;
 }
 
-void SkeletonPose::animateCells(const BonePose &, const SkeletonRig::BoneData &data,
-                                const IndexedCellColours *colours, int index, float t, bool place) {
+void SkeletonPose::animateCells(const SkeletonRig::BoneData &data, const IndexedCellColours *colours, int index,
+                                float t, bool place, bool kept) {
   const SkeletonRig &rig = *m_rig;
+  const SkeletonRig::Track *tracks = rig.colourTracks(index);
   const bool slotted = index >= 0 && index < kAnimationCount;
   for (size_t k = data.firstCell; k < data.firstCell + data.cellCount; ++k) {
+    const SkeletonRig::Track &track = tracks[k];
+    // An unchanging track gives what it gave last time while the colour
+    // table stays as it was: the cell is not even looked at.
+    if (kept && track.constant())
+      continue;
     CellPose &cell = m_cells[k];
-    const SkeletonRig::Track &track = rig.colourTrack(k, index);
-    if (!track.constant()) {
+    if (slotted) {
       rig.coloursAt(track, t, cell.m_cursor, rig.baseColour(k, colours), cell.cornerColours, cell.scaleFactorX,
                     cell.scaleFactorY);
-      cell.forget();
-      if (place)
-        cell.updateMatrix();
-      continue;
-    }
-    // An unchanging track gives what it gave last time while the base
-    // colour stays: only the first frame works it out.
-    const int32_t slot = slotted ? index : -1;
-    const Colour base = slotted ? rig.baseColour(k, colours) : whiteColour;
-    if (cell.m_keptIndex == slot && (cell.m_keptPlaced || !place) &&
-        std::memcmp(&cell.m_keptBase, &base, sizeof base) == 0)
-      continue;
-    if (slotted) {
-      rig.coloursAt(track, t, cell.m_cursor, base, cell.cornerColours, cell.scaleFactorX, cell.scaleFactorY);
     } else {
       for (Colour &corner : cell.cornerColours)
         corner = Colour();
       cell.scaleFactorX = cell.scaleFactorY = 1.0f;
     }
-    cell.m_keptIndex = slot;
-    cell.m_keptBase = base;
-    cell.m_keptPlaced = place;
     if (place)
       cell.updateMatrix();
   }
@@ -237,7 +238,7 @@ void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatM
     BonePose &bone = m_bones[i];
     const BonePose &frozen = snapshot.m_bones[i];
     const FloatMatrix &parentTip = b.parent < 0 ? frame : m_bones[(size_t)b.parent].m_tipMatrix;
-    const SkeletonRig::Track &track = rig.track(i, index);
+    const SkeletonRig::Track &track = rig.tracks(index)[i];
     if (b.offset) {
       float sx, sy, x = 0.0f, y = 0.0f;
       frozen.m_localMatrix.getTranslation(sx, sy);
@@ -282,7 +283,7 @@ void SkeletonPose::blendPass(const SkeletonPose &a, const SkeletonPose &b, float
       const float rb = to.m_angle;
       const float angle = ra + w * wrapAngleDifferenceF(rb, ra);
       bone.m_angle = bonepose::wrapHalfTurn(angle);
-      const FloatMatrix &r = bone.turn(angle, data.length);
+      const FloatMatrix r = bone.turn(angle, data.length);
       bone.m_baseMatrix = parentTip.multiply(r);
     }
     bone.m_tipMatrix = parentTip.multiply(bone.m_localMatrix);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,21 @@ public:
   bool widenByCells(int level, double box[4]) const;
 
 private:
+  friend class CellPose;
+
+  // What the last pass worked out for the cells whose colour track of its
+  // animation never changes: from that animation slot (-1 for none) over
+  // that colour table as its stamp says, with their matrices when placed.
+  // While a pass finds the same, those cells are passed over untouched.
+  struct KeptCells {
+    bool valid = false;
+    bool placed = false;
+    int32_t slot = -1;
+    const IndexedCellColours *colours = nullptr;
+    uint64_t stamp = 0;
+  };
+  void forgetKeptCells() { m_keptCells.valid = false; }
+
   // Appends the nodes and cells of the bone's subtree in tree order.
   void collect(const Bone *bone, int parent);
   // Whether the two poses' blocks pair node for node and cell for cell.
@@ -83,8 +99,8 @@ private:
   // read its tip, its cells with it.
   void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                    float previousTime, ElementEntity *entity, bool place);
-  void animateCells(const BonePose &bone, const SkeletonRig::BoneData &data, const IndexedCellColours *colours,
-                    int index, float t, bool place);
+  void animateCells(const SkeletonRig::BoneData &data, const IndexedCellColours *colours, int index, float t,
+                    bool place, bool kept);
   void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
                      int index, float time, float fraction);
   void blendPass(const SkeletonPose &a, const SkeletonPose &b, float weight);
@@ -103,6 +119,7 @@ private:
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
+  KeptCells m_keptCells;
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints
 };

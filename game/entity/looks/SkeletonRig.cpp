@@ -1,5 +1,6 @@
 #include "entity/looks/SkeletonRig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,8 +10,6 @@
 #include "entity/looks/IndexedCellColours.h"
 
 namespace {
-
-const SkeletonRig::Track kNoTrack;
 
 template <class Key> bool ascending(const std::vector<Key> &keys) {
   for (size_t i = 0; i < keys.size(); ++i)
@@ -78,11 +77,25 @@ uint32_t search(const Key *keys, uint32_t n, bool ordered, uint32_t &cursor, Bef
 } // namespace
 
 SkeletonRig::SkeletonRig(const Bone *root) {
+  // Collected bone by bone, then laid out animation by animation: a pass
+  // reads one animation's tracks in order.
+  std::vector<Track> tracks, colourTracks;
   if (root)
-    collect(root, -1);
+    collect(root, -1, tracks, colourTracks);
+  const size_t bones = m_bones.size(), cells = m_cells.size();
+  m_tracks.resize(tracks.size());
+  m_colourTracks.resize(colourTracks.size());
+  for (size_t a = 0; a < (size_t)kAnimationCount; ++a) {
+    for (size_t i = 0; i < bones; ++i)
+      m_tracks[a * bones + i] = tracks[i * kAnimationCount + a];
+    for (size_t k = 0; k < cells; ++k)
+      m_colourTracks[a * cells + k] = colourTracks[k * kAnimationCount + a];
+  }
+  m_noTracks.resize(std::max<size_t>(1, std::max(bones, cells)));
 }
 
-void SkeletonRig::collect(const Bone *bone, int32_t parent) {
+void SkeletonRig::collect(const Bone *bone, int32_t parent, std::vector<Track> &tracks,
+                          std::vector<Track> &colourTracks) {
   const int32_t index = static_cast<int32_t>(m_bones.size());
   BoneData b;
   b.parent = parent;
@@ -105,7 +118,7 @@ void SkeletonRig::collect(const Bone *bone, int32_t parent) {
     track.hasEndKey = source.hasEndKey();
     track.ordered = ascending(source.getKeys());
     m_keys.insert(m_keys.end(), source.getKeys().begin(), source.getKeys().end());
-    m_tracks.push_back(track);
+    tracks.push_back(track);
   }
   for (const std::unique_ptr<BoneCell> &cell : bone->getCells()) {
     m_cells.push_back({cell->colour, cell->colourIndex});
@@ -116,11 +129,11 @@ void SkeletonRig::collect(const Bone *bone, int32_t parent) {
       track.count = static_cast<uint32_t>(keys.size());
       track.ordered = ascending(keys);
       m_colourKeys.insert(m_colourKeys.end(), keys.begin(), keys.end());
-      m_colourTracks.push_back(track);
+      colourTracks.push_back(track);
     }
   }
   for (const std::unique_ptr<Bone> &child : bone->getChildren())
-    collect(child.get(), index);
+    collect(child.get(), index, tracks, colourTracks);
 }
 
 bool SkeletonRig::matches(const Bone *root) const {
@@ -144,7 +157,7 @@ bool SkeletonRig::matches(const Bone *root) const {
     // the child count below, as each node's children follow it in order.
     for (int a = 0; a < kAnimationCount; ++a) {
       const AnimationTrack &source = bone->getTrack(a);
-      const Track &track = m_tracks[i * kAnimationCount + a];
+      const Track &track = tracks(a)[i];
       if (track.hasEndKey != source.hasEndKey() || !sameKeys(source.getKeys(), track, keys(track)))
         return false;
     }
@@ -155,7 +168,7 @@ bool SkeletonRig::matches(const Bone *root) const {
       if (!sameColour(c.colour, cell->colour) || c.colourIndex != cell->colourIndex)
         return false;
       for (int a = 0; a < kAnimationCount; ++a) {
-        const Track &track = m_colourTracks[cellIndex * kAnimationCount + a];
+        const Track &track = colourTracks(a)[cellIndex];
         if (!sameKeys(cell->colourTracks[a].getKeys(), track, colourKeys(track)))
           return false;
       }
@@ -182,14 +195,6 @@ bool SkeletonRig::sameShape(const SkeletonRig &other) const {
   return true;
 }
 
-const SkeletonRig::Track &SkeletonRig::track(size_t bone, int index) const {
-  return index >= 0 && index < kAnimationCount ? m_tracks[bone * kAnimationCount + index] : kNoTrack;
-}
-
-const SkeletonRig::Track &SkeletonRig::colourTrack(size_t cell, int index) const {
-  return index >= 0 && index < kAnimationCount ? m_colourTracks[cell * kAnimationCount + index] : kNoTrack;
-}
-
 void SkeletonRig::keysAround(const Track &track, float t, uint32_t &cursor, const AnimationKey *&prev,
                              const AnimationKey *&next) const {
   const AnimationKey *k = keys(track);
@@ -197,9 +202,7 @@ void SkeletonRig::keysAround(const Track &track, float t, uint32_t &cursor, cons
   animationkeys::around(k, track.count, i, track.hasEndKey, prev, next);
 }
 
-float SkeletonRig::angleAt(const Track &track, float t, Cursor &cursor) const {
-  if (track.count == 0)
-    return 0.0f;
+float SkeletonRig::searchedAngleAt(const Track &track, float t, Cursor &cursor) const {
   const AnimationKey *prev, *next;
   keysAround(track, t, cursor.key, prev, next);
   if (prev->repeat > 1) {
@@ -209,11 +212,7 @@ float SkeletonRig::angleAt(const Track &track, float t, Cursor &cursor) const {
   return animationkeys::angleBetween(*prev, *next, t);
 }
 
-void SkeletonRig::offsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const {
-  if (track.count == 0) {
-    x = y = 0.0f;
-    return;
-  }
+void SkeletonRig::searchedOffsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const {
   const AnimationKey *prev, *next;
   keysAround(track, t, cursor.key, prev, next);
   animationkeys::offsetBetween(*prev, *next, t, x, y);
@@ -243,11 +242,4 @@ void SkeletonRig::coloursAt(const Track &track, float t, Cursor &cursor, const C
     colourKeysAround(track, r - std::floor(r), cursor.repeated, prev, next, f);
   }
   colourkeys::mix(*prev, next, f, base, corners, scaleX, scaleY);
-}
-
-Colour SkeletonRig::baseColour(size_t i, const IndexedCellColours *colours) const {
-  const CellData &c = m_cells[i];
-  if (!colours || c.colourIndex < 0 || c.colourIndex >= colours->getCount())
-    return c.colour;
-  return c.colour.multiply(colours->getColour(c.colourIndex));
 }

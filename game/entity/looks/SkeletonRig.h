@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "entity/looks/AnimationKey.h"
+#include "entity/looks/AnimationNames.h"
 #include "entity/looks/CellColourKey.h"
+#include "entity/looks/IndexedCellColours.h"
 #include "maths/Colour.h"
 
 class Bone;
-class IndexedCellColours;
 
 // What posing reads of a skeleton, in flat arrays in a pose's tree order
 // (each bone before its children, a bone's cells in its order), so the
@@ -63,23 +64,52 @@ public:
   size_t cellCount() const { return m_cells.size(); }
   const BoneData &bone(size_t i) const { return m_bones[i]; }
   const CellData &cell(size_t i) const { return m_cells[i]; }
-  // An index outside the slots reads as an empty track.
-  const Track &track(size_t bone, int index) const;
-  const Track &colourTrack(size_t cell, int index) const;
+  // Every bone's track of animation index, bone by bone, and every cell's;
+  // an index outside the slots reads as empty tracks.
+  const Track *tracks(int index) const {
+    return index >= 0 && index < kAnimationCount ? &m_tracks[(size_t)index * m_bones.size()] : m_noTracks.data();
+  }
+  const Track *colourTracks(int index) const {
+    return index >= 0 && index < kAnimationCount ? &m_colourTracks[(size_t)index * m_cells.size()]
+                                                 : m_noTracks.data();
+  }
   const AnimationKey *keys(const Track &track) const { return m_keys.data() + track.first; }
   const CellColourKey *colourKeys(const Track &track) const { return m_colourKeys.data() + track.first; }
 
-  // As AnimationTrack::evaluateAngle and evaluateOffset.
-  float angleAt(const Track &track, float t, Cursor &cursor) const;
-  void offsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const;
+  // As AnimationTrack::evaluateAngle and evaluateOffset. A track of one key
+  // finds that key whatever the time, and is read straight away.
+  float angleAt(const Track &track, float t, Cursor &cursor) const {
+    if (track.count == 0)
+      return 0.0f;
+    if (track.count == 1)
+      return m_keys[track.first].angle;
+    return searchedAngleAt(track, t, cursor);
+  }
+  void offsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const {
+    if (track.count > 1) {
+      searchedOffsetAt(track, t, cursor, x, y);
+    } else if (track.count == 1) {
+      x = m_keys[track.first].x;
+      y = m_keys[track.first].y;
+    } else {
+      x = y = 0.0f;
+    }
+  }
   // As CellColourTrack::evaluate with the base colour already formed.
   void coloursAt(const Track &track, float t, Cursor &cursor, const Colour &base, Colour corners[4], float &scaleX,
                  float &scaleY) const;
   // BoneCell::getBaseColour of cell i.
-  Colour baseColour(size_t i, const IndexedCellColours *colours) const;
+  Colour baseColour(size_t i, const IndexedCellColours *colours) const {
+    const CellData &c = m_cells[i];
+    if (!colours || c.colourIndex < 0 || c.colourIndex >= colours->getCount())
+      return c.colour;
+    return c.colour.multiply(colours->getColour(c.colourIndex));
+  }
 
 private:
-  void collect(const Bone *bone, int32_t parent);
+  void collect(const Bone *bone, int32_t parent, std::vector<Track> &tracks, std::vector<Track> &colourTracks);
+  float searchedAngleAt(const Track &track, float t, Cursor &cursor) const;
+  void searchedOffsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const;
   void keysAround(const Track &track, float t, uint32_t &cursor, const AnimationKey *&prev,
                   const AnimationKey *&next) const;
   void colourKeysAround(const Track &track, float t, uint32_t &cursor, const CellColourKey *&prev,
@@ -87,8 +117,9 @@ private:
 
   std::vector<BoneData> m_bones;
   std::vector<CellData> m_cells;
-  std::vector<Track> m_tracks;       // kAnimationCount per bone
-  std::vector<Track> m_colourTracks; // kAnimationCount per cell
+  std::vector<Track> m_tracks;       // animation by animation, a track per bone
+  std::vector<Track> m_colourTracks; // animation by animation, a track per cell
+  std::vector<Track> m_noTracks;     // empty, as many as bones or cells
   std::vector<AnimationKey> m_keys;
   std::vector<CellColourKey> m_colourKeys;
 };
