@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "entity/looks/Bone.h"
+#include "entity/looks/SkeletonPose.h"
 #include "maths/Geometry.h"
 #include "play/GameWindow.h"
 
@@ -35,6 +36,8 @@ float BonePose::quantiseTime(float t) const {
 }
 
 void BonePose::setRest(const FloatMatrix &parentTip) {
+  if (m_owner) // what the pose's passes kept no longer stands
+    m_owner->forgetSteady();
   setRestNode(parentTip);
   for (BonePose *child : m_children)
     child->setRest(m_tipMatrix);
@@ -51,6 +54,8 @@ void BonePose::setRestNode(const FloatMatrix &parentTip) {
 
 void BonePose::animate(const FloatMatrix &parentTip, const IndexedCellColours *colours, int index, float time,
                        float previousTime, ElementEntity *entity, bool place) {
+  if (m_owner) // what the pose's passes kept no longer stands
+    m_owner->forgetSteady();
   animateNode(parentTip, colours, index, time, previousTime, entity, place);
   for (BonePose *child : m_children)
     child->animate(m_tipMatrix, colours, index, time, previousTime, entity, place);
@@ -92,6 +97,8 @@ void BonePose::makePrints(const AnimationKey *keys, size_t count, float time, fl
 
 void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, const IndexedCellColours *colours,
                          int index, float time, float fraction, bool place) {
+  if (m_owner) // what the pose's passes kept no longer stands
+    m_owner->forgetSteady();
   crossFadeNode(parentTip, snapshot, colours, index, time, fraction, place);
   for (size_t i = 0; i < m_children.size() && i < snapshot.m_children.size(); ++i)
     m_children[i]->crossFade(m_tipMatrix, *snapshot.m_children[i], colours, index, time, fraction, place);
@@ -124,6 +131,8 @@ void BonePose::crossFadeNode(const FloatMatrix &parentTip, const BonePose &snaps
 }
 
 void BonePose::blend(const FloatMatrix &parentTip, const BonePose &a, const BonePose &b, float weight) {
+  if (m_owner) // what the pose's passes kept no longer stands
+    m_owner->forgetSteady();
   blendNode(parentTip, a, b, weight);
   for (size_t i = 0; i < m_children.size() && i < a.m_children.size() && i < b.m_children.size(); ++i)
     m_children[i]->blend(m_tipMatrix, *a.m_children[i], *b.m_children[i], weight);
@@ -151,6 +160,8 @@ void BonePose::blendNode(const FloatMatrix &parentTip, const BonePose &a, const 
 }
 
 void BonePose::copyValuesFrom(const BonePose &other) {
+  if (m_owner) // what the pose's passes kept no longer stands
+    m_owner->forgetSteady();
   m_localMatrix = other.m_localMatrix;
   // The copied local matrix is no longer the one the kept turn made.
   m_localKept = false;

@@ -18,6 +18,14 @@ class ElementEntity;
 class IndexedCellColours;
 class SkeletonPose;
 
+namespace bonepose {
+inline uint32_t bitsOf(float f) {
+  uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+} // namespace bonepose
+
 // A run of a pose's nodes by pointer, in tree order; the pose owns both.
 template <class T> class PoseNodeList {
 public:
@@ -106,30 +114,47 @@ private:
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
+  // Whether turn() would find the angle and length it kept.
+  bool turnsAsBefore(float a, float length) const {
+    return m_turnKept && m_localKept && bonepose::bitsOf(a) == m_turnBits && bonepose::bitsOf(length) == m_lengthBits;
+  }
+  // As placeOffset and placeRotating when the parent's tip frame turns as it
+  // did when this bone was last placed, and so does the bone: the products
+  // and points are the kept sums plus the parent's translation.
+  void moveOffset(const FloatMatrix &parentTip, float x, float y);
+  void moveRotating(const FloatMatrix &parentTip);
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
 
-  // What posing reads and writes every frame comes first, within the first
-  // two cache lines of the node (the class is aligned to a line): a pass
-  // over a thousand poses is bound by the lines it touches.
+  // What posing reads and writes every frame comes first: the first line of
+  // the node (the class is aligned to lines) holds the tip and the base, the
+  // second what a pass needs to move a bone whose turning parts stand. A
+  // pass over a thousand poses is bound by the lines it touches.
   FloatMatrix m_tipMatrix;
   float m_tipX = 0.0f, m_tipY = 0.0f;
   FloatMatrix m_baseMatrix;
   float m_baseX = 0.0f, m_baseY = 0.0f;
   FloatMatrix m_localMatrix;
+  // The tip's sums before the parent's translation, and P's before its own
+  // (P the parent's tip frame), as the last placing worked them out.
+  ParentFrame::Sums m_tipSums = {{0.0f, 0.0f}, {0.0f, 0.0f}};
+  float m_baseSums[2] = {0.0f, 0.0f};
   // The turn of a rotating bone's local matrix, kept so blending needs no
   // arc tangent; in (-180, 180] as the matrix would give it.
   float m_angle = 0.0f;
-  // The cosine and sine of the angle whose bits turn() last worked from,
-  // valid once m_turnKept is set; the length bits localMatrix was made
-  // with, valid while m_localKept.
-  float m_cos = 1.0f, m_sin = 0.0f;
+  // The angle bits turn() last worked from, valid once m_turnKept is set;
+  // the length bits localMatrix was made with, valid while m_localKept.
   uint32_t m_turnBits = 0;
   uint32_t m_lengthBits = 0;
-  // Where the bone's track was last searched.
-  SkeletonRig::Cursor m_cursor;
   bool m_turnKept = false;
   bool m_localKept = false;
+  // Set by a pass: the turning part of the tip may differ from the pass
+  // before, so the children work their products out in full.
+  bool m_spun = true;
+  // The cosine and sine of the angle of m_turnBits.
+  float m_cos = 1.0f, m_sin = 0.0f;
+  // Where the bone's track was last searched.
+  SkeletonRig::Cursor m_cursor;
 
   const Bone *m_bone;
   BonePose *m_parent;
@@ -163,12 +188,6 @@ inline float wrapHalfTurn(float degrees) {
   return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
 }
 
-inline uint32_t bitsOf(float f) {
-  uint32_t bits;
-  std::memcpy(&bits, &f, sizeof bits);
-  return bits;
-}
-
 } // namespace bonepose
 
 // Compared by bits: -0 turns otherwise than 0 in the last place of a sine.
@@ -199,9 +218,9 @@ inline void BonePose::placeRotating(const FloatMatrix &parentTip, float a, float
   m_angle = bonepose::wrapHalfTurn(a);
   const FloatMatrix r = turn(a, length);
   const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY);
+  p.origin(m_baseX, m_baseY, m_baseSums);
   p.timesTurn(r.a, r.c, m_baseMatrix);
-  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
+  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY, &m_tipSums);
 }
 
 inline void BonePose::setOffset(float x, float y) {
@@ -211,8 +230,42 @@ inline void BonePose::setOffset(float x, float y) {
 
 inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
   const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY);
+  p.origin(m_baseX, m_baseY, m_baseSums);
   p.copyTo(m_baseMatrix);
   setOffset(x, y);
-  p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY);
+  p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY, &m_tipSums);
+}
+
+// P x T(x, y) sums P.a * x + P.b * y before adding P.tx; the turning parts
+// of the tip and the base are P's, which stand.
+inline void BonePose::moveOffset(const FloatMatrix &parentTip, float x, float y) {
+  const float px = parentTip.tx, py = parentTip.ty;
+  if (bonepose::bitsOf(x) != bonepose::bitsOf(m_localMatrix.tx) ||
+      bonepose::bitsOf(y) != bonepose::bitsOf(m_localMatrix.ty)) {
+    m_tipSums.moved[0] = parentTip.a * x + parentTip.b * y;
+    m_tipSums.moved[1] = parentTip.c * x + parentTip.d * y;
+    m_localMatrix.tx = x;
+    m_localMatrix.ty = y;
+  }
+  m_baseMatrix.tx = px;
+  m_baseMatrix.ty = py;
+  m_baseX = m_baseSums[0] + px;
+  m_baseY = m_baseSums[1] + py;
+  m_tipMatrix.tx = m_tipSums.moved[0] + px;
+  m_tipMatrix.ty = m_tipSums.moved[1] + py;
+  m_tipX = m_tipSums.point[0] + m_tipMatrix.tx;
+  m_tipY = m_tipSums.point[1] + m_tipMatrix.ty;
+}
+
+// P x R adds P.a * 0 + P.b * 0 to P.tx, as P's own point does.
+inline void BonePose::moveRotating(const FloatMatrix &parentTip) {
+  const float px = parentTip.tx, py = parentTip.ty;
+  m_baseX = m_baseSums[0] + px;
+  m_baseY = m_baseSums[1] + py;
+  m_baseMatrix.tx = m_baseX;
+  m_baseMatrix.ty = m_baseY;
+  m_tipMatrix.tx = m_tipSums.moved[0] + px;
+  m_tipMatrix.ty = m_tipSums.moved[1] + py;
+  m_tipX = m_tipSums.point[0] + m_tipMatrix.tx;
+  m_tipY = m_tipSums.point[1] + m_tipMatrix.ty;
 }

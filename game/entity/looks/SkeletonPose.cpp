@@ -24,7 +24,8 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
     : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_parents(other.m_parents),
-      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_keptCells(other.m_keptCells) {
+      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_keptCells(other.m_keptCells),
+      m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame) {
   link();
 }
 
@@ -110,6 +111,7 @@ void SkeletonPose::sortCells() {
 }
 
 void SkeletonPose::copyValuesFrom(const SkeletonPose &other) {
+  forgetSteady();
   if (m_root && other.m_root)
     m_root->copyValuesFrom(*other.m_root);
 }
@@ -118,6 +120,7 @@ void SkeletonPose::copyValuesFrom(const SkeletonPose &other) {
 // the same order: each node is placed before its children read its tip.
 void SkeletonPose::setRestPose(IndexedCellColours *, const FloatMatrix &frame) {
   forgetKeptCells();
+  forgetSteady();
   for (BonePose &bone : m_bones)
     bone.setRestNode(bone.m_parent ? bone.m_parent->m_tipMatrix : frame);
 }
@@ -133,6 +136,7 @@ void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &fra
                              float time, float fraction) {
   if (!m_root)
     return;
+  forgetSteady();
   const SkeletonPose *frozen = rootOwner(snapshot);
   if (frozen && pairsWith(*frozen))
     crossFadePass(colours, frame, *frozen, index, time, fraction);
@@ -143,6 +147,7 @@ void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &fra
 void SkeletonPose::blend(const SkeletonPose &a, const SkeletonPose &b, float weight) {
   if (!m_root || !a.m_root || !b.m_root)
     return;
+  forgetSteady();
   if (pairsWith(a) && pairsWith(b))
     blendPass(a, b, weight);
   else
@@ -161,42 +166,67 @@ const SkeletonPose *SkeletonPose::rootOwner(const BonePose &node) {
 void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                                float previousTime, ElementEntity *entity, bool place) {
   const SkeletonRig &rig = *m_rig;
-  const SkeletonRig::Track *tracks = rig.tracks(index);
+  const SkeletonRig::BoneTrack *steps = rig.boneTracks(index);
   const int32_t slot = index >= 0 && index < kAnimationCount ? index : -1;
   const uint64_t stamp = colours ? colours->getStamp() : 0;
   const bool kept = m_keptCells.valid && m_keptCells.slot == slot && m_keptCells.colours == colours &&
                     m_keptCells.stamp == stamp && (m_keptCells.placed || !place);
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
+  // A placing pass after one through a frame that turned the same moves
+  // the bones whose turning parts stand instead of working them out.
+  const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
+                      bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
+                      bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
+                      bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
   for (size_t i = 0; i < count; ++i) {
     const SkeletonRig::BoneData &b = rig.bone(i);
+    const SkeletonRig::BoneTrack &step = steps[i];
     BonePose &bone = bones[i];
-    const FloatMatrix &parentTip = b.parent < 0 ? frame : bones[b.parent].m_tipMatrix;
+    const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
+    const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
+    const bool parentStands = steady && !(parent && parent->m_spun);
     float t = time;
     if (b.steps >= 1) {
-      const float steps = (float)b.steps;
-      t = std::trunc(steps * time) / steps + 0.01f;
+      const float n = (float)b.steps;
+      t = std::trunc(n * time) / n + 0.01f;
     }
-    const SkeletonRig::Track &track = tracks[i];
+    const bool changing = step.track.count > 1;
     if (b.offset) {
-      float x, y;
-      rig.offsetAt(track, t, bone.m_cursor, x, y);
-      if (place)
-        bone.placeOffset(parentTip, b.offsetX + x, b.offsetY + y);
+      float x = step.x, y = step.y;
+      if (changing) {
+        rig.searchedOffsetAt(step.track, t, bone.m_cursor, x, y);
+        x = b.offsetX + x;
+        y = b.offsetY + y;
+      }
+      if (!place)
+        bone.setOffset(x, y);
+      else if (parentStands)
+        bone.moveOffset(parentTip, x, y);
       else
-        bone.setOffset(b.offsetX + x, b.offsetY + y);
+        bone.placeOffset(parentTip, x, y);
+      bone.m_spun = !parentStands;
     } else {
-      const float a = rig.angleAt(track, t, bone.m_cursor) + b.angle;
-      if (place)
-        bone.placeRotating(parentTip, a, b.length);
-      else
+      const float a = changing ? rig.searchedAngleAt(step.track, t, bone.m_cursor) + b.angle : step.x;
+      if (!place) {
         bone.m_angle = bonepose::wrapHalfTurn(a);
+        bone.m_spun = true;
+      } else if (parentStands && bone.turnsAsBefore(a, b.length)) {
+        // The angle's bits are those m_angle was wrapped from.
+        bone.moveRotating(parentTip);
+        bone.m_spun = false;
+      } else {
+        bone.placeRotating(parentTip, a, b.length);
+        bone.m_spun = true;
+      }
     }
     if (b.makesPrints && entity)
-      bone.makePrints(rig.keys(track), track.count, time, previousTime, *entity);
-    if (b.cellCount > 0)
+      bone.makePrints(rig.keys(step.track), step.track.count, time, previousTime, *entity);
+    if (b.cellCount > 0 && (!kept || step.changingCells))
       animateCells(b, colours, index, t, place, kept);
   }
+  m_steady = place;
+  m_steadyFrame = frame;
   m_keptCells.valid = true;
   m_keptCells.placed = place;
   m_keptCells.slot = slot;
@@ -238,7 +268,7 @@ void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatM
     BonePose &bone = m_bones[i];
     const BonePose &frozen = snapshot.m_bones[i];
     const FloatMatrix &parentTip = b.parent < 0 ? frame : m_bones[(size_t)b.parent].m_tipMatrix;
-    const SkeletonRig::Track &track = rig.tracks(index)[i];
+    const SkeletonRig::Track &track = rig.track(i, index);
     if (b.offset) {
       float sx, sy, x = 0.0f, y = 0.0f;
       frozen.m_localMatrix.getTranslation(sx, sy);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entity/looks/BonePose.h"
+#include "maths/FloatMatrix.h"
 
 class ElementEntity;
 class FloatMatrix;
@@ -74,6 +75,7 @@ public:
   bool widenByCells(int level, double box[4]) const;
 
 private:
+  friend class BonePose;
   friend class CellPose;
 
   // What the last pass worked out for the cells whose colour track of its
@@ -88,6 +90,9 @@ private:
     uint64_t stamp = 0;
   };
   void forgetKeptCells() { m_keptCells.valid = false; }
+  // Every node was last written by a placing pass through m_steadyFrame:
+  // the sums each node kept then still stand for its matrices.
+  void forgetSteady() { m_steady = false; }
 
   // Appends the nodes and cells of the bone's subtree in tree order.
   void collect(const Bone *bone, int parent);
@@ -120,6 +125,8 @@ private:
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
   KeptCells m_keptCells;
+  bool m_steady = false;
+  FloatMatrix m_steadyFrame;
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints
 };

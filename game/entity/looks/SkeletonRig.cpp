@@ -83,15 +83,30 @@ SkeletonRig::SkeletonRig(const Bone *root) {
   if (root)
     collect(root, -1, tracks, colourTracks);
   const size_t bones = m_bones.size(), cells = m_cells.size();
-  m_tracks.resize(tracks.size());
   m_colourTracks.resize(colourTracks.size());
-  for (size_t a = 0; a < (size_t)kAnimationCount; ++a) {
-    for (size_t i = 0; i < bones; ++i)
-      m_tracks[a * bones + i] = tracks[i * kAnimationCount + a];
+  for (size_t a = 0; a < (size_t)kAnimationCount; ++a)
     for (size_t k = 0; k < cells; ++k)
       m_colourTracks[a * cells + k] = colourTracks[k * kAnimationCount + a];
-  }
   m_noTracks.resize(std::max<size_t>(1, std::max(bones, cells)));
+  m_boneTracks.resize((kAnimationCount + 1) * bones);
+  for (size_t row = 0; row <= (size_t)kAnimationCount; ++row)
+    for (size_t i = 0; i < bones; ++i) {
+      const BoneData &b = m_bones[i];
+      BoneTrack &step = m_boneTracks[row * bones + i];
+      if (row > 0)
+        step.track = tracks[i * kAnimationCount + row - 1];
+      // The constant values as posing works them out: the track's value,
+      // 0 for none, plus the rest value.
+      const AnimationKey *key = step.track.count == 1 ? &m_keys[step.track.first] : nullptr;
+      if (b.offset) {
+        step.x = b.offsetX + (key ? key->x : 0.0f);
+        step.y = b.offsetY + (key ? key->y : 0.0f);
+      } else {
+        step.x = (key ? key->angle : 0.0f) + b.angle;
+      }
+      for (size_t k = b.firstCell; row > 0 && k < b.firstCell + b.cellCount; ++k)
+        step.changingCells = step.changingCells || !m_colourTracks[(row - 1) * cells + k].constant();
+    }
 }
 
 void SkeletonRig::collect(const Bone *bone, int32_t parent, std::vector<Track> &tracks,
@@ -157,7 +172,7 @@ bool SkeletonRig::matches(const Bone *root) const {
     // the child count below, as each node's children follow it in order.
     for (int a = 0; a < kAnimationCount; ++a) {
       const AnimationTrack &source = bone->getTrack(a);
-      const Track &track = tracks(a)[i];
+      const Track &track = this->track(i, a);
       if (track.hasEndKey != source.hasEndKey() || !sameKeys(source.getKeys(), track, keys(track)))
         return false;
     }

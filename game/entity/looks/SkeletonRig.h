@@ -41,6 +41,16 @@ public:
     bool constant() const { return count <= 1; }
   };
 
+  // What a pass does with one bone for one animation: its track, and for a
+  // track that never changes the bone's offset (x, y) or its angle (x), the
+  // rest values already added in as posing adds them.
+  struct BoneTrack {
+    Track track;
+    float x = 0.0f, y = 0.0f;
+    // Some cell of the bone has a colour track that changes with time.
+    bool changingCells = false;
+  };
+
   struct CellData {
     Colour colour;
     int32_t colourIndex;
@@ -66,9 +76,11 @@ public:
   const CellData &cell(size_t i) const { return m_cells[i]; }
   // Every bone's track of animation index, bone by bone, and every cell's;
   // an index outside the slots reads as empty tracks.
-  const Track *tracks(int index) const {
-    return index >= 0 && index < kAnimationCount ? &m_tracks[(size_t)index * m_bones.size()] : m_noTracks.data();
+  const BoneTrack *boneTracks(int index) const {
+    const size_t row = index >= 0 && index < kAnimationCount ? (size_t)index + 1 : 0;
+    return &m_boneTracks[row * m_bones.size()];
   }
+  const Track &track(size_t bone, int index) const { return boneTracks(index)[bone].track; }
   const Track *colourTracks(int index) const {
     return index >= 0 && index < kAnimationCount ? &m_colourTracks[(size_t)index * m_cells.size()]
                                                  : m_noTracks.data();
@@ -95,6 +107,9 @@ public:
       x = y = 0.0f;
     }
   }
+  // The same for tracks of more than one key.
+  float searchedAngleAt(const Track &track, float t, Cursor &cursor) const;
+  void searchedOffsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const;
   // As CellColourTrack::evaluate with the base colour already formed.
   void coloursAt(const Track &track, float t, Cursor &cursor, const Colour &base, Colour corners[4], float &scaleX,
                  float &scaleY) const;
@@ -108,8 +123,6 @@ public:
 
 private:
   void collect(const Bone *bone, int32_t parent, std::vector<Track> &tracks, std::vector<Track> &colourTracks);
-  float searchedAngleAt(const Track &track, float t, Cursor &cursor) const;
-  void searchedOffsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const;
   void keysAround(const Track &track, float t, uint32_t &cursor, const AnimationKey *&prev,
                   const AnimationKey *&next) const;
   void colourKeysAround(const Track &track, float t, uint32_t &cursor, const CellColourKey *&prev,
@@ -117,7 +130,7 @@ private:
 
   std::vector<BoneData> m_bones;
   std::vector<CellData> m_cells;
-  std::vector<Track> m_tracks;       // animation by animation, a track per bone
+  std::vector<BoneTrack> m_boneTracks; // no animation, then animation by animation, one per bone
   std::vector<Track> m_colourTracks; // animation by animation, a track per cell
   std::vector<Track> m_noTracks;     // empty, as many as bones or cells
   std::vector<AnimationKey> m_keys;
