@@ -18,13 +18,14 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
       m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
   if (skeleton && skeleton->getRoot())
     collect(skeleton->getRoot(), -1);
+  m_values.assign(2 * m_bones.size(), 0.0f);
   link();
 }
 
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
     : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_parents(other.m_parents),
-      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_keptCells(other.m_keptCells),
+      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_values(other.m_values), m_keptCells(other.m_keptCells),
       m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame) {
   link();
 }
@@ -163,16 +164,47 @@ const SkeletonPose *SkeletonPose::rootOwner(const BonePose &node) {
   return owner && owner->m_root == &node ? owner : nullptr;
 }
 
+namespace {
+
+// The time a bone of that many steps shows.
+inline float quantised(int32_t steps, float time) {
+  if (steps < 1)
+    return time;
+  const float n = (float)steps;
+  return std::trunc(n * time) / n + 0.01f;
+}
+
+} // namespace
+
+// Three runs over the block: the changing tracks first, then every bone
+// placed in order (each before its children read its tip), then the cells
+// that need posing. Each run keeps little in hand, so little is saved and
+// restored around the calls it makes.
 void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                                float previousTime, ElementEntity *entity, bool place) {
   const SkeletonRig &rig = *m_rig;
   const SkeletonRig::BoneTrack *steps = rig.boneTracks(index);
-  const int32_t slot = index >= 0 && index < kAnimationCount ? index : -1;
-  const uint64_t stamp = colours ? colours->getStamp() : 0;
-  const bool kept = m_keptCells.valid && m_keptCells.slot == slot && m_keptCells.colours == colours &&
-                    m_keptCells.stamp == stamp && (m_keptCells.placed || !place);
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
+  float *values = m_values.data();
+
+  size_t changing;
+  const uint32_t *changingBones = rig.changingBones(index, changing);
+  const SkeletonRig::BoneData *data = rig.bones();
+  for (size_t c = 0; c < changing; ++c) {
+    const uint32_t i = changingBones[c];
+    const SkeletonRig::BoneData &b = data[i];
+    const float t = quantised(b.steps, time);
+    if (b.offset) {
+      float x, y;
+      rig.searchedOffsetAt(steps[i].track, t, bones[i].m_cursor, x, y);
+      values[2 * i] = b.offsetX + x;
+      values[2 * i + 1] = b.offsetY + y;
+    } else {
+      values[2 * i] = rig.searchedAngleAt(steps[i].track, t, bones[i].m_cursor) + b.angle;
+    }
+  }
+
   // A placing pass after one through a frame that turned the same moves
   // the bones whose turning parts stand instead of working them out.
   const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
@@ -180,25 +212,16 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
                       bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
                       bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
   for (size_t i = 0; i < count; ++i) {
-    const SkeletonRig::BoneData &b = rig.bone(i);
+    const SkeletonRig::BoneData &b = data[i];
     const SkeletonRig::BoneTrack &step = steps[i];
     BonePose &bone = bones[i];
     const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
     const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
     const bool parentStands = steady && !(parent && parent->m_spun);
-    float t = time;
-    if (b.steps >= 1) {
-      const float n = (float)b.steps;
-      t = std::trunc(n * time) / n + 0.01f;
-    }
-    const bool changing = step.track.count > 1;
+    const bool changes = step.track.count > 1;
+    const float x = changes ? values[2 * i] : step.x;
     if (b.offset) {
-      float x = step.x, y = step.y;
-      if (changing) {
-        rig.searchedOffsetAt(step.track, t, bone.m_cursor, x, y);
-        x = b.offsetX + x;
-        y = b.offsetY + y;
-      }
+      const float y = changes ? values[2 * i + 1] : step.y;
       if (!place)
         bone.setOffset(x, y);
       else if (parentStands)
@@ -206,27 +229,39 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
       else
         bone.placeOffset(parentTip, x, y);
       bone.m_spun = !parentStands;
+    } else if (!place) {
+      bone.m_angle = bonepose::wrapHalfTurn(x);
+      bone.m_spun = true;
+    } else if (parentStands && bone.turnsAsBefore(x, b.length)) {
+      // The angle's bits are those m_angle was wrapped from.
+      bone.moveRotating(parentTip);
+      bone.m_spun = false;
     } else {
-      const float a = changing ? rig.searchedAngleAt(step.track, t, bone.m_cursor) + b.angle : step.x;
-      if (!place) {
-        bone.m_angle = bonepose::wrapHalfTurn(a);
-        bone.m_spun = true;
-      } else if (parentStands && bone.turnsAsBefore(a, b.length)) {
-        // The angle's bits are those m_angle was wrapped from.
-        bone.moveRotating(parentTip);
-        bone.m_spun = false;
-      } else {
-        bone.placeRotating(parentTip, a, b.length);
-        bone.m_spun = true;
-      }
+      bone.placeRotating(parentTip, x, b.length);
+      bone.m_spun = true;
     }
     if (b.makesPrints && entity)
       bone.makePrints(rig.keys(step.track), step.track.count, time, previousTime, *entity);
-    if (b.cellCount > 0 && (!kept || step.changingCells))
-      animateCells(b, colours, index, t, place, kept);
   }
   m_steady = place;
   m_steadyFrame = frame;
+
+  const int32_t slot = index >= 0 && index < kAnimationCount ? index : -1;
+  const uint64_t stamp = colours ? colours->getStamp() : 0;
+  const bool kept = m_keptCells.valid && m_keptCells.slot == slot && m_keptCells.colours == colours &&
+                    m_keptCells.stamp == stamp && (m_keptCells.placed || !place);
+  const SkeletonRig::Track *tracks = rig.colourTracks(index);
+  if (kept) {
+    // An unchanging track gives what it gave last time while the colour
+    // table stays as it was: only the changing cells are looked at.
+    size_t cells;
+    const uint32_t *changingCells = rig.changingCells(index, cells);
+    for (size_t c = 0; c < cells; ++c)
+      animateCell(changingCells[c], tracks[changingCells[c]], colours, slot >= 0, time, place);
+  } else {
+    for (size_t k = 0; k < m_cells.size(); ++k)
+      animateCell(k, tracks[k], colours, slot >= 0, time, place);
+  }
   m_keptCells.valid = true;
   m_keptCells.placed = place;
   m_keptCells.slot = slot;
@@ -234,29 +269,21 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   m_keptCells.stamp = stamp;
 }
 
-void SkeletonPose::animateCells(const SkeletonRig::BoneData &data, const IndexedCellColours *colours, int index,
-                                float t, bool place, bool kept) {
+void SkeletonPose::animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours,
+                               bool slotted, float time, bool place) {
   const SkeletonRig &rig = *m_rig;
-  const SkeletonRig::Track *tracks = rig.colourTracks(index);
-  const bool slotted = index >= 0 && index < kAnimationCount;
-  for (size_t k = data.firstCell; k < data.firstCell + data.cellCount; ++k) {
-    const SkeletonRig::Track &track = tracks[k];
-    // An unchanging track gives what it gave last time while the colour
-    // table stays as it was: the cell is not even looked at.
-    if (kept && track.constant())
-      continue;
-    CellPose &cell = m_cells[k];
-    if (slotted) {
-      rig.coloursAt(track, t, cell.m_cursor, rig.baseColour(k, colours), cell.cornerColours, cell.scaleFactorX,
-                    cell.scaleFactorY);
-    } else {
-      for (Colour &corner : cell.cornerColours)
-        corner = Colour();
-      cell.scaleFactorX = cell.scaleFactorY = 1.0f;
-    }
-    if (place)
-      cell.updateMatrix();
+  CellPose &cell = m_cells[k];
+  if (slotted) {
+    const float t = quantised(rig.bone(rig.cellBone(k)).steps, time);
+    rig.coloursAt(track, t, cell.m_cursor, rig.baseColour(k, colours), cell.cornerColours, cell.scaleFactorX,
+                  cell.scaleFactorY);
+  } else {
+    for (Colour &corner : cell.cornerColours)
+      corner = Colour();
+    cell.scaleFactorX = cell.scaleFactorY = 1.0f;
   }
+  if (place)
+    cell.updateMatrix();
 }
 
 void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame,

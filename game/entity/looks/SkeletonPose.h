@@ -104,8 +104,8 @@ private:
   // read its tip, its cells with it.
   void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                    float previousTime, ElementEntity *entity, bool place);
-  void animateCells(const SkeletonRig::BoneData &data, const IndexedCellColours *colours, int index, float t,
-                    bool place, bool kept);
+  void animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours, bool slotted,
+                   float time, bool place);
   void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
                      int index, float time, float fraction);
   void blendPass(const SkeletonPose &a, const SkeletonPose &b, float weight);
@@ -124,6 +124,8 @@ private:
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
+  // Each changing bone's offset (x, y) or angle (x) for the pass at hand.
+  std::vector<float> m_values;
   KeptCells m_keptCells;
   bool m_steady = false;
   FloatMatrix m_steadyFrame;

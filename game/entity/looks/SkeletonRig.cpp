@@ -54,7 +54,7 @@ bool sameKeys(const std::vector<Key> &keys, const SkeletonRig::Track &track, con
 // the keys ascend (before then holds on a run from the first key), else
 // from the first key.
 template <class Key, class Before>
-uint32_t search(const Key *keys, uint32_t n, bool ordered, uint32_t &cursor, Before before) {
+__attribute__((always_inline)) inline uint32_t search(const Key *keys, uint32_t n, bool ordered, uint32_t &cursor, Before before) {
   uint32_t i = 0;
   if (!ordered) {
     while (i < n && before(keys[i]))
@@ -107,6 +107,26 @@ SkeletonRig::SkeletonRig(const Bone *root) {
       for (size_t k = b.firstCell; row > 0 && k < b.firstCell + b.cellCount; ++k)
         step.changingCells = step.changingCells || !m_colourTracks[(row - 1) * cells + k].constant();
     }
+  for (size_t i = 0; i < bones; ++i)
+    for (size_t k = 0; k < m_bones[i].cellCount; ++k)
+      m_cellBones.push_back(static_cast<uint32_t>(i));
+  const size_t rows = kAnimationCount + 1;
+  m_changingBones.assign(rows + 1, 0);
+  m_changingCells.assign(rows + 1, 0);
+  for (size_t row = 0; row < rows; ++row) {
+    m_changingBones[row] = m_changing.size();
+    for (size_t i = 0; i < bones; ++i)
+      if (m_boneTracks[row * bones + i].track.count > 1)
+        m_changing.push_back(static_cast<uint32_t>(i));
+  }
+  m_changingBones[rows] = m_changing.size();
+  for (size_t row = 0; row < rows; ++row) {
+    m_changingCells[row] = m_changing.size();
+    for (size_t k = 0; row > 0 && k < cells; ++k)
+      if (!m_colourTracks[(row - 1) * cells + k].constant())
+        m_changing.push_back(static_cast<uint32_t>(k));
+  }
+  m_changingCells[rows] = m_changing.size();
 }
 
 void SkeletonRig::collect(const Bone *bone, int32_t parent, std::vector<Track> &tracks,
@@ -210,8 +230,11 @@ bool SkeletonRig::sameShape(const SkeletonRig &other) const {
   return true;
 }
 
-void SkeletonRig::keysAround(const Track &track, float t, uint32_t &cursor, const AnimationKey *&prev,
-                             const AnimationKey *&next) const {
+// Inline, as the search: twice for a repeated track, for every changing bone
+// of every pose each frame.
+__attribute__((always_inline)) inline void SkeletonRig::keysAround(const Track &track, float t, uint32_t &cursor,
+                                                                   const AnimationKey *&prev,
+                                                                   const AnimationKey *&next) const {
   const AnimationKey *k = keys(track);
   const uint32_t i = search(k, track.count, track.ordered, cursor, [t](const AnimationKey &key) { return key.time < t; });
   animationkeys::around(k, track.count, i, track.hasEndKey, prev, next);

@@ -73,6 +73,9 @@ public:
   size_t boneCount() const { return m_bones.size(); }
   size_t cellCount() const { return m_cells.size(); }
   const BoneData &bone(size_t i) const { return m_bones[i]; }
+  // Every bone's data, in order: read through it, a pass need not fetch the
+  // array again after each store into a pose.
+  const BoneData *bones() const { return m_bones.data(); }
   const CellData &cell(size_t i) const { return m_cells[i]; }
   // Every bone's track of animation index, bone by bone, and every cell's;
   // an index outside the slots reads as empty tracks.
@@ -81,6 +84,20 @@ public:
     return &m_boneTracks[row * m_bones.size()];
   }
   const Track &track(size_t bone, int index) const { return boneTracks(index)[bone].track; }
+  // The bones whose track of animation index changes with time, in order,
+  // and the cells whose colour track does.
+  const uint32_t *changingBones(int index, size_t &count) const {
+    const size_t row = index >= 0 && index < kAnimationCount ? (size_t)index + 1 : 0;
+    count = m_changingBones[row + 1] - m_changingBones[row];
+    return m_changing.data() + m_changingBones[row];
+  }
+  const uint32_t *changingCells(int index, size_t &count) const {
+    const size_t row = index >= 0 && index < kAnimationCount ? (size_t)index + 1 : 0;
+    count = m_changingCells[row + 1] - m_changingCells[row];
+    return m_changing.data() + m_changingCells[row];
+  }
+  // The bone a cell belongs to.
+  uint32_t cellBone(size_t cell) const { return m_cellBones[cell]; }
   const Track *colourTracks(int index) const {
     return index >= 0 && index < kAnimationCount ? &m_colourTracks[(size_t)index * m_cells.size()]
                                                  : m_noTracks.data();
@@ -133,6 +150,11 @@ private:
   std::vector<BoneTrack> m_boneTracks; // no animation, then animation by animation, one per bone
   std::vector<Track> m_colourTracks; // animation by animation, a track per cell
   std::vector<Track> m_noTracks;     // empty, as many as bones or cells
+  // Runs of m_changing, one a row (no animation, then the animations): the
+  // row's run starts at [row] and ends at [row + 1].
+  std::vector<uint32_t> m_changing;
+  std::vector<size_t> m_changingBones, m_changingCells;
+  std::vector<uint32_t> m_cellBones;
   std::vector<AnimationKey> m_keys;
   std::vector<CellColourKey> m_colourKeys;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -301,6 +302,32 @@ TEST_F(TreePosesTest, APoseMadeAfterTheSkeletonChangedPosesTheChange) {
   EXPECT_EQ(after.difference(), "");
   before.animate(nullptr, FloatMatrix(), 1, 0.0f, 0.0f, nullptr);
   EXPECT_NE(before.findBone("body")->getLocalMatrix().a, after.pose->findBone("body")->getLocalMatrix().a);
+}
+
+// A pose passes over the cells its last pass worked out while their colour
+// table stays as it was; a table changed in place or given another's
+// colours wholesale is a table that changed.
+TEST_F(TreePosesTest, CellsFollowTheirColourTableHoweverItChanges) {
+  std::unique_ptr<Skeleton> skeleton = posesample::makeCreature();
+  Pair pair(skeleton.get());
+  IndexedCellColours table, other;
+  for (int c = 0; c < 4; ++c) {
+    table.setColour(c, Colour(0.9f, 0.8f, 0.7f, 1.0f));
+    other.setColour(c, Colour(0.1f + 0.2f * c, 0.3f, 0.6f, 1.0f));
+  }
+  const int walk = 9; // one colour key: cells that never change with time
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [&] { table.setColour(1, Colour(0.2f, 0.4f, 0.6f, 1.0f)); },
+      [&] { table = other; },
+      [&] { table = IndexedCellColours(other); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    for (int frame = 0; frame < 2; ++frame)
+      pair.animate(&table, FloatMatrix(), walk, 0.1f * frame, 0.0f, nullptr);
+    EXPECT_EQ(pair.difference(), "") << "change " << i;
+  }
 }
 
 } // namespace
