@@ -55,7 +55,7 @@ for path in sorted(glob.glob(os.path.join(sys.argv[1], "bench_*.json"))):
         byName.setdefault(run.get("run_name", run["name"]), []).append(run)
     for name, reps in byName.items():
         if program == "bench_startup":
-            startup[name] = statistics.median(r["real_time"] for r in reps)
+            startup[name.split("/")[0]] = statistics.median(r["real_time"] for r in reps)
         for key in sorted(reps[0]):
             if not key.endswith("_median"):
                 continue
@@ -76,8 +76,8 @@ for bench, ratio, median, q1, q3, lo, hi, goal in rows:
 start = startup.get("BM_StartupToLogoFirstFrame")
 bare = startup.get("BM_BareWindowFirstPresent")
 if start is not None and bare:
-    lines.append(("bench_startup BM_StartupToLogoFirstFrame", "over a bare window", "%.3f" % (start / bare),
-                  "-", "-", "-", ""))
+    lines.append(("bench_startup BM_StartupToLogoFirstFrame", "over a bare window", "%.1f" % (start / bare),
+                  "-", "-", "-", "(%.0f ms)" % start))
 widths = [max(len(str(x[i])) for x in [head] + lines) for i in range(len(head))]
 for line in [head] + lines:
     print("  ".join(str(v).ljust(w) for v, w in zip(line, widths)).rstrip())
