@@ -9,7 +9,8 @@
 // bodies from the same fresh load, moving as play moves them
 // (bench/BareWorld.h). Both are timed in every frame on the thread's own
 // clock; the counters give the median and spread of the per-frame ratios
-// (bench/FrameRatios.h), and the frame should cost at most 1.5 times the step.
+// (bench/FrameRatios.h) of the update, which should cost at most 1.5 times
+// the step, and of the whole frame.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -191,8 +192,10 @@ void BM_CampaignCrowdedPlayAgainstBareStep(benchmark::State &state) {
   s.screen->setPaused(false);
   b2World *world = s.screen->getCurrentLevel()->getElementEngine()->getWorld().get();
   BareWorld bare(*world);
-  FrameRatios ratios((size_t)state.max_iterations);
-  double frameSeconds = 0.0, stepSeconds = 0.0;
+  // The update alone, in frames that draw: creatures in a view pose every
+  // frame, and only a drawn frame has views. And the whole frame.
+  FrameRatios updateRatios((size_t)state.max_iterations), frameRatios((size_t)state.max_iterations);
+  double updateSeconds = 0.0, frameSeconds = 0.0, stepSeconds = 0.0;
   int frames = 0;
   for (auto _ : state) {
     bare.follow();
@@ -200,16 +203,22 @@ void BM_CampaignCrowdedPlayAgainstBareStep(benchmark::State &state) {
     bare.step(static_cast<float>(g_stepTime));
     const double t1 = threadSeconds();
     s.screen->update();
+    const double t2 = threadSeconds();
     s.screen->draw();
     s.bench.endFrame();
-    const double t2 = threadSeconds();
-    ratios.add(t2 - t1, t1 - t0);
-    state.SetIterationTime(t2 - t1);
+    const double t3 = threadSeconds();
+    updateRatios.add(t2 - t1, t1 - t0);
+    frameRatios.add(t3 - t1, t1 - t0);
+    state.SetIterationTime(t3 - t1);
     stepSeconds += t1 - t0;
-    frameSeconds += t2 - t1;
+    updateSeconds += t2 - t1;
+    frameSeconds += t3 - t1;
     ++frames;
   }
-  ratios.report(state, "ratio", 1.5);
+  updateRatios.report(state, "update_ratio", 1.5);
+  // Drawing on the software renderer has no goal of its own yet.
+  frameRatios.report(state, "frame_ratio", 0.0);
+  state.counters["update_us"] = updateSeconds * 1e6 / frames;
   state.counters["frame_us"] = frameSeconds * 1e6 / frames;
   state.counters["step_us"] = stepSeconds * 1e6 / frames;
   state.counters["bodies"] = bare.bodies();

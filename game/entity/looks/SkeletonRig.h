@@ -81,7 +81,8 @@ public:
   // an index outside the slots reads as empty tracks.
   const BoneTrack *boneTracks(int index) const {
     const size_t row = index >= 0 && index < kAnimationCount ? (size_t)index + 1 : 0;
-    return &m_boneTracks[row * m_bones.size()];
+    // By pointer: a skeleton without bones has an empty array.
+    return m_boneTracks.data() + row * m_bones.size();
   }
   const Track &track(size_t bone, int index) const { return boneTracks(index)[bone].track; }
   // The bones whose track of animation index changes with time, in order,
@@ -99,7 +100,7 @@ public:
   // The bone a cell belongs to.
   uint32_t cellBone(size_t cell) const { return m_cellBones[cell]; }
   const Track *colourTracks(int index) const {
-    return index >= 0 && index < kAnimationCount ? &m_colourTracks[(size_t)index * m_cells.size()]
+    return index >= 0 && index < kAnimationCount ? m_colourTracks.data() + (size_t)index * m_cells.size()
                                                  : m_noTracks.data();
   }
   const AnimationKey *keys(const Track &track) const { return m_keys.data() + track.first; }
