@@ -71,6 +71,12 @@ void CellPose::animate(const IndexedCellColours *colours, int index, float time,
 
 void CellPose::crossFade(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
                          float fraction, bool place) {
+  forget();
+  crossFadeValues(colours, snapshot, index, time, fraction, place);
+}
+
+void CellPose::crossFadeValues(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
+                               float fraction, bool place) {
   Colour target[4];
   float scaleX, scaleY;
   float c = fraction;
@@ -80,12 +86,12 @@ void CellPose::crossFade(const IndexedCellColours *colours, const CellPose &snap
 }
 
 void CellPose::blend(const CellPose &a, const CellPose &b, float weight) {
+  forget();
   mix(a.cornerColours, a.scaleFactorX, a.scaleFactorY, b.cornerColours, b.scaleFactorX, b.scaleFactorY, weight);
 }
 
 void CellPose::mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY,
                    float w, bool place) {
-  forget();
   for (int i = 0; i < 4; ++i)
     cornerColours[i] = from[i].multiplyByScalar(1.0f - w).add(to[i].multiplyByScalar(w));
   scaleFactorX = fromX * (1.0f - w) + toX * w;

@@ -68,8 +68,12 @@ private:
   // true when the track steps.
   bool evaluate(const IndexedCellColours *colours, int index, float time, Colour corners[4], float &scaleX,
                 float &scaleY) const;
+  // Neither forgets what the pose kept: the pose's own passes, which call
+  // them for every cell, forget it once.
   void mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY, float w,
            bool place = true);
+  void crossFadeValues(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
+                       float fraction, bool place);
   // view x the bone's base frame x matrix.
   Matrix placement(const Matrix &view) const;
 

@@ -138,6 +138,7 @@ void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &fra
   if (!m_root)
     return;
   forgetSteady();
+  forgetKeptCells();
   const SkeletonPose *frozen = rootOwner(snapshot);
   if (frozen && pairsWith(*frozen))
     crossFadePass(colours, frame, *frozen, index, time, fraction);
@@ -149,6 +150,7 @@ void SkeletonPose::blend(const SkeletonPose &a, const SkeletonPose &b, float wei
   if (!m_root || !a.m_root || !b.m_root)
     return;
   forgetSteady();
+  forgetKeptCells();
   if (pairsWith(a) && pairsWith(b))
     blendPass(a, b, weight);
   else
@@ -316,7 +318,7 @@ void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatM
         bone.m_angle = bonepose::wrapHalfTurn(a);
     }
     for (size_t k = b.firstCell; k < b.firstCell + b.cellCount; ++k)
-      m_cells[k].crossFade(colours, snapshot.m_cells[k], index, time, fraction, place);
+      m_cells[k].crossFadeValues(colours, snapshot.m_cells[k], index, time, fraction, place);
   }
 }
 
@@ -344,8 +346,11 @@ void SkeletonPose::blendPass(const SkeletonPose &a, const SkeletonPose &b, float
       bone.m_baseMatrix = parentTip.multiply(r);
     }
     bone.m_tipMatrix = parentTip.multiply(bone.m_localMatrix);
-    for (size_t k = data.firstCell; k < data.firstCell + data.cellCount; ++k)
-      m_cells[k].blend(a.m_cells[k], b.m_cells[k], w);
+    for (size_t k = data.firstCell; k < data.firstCell + data.cellCount; ++k) {
+      const CellPose &ca = a.m_cells[k], &cb = b.m_cells[k];
+      m_cells[k].mix(ca.cornerColours, ca.scaleFactorX, ca.scaleFactorY, cb.cornerColours, cb.scaleFactorX,
+                     cb.scaleFactorY, w);
+    }
   }
 }
 
