@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "entity/control/ControllerMoveDirection.h"
 #include "entity/control/ControllerRandomArea.h"
 #include "entity/looks/AnimationBlendPlayer.h"
+#include "entity/looks/AnimationTrackPlayer.h"
+#include "entity/looks/SkeletonPose.h"
 #include "entity/looks/SkeletonManager.h"
 #include "play/Camera.h"
 #include "play/GameWindow.h"
@@ -41,8 +44,10 @@
 // is the world's step, the engine's contact hand-over and every creature's
 // update. Beside it, in the same frames, a bare b2World::Step of a copy of
 // the same bodies moving as the frame moves them (bench/BareWorld.h), and
-// the posing alone: every creature's pose written again from where its
-// player stands. Every frame times the three on the thread's own clock and
+// the posing alone: a pose of its own for every creature, posed each frame
+// at the animation and time the creature's player stands at, so it sees
+// the same run of times as the creature's pose (a pose written again at the
+// same time would find everything as it left it, and cost next to nothing). Every frame times the three on the thread's own clock and
 // takes the frame and the posing over the step; the counters give the
 // medians and spread of those ratios (bench/FrameRatios.h) against their
 // goals, and the mean microseconds of each part.
@@ -202,6 +207,11 @@ static void BM_EntityFrameAgainstBareStep(benchmark::State &state) {
   Scene scene(treeSkeleton(window));
   b2World &world = *scene.engine->getWorld();
   BareWorld bare(world);
+  // The creatures' shadows: a pose and a track player each.
+  std::vector<std::unique_ptr<SkeletonPose>> shadows;
+  std::vector<AnimationTrackPlayer> shadowPlayers(scene.entities.size());
+  for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
+    shadows.emplace_back(e->getSkeletonPose() ? new SkeletonPose(e->getSkeletonPose()->getSkeleton()) : nullptr);
   FrameRatios frameRatios(FRAMES), posingRatios(FRAMES);
   double stepTotal = 0.0, updateTotal = 0.0, bareTotal = 0.0, posingTotal = 0.0;
   int frames = 0;
@@ -217,20 +227,25 @@ static void BM_EntityFrameAgainstBareStep(benchmark::State &state) {
       if (!e->isRemoved())
         e->update();
     const double updated = threadSeconds();
+    for (size_t i = 0; i < scene.entities.size(); ++i)
+      if (const AnimationBlendPlayer *player = scene.entities[i]->getAnimationPlayer()) {
+        const AnimationTrackPlayer &first = player->getFirst();
+        shadowPlayers[i].init(first.getAnimIndex(), first.getSpeed(), first.getTime(), first.isLooping());
+      }
+    const double posing = threadSeconds();
     // No entity: the prints were left by the frame's own posing.
-    for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
-      if (AnimationBlendPlayer *player = e->getAnimationPlayer())
-        if (e->getSkeletonPose())
-          player->applyToSkeleton(e->getCellColours(), nullptr);
+    for (size_t i = 0; i < scene.entities.size(); ++i)
+      if (shadows[i])
+        shadowPlayers[i].applyToSkeleton(scene.entities[i]->getCellColours(), shadows[i].get(), nullptr);
     const double posed = threadSeconds();
     scene.screen.advance(g_stepTime);
     const double bareSeconds = stepStart - bareStart;
     frameRatios.add(updated - stepStart, bareSeconds);
-    posingRatios.add(posed - updated, bareSeconds);
+    posingRatios.add(posed - posing, bareSeconds);
     bareTotal += bareSeconds;
     stepTotal += stepped - stepStart;
     updateTotal += updated - stepped;
-    posingTotal += posed - updated;
+    posingTotal += posed - posing;
     ++frames;
     state.SetIterationTime(updated - stepStart);
   }
@@ -248,6 +263,7 @@ static void BM_EntityFrameAgainstBareStep(benchmark::State &state) {
   }
   state.counters["posed"] = posed;
   state.counters["driving"] = driving;
+  shadows.clear();
   SkeletonManager::deleteInstance();
   ImageMaps::deleteInstance();
 }
