@@ -189,6 +189,14 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
   float *values = m_values.data();
+  // The pose is a block of its own among thousands; its lines asked for
+  // all at once arrive together, rather than one miss after another.
+  for (size_t i = 0; i < count; ++i) {
+    const char *node = reinterpret_cast<const char *>(&bones[i]);
+    __builtin_prefetch(node, 1);
+    __builtin_prefetch(node + 64, 1);
+    __builtin_prefetch(node + 128, 1);
+  }
 
   size_t changing;
   const uint32_t *changingBones = rig.changingBones(index, changing);
