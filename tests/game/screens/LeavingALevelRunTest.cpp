@@ -1,9 +1,5 @@
-// The whole program on the demo tree: a level is left for the level select
-// from the pause menu, the failure window and the victory window, and a
-// level is clicked while the hand-over still fades. The level select is
-// active from the start of the hand-over, with its own fade-in still to
-// come; the clicked level must start and the level select stay hidden. The
-// pause menu's way to the main menu has the same shape.
+// The whole program on the demo tree, leaving a level in the ways a player
+// does: by the pause menu, the failure window and the victory window.
 
 #include "WalkTreeSupport.h"
 
@@ -27,6 +23,7 @@
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
 #include "screens/MainMenu.h"
+#include "screens/PauseButton.h"
 #include "screens/PlayLevelWindow.h"
 #include "screens/TipWindow.h"
 #include "screens/VictoryWindow.h"
@@ -44,7 +41,7 @@ const char *const kScreens[] = {"levelselect",    "playlevelwindow", "continuele
                                 "comicwindow",    "victorywindow",   "failurewindow",       "gamepaused",
                                 "hubselect",      "mainmenu"};
 
-class LevelSelectHandOverRunTest : public startuprun::StartupRunFixture {
+class LeavingALevelRunTest : public startuprun::StartupRunFixture {
 protected:
   void TearDown() override {
     LevelProgress::deleteInstance();
@@ -71,7 +68,12 @@ protected:
   }
 };
 
-TEST_F(LevelSelectHandOverRunTest, ALevelClickedDuringTheHandOverStartsAndTheLevelSelectStaysHidden) {
+// A level is left for the level select and a level is clicked while the
+// hand-over still fades. The level select is active from the start of the
+// hand-over, with its own fade-in still to come; the clicked level must
+// start and the level select stay hidden. The pause menu's way to the main
+// menu has the same shape.
+TEST_F(LeavingALevelRunTest, ALevelClickedDuringTheHandOverStartsAndTheLevelSelectStaysHidden) {
   // The last leaves for the main menu, where the one-player game is picked.
   enum Source { PAUSE, FAILURE, VICTORY, PAUSE_TO_MENU };
   struct Case {
@@ -266,6 +268,144 @@ TEST_F(LevelSelectHandOverRunTest, ALevelClickedDuringTheHandOverStartsAndTheLev
         paused->setAlwaysActive(false);
         nextCase();
       }
+      return;
+    case FINISHED:
+      return;
+    }
+  };
+  ASSERT_EQ(runOnWalkTree(), 0);
+  EXPECT_EQ(phase, FINISHED);
+  EXPECT_EQ(finishedCases, caseCount);
+  for (const std::string &problem : problems)
+    ADD_FAILURE() << problem;
+}
+
+// The half second between the end of a level and its window: the pause keys
+// and the pause button open nothing, the level's end goes on and a win is
+// kept. Had the pause menu opened, its level select would leave the level
+// with the mid-level save already gone and no result.
+TEST_F(LeavingALevelRunTest, NoPauseOnceTheLevelIsWonOrLost) {
+  enum Pause { ESCAPE, P_KEY, BUTTON };
+  struct Case {
+    bool won;
+    Pause pause;
+  };
+  const Case cases[] = {{true, ESCAPE}, {true, P_KEY}, {true, BUTTON}, {false, ESCAPE}, {false, BUTTON}};
+  const int caseCount = (int)(sizeof(cases) / sizeof(cases[0]));
+  const char *const pauseNames[] = {"Escape", "P", "the pause button"};
+  const char *level = Paperclip3Demo::kMultiLevelName;
+
+  enum Phase { SETUP, START, RUN, ENDING, END_WINDOW, LEFT, FINISHED } phase = SETUP;
+  int current = 0, waited = 0, finishedCases = 0;
+  std::vector<std::string> problems;
+  services.quitAfter = 20000;
+
+  services.onFrame = [&](int frame) {
+    Manager *manager = Manager::getInstance();
+    GameWindow *game = screen<GameWindow>("gamewindow");
+    GamePaused *paused = screen<GamePaused>("gamepaused");
+    FailureWindow *failure = screen<FailureWindow>("failurewindow");
+    VictoryWindow *victory = screen<VictoryWindow>("victorywindow");
+    if (!game || !paused || !failure || !victory)
+      return;
+    const Case &c = cases[current < caseCount ? current : caseCount - 1];
+    // Each win at a difficulty of its own: no earlier case's result counts.
+    const int difficulty = current;
+    const std::string label = std::string(c.won ? "won" : "lost") + ", then " + pauseNames[c.pause];
+    const auto nextCase = [&] {
+      for (const char *name : kScreens)
+        if (PGUI::Window *w = manager->findWindow(name)) {
+          w->setTransition(nullptr);
+          w->setVisible(false);
+          w->setAlwaysActive(false);
+        }
+      ++current;
+      waited = 0;
+      phase = current == caseCount ? FINISHED : START;
+      if (phase == FINISHED)
+        startuprun::HookedServices::quit();
+    };
+    if (phase != SETUP && phase != FINISHED && ++waited > 600) {
+      problems.push_back(label + ": stuck in phase " + std::to_string(phase));
+      nextCase();
+      return;
+    }
+    if (paused->isVisible() && phase != LEFT) {
+      // As the player would: off to the level select.
+      if (settled(paused)) {
+        problems.push_back(label + ": the pause menu opened");
+        paused->onButtonClicked(paused->getLevelSelectButton());
+        phase = LEFT;
+      }
+      return;
+    }
+    switch (phase) {
+    case SETUP:
+      if (frame < 3)
+        return;
+      manager->getLogoScreens()->setVisible(false);
+      manager->getLogoScreens()->setAlwaysActive(false);
+      MainMenu::ensureProfile();
+      phase = START;
+      return;
+    case START:
+      Options::getInstance()->setDifficulty(difficulty);
+      MidLevelProgress::getInstance()->remove(level, difficulty, 1);
+      game->loadLevel(level, 1, 0);
+      game->setTransition(nullptr);
+      game->setVisible(true);
+      game->setAlwaysActive(true);
+      game->setPaused(false);
+      phase = RUN;
+      return;
+    case RUN: {
+      TipWindow *tip = game->getTipWindow();
+      if (game->isTipShown() && tip && tip->isVisible() && !tip->getTransition())
+        tip->onButtonClicked(tip->getContinueButton());
+      if (!settled(game) || game->isPaused() || game->isTipShown())
+        return;
+      if (!c.won)
+        game->setFailedByScript("failuretimeout");
+      else if (boost::shared_ptr<ElementEntity> player = game->getPlayer(0))
+        player->setArea(OfficeDemo::kSideTriggerArea + 10);
+      phase = ENDING;
+      return;
+    }
+    case ENDING:
+      if (!(c.won ? game->isWon() : game->isFailed()))
+        return;
+      // Within the half second before the end's window.
+      if (c.pause == BUTTON) {
+        game->onButtonClicked(game->getPauseButton());
+      } else {
+        const SDL_Scancode key = c.pause == ESCAPE ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_P;
+        for (bool down : {true, false}) {
+          SDL_Event e;
+          SDL_zero(e);
+          e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+          e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+          e.key.keysym.scancode = key;
+          SDL_PushEvent(&e);
+        }
+      }
+      phase = END_WINDOW;
+      return;
+    case END_WINDOW:
+      if (c.won && victory->getState() >= VictoryWindow::STATE_SCORED && victory->isVisible()) {
+        if (!LevelProgress::getInstance()->isLevelCompleted(difficulty, level, 1))
+          problems.push_back(label + ": the win was not recorded");
+        ++finishedCases;
+        nextCase();
+      } else if (!c.won && settled(failure)) {
+        ++finishedCases;
+        nextCase();
+      }
+      return;
+    case LEFT:
+      // The level select has taken over.
+      if (c.won && !LevelProgress::getInstance()->isLevelCompleted(difficulty, level, 1))
+        problems.push_back(label + ": the win was lost");
+      nextCase();
       return;
     case FINISHED:
       return;
