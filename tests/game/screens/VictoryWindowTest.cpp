@@ -4,6 +4,7 @@
 #include "LevelEndScreensSupport.h"
 #include "game/screens/DrawnPixels.h"
 
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -121,6 +122,8 @@ TEST_F(VictoryWindowTest, ScoresStarsAndResultsOfAWin) {
       {"stars gained over an old result", 35000, 1, false, 100000, 1540000, 0, 100000, 1, 3, 2, 3, true, 100000},
       {"a poorer replay", 80000, 2, false, 40000, 1540000, 0, 40000, 2, 1, 0, 2, false, 80000},
       {"a cheated run", -1, 0, true, 100000, 1540000, 0, 100000, 0, 3, 0, 0, false, -1},
+      // The points record stops at its clamp; the total stops there too.
+      {"at the top of the points record", -1, 0, false, INT_MAX, 1000000, 54000, INT_MAX, 0, 3, 3, 3, true, INT_MAX},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
@@ -235,6 +238,32 @@ TEST_F(VictoryWindowTest, ANothingScoreStillCountsUpToTheEnd) {
   entered();
   EXPECT_GT(framesUntil(VictoryWindow::STATE_DONE), 0);
   EXPECT_TRUE(victory->getStar(2)->isLit());
+}
+
+// The scores at the points record's clamps count up to the clamp, the
+// largest at the slowest pace.
+TEST_F(VictoryWindowTest, ScoresAtThePointsRecordsClampsCountUpToThem) {
+  struct Case {
+    int points, levelTimeMs, timeScore, total;
+    bool lit;
+  } cases[] = {{INT_MAX, 1000000, 54000, INT_MAX, true}, {-INT_MAX, 1600000, -6000, -INT_MAX, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.points);
+    win(c.points, c.levelTimeMs, {2});
+    EXPECT_EQ(victory->getTotalScore(), c.total);
+    entered();
+    const int frameCount = framesUntil(VictoryWindow::STATE_EATEN);
+    if (c.total > 0) {
+      EXPECT_GE(frameCount, 240) << "4 s for the scores";
+    } else {
+      EXPECT_GT(frameCount, 0);
+    }
+    EXPECT_EQ(victory->getShownEat(), c.points);
+    EXPECT_EQ(victory->getShownTime(), c.timeScore);
+    EXPECT_EQ(victory->getShownTotal(), c.total);
+    EXPECT_EQ(victory->getTotalLabel()->getText(), intToGroupedString(c.total));
+    EXPECT_EQ(victory->getStar(2)->isLit(), c.lit);
+  }
 }
 
 TEST_F(VictoryWindowTest, CountsUpOnTheGameClock) {
