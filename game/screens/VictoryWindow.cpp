@@ -346,7 +346,7 @@ void VictoryWindow::onTransitionFinished(bool endsVisible) {
 }
 
 void VictoryWindow::onMouseDown(int x, int y, int button) {
-  if (!getTransition()) {
+  if (!getTransition() && m_ready) {
     if (m_firstPress)
       m_secondPress = true;
     m_firstPress = true;
@@ -355,7 +355,7 @@ void VictoryWindow::onMouseDown(int x, int y, int button) {
 }
 
 void VictoryWindow::onButtonClicked(PGUI::Window *sender) {
-  if (getTransition() || sender != m_continueButton)
+  if (getTransition() || !m_ready || sender != m_continueButton)
     return;
   m_firstPress = m_secondPress = m_continueRequested = true;
 }
@@ -390,7 +390,8 @@ void VictoryWindow::updateSelf() {
   if (Manager::exists())
     Manager::getInstance()->requestBackgroundFill();
   PGUI::Window::updateSelf();
-  countUp(g_stepTime);
+  if (m_ready)
+    countUp(g_stepTime);
 }
 
 bool VictoryWindow::countStep(double duration, double frameTime, int target, int &shown) {

@@ -221,12 +221,15 @@ TEST_F(GameWindowLevelEndTest, TheWindowsComeHalfASecondAfterTheEnd) {
   screen->setWon(true);
   screen->setTimes(0.51, 0.0);
   screen->setLevelTime(61.2345);
+  victory->setReady(true);
   screen->runLevelEndActions();
   ASSERT_NE(screen->getTransition(), nullptr);
   EXPECT_TRUE(screen->isVictoryWindowPending());
   EXPECT_NE(victory->getState(), VictoryWindow::STATE_SCORED);
+  EXPECT_FALSE(victory->isReady()) << "not ready while it holds no results of this level";
   screen->onTransitionFinished(false);
   EXPECT_EQ(victory->getState(), VictoryWindow::STATE_SCORED) << "filled once the fade-out ends";
+  EXPECT_TRUE(victory->isReady());
   EXPECT_FALSE(screen->isVictoryWindowPending());
   EXPECT_EQ(victory->getState(), 1);
   EXPECT_EQ(victory->getEatScore(), 0);

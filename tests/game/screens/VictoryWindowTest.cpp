@@ -63,6 +63,7 @@ protected:
     victory->reset();
     victory->setEatenList(&eaten(counts));
     victory->recordLevelEnd(&record, levelTimeMs, name, 1);
+    victory->setReady(true);
   }
 
   // The entry transition has ended: the count-up starts with the next update.
@@ -264,6 +265,25 @@ TEST_F(VictoryWindowTest, ScoresAtThePointsRecordsClampsCountUpToThem) {
     EXPECT_EQ(victory->getTotalLabel()->getText(), intToGroupedString(c.total));
     EXPECT_EQ(victory->getStar(2)->isLit(), c.lit);
   }
+}
+
+// Shown before the play screen has handed this level's results over, the
+// window still holds an earlier level's: it waits, and presses count for
+// nothing, until it is ready.
+TEST_F(VictoryWindowTest, NothingCountsOrLeavesUntilTheWindowIsReady) {
+  win(20000, 1000000, {2, 3});
+  entered();
+  victory->setReady(false);
+  click(victory->getContinueButton());
+  frames(30);
+  EXPECT_EQ(victory->getState(), VictoryWindow::STATE_ENTERED);
+  EXPECT_EQ(victory->getShownEat(), 0);
+  victory->setReady(true);
+  frames(1);
+  EXPECT_EQ(victory->getState(), VictoryWindow::STATE_EAT);
+  frames(60);
+  EXPECT_LT(victory->getState(), VictoryWindow::STATE_DONE) << "the press before it was ready did not hurry it";
+  EXPECT_FALSE(victory->hasLeft());
 }
 
 TEST_F(VictoryWindowTest, CountsUpOnTheGameClock) {
