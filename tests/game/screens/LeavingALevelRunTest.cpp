@@ -3,6 +3,8 @@
 
 #include "WalkTreeSupport.h"
 
+#include "RunPictures.h"
+
 #include <functional>
 
 #include "core/LevelDefinitions.h"
@@ -243,6 +245,8 @@ TEST_F(LeavingALevelRunTest, ALevelClickedDuringTheHandOverStartsAndTheLevelSele
     case HOLD:
       // Long past any fade the hand-over left behind.
       if (c.source == PAUSE_TO_MENU) {
+        if (held == 10)
+          runpictures::keepFrame("handover-" + std::to_string(current));
         if (menu->isVisible()) {
           problems.push_back(label + ": the main menu is shown over the hub");
           menu->setVisible(false);
@@ -255,6 +259,9 @@ TEST_F(LeavingALevelRunTest, ALevelClickedDuringTheHandOverStartsAndTheLevelSele
         }
         return;
       }
+      // With CAMPAIGN_PNG set, what the player sees once the level is under way.
+      if (held == 10)
+        runpictures::keepFrame("handover-" + std::to_string(current));
       if (select->isVisible()) {
         problems.push_back(label + ": the level select is shown over play");
         select->setVisible(false);
