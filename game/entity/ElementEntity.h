@@ -1075,8 +1075,11 @@ public:
   void writeXml(XmlElement &element) override;
   // The binary instance record, from the field after the definition name;
   // the position and priority are coded against the running record values.
-  // A short read ends the record with a log line.
+  // A short read ends the record with a log line. A record whose area is
+  // negative or not finite is read to its end but refused (logged), and the
+  // entity keeps its own area.
   void readBinary(BinaryFile &file, int version) override;
+  bool isRecordRefused() const { return m_instance.recordRefused; }
   // The definition name, then the instance record.
   void writeBinary(BinaryFile &file) override;
   // Whether other is a placed copy of what this spawner emits.

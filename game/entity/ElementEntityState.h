@@ -201,6 +201,9 @@ struct EntityInstance {
   double pointMult = 1.0;
   Point2D initialVelocity;
   double initialAngularVelocity = 0.0;
+  // The last binary record read held a value the entity cannot take; the
+  // layer leaves such an entity out.
+  bool recordRefused = false;
 };
 // Timers and single flags.
 struct EntityFlags {

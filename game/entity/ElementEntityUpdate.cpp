@@ -50,7 +50,10 @@ const double BURST_FRACTION = 0.3;
 
 enum { VIEW_AIR = 0, VIEW_UNDER_WATER = 1 };
 
+// Out of play the update no longer renews the loop voices, so they are given
+// back here or they would sound on with no one to stop them.
 void leavePlay(ElementEntity &entity) {
+  entity.stopLoopSounds();
   entity.setRemoved(true);
   entity.destroyPhysicsBody();
   entity.markOutOfPlay();

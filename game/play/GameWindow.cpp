@@ -168,6 +168,7 @@ GameWindow::~GameWindow() {
   delete m_scriptCoroutines;
   m_scriptCoroutines = nullptr;
 
+  stopLoopSounds();
   if (m_multiLevel)
     m_multiLevel->clear();
   delete m_multiLevel;

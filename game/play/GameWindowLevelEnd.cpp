@@ -138,6 +138,7 @@ void GameWindow::freezeForLevelEnd(PGUI::Transition *fade) {
   setTransition(fade);
   setAlwaysActive(false);
   m_paused = true;
+  stopLoopSounds();
   if (PGUI::Input::exists())
     PGUI::Input::getInstance()->setRelativeMouseMode(false);
 }

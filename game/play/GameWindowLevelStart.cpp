@@ -144,6 +144,8 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
   m_deadlyWarnings[1].clearMarkers();
   m_tipWindow->clear();
 
+  // The last level's creatures go now; their loops go with them.
+  stopLoopSounds();
   if (m_multiLevel)
     m_multiLevel->clear();
   delete m_multiLevel;

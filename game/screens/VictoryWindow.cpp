@@ -39,6 +39,8 @@ namespace {
 const int GRID_BOTTOM_MARGIN = 36;
 const int EATEN_LABEL_LIFT = 6;
 const int SCORE_BOX_HEIGHT = 300;
+// Wide enough for the three big stars, which stand in it.
+const int SCORE_BOX_WIDTH = 540;
 const int GAP = 16;
 const int SCORE_BOX_TOP = 80;
 const int FRAME_BOTTOM_PART = 164;
@@ -95,11 +97,11 @@ PGUI::Label *makeLabel(PGUI::CanvasScaler *scaler, int top, int font, const std:
   return label;
 }
 
-PGUI::GraphicGroupBox *makeBox(PGUI::CanvasScaler *scaler, int height, int top) {
+PGUI::GraphicGroupBox *makeBox(PGUI::CanvasScaler *scaler, int width, int height, int top) {
   PGUI::GraphicGroupBox *box = new PGUI::GraphicGroupBox(scaler);
   box->setOffsetRelativeFlags(false, false);
   box->setSizeRelativeFlags(false, false);
-  box->setPixelSize(VictoryWindow::GRID_WIDTH, height);
+  box->setPixelSize(width, height);
   box->setAlignment(PGUI::Window::ALIGN_CENTRE, PGUI::Window::ALIGN_TOP);
   box->setPixelOffset(0, top);
   return box;
@@ -136,9 +138,9 @@ VictoryWindow::VictoryWindow() {
   m_starDisplay = new StarDisplay(scaler);
   addChild(m_starDisplay);
 
-  m_scoreBox = makeBox(scaler, SCORE_BOX_HEIGHT, SCORE_BOX_TOP);
+  m_scoreBox = makeBox(scaler, SCORE_BOX_WIDTH, SCORE_BOX_HEIGHT, SCORE_BOX_TOP);
   m_frame->addChild(m_scoreBox);
-  m_gridBox = makeBox(scaler, 426, GRID_TOP);
+  m_gridBox = makeBox(scaler, GRID_WIDTH, 426, GRID_TOP);
   m_frame->addChild(m_gridBox);
 
   const int starAlign[3] = {ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT};

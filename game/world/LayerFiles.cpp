@@ -150,6 +150,8 @@ bool Layer::readEntities(BinaryFile &file, int version, Level *level) {
     entity->readBinary(file, version);
     if (!file.ok())
       return cutShort("entities");
+    if (entity->isRecordRefused())
+      continue;
     entity->updateEatRuleFlag();
     adjustLoadedPriority(*entity, level);
     if (!m_editing)

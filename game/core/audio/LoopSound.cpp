@@ -54,6 +54,14 @@ void LoopSound::stopAll() {
     voice->stop();
 }
 
+void LoopSound::releaseEntity(const ElementEntity *entity) {
+  if (!entity)
+    return;
+  for (const std::unique_ptr<LoopVoice> &voice : m_voices)
+    if (voice->getEntity() == entity)
+      voice->stop();
+}
+
 bool LoopSound::setNeeded(bool value) {
   const bool changed = m_needed != value;
   m_needed = value;

@@ -23,6 +23,8 @@ public:
   // Stops that voice, whoever holds it.
   virtual void stopVoice(int voiceIndex);
   virtual void stopAll();
+  // Stops the voices that entity holds; a stolen voice is its new holder's.
+  void releaseEntity(const ElementEntity *entity);
   // True when the flag changed.
   bool setNeeded(bool value);
   bool isNeeded() const { return m_needed; }

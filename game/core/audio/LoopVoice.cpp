@@ -33,8 +33,12 @@ void LoopVoice::setPan(float pan) {
 }
 
 void LoopVoice::stop() {
-  if (!m_loaded)
+  // An unloaded voice has no channel, but it must not keep naming an entity
+  // that may go.
+  if (!m_loaded) {
+    m_entity = nullptr;
     return;
+  }
   if (m_entity) {
     m_entity->clearLoopChannels(m_owner);
     m_entity = nullptr;

@@ -245,6 +245,23 @@ TEST_F(LevelProgressTest, UnreadableFileIsKeptAsideBeforeDefaultsReplaceIt) {
   EXPECT_EQ(readFile(progressFile() + ".bad"), "");
 }
 
+// The player's progress is damaged, played on from defaults and saved, then
+// damaged again: the second copy must not take the first one's place.
+TEST_F(LevelProgressTest, ASecondDamagedFileKeepsTheFirstCopy) {
+  const std::string first = "<levelprogress pq=\"1\"><level name=\"pc_maze1\"";
+  const std::string second = "<levelprogress pq=\"2\"><level name=\"pc_maze2\"";
+  m_progress->unload();
+  writeUserFile(Profiles::progressFileName("Tester") + ".xml", first);
+  m_progress->load("Tester", "");
+  m_progress->recordLevelResult(kNormal, "pc_maze1", 1, true, 1);
+  m_progress->unload();
+  writeUserFile(Profiles::progressFileName("Tester") + ".xml", second);
+  m_progress->load("Tester", "");
+  EXPECT_EQ(m_progress->getData()->getResultCount(), 0);
+  EXPECT_EQ(readFile(progressFile() + ".bad"), first);
+  EXPECT_EQ(readFile(progressFile() + ".bad.1"), second);
+}
+
 TEST_F(LevelProgressTest, MissingFileMakesNoBadCopy) {
   EXPECT_EQ(m_progress->getData()->getResultCount(), 0);
   EXPECT_FALSE(exists(progressFile() + ".bad"));

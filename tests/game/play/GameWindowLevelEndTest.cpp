@@ -16,6 +16,9 @@
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/MidLevelSave.h"
+#include "core/audio/LoopSound.h"
+#include "core/audio/LoopVoice.h"
+#include "core/audio/SoundEffectSystem.h"
 #include "core/Options.h"
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
@@ -25,6 +28,7 @@
 #include "entity/looks/ParticleEngine.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/water/WaterTileImages.h"
+#include "game/core/audio/FakeEngineSound.h"
 #include "game/entity/control/FakeRelativeMouse.h"
 #include "input/Input.h"
 #include "play/BitmapNumberManager.h"
@@ -602,6 +606,55 @@ TEST_F(GameWindowLevelEndTest, PauseOpensThePauseMenuAndResumeUnfreezes) {
   EXPECT_FALSE(screen->isPaused());
   screen->updateSelf();
   EXPECT_GT(screen->getPlayTime(), played);
+}
+
+// Every way out of a level silences its loops: none sounds on under the
+// level-end windows, and no voice is left naming a creature that goes.
+TEST_F(GameWindowLevelEndTest, EveryWayOutOfALevelStopsItsLoops) {
+  FakeSoundFactory sounds;
+  LoopSound *loop = new LoopSound("test_hum", 1, 1.0f);
+  loop->load();
+  SoundEffectSystem::getInstance()->addLoopSound("test_hum", loop);
+  // The first player takes the voice, as its update would.
+  auto hum = [&]() {
+    ElementEntity *player = screen->getPlayer(0).get();
+    player->setLoopSound("test_hum");
+    player->setLoopChannel(0, loop->play(1.0f, 0.0f, -1, player));
+    return player;
+  };
+  auto expectSilent = [&](const char *what) {
+    EXPECT_EQ(loop->getVoice(0)->getEntity(), nullptr) << what;
+    EXPECT_FALSE(sounds.made[0]->playing) << what;
+  };
+
+  start(OfficeDemo::kMultiLevelName);
+  ElementEntity *player = hum();
+  ASSERT_EQ(loop->getVoice(0)->getEntity(), player);
+  ASSERT_TRUE(sounds.made[0]->playing);
+  screen->setFailed(true);
+  screen->setTimes(0.0, 0.51);
+  screen->runLevelEndActions();
+  ASSERT_TRUE(screen->isPaused());
+  EXPECT_EQ(player->getLoopChannel(0), -1);
+  expectSilent("the failure window's fade");
+
+  hum();
+  start(OfficeDemo::kMultiLevelName);
+  expectSilent("a restart");
+
+  player = hum();
+  screen->setWon(true);
+  screen->setTimes(0.51, 0.0);
+  screen->runLevelEndActions();
+  ASSERT_TRUE(screen->isPaused());
+  EXPECT_EQ(player->getLoopChannel(0), -1);
+  expectSilent("the victory window's fade");
+
+  hum();
+  delete screen;
+  screen = nullptr;
+  expectSilent("quitting deletes the play screen");
+  SoundEffectSystem::deleteInstance();
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "entity/looks/ParticleEngine.h"
 #include "play/EatenCounts.h"
 #include "gui/online/RecordingSteamClient.h"
+#include "widgets/Graphic.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -619,12 +620,13 @@ TEST_F(VictoryPictureTest, TheNewRecordAndTheScoresStayInTheirPanel) {
   struct Case {
     int total;
     bool beside;
-  } cases[] = {{8, true}, {26786, true}, {126786, false}, {1234567, false}};
+  } cases[] = {{8, true}, {26786, true}, {126786, true}, {1234567, true}, {123456789, false}};
   int run = 0;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.total);
     progress()->load("record" + std::to_string(run++), "");
     counted(c.total, nullptr);
+    drawn::keepPicture(window, "victory_record_" + std::to_string(c.total));
     ASSERT_TRUE(victory->isNewRecord());
     const drawn::Box panel = insidePanel(victory->getScoreBox());
     blinkTo(false);
@@ -638,6 +640,54 @@ TEST_F(VictoryPictureTest, TheNewRecordAndTheScoresStayInTheirPanel) {
     EXPECT_FALSE(record.overlaps(total)) << record << " over the total " << total;
     const bool sameLine = record.top < total.bottom && record.bottom > total.top && record.left > total.right;
     EXPECT_EQ(sameLine, c.beside) << record << " beside the total " << total;
+  }
+}
+
+// The three stars stand inside the score box's rim; each threshold stays on
+// its own star and reads against it, lit or unlit.
+TEST_F(VictoryPictureTest, TheStarsAndTheirNumbersStayReadableInTheScoreBox) {
+  struct Case {
+    int three, two, one, total;
+    bool lit;
+  } cases[] = {{29330, 15730, 8930, 40000, true},
+               {29330, 15730, 8930, 2000, false},
+               {100000, 50000, 30000, 120000, true}};
+  int run = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.one) + "/" + std::to_string(c.two) + "/" + std::to_string(c.three) + " for " +
+                 std::to_string(c.total));
+    progress()->load("stars" + std::to_string(run++), "");
+    entry()->setStarScores(kDifficulty, c.three, c.two, c.one);
+    counted(c.total, nullptr);
+    drawn::keepPicture(window, "victory_stars_" + std::to_string(run));
+    const drawn::Box panel = insidePanel(victory->getScoreBox());
+    for (int k = 0; k < 3; ++k) {
+      BigStarWindow *star = victory->getStar(k);
+      SCOPED_TRACE(star->getNumberLabel()->getText());
+      ASSERT_EQ(star->isLit(), c.lit);
+      const drawn::Box near = drawn::grown(drawn::screenBox(star), 60);
+      const drawn::Box whole = drawn::drawnBy(window, [&](bool shown) { star->setVisible(shown); }, near);
+      EXPECT_TRUE(panel.contains(whole)) << "the star drawn over " << whole << ", the score panel is " << panel;
+
+      // Where the star's own picture lies, against the black of a hidden star.
+      const drawn::Box number = labelInk(star->getNumberLabel());
+      ASSERT_FALSE(number.empty());
+      star->getNumberLabel()->setVisible(false);
+      const drawn::Picture bare = drawn::drawNow(window);
+      star->getStar()->setVisible(false);
+      star->getOverlay()->setVisible(false);
+      const drawn::Picture none = drawn::drawNow(window);
+      star->set(star->getNumber(), c.lit);
+      star->getStar()->setVisible(true);
+      star->getNumberLabel()->setVisible(true);
+      const int middle = (number.top + number.bottom) / 2;
+      for (int x : {number.left, number.right - 1})
+        EXPECT_NE(bare.at(x, middle), none.at(x, middle))
+            << "the number drawn over " << number << " leaves its star at x " << x;
+      const int contrast =
+          drawn::inkContrast(window, [&](bool shown) { star->getNumberLabel()->setVisible(shown); }, number);
+      EXPECT_GE(contrast, 100) << "the number hardly stands out from its star";
+    }
   }
 }
 

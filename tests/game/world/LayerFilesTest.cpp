@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -295,6 +296,24 @@ TEST_F(LayerFilesTest, UnknownDefinitionIsSkippedAndTheRecordsAfterItReadRight) 
                                                Entry(Element::TYPE_WATER, 40, 0, 1004)}));
   for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
     EXPECT_EQ(e->getDefinitionName(), "sand_smelt_base");
+}
+
+TEST_F(LayerFilesTest, AnEntityWhoseAreaCannotSizeItIsLeftOut) {
+  for (double area : {-400.0, HUGE_VAL, double(NAN)}) {
+    makeLevel(2, 1);
+    LayerContent layer;
+    boost::shared_ptr<ElementEntity> damaged = entity("sand_smelt_base", 300, 9);
+    damaged->setArea(area);
+    layer.entities = {entity("sand_smelt_base", 100, 7), damaged, entity("sand_smelt_base", 500, 11)};
+    layer.waters = {water(40, 4)};
+    read(writeContent({layer}));
+    EXPECT_EQ(contents(0), (std::multiset<Entry>{Entry(Element::TYPE_ENTITY, 100, 20, 1007),
+                                                 Entry(Element::TYPE_ENTITY, 500, 20, 1011),
+                                                 Entry(Element::TYPE_WATER, 40, 0, 1004)}))
+        << area;
+    for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
+      EXPECT_EQ(e->getArea(), 400.0) << area;
+  }
 }
 
 TEST_F(LayerFilesTest, EachPlacedCopyStartsItsBlinkAfresh) {
