@@ -572,6 +572,7 @@ protected:
     victory->reset();
     victory->setEatenList(list);
     victory->recordLevelEnd(&record, 1540000, kLevel, 1);
+    victory->setReady(true);
     entered();
     frames(1);
     victory->onMouseDown(0, 0, 1);
