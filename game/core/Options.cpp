@@ -1,4 +1,5 @@
 #include "core/Options.h"
+#include "core/SaveFileCopy.h"
 
 #include "play/Difficulty.h"
 #include "play/GameWindow.h"
@@ -183,7 +184,8 @@ bool Options::readXML() {
   if (!doc.isLoaded()) {
     if (fileExists(path)) {
       // Keep the player's file for inspection; the defaults go in its place.
-      const std::string badPath = path + ".bad";
+      // A numbered name, so a second damaged file never replaces the first.
+      const std::string badPath = damagedCopyName(path);
       if (std::rename(path.c_str(), badPath.c_str()) == 0) {
         logMessage("options.xml could not be read; kept as %s", badPath.c_str());
       } else {
