@@ -19,7 +19,7 @@
 #include "entity/control/ControllerMoveDirection.h"
 #include "entity/control/ControllerRandomArea.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"

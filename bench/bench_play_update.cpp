@@ -22,7 +22,7 @@
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerGreyGoo.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
 #include "play/HelperArrows.h"
 #include "world/ElementEngine.h"

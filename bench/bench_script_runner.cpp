@@ -15,7 +15,7 @@
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
 #include "core/script/ScriptValue.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/ElementEntity.h"

@@ -31,7 +31,7 @@
 #include "entity/water/WaterAreaList.h"
 #include "entity/water/WaterTileImages.h"
 #include "graphics/ViewTransform.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/ElementWater.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "BenchSettings.h"
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/BodyOwner.h"

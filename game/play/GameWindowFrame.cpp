@@ -10,7 +10,7 @@
 #include "core/MidLevelProgress.h"
 #include "core/Options.h"
 #include "core/script/ScriptCoroutines.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"

@@ -18,7 +18,7 @@
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 #include "online/PellamSteamworks.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "play/PointsRecord.h"
 #include "screens/BigStarWindow.h"

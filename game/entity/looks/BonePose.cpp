@@ -5,7 +5,7 @@
 
 #include "entity/looks/Bone.h"
 #include "maths/Geometry.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void BonePose::animateNode(const FloatMatrix &parentTip, const IndexedCellColour
 }
 
 void BonePose::makePrints(const AnimationTrack &track, float time, float previousTime, ElementEntity &entity) const {
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   if (!window)
     return;
   for (const AnimationKey &key : track.getKeys())

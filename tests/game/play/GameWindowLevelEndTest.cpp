@@ -36,7 +36,7 @@
 #include "screens/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/FailureWindow.h"
 #include "screens/GamePaused.h"
 #include "screens/PowerHats.h"

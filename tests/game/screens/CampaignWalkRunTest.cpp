@@ -18,7 +18,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/looks/ParticleEngine.h"
 #include "play/GameWindow.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "screens/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/FailureWindow.h"

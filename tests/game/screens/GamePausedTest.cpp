@@ -15,7 +15,7 @@
 #include "entity/water/WaterTileImages.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/GamePaused.h"
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
@@ -247,7 +247,7 @@ TEST_F(GamePausedTest, RestartDropsTheSaveBeforeTheLevelStartsAgain) {
     SCOPED_TRACE(name);
     const bool direct = name == oneRoom;
     startAndPause(name);
-    MidLevelProgress::getInstance()->storeFromGame(game);
+    game->storeMidLevelProgress();
     MidLevelProgress::getInstance()->save();
     ASSERT_TRUE(storedSave(name));
     ASSERT_TRUE(game->getPlayer(0));
@@ -293,7 +293,7 @@ TEST_F(GamePausedTest, OptionsLevelSelectAndMainMenu) {
                  Case{"mainmenu", "mainmenu", 7, 10, 5}}) {
     SCOPED_TRACE(c.button);
     startAndPause(OfficeDemo::kMultiLevelName);
-    MidLevelProgress::getInstance()->storeFromGame(game);
+    game->storeMidLevelProgress();
     std::string button = c.button;
     PGUI::Window *pressed = button == "options"       ? (PGUI::Window *)paused->getOptionsButton()
                             : button == "levelselect" ? (PGUI::Window *)paused->getLevelSelectButton()
