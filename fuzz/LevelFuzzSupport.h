@@ -13,7 +13,7 @@
 #include "WaterArt.h"
 #include "KMiscTools.h"
 #include "core/Options.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/ElementEntity.h"

@@ -11,7 +11,7 @@
 #include "core/LevelEntry.h"
 #include "core/Options.h"
 #include "core/Profiles.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "text/StringTable.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "core/TotalEntitiesEaten.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 #include <climits>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "game/core/RunningGame.h"
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 
 #include <cstdint>
 #include <string>
@@ -30,11 +30,11 @@ void writeSeeds(const std::string &dir) {
   testgame::RunningGame game;
   game.start("pc_chain1", {"pc_chain1_1", "pc_chain1_2", "pc_chain1_3"}, 3, 2);
   game.enter(1, 61.25, 1200);
-  saves->storeFromGame(&game);
+  game.storeMidLevelProgress();
   game.start("hh_bathroom", {"hh_bathroom_1", "hh_bathroom_2"}, 0, 1);
   game.enter(1, 0.016, -40);
   game.markCheated();
-  saves->storeFromGame(&game);
+  game.storeMidLevelProgress();
   check(saves->writeXML("two.xml"));
   writeText(dir + "/two.xml", readFile(userFolder() + "two.xml"));
   MidLevelProgress::deleteInstance();
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The play screen enters a sub-level of a run, then the run ends.
   game->start("fuzz_chain", {"fuzz_chain_1", "fuzz_chain_2"}, 2, 1);
   game->enter(1, 12.5, 300);
-  saves->storeFromGame(game);
+  game->storeMidLevelProgress();
   check(saves->has("fuzz_chain", 2, 1) && saves->find("fuzz_chain", 2, 1)->levelName == "fuzz_chain_2");
   saves->remove("fuzz_chain", 2, 1);
   check(!saves->has("fuzz_chain", 2, 1));

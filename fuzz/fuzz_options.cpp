@@ -8,7 +8,7 @@
 #include "ReaderFuzzSupport.h"
 
 #include "core/Options.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 
 #include <climits>
 #include <cmath>

@@ -9,7 +9,7 @@
 
 #include "core/Options.h"
 #include "core/Profiles.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "text/StringTable.h"
 
 #include <algorithm>

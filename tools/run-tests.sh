@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The game's rooms stand in layers (game/README.md): no include points up one.
+bash tools/check-layers.sh
 jobs="$(nproc)"
 df -h . | tail -1
 

@@ -1,9 +1,9 @@
 #include "core/Options.h"
 #include "core/SaveFileCopy.h"
 
-#include "play/Difficulty.h"
-#include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/Difficulty.h"
+#include "core/PlayersInPlay.h"
+#include "core/DisplayModes.h"
 
 #include "KEngine.h"
 #include "KInput.h"
@@ -447,8 +447,8 @@ void Options::setCustomCursor(bool value) {
 
 int Options::getEffectiveControlMethod() const {
   // Two players on one level share the mouse and the keyboard.
-  const GameWindow *screen = GameWindow::getInstance();
-  if (screen && screen->getNumPlayers() >= 2)
+  const PlayersInPlay *players = PlayersInPlay::get();
+  if (players && players->getNumPlayers() >= 2)
     return CONTROL_MOUSEKEYBOARD;
   return m_controlMethod;
 }

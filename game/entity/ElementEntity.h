@@ -7,6 +7,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include "core/audio/LoopVoiceHolder.h"
 #include "entity/ElementEntityData.h"
 #include "maths/Colour.h"
 #include "maths/Matrix.h"
@@ -22,7 +23,7 @@
 // The definition is spread over files by concern; each section below names
 // its file. The state itself, with the accessors that only read or write
 // it, is ElementEntityData.
-class ElementEntity : public Element, public ElementEntityData {
+class ElementEntity : public Element, public ElementEntityData, public LoopVoiceHolder {
 public:
   // ---- Construction and identity (ElementEntity.cpp) ----
   ElementEntity();
@@ -550,7 +551,7 @@ public:
   void stopLoopSound2();
   void stopLoopSounds();
   // The loop system's report that a voice of that loop stopped.
-  void clearLoopChannels(LoopSound *loop);
+  void clearLoopChannels(LoopSound *loop) override;
   // Marks every sound the entity names as needed; true when a mark changed.
   bool markSoundsUsed() override;
 

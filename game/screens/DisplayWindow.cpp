@@ -9,7 +9,7 @@
 #include "core/Options.h"
 #include "data/DebugLog.h"
 #include "data/Utilities.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/ModalHitTest.h"
 #include "screens/NotifyOkWindow.h"
 #include "screens/OptionDialogs.h"

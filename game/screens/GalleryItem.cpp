@@ -14,7 +14,7 @@
 #include "input/ControllerOnMenus.h"
 #include "maths/Colour.h"
 #include "maths/Geometry.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "shell/Timer.h"
 #include "text/Font.h"
 #include "text/Fonts.h"

@@ -6,7 +6,7 @@
 #include "data/DebugLog.h"
 #include "data/Utilities.h"
 #include "input/Input.h"
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 #include "screens/CreditsWindow.h"
 #include "screens/DifficultyWindow.h"
 #include "screens/ModalHitTest.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/BinaryFile.h"
 #include "data/DebugLog.h"
 #include "data/XmlElement.h"
@@ -12,7 +12,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ContentRecordState.h"
 #include "world/Element.h"
 #include "world/ElementDecoration.h"

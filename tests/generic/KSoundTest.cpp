@@ -508,7 +508,8 @@ TEST_F(SoundTest, MusicPlaysAndAnySoundStopsIt) {
 }
 
 TEST_F(SoundTest, MusicPreloadedBeforeTheFirstSoundSurvives) {
-  // No KSound exists yet in this process.  if (isolation::handedToFreshProcess())
+  // No KSound exists yet in this process.
+  if (isolation::handedToFreshProcess())
     return;
   std::string song = wav("early.wav", 0.5);
   KSound::preloadMusic(song.c_str());

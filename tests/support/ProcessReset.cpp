@@ -49,7 +49,9 @@
 #endif
 
 #if MUNCH_TEST_LAYER >= 2
+#include "core/Cheats.h"
 #include "core/DifficultyCurveManager.h"
+#include "core/DisplayModes.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
@@ -60,28 +62,26 @@
 #include "core/audio/MusicSystem.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/GrowthCurveManager.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/looks/QuickTweak.h"
-#include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/looks/SkeletonManager.h"
+#include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/water/WaterTileImages.h"
 #include "entity/water/WavePoolEngines.h"
 #include "play/BitmapNumberManager.h"
-#include "play/SpecialZoom.h"
-#include "play/SubLevelGlobals.h"
 #include "play/UnitConverter.h"
-#include "screens/Cheats.h"
-#include "screens/DisplayModes.h"
 #include "screens/LoadingDisplay.h"
 #include "screens/PlayLevelWindow.h"
 #include "screens/PowerHats.h"
 #include "screens/StartupLoadingImage.h"
 #include "world/CombineEffects.h"
+#include "world/SpecialZoom.h"
+#include "world/SubLevelGlobals.h"
 #endif
 
 namespace {

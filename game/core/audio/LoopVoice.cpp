@@ -3,14 +3,14 @@
 #include "core/audio/EngineSound.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "data/Utilities.h"
-#include "entity/ElementEntity.h"
+#include "core/audio/LoopVoiceHolder.h"
 
 LoopVoice::LoopVoice(LoopSound *owner, const std::string &fileName, float ownVolume)
     : m_owner(owner), m_ownVolume(ownVolume), m_fileName(fileName) {}
 
 LoopVoice::~LoopVoice() = default;
 
-void LoopVoice::start(float volume, float pan, ElementEntity *entity) {
+void LoopVoice::start(float volume, float pan, LoopVoiceHolder *entity) {
   m_volume = volume;
   m_entity = entity;
   if (m_sound)

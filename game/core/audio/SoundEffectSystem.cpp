@@ -131,7 +131,7 @@ void SoundEffectSystem::stopAllLoopSounds() {
     entry.second->stopAll();
 }
 
-void SoundEffectSystem::releaseEntity(const ElementEntity *entity) {
+void SoundEffectSystem::releaseEntity(const LoopVoiceHolder *entity) {
   for (auto &entry : m_loopSounds)
     entry.second->releaseEntity(entity);
 }

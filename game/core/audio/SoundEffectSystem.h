@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-class ElementEntity;
+class LoopVoiceHolder;
 class LoopSound;
 class SoundEffect;
 
@@ -29,7 +29,7 @@ public:
   void loadNeededSounds();
   void stopAllLoopSounds();
   // Stops every loop voice that entity holds: it is going.
-  void releaseEntity(const ElementEntity *entity);
+  void releaseEntity(const LoopVoiceHolder *entity);
   // Later starts take the setting's volume; sounding voices keep theirs.
   void updateVolume();
   double getEffectVolume() const { return m_effectVolume; }

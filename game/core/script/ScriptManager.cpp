@@ -16,9 +16,7 @@
 #include "core/script/ScriptBudget.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptSandbox.h"
-#include "core/script/ScriptableEntities.h"
 #include "core/TotalEntitiesEaten.h"
-#include "screens/Comic.h"
 
 ScriptManager *ScriptManager::s_instance = nullptr;
 
@@ -141,7 +139,7 @@ void ScriptManager::create() {
   if (callProtected(m_state, openSandboxBody, nullptr, 0) != LUA_OK)
     logError("Lua error opening the libraries: ");
   registerHostFunctions();
-  registerEntityFunctions(ScriptableEntities::getInstance());
+  registerEntityFunctions(nullptr);
   registerSoundFunctions();
   runStartupScripts();
 
@@ -214,10 +212,6 @@ void ScriptManager::registerGameWindowScriptFunctions(ScriptCoroutines *runner) 
   registerBoundFunction("activateScriptMessage", runner, ScriptCoroutines::luaActivateScriptMessage);
   registerBoundFunction("setScriptVariable", runner, ScriptCoroutines::luaSetScriptVariable);
   registerBoundFunction("getScriptVariable", runner, ScriptCoroutines::luaGetScriptVariable);
-}
-
-void ScriptManager::registerComicFunctions(Comic *comic) {
-  registerBoundFunction("createComic", comic, Comic::luaCreateComic);
 }
 
 int ScriptManager::callGlobalFunction(const std::string &name) {

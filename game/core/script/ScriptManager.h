@@ -69,7 +69,8 @@ public:
   // A global bound to an object through a BoundFunction record.
   void registerBoundFunction(const char *name, void *object, BoundFunction::Function function);
 
-  // The entity globals, bound to the registry of named entities.
+  // The entity globals, bound to the registry of named entities; null binds
+  // them to the process-wide registry.
   void registerEntityFunctions(ScriptableEntities *entities);
 
   // ---- Binding form, registrations and calls by name ----

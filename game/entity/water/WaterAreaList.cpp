@@ -8,7 +8,7 @@
 #include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 #include "entity/water/WaterArea.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/ElementWater.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/LevelProgress.h"
 #include "core/Options.h"
 #include "core/Profiles.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 #include <gtest/gtest.h>
 

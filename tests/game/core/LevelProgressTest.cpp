@@ -7,7 +7,7 @@
 #include "core/LevelProgressData.h"
 #include "core/LevelResult.h"
 #include "core/Profiles.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 #include <gtest/gtest.h>
 

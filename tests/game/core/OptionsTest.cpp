@@ -1,6 +1,7 @@
 #include "core/Options.h"
+#include "core/DisplayModes.h"
+#include "core/PlayersInPlay.h"
 #include "core/SaveFileCopy.h"
-#include "screens/DisplayModes.h"
 
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
@@ -554,3 +555,26 @@ TEST_F(OptionsTest, ScriptFunctions) {
 }
 
 } // namespace
+
+namespace {
+
+struct PlayersOnScreen : PlayersInPlay {
+  int players = 1;
+  int getNumPlayers() const override { return players; }
+};
+
+} // namespace
+
+// Two players on the live play screen share the mouse and the keyboard;
+// with one, or once that screen is gone, the chosen method counts again.
+TEST_F(OptionsTest, TwoPlayersInPlaySteerByMouseAndKeyboard) {
+  Options *o = Options::getInstance();
+  o->setControlMethod(CONTROL_TRACKPAD);
+  PlayersOnScreen screen;
+  PlayersInPlay::install(&screen);
+  EXPECT_EQ(o->getEffectiveControlMethod(), CONTROL_TRACKPAD);
+  screen.players = 2;
+  EXPECT_EQ(o->getEffectiveControlMethod(), CONTROL_MOUSEKEYBOARD);
+  PlayersInPlay::remove(&screen);
+  EXPECT_EQ(o->getEffectiveControlMethod(), CONTROL_TRACKPAD);
+}

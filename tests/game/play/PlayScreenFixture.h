@@ -31,7 +31,7 @@
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
 #include "play/TutorialArrow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"

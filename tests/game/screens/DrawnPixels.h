@@ -19,7 +19,7 @@
 
 #include "KWindowSDL.h"
 #include "core/Options.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "containers/FancyWindow.h"
 #include "widgets/GraphicButton.h"
 #include "shell/Manager.h"

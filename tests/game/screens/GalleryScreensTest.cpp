@@ -13,7 +13,7 @@
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "maths/Colour.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "screens/GalleryItem.h"
 #include "screens/GalleryWindow.h"
 #include "screens/SubWindow.h"
@@ -101,7 +101,7 @@ protected:
   }
 
   void eat(int kindIndex, int count) {
-    TotalEntitiesEaten::getInstance()->addEaten(kinds[kindIndex], count);
+    TotalEntitiesEaten::getInstance()->addEaten(kinds[kindIndex]->getEatenKindIndex(), count);
   }
 
   // As the main menu opens it.

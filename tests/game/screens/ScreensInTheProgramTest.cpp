@@ -20,7 +20,7 @@
 #include "text/Fonts.h"
 #include "widgets/TextButton.h"
 #include "input/InputEvent.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "screens/ChangePlayerWindow.h"
 #include "screens/EnterNameWindow.h"
@@ -179,7 +179,7 @@ TEST_F(ScreensInTheProgramTest, PauseMenuOverALevelAndAGalleryPage) {
       int n = 0;
       for (const auto &named : eaten->getGalleryTable()->getEntries())
         if (named.second->entity && named.second->entity->getWorldIndex() == 0 && n++ != 2)
-          eaten->addEaten(named.second->entity, n * 7);
+          eaten->addEaten(named.second->entity->getEatenKindIndex(), n * 7);
       eaten->snapshot();
       gallery->setWorld(0);
       gallery->buildPages();

@@ -17,7 +17,7 @@
 #include "entity/looks/BoneLinkBlink.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ContentRecordState.h"
 #include "world/ElementGooStart.h"
 #include "world/ElementSnow.h"

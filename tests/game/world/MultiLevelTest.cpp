@@ -1,7 +1,7 @@
 #include "world/MultiLevel.h"
 
 #include "LevelTestSupport.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "shell/Timer.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementEngine.h"
