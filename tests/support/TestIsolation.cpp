@@ -93,10 +93,12 @@ bool handedToFreshProcess() {
   const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
   char program[] = "/proc/self/exe";
   std::vector<char *> arguments = {program, const_cast<char *>(filter.c_str()), nullptr};
-  // The child starts from the environment this program started with.
+  // The child starts from the environment this program started with, less
+  // a shard of the parent's run: in another shard its one test would not run.
   std::vector<char *> environment;
   for (std::string &line : g_startEnvironmentLines)
-    environment.push_back(&line[0]);
+    if (line.compare(0, 12, "GTEST_SHARD_") != 0 && line.compare(0, 18, "GTEST_TOTAL_SHARDS") != 0)
+      environment.push_back(&line[0]);
   environment.push_back(nullptr);
   fflush(stdout);
   fflush(stderr);
