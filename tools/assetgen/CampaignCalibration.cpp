@@ -1,0 +1,167 @@
+#include "CampaignCalibration.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "CampaignCurves.h"
+#include "CampaignLayout.h"
+#include "CampaignLevels.h"
+#include "LevelFiles.h"
+#include "autoplay/HeadlessPlay.h"
+#include "autoplay/ScriptedPlayer.h"
+#include "core/DifficultyCurveManager.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelEntry.h"
+
+namespace CampaignCalibration {
+
+const Run *find(const std::string &level) {
+  for (const Run &run : table())
+    if (run.level == level)
+      return &run;
+  return nullptr;
+}
+
+namespace {
+
+// The eat score of a modest win: a quarter of what the generated levels'
+// growth gives.
+const double kModestEatScore = 100.0;
+
+// The curve of a level the scripted player did not win, from what the
+// generated levels ask: a slow win (skill 0) on a quarter of the meals the
+// growth needs, one at par (skill 0.6) on half of them, a quick finish
+// (skill 1) well under par on all of them.
+std::vector<std::pair<double, double>> estimatedCurve(const Run &run) {
+  const double par = run.catalogueParTime, rate = run.timeBonusRate;
+  const double growth = 100.0 / CampaignLevels::kGrowthRate *
+                        std::log(CampaignLevels::kTargetArea / CampaignLevels::kStartArea);
+  const double quick = std::min(par * 0.5, 45.0);
+  return {{0.0, growth * 0.25}, {0.6, growth * 0.5}, {1.0, rate * (par - quick) + growth}};
+}
+
+} // namespace
+
+int parTime(const Run &run) {
+  if (!run.won)
+    return run.catalogueParTime;
+  const double seconds = run.timeMs / 1000.0;
+  const double rate = std::max(run.timeBonusRate, 1);
+  return (int)std::ceil(seconds + std::max(seconds + 5.0, referenceEatScore(run) / rate));
+}
+
+int totalScore(const Run &run, int eatScore, int timeMs) {
+  LevelEntry entry(run.level);
+  entry.setTimeBonusRate(run.timeBonusRate);
+  entry.setParTime(parTime(run));
+  return eatScore + entry.timeBonus(timeMs, 0.0f);
+}
+
+double referenceEatScore(const Run &run) { return std::max<double>(run.eatScore, kModestEatScore); }
+
+std::vector<std::pair<double, double>> difficultyCurve(const Run &run) {
+  if (!run.won)
+    return estimatedCurve(run);
+  const double eat = referenceEatScore(run);
+  const double best = eat + totalScore(run, 0, run.timeMs);
+  // The campaign reads one star at 0.5 and three at 0.9 on normal; the
+  // easier difficulties read lower on the curve, the harder ones the same
+  // points less their allowance.
+  return {{0.0, eat * 0.2}, {0.5, eat * 0.5}, {0.9, best - eat * 0.25}, {1.0, best}};
+}
+
+bool writeCurves(const std::string &baseFolder, std::vector<std::string> &errors) {
+  std::vector<CampaignCurves::Curve> curves, parTimes;
+  for (const Run &run : table()) {
+    curves.push_back(CampaignCurves::Curve{run.level, difficultyCurve(run)});
+    if (run.won)
+      parTimes.push_back(CampaignCurves::Curve{run.level, {{0.0, (double)parTime(run)}}});
+  }
+  std::string base = baseFolder;
+  if (!base.empty() && base.back() != '/')
+    base += '/';
+  const std::string folder = base + "assets/editabledirect/";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (!CampaignCurves::writeDifficultyCurves(folder + "difficultycurves.bin", curves, parTimes)) {
+    LevelFiles::fail(errors, "cannot write " + folder + "difficultycurves.bin");
+    return false;
+  }
+  return true;
+}
+
+bool playLevels(const std::string &treeBase, const std::vector<std::string> &levels, std::vector<Run> &runs,
+                std::string &error) {
+  // The catalogue's own numbers, not the ones a tree gives: made over a
+  // curve manager that read no file.
+  LevelDefinitions::deleteInstance();
+  DifficultyCurveManager::deleteInstance();
+  DifficultyCurveManager::getInstance()->loadFile("");
+  std::vector<std::string> names = levels.empty() ? CampaignLevels::levelNames() : levels;
+  std::vector<int> rates, pars;
+  for (const std::string &name : names) {
+    const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
+    rates.push_back(entry ? entry->getTimeBonusRate() : 0);
+    pars.push_back(entry ? entry->getParTime() : 0);
+  }
+  LevelDefinitions::deleteInstance();
+  DifficultyCurveManager::deleteInstance();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const auto started = std::chrono::steady_clock::now();
+    // Each level from a fresh start of the game, as the registries the levels
+    // fill keep what the levels before left and a play would differ by the
+    // order of the levels.
+    HeadlessPlay play(treeBase);
+    if (!play.isReady()) {
+      error = play.getError();
+      return false;
+    }
+    const HeadlessPlay::Result result = play.play(
+        names[i], [](GameWindow &screen) { return std::unique_ptr<PlayerSteering>(new ScriptedPlayer(screen)); },
+        kLimitSeconds, CampaignLayout::seedFor(names[i]));
+    Run run;
+    run.level = names[i];
+    run.won = result.won;
+    run.timeMs = result.levelTimeMs;
+    run.eatScore = result.eatScore;
+    run.timeBonusRate = rates[i];
+    run.catalogueParTime = pars[i];
+    runs.push_back(run);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    printf("%-22s %s in %7.2f s, eat score %5d, par %4d s (%.2f s)\n", run.level.c_str(),
+           run.won ? "won " : (result.lost ? "lost" : "open"), run.timeMs / 1000.0, run.eatScore, parTime(run),
+           wall);
+    fflush(stdout);
+  }
+  return true;
+}
+
+bool writeTable(const std::string &path, const std::vector<Run> &runs) {
+  std::string text = "// Written by munch_assetgen calibrate (tools/calibrate-campaign.sh): the scripted player's\n"
+                     "// headless play of every level of the campaign. Run that again rather than editing this.\n"
+                     "\n#include \"CampaignCalibration.h\"\n\nnamespace CampaignCalibration {\n\n"
+                     "const std::vector<Run> &table() {\n  // Level, won, game time in ms, eat score, the catalogue's time bonus rate and par time.\n"
+                     "  static const std::vector<Run> runs = {\n";
+  for (const Run &run : runs) {
+    char row[160];
+    snprintf(row, sizeof(row), "      {\"%s\", %s, %d, %d, %d, %d},\n", run.level.c_str(), run.won ? "true" : "false",
+             run.timeMs, run.eatScore, run.timeBonusRate, run.catalogueParTime);
+    text += row;
+  }
+  text += "  };\n  return runs;\n}\n\n} // namespace CampaignCalibration\n";
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(text.data(), (std::streamsize)text.size()) || !out.flush())
+      return false;
+  }
+  return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+} // namespace CampaignCalibration
