@@ -7,6 +7,8 @@
 
 #include "StartupRunSupport.h"
 
+#include "CampaignTreeSupport.h"
+
 #include "tools/SharedTree.h"
 
 #include <algorithm>
@@ -58,38 +60,8 @@ const double kLevelLimit = getenv("CAMPAIGN_LIMIT") ? atof(getenv("CAMPAIGN_LIMI
 // The play screen runs at twice the game's speed: the same steps, half the frames.
 const double kPlaySpeed = 2.0;
 
-// The generated campaign, without the hand-made demos that replace some of
-// its levels in the shipped tree (their own tests play them).
-const std::string &campaignTree() {
-  static std::string base;
-  if (base.empty()) {
-    char pattern[] = "/tmp/campaignrun_XXXXXX";
-    if (!mkdtemp(pattern))
-      return base;
-    static std::string dir = pattern;
-    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    const bool ok = sharedtree::copyTree("campaign", dir + "/game/", [](const std::string &into) {
-      AssetTreeWriter tree(into);
-      bool written = tree.writeAll();
-      std::vector<std::string> errors;
-      written = CampaignLevels::writeAll(into, errors) && written;
-      for (const std::string &e : errors)
-        ADD_FAILURE() << e;
-      return written;
-    });
-    if (!ok)
-      ADD_FAILURE() << "the campaign tree was not written";
-    base = dir + "/game/";
-  }
-  return base;
-}
-
-// The campaign tree as the data root, its paths read afresh.
-void useCampaignTree() {
-  KMiscTools::initialize();
-  KMiscTools::setBasePath(campaignTree().c_str());
-  Paths::deleteInstance();
-}
+using campaigntree::campaignTree;
+using campaigntree::useCampaignTree;
 
 bool eats(ElementEntity &eater, ElementEntity &prey) { return ScriptedPlayer::eats(eater, prey); }
 
