@@ -106,7 +106,7 @@ const std::pair<const char *, const char *> kEnglishStrings[] = {
     {"tip_office_title", "The office"},
     {"tip_office_text", "Eat the paperclips, but keep away from the boss!"},
     {"tip_boost_title", "Boost"},
-    {"tip_boost_text", "Hold the boost button for a burst of speed!"},
+    {"tip_boost_text", "Hold Space, a mouse button or a gamepad's A button for a burst of speed!"},
     {"failureeaten", "You were eaten!"},
     {"failureeaten2", "One of you was eaten!"},
     {"failuretimeout", "You ran out of time!"},

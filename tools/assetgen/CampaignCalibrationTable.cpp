@@ -9,7 +9,7 @@ const std::vector<Run> &table() {
   // Level, won, game time in ms, eat score, the catalogue's time bonus rate and par time.
   static const std::vector<Run> runs = {
       {"pc_paperclip3part1", true, 1584, 153, 100, 432},
-      {"pc_level2", true, 2976, 419, 100, 154},
+      {"pc_level2", true, 2816, 419, 100, 154},
       {"pc_ants1easy", true, 7408, 394, 100, 401},
       {"pc_paperclip3part2", true, 3792, 436, 100, 416},
       {"pc_maze1", true, 7360, 437, 100, 415},
