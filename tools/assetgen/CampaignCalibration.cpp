@@ -45,6 +45,12 @@ std::vector<std::pair<double, double>> estimatedCurve(const Run &run) {
   return {{0.0, growth * 0.25}, {0.6, growth * 0.5}, {1.0, rate * (par - quick) + growth}};
 }
 
+// The middle value; of an even count the lower of the two middle ones.
+int median(std::vector<int> values) {
+  std::sort(values.begin(), values.end());
+  return values[(values.size() - 1) / 2];
+}
+
 } // namespace
 
 int parTime(const Run &run) {
@@ -52,7 +58,7 @@ int parTime(const Run &run) {
     return run.catalogueParTime;
   const double seconds = run.timeMs / 1000.0;
   const double rate = std::max(run.timeBonusRate, 1);
-  return (int)std::ceil(seconds + std::max(seconds + 5.0, referenceEatScore(run) / rate));
+  return (int)std::ceil(seconds + std::max(3.0 * seconds + 10.0, referenceEatScore(run) / rate));
 }
 
 int totalScore(const Run &run, int eatScore, int timeMs) {
@@ -113,30 +119,39 @@ bool playLevels(const std::string &treeBase, const std::vector<std::string> &lev
   DifficultyCurveManager::deleteInstance();
   for (size_t i = 0; i < names.size(); ++i) {
     const auto started = std::chrono::steady_clock::now();
-    // Each level from a fresh start of the game, as the registries the levels
-    // fill keep what the levels before left and a play would differ by the
-    // order of the levels.
-    HeadlessPlay play(treeBase);
-    if (!play.isReady()) {
-      error = play.getError();
-      return false;
+    std::vector<int> times, eaten;
+    int lost = 0;
+    for (int k = 0; k < kPlays; ++k) {
+      // Each from a fresh start of the game, as the registries the levels
+      // fill keep what the plays before left, and a play would differ by
+      // what was played before it.
+      HeadlessPlay play(treeBase);
+      if (!play.isReady()) {
+        error = play.getError();
+        return false;
+      }
+      const int phase = 2 * k;
+      const HeadlessPlay::Result result = play.play(
+          names[i],
+          [phase](GameWindow &screen) { return std::unique_ptr<PlayerSteering>(new ScriptedPlayer(screen, phase)); },
+          kLimitSeconds, CampaignLayout::seedFor(names[i]) + static_cast<unsigned>(k));
+      if (result.won) {
+        times.push_back(result.levelTimeMs);
+        eaten.push_back(result.eatScore);
+      }
+      lost += result.lost ? 1 : 0;
     }
-    const HeadlessPlay::Result result = play.play(
-        names[i], [](GameWindow &screen) { return std::unique_ptr<PlayerSteering>(new ScriptedPlayer(screen)); },
-        kLimitSeconds, CampaignLayout::seedFor(names[i]));
     Run run;
     run.level = names[i];
-    run.won = result.won;
-    run.timeMs = result.levelTimeMs;
-    run.eatScore = result.eatScore;
+    run.won = 2 * times.size() > static_cast<size_t>(kPlays);
+    run.timeMs = run.won ? median(times) : static_cast<int>(kLimitSeconds * 1000.0);
+    run.eatScore = run.won ? median(eaten) : 0;
     run.timeBonusRate = rates[i];
     run.catalogueParTime = pars[i];
     runs.push_back(run);
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    printf("%-22s %s in %7.2f s, eat score %5d, par %4d s (%.2f s)\n", run.level.c_str(),
-           run.won ? "won " : (result.lost ? "lost" : "open"), run.timeMs / 1000.0, run.eatScore, parTime(run),
-           wall);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    printf("%-22s won %d, lost %d of %d; %7.2f s, eat score %5d, par %4d s (%.2f s)\n", run.level.c_str(),
+           static_cast<int>(times.size()), lost, kPlays, run.timeMs / 1000.0, run.eatScore, parTime(run), wall);
     fflush(stdout);
   }
   return true;

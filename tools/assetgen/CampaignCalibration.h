@@ -4,16 +4,18 @@
 #include <utility>
 #include <vector>
 
-// Par times and difficulty curves from play. The scripted player wins every
-// level of the tree headless once, and what it took (game time and eat
+// Par times and difficulty curves from play. The scripted player plays every
+// level of the tree headless a few times, each time taking another way
+// through it, and what its wins took in the middle (game time and eat
 // score) is kept in a table compiled into this tool, so writing the tree
 // needs no play. A level's par time and curve are made from its row: a win
 // at par earns one star, three stars want a run as quick and as well fed as
 // the scripted one.
 namespace CampaignCalibration {
 
-// One level's play by the scripted player, and the time bonus rate and par
-// time of the level's catalogue entry when it was played: the tree is
+// One level's plays by the scripted player: won when most of them were, the
+// middle time and eat score of the wins; and the time bonus rate and par
+// time of the level's catalogue entry when it was played, as the tree is
 // written from the table alone, before anything reads the catalogue.
 struct Run {
   std::string level;
@@ -29,19 +31,21 @@ const std::vector<Run> &table();
 // The level's row, or null.
 const Run *find(const std::string &level);
 
-// Game seconds the scripted player may take before a level counts as not
-// won by it.
+// Game seconds the scripted player may take before a play counts as not
+// won, and the plays of each level.
 const double kLimitSeconds = 150.0;
+const int kPlays = 5;
 
 // The eat score three stars are measured by: the scripted player's, but
 // never below a modest one, as a player who keeps clear of what costs points
 // eats better than it did.
 double referenceEatScore(const Run &run);
-// The par time of a level the scripted player won, in seconds: its time,
-// and as much again and five seconds more, so that a player slower than it
-// still wins in time; and at least the time the reference eat score is worth
-// at the level's time bonus rate, so that time counts on a level that pays
-// little for it. A level it did not win keeps the catalogue's.
+// The par time of a level the scripted player won, in seconds: its time and
+// three times as much again and ten seconds more, as one play of it may
+// take several times another and a player new to the game is slower than it
+// at times; and at least its time and the time the reference eat score is
+// worth at the level's time bonus rate, so that time counts on a level that
+// pays little for it. A level it did not win keeps the catalogue's.
 int parTime(const Run &run);
 // The score the victory screen gives a win of this eat score and time.
 int totalScore(const Run &run, int eatScore, int timeMs);
@@ -50,7 +54,7 @@ int totalScore(const Run &run, int eatScore, int timeMs);
 // eat score earns one star, and three stars want the scripted player's time
 // and the reference eat score less a quarter of that eat score in all: a run
 // as quick but eating under three quarters of it, or as well fed but taking
-// half the time left to par, earns two. A level the scripted player did not
+// half the time left to par, earns fewer. A level the scripted player did not
 // win gets an estimate from its catalogue par time and the growth the
 // generated levels ask.
 std::vector<std::pair<double, double>> difficultyCurve(const Run &run);
@@ -62,9 +66,10 @@ std::vector<std::pair<double, double>> difficultyCurve(const Run &run);
 bool writeCurves(const std::string &baseFolder, std::vector<std::string> &errors);
 
 // Plays the levels of the tree below the base folder (every catalogue level
-// when none is named) with the scripted player, one line a level on the
-// standard output. False, with the reason in error, when the play could not
-// be set up.
+// when none is named) with the scripted player, kPlays times each, the
+// player's rhythm and the random draws shifted each time, one line a level
+// on the standard output. False, with the reason in error, when the play
+// could not be set up.
 bool playLevels(const std::string &treeBase, const std::vector<std::string> &levels, std::vector<Run> &runs,
                 std::string &error);
 

@@ -56,6 +56,7 @@ namespace {
 const int kWidth = 1920, kHeight = 1080;
 const unsigned int kFrameTicks = 16;
 const double kFrame = 0.016;
+const int kNormal = 2;
 
 SDL_Joystick *padJoystick(int id) { return id < 0 ? nullptr : SDL_JoystickFromInstanceID(id); }
 
@@ -197,6 +198,7 @@ HeadlessPlay::Result HeadlessPlay::play(const std::string &levelName, const Make
   if (!m_ready)
     return result;
   seedRandomNumbers(seed);
+  Options::getInstance()->setDifficulty(kNormal);
   setStick(0.0, 0.0);
   m_screen->loadLevel(levelName, 1, -1);
   if (!m_screen->hasMultiLevel() || m_screen->getMultiLevelName() != levelName)

@@ -37,10 +37,9 @@ public:
   bool isReady() const { return m_ready; }
   const std::string &getError() const { return m_error; }
 
-  // Plays the level from its start, one player, at the difficulty the
-  // options hold, until it is won or lost or the limit of game seconds has
-  // passed. The same seed and player give the same play. Tips are read and
-  // closed as they come.
+  // Plays the level from its start, one player, on normal, until it is won
+  // or lost or the limit of game seconds has passed. The same seed and
+  // player give the same play. Tips are read and closed as they come.
   using MakePlayer = std::function<std::unique_ptr<PlayerSteering>(GameWindow &)>;
   Result play(const std::string &levelName, const MakePlayer &makePlayer, double limitSeconds, unsigned seed);
 

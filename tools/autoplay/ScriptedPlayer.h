@@ -19,7 +19,9 @@ class GameWindow;
 // whole program and headless.
 class ScriptedPlayer : public PlayerSteering {
 public:
-  explicit ScriptedPlayer(GameWindow &screen) : m_screen(screen) {}
+  // The phase is the frame of its rhythm of looks it starts on: plays that
+  // differ by it alone take ways of their own through a level.
+  explicit ScriptedPlayer(GameWindow &screen, int phase = 0) : m_screen(screen), m_frames(phase) {}
 
   Steer steer() override;
 
@@ -37,6 +39,7 @@ private:
   boost::shared_ptr<ElementEntity> m_target;
   std::set<const ElementEntity *> m_given;
   std::map<const ElementEntity *, int> m_chased;
-  int m_frames = 0, m_detour = 0;
+  int m_frames = 0;
+  int m_detour = 0;
   double m_lastX = 1e9, m_lastY = 1e9, m_detourAngle = 0.5;
 };
