@@ -159,14 +159,16 @@ bool playLevels(const std::string &treeBase, const std::vector<std::string> &lev
 
 bool writeTable(const std::string &path, const std::vector<Run> &runs) {
   std::string text = "// Written by munch_assetgen calibrate (tools/calibrate-campaign.sh): the scripted player's\n"
-                     "// headless play of every level of the campaign. Run that again rather than editing this.\n"
+                     "// headless plays of every level of the campaign. Run that again rather than editing this.\n"
                      "\n#include \"CampaignCalibration.h\"\n\nnamespace CampaignCalibration {\n\n"
-                     "const std::vector<Run> &table() {\n  // Level, won, game time in ms, eat score, the catalogue's time bonus rate and par time.\n"
+                     "const std::vector<Run> &table() {\n"
+                     "  // Level, won by most plays, the wins' middle game time in ms and eat score,\n"
+                     "  // the catalogue's time bonus rate and par time.\n"
                      "  static const std::vector<Run> runs = {\n";
   for (const Run &run : runs) {
     char row[160];
-    snprintf(row, sizeof(row), "      {\"%s\", %s, %d, %d, %d, %d},\n", run.level.c_str(), run.won ? "true" : "false",
-             run.timeMs, run.eatScore, run.timeBonusRate, run.catalogueParTime);
+    snprintf(row, sizeof(row), "      {\"%s\", %s, %d, %d, %d, %d},\n", run.level.c_str(),
+             run.won ? "true" : "false", run.timeMs, run.eatScore, run.timeBonusRate, run.catalogueParTime);
     text += row;
   }
   text += "  };\n  return runs;\n}\n\n} // namespace CampaignCalibration\n";

@@ -1,12 +1,13 @@
 // Written by munch_assetgen calibrate (tools/calibrate-campaign.sh): the scripted player's
-// headless play of every level of the campaign. Run that again rather than editing this.
+// headless plays of every level of the campaign. Run that again rather than editing this.
 
 #include "CampaignCalibration.h"
 
 namespace CampaignCalibration {
 
 const std::vector<Run> &table() {
-  // Level, won, game time in ms, eat score, the catalogue's time bonus rate and par time.
+  // Level, won by most plays, the wins' middle game time in ms and eat score,
+  // the catalogue's time bonus rate and par time.
   static const std::vector<Run> runs = {
       {"pc_paperclip3part1", true, 1696, 153, 100, 432},
       {"pc_level2", true, 2928, 419, 100, 154},

@@ -203,9 +203,9 @@ void buildOfficeRoom(Content &room, const char *arrowPath) {
   const double kHeapGap = 190.0, kInHeap = 28.0;
   for (int i = 0; i < kRowCount; ++i) {
     const bool gold = i == kRowCount / 2;
-    ElementEntity &clip =
-        room.creature(gold ? "eraser_base" : "paperclip_base", "clip_" + std::to_string(i),
-                      kRowLeft + (i / kHeap) * kHeapGap + (i % kHeap) * kInHeap, kFloorTop, gold ? 60.0 : 40.0 + 4.0 * i, true);
+    const double x = kRowLeft + (i / kHeap) * kHeapGap + (i % kHeap) * kInHeap;
+    ElementEntity &clip = room.creature(gold ? "eraser_base" : "paperclip_base", "clip_" + std::to_string(i), x,
+                                        kFloorTop, gold ? 60.0 : 40.0 + 4.0 * i, true);
     clip.setTransitionLevels(gold ? 1 : 0);
   }
   room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, kWorkerArea, true);
