@@ -107,11 +107,13 @@ TEST(CampaignCalibrationTool, AReplayOfASampleAgreesWithTheTable) {
   char pattern[] = "/tmp/replay_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string dir = pattern, output = dir + "/output.txt";
+  ASSERT_TRUE(tooltree::copyToolTree(dir));
   // One generated level of each world, a won demo and one it does not win,
   // not in the table's order.
-  const int status = tooltree::runTool(
-      "check-calibration cu_dung1 co_turtle1 me_sheep1 uf_chicken1 hh_bear1 at_cat1 pc_maze1 pc_level2 pc_ants1",
-      output);
+  const int status = tooltree::runTool("check-calibration --tree '" + dir +
+                                           "/game' cu_dung1 co_turtle1 me_sheep1 uf_chicken1 hh_bear1 at_cat1 "
+                                           "pc_maze1 pc_level2 pc_ants1",
+                                       output);
   const std::string printed = readFile(output);
   EXPECT_EQ(status, 0) << printed;
   EXPECT_NE(printed.find("9 levels played again, 0 differ from the table"), std::string::npos) << printed;

@@ -1,7 +1,8 @@
 #include "CampaignCalibration.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -101,59 +102,88 @@ bool writeCurves(const std::string &baseFolder, std::vector<std::string> &errors
   return true;
 }
 
-bool playLevels(const std::string &treeBase, const std::vector<std::string> &levels, std::vector<Run> &runs,
-                std::string &error) {
-  // The catalogue's own numbers, not the ones a tree gives: made over a
-  // curve manager that read no file.
+namespace {
+
+// The catalogue as it is built in, without the par times and curves of a
+// tree: made over a curve manager that read no file. Its word that the
+// levels have no curves is no news here, and would read as if the tree had
+// none.
+template <class Use> void withBuiltInCatalogue(const Use &use) {
   LevelDefinitions::deleteInstance();
   DifficultyCurveManager::deleteInstance();
   DifficultyCurveManager::getInstance()->loadFile("");
-  std::vector<std::string> names = levels.empty() ? CampaignLevels::levelNames() : levels;
-  std::vector<int> rates, pars;
-  for (const std::string &name : names) {
-    const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
-    rates.push_back(entry ? entry->getTimeBonusRate() : 0);
-    pars.push_back(entry ? entry->getParTime() : 0);
-  }
+  SDL_LogOutputFunction log = nullptr;
+  void *logData = nullptr;
+  SDL_LogGetOutputFunction(&log, &logData);
+  SDL_LogSetOutputFunction([](void *, int, SDL_LogPriority, const char *) {}, nullptr);
+  LevelDefinitions *catalogue = LevelDefinitions::getInstance();
+  SDL_LogSetOutputFunction(log, logData);
+  use(*catalogue);
   LevelDefinitions::deleteInstance();
   DifficultyCurveManager::deleteInstance();
-  for (size_t i = 0; i < names.size(); ++i) {
-    const auto started = std::chrono::steady_clock::now();
-    std::vector<int> times, eaten;
-    int lost = 0;
-    for (int k = 0; k < kPlays; ++k) {
-      // Each from a fresh start of the game, as the registries the levels
-      // fill keep what the plays before left, and a play would differ by
-      // what was played before it.
-      HeadlessPlay play(treeBase);
-      if (!play.isReady()) {
-        error = play.getError();
-        return false;
-      }
-      const int phase = 2 * k;
-      const HeadlessPlay::Result result = play.play(
-          names[i],
-          [phase](GameWindow &screen) { return std::unique_ptr<PlayerSteering>(new ScriptedPlayer(screen, phase)); },
-          kLimitSeconds, CampaignLayout::seedFor(names[i]) + static_cast<unsigned>(k));
-      if (result.won) {
-        times.push_back(result.levelTimeMs);
-        eaten.push_back(result.eatScore);
-      }
-      lost += result.lost ? 1 : 0;
+}
+
+} // namespace
+
+std::vector<std::string> levelNames() {
+  std::vector<std::string> names;
+  withBuiltInCatalogue([&names](LevelDefinitions &) { names = CampaignLevels::levelNames(); });
+  return names;
+}
+
+bool playLevel(const std::string &treeBase, const std::string &level, Run &run, int &wins, int &losses,
+               std::string &error) {
+  run = Run();
+  run.level = level;
+  withBuiltInCatalogue([&run](LevelDefinitions &catalogue) {
+    if (const LevelEntry *entry = catalogue.findLevel(run.level)) {
+      run.timeBonusRate = entry->getTimeBonusRate();
+      run.catalogueParTime = entry->getParTime();
     }
-    Run run;
-    run.level = names[i];
-    run.won = 2 * times.size() > static_cast<size_t>(kPlays);
-    run.timeMs = run.won ? median(times) : static_cast<int>(kLimitSeconds * 1000.0);
-    run.eatScore = run.won ? median(eaten) : 0;
-    run.timeBonusRate = rates[i];
-    run.catalogueParTime = pars[i];
-    runs.push_back(run);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    printf("%-22s won %d, lost %d of %d; %7.2f s, eat score %5d, par %4d s (%.2f s)\n", run.level.c_str(),
-           static_cast<int>(times.size()), lost, kPlays, run.timeMs / 1000.0, run.eatScore, parTime(run), wall);
-    fflush(stdout);
+  });
+  std::vector<int> times, eaten;
+  losses = 0;
+  for (int k = 0; k < kPlays; ++k) {
+    // Each from a fresh start of the game's registries.
+    HeadlessPlay play(treeBase);
+    if (!play.isReady()) {
+      error = play.getError();
+      return false;
+    }
+    const int phase = 2 * k;
+    const HeadlessPlay::Result result = play.play(
+        level, [phase](GameWindow &screen) { return std::unique_ptr<PlayerSteering>(new ScriptedPlayer(screen, phase)); },
+        kLimitSeconds, CampaignLayout::seedFor(level) + static_cast<unsigned>(k));
+    if (result.won) {
+      times.push_back(result.levelTimeMs);
+      eaten.push_back(result.eatScore);
+    }
+    losses += result.lost ? 1 : 0;
   }
+  wins = static_cast<int>(times.size());
+  run.won = 2 * wins > kPlays;
+  run.timeMs = run.won ? median(times) : static_cast<int>(kLimitSeconds * 1000.0);
+  run.eatScore = run.won ? median(eaten) : 0;
+  return true;
+}
+
+std::string rowText(const Run &run) {
+  char row[200];
+  snprintf(row, sizeof(row), "{\"%s\", %s, %d, %d, %d, %d},", run.level.c_str(), run.won ? "true" : "false",
+           run.timeMs, run.eatScore, run.timeBonusRate, run.catalogueParTime);
+  return row;
+}
+
+bool parseRow(const std::string &text, Run &run) {
+  char name[100] = {0}, won[8] = {0};
+  Run read;
+  if (sscanf(text.c_str(), " {\"%99[a-z0-9_]\", %7[a-z], %d, %d, %d, %d},", name, won, &read.timeMs, &read.eatScore,
+             &read.timeBonusRate, &read.catalogueParTime) != 6 ||
+      (std::string(won) != "true" && std::string(won) != "false"))
+    return false;
+  read.level = name;
+  read.won = std::string(won) == "true";
+  run = read;
   return true;
 }
 
@@ -165,12 +195,8 @@ bool writeTable(const std::string &path, const std::vector<Run> &runs) {
                      "  // Level, won by most plays, the wins' middle game time in ms and eat score,\n"
                      "  // the catalogue's time bonus rate and par time.\n"
                      "  static const std::vector<Run> runs = {\n";
-  for (const Run &run : runs) {
-    char row[160];
-    snprintf(row, sizeof(row), "      {\"%s\", %s, %d, %d, %d, %d},\n", run.level.c_str(),
-             run.won ? "true" : "false", run.timeMs, run.eatScore, run.timeBonusRate, run.catalogueParTime);
-    text += row;
-  }
+  for (const Run &run : runs)
+    text += "      " + rowText(run) + "\n";
   text += "  };\n  return runs;\n}\n\n} // namespace CampaignCalibration\n";
   const std::string temp = path + ".tmp";
   {

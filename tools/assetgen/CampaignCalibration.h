@@ -65,13 +65,22 @@ std::vector<std::pair<double, double>> difficultyCurve(const Run &run);
 // reason in errors, when it cannot be written.
 bool writeCurves(const std::string &baseFolder, std::vector<std::string> &errors);
 
-// Plays the levels of the tree below the base folder (every catalogue level
-// when none is named) with the scripted player, kPlays times each, the
-// player's rhythm and the random draws shifted each time, one line a level
-// on the standard output. False, with the reason in error, when the play
-// could not be set up.
-bool playLevels(const std::string &treeBase, const std::vector<std::string> &levels, std::vector<Run> &runs,
-                std::string &error);
+// Every level of the catalogue, in the table's order.
+std::vector<std::string> levelNames();
+
+// Plays the level of the tree below the base folder kPlays times with the
+// scripted player, its rhythm and the random draws shifted each time, and
+// fills the level's row; wins and losses count the plays. False, with the
+// reason in error, when the play could not be set up. The plays of one level
+// come out the same whenever they are played first in a program: what the
+// game's code keeps from one play to the next is not all in the registries
+// each play releases.
+bool playLevel(const std::string &treeBase, const std::string &level, Run &run, int &wins, int &losses,
+               std::string &error);
+
+// A row as the table's source writes it, and read back from that text.
+std::string rowText(const Run &run);
+bool parseRow(const std::string &text, Run &run);
 
 // The table's source file, rows in the order given.
 bool writeTable(const std::string &path, const std::vector<Run> &runs);

@@ -84,13 +84,9 @@ HeadlessPlay::HeadlessPlay(const std::string &treeBase) {
   std::string base = treeBase;
   if (!base.empty() && base.back() != '/')
     base += '/';
+  releaseGame();
   KMiscTools::initialize();
   KMiscTools::setBasePath(base.c_str());
-  Paths::deleteInstance();
-  DebugLog::deleteInstance();
-  // Tables kept from another tree would point into its atlas.
-  SkeletonManager::deleteInstance();
-  ImageMaps::deleteInstance();
   Manager::createEngineWindow();
   m_window = static_cast<KWindowSDL *>(Manager::getEngineWindow());
   if (!m_window || !m_window->createGameWindow(64, 64, 32, true, "play")) {
@@ -132,7 +128,20 @@ HeadlessPlay::~HeadlessPlay() {
   for (int i = 0; m_pad >= 0 && i < SDL_NumJoysticks(); i++)
     if (SDL_JoystickGetDeviceInstanceID(i) == m_pad)
       SDL_JoystickDetachVirtual(i);
-  // Every singleton the play made, the textures before the window's renderer.
+  releaseGame();
+  if (m_savedStep > 0.0)
+    g_stepTime = m_savedStep;
+  SDL_Quit();
+  if (!m_userFolder.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_userFolder, ignored);
+  }
+}
+
+// Every singleton a play makes, the textures before the window's renderer.
+// A play begins with none of them either: what another part of the program
+// left in them, a writer of the tree say, would change how the level plays.
+void HeadlessPlay::releaseGame() {
   StringTable::deleteInstance();
   ScriptManager::deleteInstance();
   MidLevelProgress::deleteInstance();
@@ -165,13 +174,6 @@ HeadlessPlay::~HeadlessPlay() {
   Manager::deleteEngineWindow();
   DebugLog::deleteInstance();
   Paths::deleteInstance();
-  if (m_savedStep > 0.0)
-    g_stepTime = m_savedStep;
-  SDL_Quit();
-  if (!m_userFolder.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_userFolder, ignored);
-  }
 }
 
 void HeadlessPlay::setStick(double x, double y) {

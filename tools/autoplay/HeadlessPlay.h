@@ -44,6 +44,7 @@ public:
   Result play(const std::string &levelName, const MakePlayer &makePlayer, double limitSeconds, unsigned seed);
 
 private:
+  static void releaseGame();
   void step();
   void setStick(double x, double y);
 
