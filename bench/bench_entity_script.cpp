@@ -8,7 +8,7 @@
 #include <boost/make_shared.hpp>
 
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/ElementEntity.h"
 
 // What a bound entity query costs a script against the cheapest global

@@ -21,7 +21,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "screens/GalleryItem.h"
 #include "screens/GalleryWindow.h"
 #include "screens/SubWindow.h"
@@ -70,7 +70,7 @@ struct Scene {
     for (const auto &named : eaten->getGalleryTable()->getEntries())
       if (named.second->entity) {
         perWorld[named.second->entity->getWorldIndex()]++;
-        eaten->addEaten(named.second->entity, 7);
+        eaten->addEaten(named.second->entity->getEatenKindIndex(), 7);
       }
     eaten->snapshot();
     int world = -1, most = 0;

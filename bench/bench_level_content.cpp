@@ -7,7 +7,7 @@
 // them into a new level. Budget: 10,000 records cost at most 12 times 1,000.
 #include "AssetTreeWriter.h"
 #include "KMiscTools.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/ElementEntityDefs.h"

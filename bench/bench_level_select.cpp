@@ -11,7 +11,7 @@
 #include "core/Options.h"
 #include "core/script/ScriptManager.h"
 #include "input/ControllerOnMenus.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "screens/LevelSelect.h"
 
 namespace {

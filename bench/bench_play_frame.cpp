@@ -27,7 +27,7 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "shell/Timer.h"
 #include "world/MultiLevel.h"
 

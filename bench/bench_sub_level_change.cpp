@@ -26,7 +26,7 @@
 #include "data/Paths.h"
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"

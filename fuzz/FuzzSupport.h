@@ -14,9 +14,12 @@
 
 namespace fuzzsupport {
 
-inline void check(bool condition) {
-  if (!condition)
+// Names the caller's file and line: a crash report's stack has no lines.
+inline void check(bool condition, const char *file = __builtin_FILE(), int line = __builtin_LINE()) {
+  if (!condition) {
+    fprintf(stderr, "check failed at %s:%d\n", file, line);
     abort();
+  }
 }
 
 // Corrupt input is logged on every run; keep the fuzzer's output readable.

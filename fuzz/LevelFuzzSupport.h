@@ -10,9 +10,10 @@
 #include "DemoLevelWriter.h"
 #include "DemoLevels.h"
 #include "FuzzSupport.h"
+#include "WaterArt.h"
 #include "KMiscTools.h"
 #include "core/Options.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/ElementEntity.h"
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace levelfuzz {
 
@@ -62,8 +64,11 @@ inline void writeText(const std::string &path, const std::string &text) {
   writeFile(path, text.data(), text.size());
 }
 
-// Quiet logs; the program folder holds the asset tool's tree (atlas,
-// animations, entity geometry and the demo multi-level), the user folder is
+// Quiet logs; the program folder holds what a level load reads of the
+// asset tool's tree (atlas, strings, animations, curves, entity geometry,
+// skeletons, sounds, water pictures and the demo multi-level; not the menu
+// and comic pictures, larger than a fuzzing build lets a picture be), the
+// user folder is
 // the fuzzer's own; then the registry. A damaged file is logged on every
 // run, so the debug log stays off (verbose) lest it grow for the whole run.
 inline void setUp(const char *target) {
@@ -75,7 +80,14 @@ inline void setUp(const char *target) {
   KMiscTools::setBasePath((base + "/").c_str());
   AssetTreeWriter tree(base);
   DemoLevelWriter demo(base);
-  check(tree.writeAll() && demo.writeAll());
+  std::vector<std::string> errors;
+  const bool written = tree.writeAtlas() && tree.writeStrings() && tree.writeAnimations() &&
+                       tree.writeGrowthCurves() && tree.writeEntityGeometry() && tree.writeSkeletons() &&
+                       tree.writeSounds() && waterart::writeWaterPictures(base, errors) && demo.writeAll();
+  errors.insert(errors.end(), tree.getErrors().begin(), tree.getErrors().end());
+  for (const std::string &error : errors)
+    fprintf(stderr, "%s\n", error.c_str());
+  check(written);
   KMiscTools::setBasePath((base + "/").c_str());
   mkdir((base + "/assets/editabledirect/levels/multilevels").c_str(), 0755);
   Options::getInstance()->setActiveWidth(800);

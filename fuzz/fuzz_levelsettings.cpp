@@ -6,8 +6,8 @@
 // it writes the demo rooms' settings files and a few others, then exits.
 #include "LevelFuzzSupport.h"
 
-#include "play/Camera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "world/ViewParams.h"
 
 using namespace levelfuzz;
 

@@ -22,8 +22,9 @@ class KImage : public KObjectBase {
 public:
   // Pictures arrive from the network, so every decoder refuses anything larger.
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  // Fuzzing builds: small limits keep every run fast; the checks themselves are the same.
-  static const int MAX_DIMENSION = 1024;
+  // Fuzzing builds: smaller limits keep every run fast; the checks themselves are the same.
+  // The level fuzzers read the asset tool's atlas, a page 4,096 wide.
+  static const int MAX_DIMENSION = 4096;
 #else
   static const int MAX_DIMENSION = 16384;
 #endif

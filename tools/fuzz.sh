@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan and runs each of them for a set
-# time, at most FUZZ_JOBS (default 5) at once.
+# time, at most FUZZ_JOBS (default 4) at once.
 #   tools/fuzz.sh [seconds per target, default 300] [target ...]   (default: every fuzz_*.cpp)
 # FUZZ_FULL_LIMITS=1 keeps the production picture size limit (slower runs).
 # Seeds: fuzz/corpus/<target>/ when present, plus the files a target writes itself when run with
 # MUNCH_FUZZ_SEEDS=<dir> (the image targets make theirs with our own encoders). The growing
 # corpus is kept in fuzz/corpus-run/<target>/; crashes land in build-fuzz/artifacts/ and logs in
-# build-fuzz/logs/. Exits non-zero when any target found a crash.
+# build-fuzz/logs/. fuzz/<target>.options may hold more libFuzzer flags (one line), such as a
+# larger -max_len for a target whose files are larger. Exits non-zero when any target found a crash.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-300}"
 shift || true
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-jobs="${FUZZ_JOBS:-5}"
+jobs="${FUZZ_JOBS:-4}"
 
 # clang and its sanitizer/libFuzzer runtime.
 probe="$(mktemp -d)"
@@ -54,12 +55,13 @@ run_one() {
   mkdir -p "$corpus" "$seeds"
   # -runs=0: a target that makes no seeds of its own would otherwise fuzz here without end.
   MUNCH_FUZZ_SEEDS="$seeds" "$exe" -runs=0 >/dev/null 2>&1 || true
-  local extra=()
+  local extra=() options=()
+  [ -f "$root/fuzz/$t.options" ] && read -r -a options <"$root/fuzz/$t.options"
   rm -f "$build/logs/$t.status"
   [ -d "$root/fuzz/corpus/$t" ] && extra+=("$root/fuzz/corpus/$t")
   local rc=0
   "$exe" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -max_len=8192 \
-    -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
+    "${options[@]}" -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
     "$corpus" "$seeds" "${extra[@]}" >"$build/logs/$t.log" 2>&1 || rc=$?
   echo "$rc" >"$build/logs/$t.status"
 }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with gcc and runs every test
 # headless, then builds again with clang under AddressSanitizer, UBSan and
-# LeakSanitizer and runs the same suite. Warnings are errors in both builds.
+# LeakSanitizer and runs the same suite, with a short run of every fuzz
+# target over its seeds (tools/fuzz-smoke.sh). Warnings are errors in both
+# builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The game's rooms stand in layers (game/README.md): no include points up one.
+bash tools/check-layers.sh
 jobs="$(nproc)"
 df -h . | tail -1
 
@@ -24,7 +28,7 @@ fi
 if [ "${MUNCH_SKIP_SANITIZE:-0}" != "1" ]; then
   cmake -S . -B build-test-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DMUNCH_SANITIZE=ON -DMUNCH_BUILD_BENCH=OFF \
-    -DMUNCH_WERROR=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    -DMUNCH_BUILD_FUZZ=ON -DMUNCH_WERROR=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   cmake --build build-test-asan -j"$jobs"
   # Each test is a process of its own, so a leak fails the test that made it.
   suppressions="$PWD/tests/lsan.supp"

@@ -6,7 +6,7 @@
 #include "core/HubLevels.h"
 #include "core/LevelDefinitions.h"
 #include "core/LevelEntry.h"
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 
 #include "KEngine.h"
 

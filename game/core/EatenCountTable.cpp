@@ -1,20 +1,20 @@
 #include "core/EatenCountTable.h"
 
-#include "entity/EatenEntityDef.h"
-#include "entity/EatenEntityDefs.h"
-#include "entity/ElementEntity.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
+#include "core/EatenKinds.h"
 
 EatenCountTable::EatenCountTable() {
-  EatenEntityDefs *defs = EatenEntityDefs::getInstance();
-  for (int i = 0; i < defs->getCount(); ++i) {
-    boost::shared_ptr<EatenEntityDef> kind = defs->get(i);
+  const EatenKinds *kinds = EatenKinds::get();
+  const int count = kinds ? kinds->getEatenKindCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    EatenKind kind;
+    kinds->getEatenKind(i, kind);
     std::unique_ptr<EatenEntry> entry(new EatenEntry());
-    entry->entity = kind->getEntity();
-    entry->kindIndex = entry->entity ? entry->entity->getEatenKindIndex() : i;
+    entry->entity = kind.entity;
+    entry->kindIndex = entry->entity ? kind.entityKindIndex : i;
     entry->count = 0;
     // A later kind of the same name takes the earlier one's place.
-    m_entries[kind->getName()] = std::move(entry);
+    m_entries[kind.name] = std::move(entry);
   }
 }
 

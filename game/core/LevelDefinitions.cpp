@@ -8,7 +8,7 @@
 #include "core/LevelEntry.h"
 #include "core/LevelProgress.h"
 #include "core/Options.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "data/Utilities.h"
 #include "KEngine.h"
 

@@ -11,8 +11,8 @@
 #include "core/LevelResult.h"
 #include "core/Profiles.h"
 #include "core/SaveFileCopy.h"
-#include "play/Difficulty.h"
-#include "screens/Cheats.h"
+#include "core/Difficulty.h"
+#include "core/Cheats.h"
 
 #include "KEngine.h"
 

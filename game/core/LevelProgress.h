@@ -26,8 +26,8 @@ public:
   // Reads the user folder's file name + ".xml"; true when it was read.
   bool loadFile(std::string name);
   // Reads the user folder's file of that name. A file that does not parse
-  // is copied aside as name + ".bad" and the data stays as it was. True
-  // when the file was read.
+  // is copied aside (name + ".bad", later ones numbered) and the data stays
+  // as it was. True when the file was read.
   bool readXML(std::string name);
   // Writes to the active profile's progress file; nothing without an
   // active profile or loaded data, or while saving is blocked (see load).

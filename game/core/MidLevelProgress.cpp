@@ -1,12 +1,8 @@
 #include "core/MidLevelProgress.h"
 
+#include "core/Difficulty.h"
 #include "core/Profiles.h"
 #include "core/SaveFileCopy.h"
-#include "play/Difficulty.h"
-#include "play/GameWindow.h"
-#include "play/PointsRecord.h"
-#include "world/Level.h"
-#include "world/MultiLevel.h"
 
 #include "data/DebugLog.h"
 #include "KEngine.h"
@@ -131,37 +127,15 @@ void MidLevelProgress::markDirty() {
   m_countdown = m_saveDelay;
 }
 
-void MidLevelProgress::storeFromGame(GameWindow *gameWindow) {
-  MultiLevel *multiLevel = gameWindow ? gameWindow->getMultiLevel() : nullptr;
-  Level *level = multiLevel ? multiLevel->getCurrentLevel() : nullptr;
-  if (!level)
+void MidLevelProgress::store(const MidLevelSave &run) {
+  if (std::find(m_excludedLevels.begin(), m_excludedLevels.end(), run.levelName) != m_excludedLevels.end())
     return;
-  std::string levelName = level->getName();
-  if (std::find(m_excludedLevels.begin(), m_excludedLevels.end(), levelName) !=
-      m_excludedLevels.end())
-    return;
-
-  std::string multiLevelName = multiLevel->getName();
-  int difficulty = gameWindow->getDifficulty();
-  int players = gameWindow->getNumPlayers();
-  MidLevelSave *record = find(multiLevelName, difficulty, players);
+  MidLevelSave *record = find(run.multiLevelName, run.difficulty, run.numPlayers);
   if (!record) {
     m_records.push_back(std::make_unique<MidLevelSave>());
     record = m_records.back().get();
   }
-
-  record->multiLevelName = multiLevelName;
-  record->difficulty = difficulty;
-  record->numPlayers = players;
-  record->levelName = levelName;
-  record->levelTime = gameWindow->getLevelTime();
-  const PointsRecord *points = gameWindow->getPointsRecord();
-  record->points = points->getPoints();
-  record->pointsWithoutDamageDeductions = points->getEatingBalance();
-  record->preBoosterPositivePoints = points->getPointsGained();
-  record->preBoosterNegativePoints = points->getPointsLost();
-  record->damagePointDeductionsPreMult = points->getDamageTotal();
-  record->cheated = gameWindow->getCheated();
+  *record = run;
   markDirty();
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class GameWindow;
 
 // The active profile's interrupted multi-level runs, one per (multi-level,
 // difficulty, number of players), kept in the profile's mid-level file. A
@@ -42,8 +41,8 @@ public:
   bool has(const std::string &multiLevelName, int difficulty, int players);
   void remove(const std::string &multiLevelName, int difficulty, int players);
   // Records the run of the multi-level being played, as it enters its next
-  // sub-level.
-  void storeFromGame(GameWindow *gameWindow);
+  // sub-level; a run in an excluded level is not kept.
+  void store(const MidLevelSave &run);
 
   // Read and write the user folder's file of that name.
   void readXML(const std::string &fileName);

@@ -1,8 +1,9 @@
 #include "core/Options.h"
+#include "core/SaveFileCopy.h"
 
-#include "play/Difficulty.h"
-#include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/Difficulty.h"
+#include "core/PlayersInPlay.h"
+#include "core/DisplayModes.h"
 
 #include "KEngine.h"
 #include "KInput.h"
@@ -183,7 +184,8 @@ bool Options::readXML() {
   if (!doc.isLoaded()) {
     if (fileExists(path)) {
       // Keep the player's file for inspection; the defaults go in its place.
-      const std::string badPath = path + ".bad";
+      // A numbered name, so a second damaged file never replaces the first.
+      const std::string badPath = damagedCopyName(path);
       if (std::rename(path.c_str(), badPath.c_str()) == 0) {
         logMessage("options.xml could not be read; kept as %s", badPath.c_str());
       } else {
@@ -445,8 +447,8 @@ void Options::setCustomCursor(bool value) {
 
 int Options::getEffectiveControlMethod() const {
   // Two players on one level share the mouse and the keyboard.
-  const GameWindow *screen = GameWindow::getInstance();
-  if (screen && screen->getNumPlayers() >= 2)
+  const PlayersInPlay *players = PlayersInPlay::get();
+  if (players && players->getNumPlayers() >= 2)
     return CONTROL_MOUSEKEYBOARD;
   return m_controlMethod;
 }

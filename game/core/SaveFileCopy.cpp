@@ -44,10 +44,19 @@ bool copySaveFile(const std::string &from, const std::string &to) {
   return true;
 }
 
+std::string damagedCopyName(const std::string &path) {
+  std::string name = path + ".bad";
+  for (int n = 1; n < kDamagedCopies && fileExists(name); ++n)
+    name = path + ".bad." + std::to_string(n);
+  return name;
+}
+
 bool keepUnreadableFile(const std::string &path) {
   if (!fileExists(path))
     return true;
-  std::string badPath = path + ".bad";
+  // A second damaged load must not write over the copy of the first: each
+  // copy is the only trace of the progress it held.
+  const std::string badPath = damagedCopyName(path);
   logMessage("Unreadable file %s: keeping it as %s", path.c_str(), badPath.c_str());
   return copySaveFile(path, badPath);
 }

@@ -3,10 +3,8 @@
 #include "core/EatenCountTable.h"
 #include "core/Profiles.h"
 #include "core/SaveFileCopy.h"
-#include "entity/EatenEntityDef.h"
-#include "entity/EatenEntityDefs.h"
-#include "entity/ElementEntity.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
+#include "core/EatenKinds.h"
 
 #include "KEngine.h"
 #include "data/Paths.h"
@@ -29,9 +27,9 @@ int clampToInt(int64_t value) {
 // The kind an entry counts under: its own, or for a name read before the
 // kinds were registered, the kind of that name now. Empty for a name that
 // is no kind.
-boost::shared_ptr<EatenEntityDef> kindOf(const std::string &name, const EatenEntry &entry) {
-  EatenEntityDefs *defs = EatenEntityDefs::getInstance();
-  return defs->get(entry.kindIndex >= 0 ? entry.kindIndex : defs->findBaseIndex(name));
+bool kindOf(const std::string &name, const EatenEntry &entry, EatenKind &kind) {
+  const EatenKinds *kinds = EatenKinds::get();
+  return kinds && kinds->getEatenKind(entry.kindIndex >= 0 ? entry.kindIndex : kinds->findEatenKind(name), kind);
 }
 
 } // namespace
@@ -105,25 +103,23 @@ bool TotalEntitiesEaten::saveAfterLevel() {
 }
 
 void TotalEntitiesEaten::addLevelEaten(const std::vector<EatenEntry *> &eatenList) {
-  EatenEntityDefs *defs = EatenEntityDefs::getInstance();
+  const EatenKinds *kinds = EatenKinds::get();
   for (const EatenEntry *record : eatenList) {
     if (!record)
       continue;
-    boost::shared_ptr<EatenEntityDef> kind = defs->get(record->kindIndex);
-    if (kind)
-      addEaten(kind->getEntity(), record->count);
+    EatenKind kind;
+    if (kinds && kinds->getEatenKind(record->kindIndex, kind) && kind.entity)
+      addEaten(kind.entityKindIndex, record->count);
   }
 }
 
-void TotalEntitiesEaten::addEaten(const boost::shared_ptr<ElementEntity> &entity, int count) {
-  if (!entity || !m_totals)
-    return;
-  boost::shared_ptr<EatenEntityDef> kind =
-      EatenEntityDefs::getInstance()->get(entity->getEatenKindIndex());
-  if (!kind)
+void TotalEntitiesEaten::addEaten(int kindIndex, int count) {
+  const EatenKinds *kinds = EatenKinds::get();
+  EatenKind kind;
+  if (!m_totals || !kinds || !kinds->getEatenKind(kindIndex, kind))
     return;
   // Totals read before the kinds were registered may lack the kind's entry.
-  EatenEntry *entry = m_totals->findOrAdd(kind->getName());
+  EatenEntry *entry = m_totals->findOrAdd(kind.name);
   entry->count = clampToInt((int64_t)entry->count + count);
 }
 
@@ -139,7 +135,7 @@ int TotalEntitiesEaten::countEatenKinds() const {
   int64_t sum = 0;
   if (m_totals)
     for (const auto &item : m_totals->getEntries())
-      if (kindOf(item.first, *item.second))
+      if (EatenKind kind; kindOf(item.first, *item.second, kind))
         sum += item.second->count;
   return clampToInt(sum);
 }
@@ -148,8 +144,8 @@ int TotalEntitiesEaten::countEatenKindsInWorld(int world) const {
   int64_t sum = 0;
   if (m_totals)
     for (const auto &item : m_totals->getEntries()) {
-      boost::shared_ptr<EatenEntityDef> kind = kindOf(item.first, *item.second);
-      if (kind && kind->getEntity() && kind->getEntity()->getWorldIndex() == world)
+      EatenKind kind;
+      if (kindOf(item.first, *item.second, kind) && kind.entity && kind.world == world)
         sum += item.second->count;
     }
   return clampToInt(sum);

@@ -41,9 +41,9 @@ public:
 
   // Adds a finished level's eaten counts.
   void addLevelEaten(const std::vector<EatenEntry *> &eatenList);
-  // Adds count to the total of the entity's kind, held at the ends of the
-  // int range; entities of no kind add nothing.
-  void addEaten(const boost::shared_ptr<ElementEntity> &entity, int count);
+  // Adds count to the total of the kind of that number (as an entity
+  // carries it), held at the ends of the int range; no kind adds nothing.
+  void addEaten(int kindIndex, int count);
 
   // The gallery's copy takes the current totals.
   void snapshot();

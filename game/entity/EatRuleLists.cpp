@@ -4,13 +4,13 @@
 #include "entity/ElementEntity.h"
 #include "entity/control/AffectEntity.h"
 #include "entity/control/SizeCondition.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 
 EatRuleLists::EatRuleLists() = default;
 EatRuleLists::~EatRuleLists() = default;
 
 EatRuleLists::EatRuleLists(const EatRuleLists &other) {
-  GameWindow *screen = GameWindow::getInstance();
+  PlayServices *screen = PlayServices::get();
   bool veryHard = screen && screen->isVeryHard();
   for (int list = 0; list < 2; ++list)
     for (const std::unique_ptr<EatRule> &rule : other.m_lists[list]) {

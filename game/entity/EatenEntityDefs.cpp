@@ -8,6 +8,10 @@
 
 EatenEntityDefs *EatenEntityDefs::s_instance = nullptr;
 
+EatenEntityDefs::EatenEntityDefs() { EatenKinds::install(this); }
+
+EatenEntityDefs::~EatenEntityDefs() { EatenKinds::remove(this); }
+
 EatenEntityDefs *EatenEntityDefs::getInstance() {
   if (!s_instance)
     s_instance = new EatenEntityDefs();
@@ -66,4 +70,15 @@ boost::shared_ptr<EatenEntityDef> EatenEntityDefs::get(int index) const {
 int EatenEntityDefs::findBaseIndex(const std::string &name) const {
   auto found = m_indexByName.find(name);
   return found == m_indexByName.end() ? -1 : found->second;
+}
+
+bool EatenEntityDefs::getEatenKind(int index, EatenKind &kind) const {
+  boost::shared_ptr<EatenEntityDef> def = get(index);
+  if (!def)
+    return false;
+  kind.name = def->getName();
+  kind.entity = def->getEntity();
+  kind.entityKindIndex = kind.entity ? kind.entity->getEatenKindIndex() : -1;
+  kind.world = kind.entity ? kind.entity->getWorldIndex() : -1;
+  return true;
 }

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/EatenKinds.h"
+
 class EatenEntityDef;
 class ElementEntity;
 
@@ -13,7 +15,7 @@ class ElementEntity;
 // is one kind, and its per-level variants count as the same kind. The kinds
 // are numbered once at start-up and each definition carries its kind's
 // number, so an eaten entity is counted under its kind at once.
-class EatenEntityDefs {
+class EatenEntityDefs : public EatenKinds {
 public:
   static EatenEntityDefs *getInstance();
   static void deleteInstance();
@@ -35,8 +37,14 @@ public:
   // Index of the first kind of that exact name, or -1.
   int findBaseIndex(const std::string &name) const;
 
+  // The kinds as the eaten-count tables read them.
+  int getEatenKindCount() const override { return getCount(); }
+  bool getEatenKind(int index, EatenKind &kind) const override;
+  int findEatenKind(const std::string &name) const override { return findBaseIndex(name); }
+
 private:
-  EatenEntityDefs() = default;
+  EatenEntityDefs();
+  ~EatenEntityDefs() override;
   EatenEntityDefs(const EatenEntityDefs &) = delete;
   EatenEntityDefs &operator=(const EatenEntityDefs &) = delete;
 

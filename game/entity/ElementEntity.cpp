@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Options.h"
+#include "core/audio/SoundEffectSystem.h"
 #include "data/RandomNumbers.h"
 #include "entity/EatRuleLists.h"
 #include "entity/ElementEntityRefVars.h"
@@ -108,6 +109,10 @@ ElementEntity::ElementEntity(const ElementEntity &prototype)
 }
 
 ElementEntity::~ElementEntity() {
+  // A voice still naming this entity would report its next stop to freed
+  // memory.
+  if (SoundEffectSystem::hasInstance())
+    SoundEffectSystem::getInstance()->releaseEntity(this);
   destroyPhysicsBody();
   m_live.eatenList.clear();
   if (m_ownsSkeleton)

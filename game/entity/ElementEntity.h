@@ -7,6 +7,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include "core/audio/LoopVoiceHolder.h"
 #include "entity/ElementEntityData.h"
 #include "maths/Colour.h"
 #include "maths/Matrix.h"
@@ -22,7 +23,7 @@
 // The definition is spread over files by concern; each section below names
 // its file. The state itself, with the accessors that only read or write
 // it, is ElementEntityData.
-class ElementEntity : public Element, public ElementEntityData {
+class ElementEntity : public Element, public ElementEntityData, public LoopVoiceHolder {
 public:
   // ---- Construction and identity (ElementEntity.cpp) ----
   ElementEntity();
@@ -550,7 +551,7 @@ public:
   void stopLoopSound2();
   void stopLoopSounds();
   // The loop system's report that a voice of that loop stopped.
-  void clearLoopChannels(LoopSound *loop);
+  void clearLoopChannels(LoopSound *loop) override;
   // Marks every sound the entity names as needed; true when a mark changed.
   bool markSoundsUsed() override;
 
@@ -1075,8 +1076,11 @@ public:
   void writeXml(XmlElement &element) override;
   // The binary instance record, from the field after the definition name;
   // the position and priority are coded against the running record values.
-  // A short read ends the record with a log line.
+  // A short read ends the record with a log line. A record whose area is
+  // negative or not finite is read to its end but refused (logged), and the
+  // entity keeps its own area.
   void readBinary(BinaryFile &file, int version) override;
+  bool isRecordRefused() const { return m_instance.recordRefused; }
   // The definition name, then the instance record.
   void writeBinary(BinaryFile &file) override;
   // Whether other is a placed copy of what this spawner emits.

@@ -9,8 +9,8 @@
 #include "entity/water/AirBubbleParticles.h"
 #include "entity/water/WaterAreaList.h"
 #include "maths/Geometry.h"
-#include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "entity/PlayServices.h"
+#include "world/SubLevelGlobals.h"
 #include "world/Level.h"
 #include "world/shapes/ShapeDefCircle.h"
 #include "world/shapes/ShapeDefs.h"
@@ -24,12 +24,12 @@ const int IMAGES_SPARK = 15;
 const int IMAGES_SMALL_SPARK = 16;
 
 ParticleEngine *firstPool() {
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   return window ? window->getParticlePool() : nullptr;
 }
 
 ParticleEngine *secondPool() {
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   return window ? window->getSecondParticlePool() : nullptr;
 }
 
@@ -76,7 +76,7 @@ void emit(ParticleEngine *pool, const Spark &spark, bool converted) {
   p->additive = spark.additive;
   p->setImageSet(spark.imageSet);
   // The entity lives in the previous sub-level's coordinates.
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   if (converted && window)
     p->convertLevelPosition(window->getMultiLevel());
   pool->addParticle(p);

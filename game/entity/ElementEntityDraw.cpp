@@ -19,11 +19,11 @@
 #include "entity/parts/EntityTentacle.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
-#include "screens/Cheats.h"
-#include "screens/PowerHats.h"
+#include "world/Camera.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
+#include "core/Cheats.h"
+#include "entity/HatDrawing.h"
 #include "shell/Manager.h"
 #include "shell/SettingsAccess.h"
 #include "world/shapes/ShapeDefConPoly.h"
@@ -202,8 +202,9 @@ void ElementEntity::drawTentaclesPass(const ViewTransform &view) {
 }
 
 void ElementEntity::drawHat(float alpha, const Matrix &matrix) {
-  if (m_hat)
-    PowerHats::getInstance()->drawHat(m_hat, *this, alpha, matrix, m_size.cellFrameIndex);
+  HatDrawing *hats = HatDrawing::get();
+  if (m_hat && hats)
+    hats->drawHat(m_hat, *this, alpha, matrix, m_size.cellFrameIndex);
 }
 
 void ElementEntity::drawVisualReps(const ViewTransform &view) {

@@ -14,8 +14,8 @@
 #include "maths/Geometry.h"
 #include "online/PellamSteamworks.h"
 #include "shell/ShellAccess.h"
-#include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "entity/PlayServices.h"
+#include "world/SubLevelGlobals.h"
 #include "world/Level.h"
 
 namespace {
@@ -63,7 +63,7 @@ void ElementEntity::eat(const boost::shared_ptr<ElementEntity> &prey,
                         const boost::shared_ptr<ElementEntity> &self) {
   if (!prey || prey.get() == this)
     return;
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   if (getInstantMeals() && !prey->isOutOfPlay() && !isOutOfPlay()) {
     prey->onEaten();
     return;
@@ -215,7 +215,7 @@ void ElementEntity::onEaten() {
   playClamped(m_sounds.effects[Sounds::EATEN2], volume, m_sounds.volumes[Sounds::EATEN2], pan);
   stopLoopSounds();
 
-  if (GameWindow *window = GameWindow::getInstance()) {
+  if (PlayServices *window = PlayServices::get()) {
     const int points = m_instance.points;
     if (points < 0)
       window->removePoints(-points, getPosition(), false);
@@ -252,7 +252,7 @@ void ElementEntity::applyDamage(ElementEntity *attacker) {
     m_eat.timeSinceDamage = 0.0;
     playHurtSound(attacker);
 
-    GameWindow *window = GameWindow::getInstance();
+    PlayServices *window = PlayServices::get();
     const double area = m_size.area;
     // The attacker's share of the curve is what one hit takes.
     const double loss = attacker->growTowardsCurve(area);

@@ -85,6 +85,7 @@ bool sameRecord(const boost::shared_ptr<T> &a, const boost::shared_ptr<T> &b, Al
 } // namespace
 
 void ElementEntity::readBinary(BinaryFile &file, int version) {
+  m_instance.recordRefused = false;
   // Fields are applied group by group, only once the group was read whole,
   // so a damaged record never leaves zeros from the short read behind.
   auto cutShort = [this]() {
@@ -139,10 +140,18 @@ void ElementEntity::readBinary(BinaryFile &file, int version) {
   if (!file.ok())
     return cutShort();
   m_looks.tint = tint;
-  setArea(area);
-  setDisplayArea(area);
-  recalcSize();
-  resetGrowth();
+  // A negative or non-finite area would give a NaN width and body. The rest
+  // of the record is still read, so the records after it stay in step.
+  if (std::isfinite(area) && area >= 0.0) {
+    setArea(area);
+    setDisplayArea(area);
+    recalcSize();
+    resetGrowth();
+  } else {
+    m_instance.recordRefused = true;
+    DebugLog::getInstance()->write("entity " + m_id.definitionName + ": instance record holds the area " +
+                                   std::to_string(area) + "; the entity is left out");
+  }
   setPriority(priority);
   ContentRecordState::previousPriority = priority;
 

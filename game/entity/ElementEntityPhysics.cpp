@@ -14,7 +14,7 @@
 #include "entity/parts/StuckMassBooster.h"
 #include "entity/water/WaterAreaList.h"
 #include "maths/Geometry.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/Level.h"

@@ -1,6 +1,6 @@
 #include "entity/ElementEntity.h"
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/EatRule.h"
 #include "entity/EatRuleLists.h"
 #include "entity/ElementEntityDefs.h"
@@ -8,7 +8,7 @@
 #include "entity/control/AffectEntity.h"
 #include "entity/control/EntityController.h"
 #include "entity/control/SizeCondition.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ bool ElementEntity::canEatPlayer(int playerIndex) {
     return true;
   if (m_eat.harmlessToPlayer || isStatic())
     return false;
-  GameWindow *screen = GameWindow::getInstance();
+  PlayServices *screen = PlayServices::get();
   if (!screen)
     return false;
   for (int i = 0; i < screen->getPlayerEntityCount(); ++i) {

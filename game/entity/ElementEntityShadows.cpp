@@ -17,7 +17,7 @@
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "maths/FloatMatrix.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/Level.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"

@@ -28,10 +28,10 @@
 #include "entity/parts/EntityTentacle.h"
 #include "graphics/ViewTransform.h"
 #include "maths/FloatMatrix.h"
-#include "play/Camera.h"
-#include "play/GameWindow.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "entity/PlayServices.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "shell/Manager.h"
 #include "world/Level.h"
 #include "world/shapes/ShapeDefConPoly.h"
@@ -158,7 +158,7 @@ void ElementEntity::setArea(double area) {
   m_size.area = area;
   if (m_size.initialArea < 0.0) {
     m_size.initialArea = area;
-    GameWindow *window = GameWindow::getInstance();
+    PlayServices *window = PlayServices::get();
     if (m_id.player && window)
       window->setPendingGrowth(area);
   }
@@ -236,7 +236,7 @@ double ElementEntity::growTowardsCurve(double area) const {
   if (!m_eat.doesDamage || !curve)
     return 0.0;
   double strength = 1.0;
-  if (GameWindow *window = GameWindow::getInstance())
+  if (PlayServices *window = PlayServices::get())
     strength = window->getDifficultyFactor() * m_eat.damage * level->getGrowthCurveDamageRatio();
   return std::max(0.0, GrowthCurveManager::solveGrowth(curve, area, calcHurtScale(area) * strength));
 }

@@ -7,8 +7,8 @@
 #include "core/audio/SoundEffect.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "entity/parts/PlayerSoundSet.h"
-#include "play/GameWindow.h"
-#include "screens/Cheats.h"
+#include "entity/PlayServices.h"
+#include "core/Cheats.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ namespace {
 // distance beyond it; the pan follows the offset across the pan width.
 void panFromNearestPlayer(const Point2D &position, float x, double reach, double panWidth,
                           float &volume, float &pan) {
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   if (!window) {
     volume = x;
     return;

@@ -60,6 +60,8 @@ struct EntityLooks {
   Colour secondColour = Colour();
   int cellColourIndex = -1;
   int colourizeKind = 0;
+  // The side-view saucer's light flag.
+  bool ufoSideFlag = false;
   // Chewing carried over from the last sub-level.
   bool chewCarryOver = false;
   double chewCarryOverTime = 0.0;
@@ -199,6 +201,9 @@ struct EntityInstance {
   double pointMult = 1.0;
   Point2D initialVelocity;
   double initialAngularVelocity = 0.0;
+  // The last binary record read held a value the entity cannot take; the
+  // layer leaves such an entity out.
+  bool recordRefused = false;
 };
 // Timers and single flags.
 struct EntityFlags {

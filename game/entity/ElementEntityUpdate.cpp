@@ -24,9 +24,8 @@
 #include "entity/parts/EntityTrail.h"
 #include "entity/parts/YumYumCounter.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/DeadlyWarning.h"
-#include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "entity/PlayServices.h"
+#include "world/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/ElementEngine.h"
@@ -50,7 +49,10 @@ const double BURST_FRACTION = 0.3;
 
 enum { VIEW_AIR = 0, VIEW_UNDER_WATER = 1 };
 
+// Out of play the update no longer renews the loop voices, so they are given
+// back here or they would sound on with no one to stop them.
 void leavePlay(ElementEntity &entity) {
+  entity.stopLoopSounds();
   entity.setRemoved(true);
   entity.destroyPhysicsBody();
   entity.markOutOfPlay();
@@ -334,7 +336,7 @@ void ElementEntity::updateMedium() {
 
   WaterAreaList *water = m_live.level ? m_live.level->getWaterManager() : nullptr;
   if (active || m_motion.deepWaterTest) {
-    GameWindow *window = GameWindow::getInstance();
+    PlayServices *window = PlayServices::get();
     const bool splashes =
         m_motion.makesSplashes && !(window && window->isWaterButNowInSpace());
     if (!m_motion.underWater) {
@@ -469,19 +471,18 @@ void ElementEntity::updatePictureSprite() {
 }
 
 void ElementEntity::reportDeadlyEntity() {
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   if (!window)
     return;
   const int cameras = window->getCameraCount();
   if (cameras <= 1) {
     if (canEatPlayer(-1))
-      window->getDeadlyWarning(0)->noteDeadlyEntity(*this, 0);
+      window->noteDeadlyEntity(*this, 0);
     return;
   }
   for (int i = 0; i < cameras; ++i)
-    if (DeadlyWarning *warning = window->getDeadlyWarning(i))
-      if (canEatPlayer(i))
-        warning->noteDeadlyEntity(*this, i);
+    if (canEatPlayer(i))
+      window->noteDeadlyEntity(*this, i);
 }
 
 float ElementEntity::getSpeedForAnimation() const {

@@ -11,7 +11,7 @@
 #include "entity/ElementEntity.h"
 #include "graphics/ViewTransform.h"
 #include "maths/Geometry.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 EatenCounts::~EatenCounts() { clear(); }
 

@@ -6,7 +6,7 @@
 #include "data/RandomNumbers.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"

@@ -6,16 +6,16 @@
 #include "core/Options.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 #include "play/EatenCounts.h"
 #include "play/EatenDisplay.h"
 #include "play/HelperArrows.h"
-#include "play/InjuryOverlay.h"
+#include "world/InjuryOverlay.h"
 #include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
 #include "play/TimerDisplay.h"
@@ -52,6 +52,9 @@ void GameWindow::hudCanvasSize(int width, int height, int &canvasWidth, int &can
 
 GameWindow::GameWindow() {
   s_instance = this;
+  PlayersInPlay::install(this);
+  PlayScreenDraws::install(this);
+  PlayServices::install(this);
   setName("gamewindow");
   setAlwaysActive(false);
   setRaiseOnClick(false);
@@ -168,6 +171,7 @@ GameWindow::~GameWindow() {
   delete m_scriptCoroutines;
   m_scriptCoroutines = nullptr;
 
+  stopLoopSounds();
   if (m_multiLevel)
     m_multiLevel->clear();
   delete m_multiLevel;
@@ -186,6 +190,9 @@ GameWindow::~GameWindow() {
     parent->removeChild(this);
   if (live)
     s_instance = nullptr;
+  PlayersInPlay::remove(this);
+  PlayScreenDraws::remove(this);
+  PlayServices::remove(this);
 }
 
 void GameWindow::teardownLevel() {
@@ -431,6 +438,11 @@ DeadlyWarning *GameWindow::getDeadlyWarning(int index) {
   return &m_deadlyWarnings[index];
 }
 
+void GameWindow::noteDeadlyEntity(ElementEntity &entity, int cameraIndex) {
+  if (DeadlyWarning *warning = getDeadlyWarning(cameraIndex))
+    warning->noteDeadlyEntity(entity, cameraIndex);
+}
+
 void GameWindow::setHudWidgets(LevelStatus *status, TimerDisplay *timer) {
   m_lentLevelStatus = status;
   m_lentTimerDisplay = timer;
@@ -450,6 +462,14 @@ void GameWindow::clearHelperArrows() {
 
 HelperArrows *GameWindow::getHelperArrowsForPlayer(const ElementEntity *player) const {
   return getHelperArrows(getPlayerIndex(player));
+}
+
+bool GameWindow::getHelperArrowLookPoint(const ElementEntity *player, Point2D &point) const {
+  const HelperArrows *arrows = getHelperArrowsForPlayer(player);
+  if (!arrows)
+    return false;
+  point = arrows->getLookPoint();
+  return true;
 }
 
 void GameWindow::clearLevelScripts() {

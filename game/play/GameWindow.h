@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/PlayersInPlay.h"
+#include "entity/PlayServices.h"
 #include "input/Listener.h"
 #include "maths/Point2D.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/CanGetStuckArea.h"
 #include "play/DeadlyWarning.h"
 #include "play/TutorialArrow.h"
-#include "play/ViewParams.h"
+#include "world/PlayScreenDraws.h"
+#include "world/ViewParams.h"
 #include "windows/Window.h"
 
 #include <boost/shared_ptr.hpp>
@@ -47,7 +50,11 @@ class Transition;
 // arrows, the runner of the level scripts, the score and every counter of
 // the run. Entities, controllers, scripts and the HUD reach it through
 // getInstance and the accessors below.
-class GameWindow : public PGUI::Window, public PGUI::Listener {
+class GameWindow : public PGUI::Window,
+                   public PGUI::Listener,
+                   public PlayersInPlay,
+                   public PlayScreenDraws,
+                   public PlayServices {
 public:
   GameWindow();
   ~GameWindow() override;
@@ -81,7 +88,7 @@ public:
   bool isTipShown() const { return m_tipShown; }
   // The HUD pause button is shown and held down; touch steering ignores
   // such a press.
-  virtual bool isPauseButtonHeld() const;
+  bool isPauseButtonHeld() const override;
 
   // ---- Level start ----
   // Tears the previous level down and starts the multi-level of that name
@@ -155,21 +162,21 @@ public:
 
   // ---- The run ----
   // The multi-level being played; null between levels.
-  MultiLevel *getMultiLevel() const { return m_multiLevel; }
+  MultiLevel *getMultiLevel() const override { return m_multiLevel; }
   bool hasMultiLevel() const { return m_multiLevel != nullptr; }
   std::string getMultiLevelName() const;
   // The sub-level being played; null between levels.
-  Level *getCurrentLevel() const { return m_currentLevel; }
+  Level *getCurrentLevel() const override { return m_currentLevel; }
   PointsRecord *getPointsRecord() const { return m_pointsRecord; }
   EatenCounts *getEatenCounts() const { return m_eatenCounts; }
   Comic *getComic() const { return m_comic; }
-  int getNumPlayers() const { return m_numPlayers; }
+  int getNumPlayers() const override { return m_numPlayers; }
   // 0 very easy .. 4 very hard.
   int getDifficulty() const { return m_difficulty; }
   void setDifficulty(int difficulty) { m_difficulty = difficulty; }
   // 0, 1, 3, 9 or 12 by difficulty.
-  double getDifficultyFactor() const;
-  bool isVeryHard() const { return m_difficulty == 4; }
+  double getDifficultyFactor() const override;
+  bool isVeryHard() const override { return m_difficulty == 4; }
   // World of the level, -1 until the goo start tells it.
   int getWorld() const { return m_world; }
   // Player kind 0..6 of the world's looks and transitions; -1 when none.
@@ -179,12 +186,14 @@ public:
   double getTimeLimit() const { return m_timeLimit; }
   // Seconds of game time since the level started.
   double getLevelTime() const { return m_levelTime; }
-  double getSubLevelTime() const { return m_subLevelTime; }
+  double getSubLevelTime() const override { return m_subLevelTime; }
   double getDeadTime() const { return m_deadTime; }
   // Seconds of unpaused play since the level started; it goes on after a
   // victory. The AI's waits are measured in it.
-  double getPlayTime() const { return m_playTime; }
+  double getPlayTime() const override { return m_playTime; }
   bool getCheated() const { return m_cheated; }
+  // Keeps the run of the multi-level in play in the mid-level progress.
+  void storeMidLevelProgress();
   // The level is won, or lost; set by the level-end tests.
   bool isWon() const { return m_won; }
   bool isFailed() const { return m_failed; }
@@ -194,34 +203,34 @@ public:
   double getLastLevelMouseUseTime() const { return m_lastLevelMouseUseTime; }
   double getLastLevelKeyboardUseTime() const { return m_lastLevelKeyboardUseTime; }
   double getLastLevelGamepadUseTime() const { return m_lastLevelGamepadUseTime; }
-  void noteMouseUsed();
-  void noteKeyboardUsed();
-  void noteGamepadUsed();
+  void noteMouseUsed() override;
+  void noteKeyboardUsed() override;
+  void noteGamepadUsed() override;
   double getTimeSinceKeyboard() const { return m_timeSinceKeyboard; }
   double getTimeSinceGamepad() const { return m_timeSinceGamepad; }
-  bool isAirControlAllowed() const { return m_allowAirControl; }
+  bool isAirControlAllowed() const override { return m_allowAirControl; }
   void setAllowAirControl(bool allow) { m_allowAirControl = allow; }
   // True when the credits follow this multi-level and have not played yet.
   bool creditsFollowLevel() const;
 
   // The players' tracked growth total.
-  void setPendingGrowth(double area) { m_pendingGrowth = area; }
-  void addPendingGrowth(double amount) { m_pendingGrowth += amount; }
+  void setPendingGrowth(double area) override { m_pendingGrowth = area; }
+  void addPendingGrowth(double amount) override { m_pendingGrowth += amount; }
   double getPendingGrowth() const { return m_pendingGrowth; }
   // A hit shrinks the tracked total by the attacker's share of it.
   // Returns the area taken.
-  double applyPendingGrowth(const ElementEntity &attacker);
+  double applyPendingGrowth(const ElementEntity &attacker) override;
 
   // ---- What entities hand over when they eat, hurt and die ----
   // The current sub-level's growth rate; 1 between levels.
-  double getGrowthRate() const;
+  double getGrowthRate() const override;
   // The rate a player's meals grow it by; plainRate gets the level's own.
-  double getGrowthRateForPlayers(double area, double &plainRate) const;
+  double getGrowthRateForPlayers(double area, double &plainRate) const override;
   // Index in the player list; -1 for any other entity.
-  int getPlayerIndex(const ElementEntity *entity) const;
+  int getPlayerIndex(const ElementEntity *entity) const override;
   // The nearest living player's position; with none, the nearest camera's;
   // (0, 0) without cameras either.
-  Point2D getNearestPlayerPos(const Point2D &point) const;
+  Point2D getNearestPlayerPos(const Point2D &point) const override;
   // Centre of the box around all players, or around the given ones; (0, 0)
   // when there are none.
   Point2D getPlayersCentre() const;
@@ -231,44 +240,45 @@ public:
                     double &bottom) const;
   // Mean place of the level's goo starts for the player count.
   Point2D getGooStartsCentre(Level *level) const;
-  double getZoomFactor(int subLevelIndex) const { return computeCameraScale(subLevelIndex, 100000.0); }
+  double getZoomFactor(int subLevelIndex) const override { return computeCameraScale(subLevelIndex, 100000.0); }
   // Scripts may take eating away from the players for a while.
-  virtual bool isPlayerEatingOverridden() const { return m_playerEatingOverridden; }
+  bool isPlayerEatingOverridden() const override { return m_playerEatingOverridden; }
   void setPlayerEatingOverridden(bool value) { m_playerEatingOverridden = value; }
   bool getNoVictoryExplosions() const { return m_noVictoryExplosions; }
   void setNoVictoryExplosions(bool value) { m_noVictoryExplosions = value; }
   // A water level whose story has moved into space makes no splashes.
-  virtual bool isWaterButNowInSpace() const { return m_waterButNowInSpace; }
+  bool isWaterButNowInSpace() const override { return m_waterButNowInSpace; }
   void setWaterButNowInSpace(bool value) { m_waterButNowInSpace = value; }
   // Script and contact points: the amount rounded, then added (every
   // camera's view pulses) or taken from the eating balance and removed.
   // Meals and damage go to the points record with the current sub-level and
   // that player.
-  virtual void addPoints(int points, const Point2D &position, bool forced);
-  virtual void removePoints(int points, const Point2D &position, bool forced);
-  virtual void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount);
-  virtual void deductDamagePoints(int playerIndex, ElementEntity *attacker);
+  void addPoints(int points, const Point2D &position, bool forced) override;
+  void removePoints(int points, const Point2D &position, bool forced) override;
+  void addPointsForEating(int playerIndex, ElementEntity *eaten, double amount) override;
+  void deductDamagePoints(int playerIndex, ElementEntity *attacker) override;
   // Flashes the overlay of the player's camera and rumbles its gamepad;
   // other entities are ignored (GameWindowCameras.cpp).
-  virtual void flashPlayerInjury(double strength, ElementEntity *player);
+  void flashPlayerInjury(double strength, ElementEntity *player) override;
   // The meal goes to the eaten display and counts; a special one counts as
   // such; the player's meal timers restart.
-  virtual void recordEaten(int playerIndex, ElementEntity *eaten);
+  void recordEaten(int playerIndex, ElementEntity *eaten) override;
   // One more special entity eaten in the level and in the sub-level.
-  virtual void addSpecialEaten();
+  void addSpecialEaten() override;
   int getSpecialEaten() const { return m_specialsEatenInLevel; }
   int getSubLevelSpecialEaten() const { return m_specialsEatenInSubLevel; }
   // One camera per player view: 1, or 2 in split screen (none between
   // levels). Owned; the level start makes them.
-  int getCameraCount() const { return (int)m_cameras.size(); }
+  int getCameraCount() const override { return (int)m_cameras.size(); }
   // The first camera for an index out of range; null when there is none.
-  Camera *getCamera(int index) const;
+  Camera *getCamera(int index) const override;
   Camera *getCameraForPlayer(const ElementEntity *player) const;
   // Null unless the entity is a player; else its camera's overlay (the
   // first camera's when its index has no camera).
   InjuryOverlay *getInjuryOverlayForPlayer(const ElementEntity *player) const;
   // That player's warning (0 or 1); null for any other index.
   DeadlyWarning *getDeadlyWarning(int index);
+  void noteDeadlyEntity(ElementEntity &entity, int cameraIndex) override;
 
   // ---- Cameras (GameWindowCameras.cpp) ----
   // Once a live frame, after the world's step: in split screen camera i
@@ -306,11 +316,12 @@ public:
   void clearHelperArrows();
   // The record of that player; null for other entities or when none exists.
   HelperArrows *getHelperArrowsForPlayer(const ElementEntity *player) const;
+  bool getHelperArrowLookPoint(const ElementEntity *player, Point2D &point) const override;
 
   // The player entities, player 1 first.
-  int getPlayerEntityCount() const { return (int)m_players.size(); }
+  int getPlayerEntityCount() const override { return (int)m_players.size(); }
   // A copy of that entry; empty for an index outside the list.
-  boost::shared_ptr<ElementEntity> getPlayer(int index) const;
+  boost::shared_ptr<ElementEntity> getPlayer(int index) const override;
   void addPlayer(const boost::shared_ptr<ElementEntity> &player) { m_players.push_back(player); }
   void clearPlayers() { m_players.clear(); }
   const Point2D &getPlayerVelocity(int index) const { return m_playerVelocities[index == 1 ? 1 : 0]; }
@@ -321,8 +332,8 @@ public:
   // ---- What emitters and the failure tests read ----
   // The largest player area, from 0.0001, and the smallest, from 10000000;
   // empty entries are skipped.
-  double getBiggestPlayerArea() const;
-  double getSmallestPlayerArea() const;
+  double getBiggestPlayerArea() const override;
+  double getSmallestPlayerArea() const override;
   // The areas named scripted emitters will still produce; a name holds one
   // area, the later one.
   void addScriptedEntityEmitting(const std::string &name, double area) {
@@ -334,21 +345,25 @@ public:
   double getSmallestScriptedEmitting() const;
 
   // Index of the first can-get-stuck area that holds the point, -1 if none.
-  int findCanGetStuckArea(const Point2D &point) const;
+  int findCanGetStuckArea(const Point2D &point) const override;
   // That area's seconds; 0 for an index outside the list.
-  double getCanGetStuckAreaValue(int index) const;
+  double getCanGetStuckAreaValue(int index) const override;
   void addCanGetStuckArea(double left, double top, double right, double bottom, double seconds);
 
   // The two particle pools of 300 (the second takes additive particles), the
   // ground prints and the named tutorial arrows, all drawn by the level's
   // draw passes.
-  virtual ParticleEngine *getParticlePool() const { return m_particlePool; }
-  virtual ParticleEngine *getSecondParticlePool() const { return m_secondParticlePool; }
+  ParticleEngine *getParticlePool() const override { return m_particlePool; }
+  ParticleEngine *getSecondParticlePool() const override { return m_secondParticlePool; }
   GroundPrints *getGroundPrints() const { return m_groundPrints; }
   TutorialArrowMap &getTutorialArrows() { return m_tutorialArrows; }
+  // The world's draw passes draw these through the play screen.
+  void drawGroundPrints(const ViewTransform &view) override;
+  void drawTutorialArrows(const ViewTransform &view) override;
+  void drawParticlePools(const ViewTransform &view) override;
   // A print of the entity's bone from point to point2 (the entity's own
   // frame) on the current sub-level's snow.
-  void addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity);
+  void addGroundPrint(const Point2D &point, const Point2D &point2, ElementEntity &entity) override;
 
   // ---- Player controls (GameWindowPlayerControls.cpp) ----
   // Gives each player's first controller, the player controller, its device

@@ -15,8 +15,8 @@
 #include "entity/water/WaterAreaList.h"
 #include "graphics/ViewTransform.h"
 #include "input/Input.h"
-#include "play/InjuryOverlay.h"
-#include "play/ViewFromCamera.h"
+#include "world/InjuryOverlay.h"
+#include "world/ViewFromCamera.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 

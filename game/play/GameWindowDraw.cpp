@@ -3,16 +3,17 @@
 #include "KMatrix4.h"
 #include "KWindow.h"
 #include "core/Options.h"
+#include "entity/looks/GroundPrints.h"
 #include "entity/looks/ParticleEngine.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/HelperArrows.h"
 #include "play/PointsRecord.h"
 #include "play/SubLevelPasses.h"
 #include "play/TransitionRenderer.h"
-#include "play/ViewFromCamera.h"
-#include "screens/Cheats.h"
+#include "world/ViewFromCamera.h"
+#include "core/Cheats.h"
 #include "shell/Manager.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
@@ -253,4 +254,18 @@ void GameWindow::drawDivider() {
   else
     shapes->drawFilledRect(nullptr, 0, height / 2 - 1, width, height / 2 + 1, 0.4, 0.463, 0.545,
                            1.0);
+}
+
+void GameWindow::drawGroundPrints(const ViewTransform &view) {
+  if (GroundPrints *prints = getGroundPrints())
+    prints->draw(&view);
+}
+
+void GameWindow::drawTutorialArrows(const ViewTransform &view) { ::drawTutorialArrows(getTutorialArrows(), view); }
+
+void GameWindow::drawParticlePools(const ViewTransform &view) {
+  if (ParticleEngine *pool = getParticlePool())
+    pool->draw(&view);
+  if (ParticleEngine *pool = getSecondParticlePool())
+    pool->draw(&view);
 }

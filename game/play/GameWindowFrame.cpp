@@ -10,7 +10,7 @@
 #include "core/MidLevelProgress.h"
 #include "core/Options.h"
 #include "core/script/ScriptCoroutines.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/GroundPrints.h"
@@ -107,6 +107,9 @@ void GameWindow::stopLoopSounds() {
 }
 
 void GameWindow::pause() {
+  // A level already won or lost goes on to its end, which keeps its result.
+  if (m_won || m_failed)
+    return;
   if (m_paused || m_tipShown || (m_switchToTabletWindow && m_switchToTabletWindow->isVisible()))
     return;
   if (Manager::exists()) {

@@ -24,8 +24,8 @@
 #include "play/EatenCounts.h"
 #include "play/HelperArrows.h"
 #include "play/LevelStatus.h"
-#include "play/SubLevelGlobals.h"
-#include "play/ViewFromCamera.h"
+#include "world/SubLevelGlobals.h"
+#include "world/ViewFromCamera.h"
 #include "screens/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"
@@ -138,6 +138,7 @@ void GameWindow::freezeForLevelEnd(PGUI::Transition *fade) {
   setTransition(fade);
   setAlwaysActive(false);
   m_paused = true;
+  stopLoopSounds();
   if (PGUI::Input::exists())
     PGUI::Input::getInstance()->setRelativeMouseMode(false);
 }
@@ -186,8 +187,10 @@ void GameWindow::openVictoryWindow() {
   freezeForLevelEnd(fade);
   m_victoryAfterFade = true;
   VictoryWindow *victory = dynamic_cast<VictoryWindow *>(findWindow("victorywindow"));
-  if (victory)
+  if (victory) {
+    victory->setReady(false);
     victory->setAlwaysActive(true);
+  }
   fade->setNext(slideIn);
   fade->setNextWindow(victory);
   levelMusicGivesWay();
@@ -221,6 +224,7 @@ void GameWindow::onTransitionFinished(bool endsVisible) {
       victory->setEatenList(&m_eatenCounts->getEntries());
       victory->recordLevelEnd(m_pointsRecord, levelTimeMs, getMultiLevelName(), m_numPlayers);
       victory->setCellStyle(SubLevelGlobals::getArtType() == ART_CELL);
+      victory->setReady(true);
     }
     m_victoryAfterFade = false;
   }

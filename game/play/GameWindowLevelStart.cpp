@@ -20,7 +20,7 @@
 #include "core/audio/SoundEffectSystem.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
@@ -32,16 +32,16 @@
 #include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/water/WaterAreaList.h"
 #include "graphics/ViewTransform.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
-#include "play/Camera.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
+#include "world/Camera.h"
 #include "play/EatenCounts.h"
 #include "play/EatenDisplay.h"
 #include "play/HelperArrows.h"
 #include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
-#include "play/SpecialZoom.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SpecialZoom.h"
+#include "world/SubLevelGlobals.h"
 #include "play/TimerDisplay.h"
 #include "screens/PauseButton.h"
 #include "screens/TipWindow.h"
@@ -144,6 +144,8 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
   m_deadlyWarnings[1].clearMarkers();
   m_tipWindow->clear();
 
+  // The last level's creatures go now; their loops go with them.
+  stopLoopSounds();
   if (m_multiLevel)
     m_multiLevel->clear();
   delete m_multiLevel;

@@ -6,7 +6,7 @@
 #include <lua.hpp>
 
 #include "core/audio/MusicSystem.h"
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 #include "entity/ElementEntity.h"
 #include "play/HelperArrows.h"
 #include "play/PointsRecord.h"

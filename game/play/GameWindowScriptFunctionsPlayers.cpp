@@ -8,7 +8,7 @@
 #include <lua.hpp>
 
 #include "core/Options.h"
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
 #include "entity/looks/VisualRepUFOSide.h"

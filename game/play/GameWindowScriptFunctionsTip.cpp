@@ -5,7 +5,7 @@
 
 #include <lua.hpp>
 
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 #include "input/Input.h"

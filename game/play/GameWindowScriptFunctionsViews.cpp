@@ -9,11 +9,11 @@
 #include <lua.hpp>
 
 #include "core/Options.h"
-#include "core/script/EntityScriptArguments.h"
+#include "entity/EntityScriptArguments.h"
 #include "data/RandomNumbers.h"
 #include "entity/looks/ParticleEngine.h"
 #include "graphics/ViewTransform.h"
-#include "play/ViewFromCamera.h"
+#include "world/ViewFromCamera.h"
 #include "world/ElementPath.h"
 #include "world/Level.h"
 #include "world/NamedElementSearch.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "core/MidLevelProgress.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/XmlDocument.h"
 #include "entity/ElementEntity.h"
@@ -24,7 +24,7 @@
 #include "play/HelperArrows.h"
 #include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementEngine.h"
 #include "world/ElementGooStart.h"
@@ -164,7 +164,7 @@ void GameWindow::nextSubLevel(double minCarryArea, bool setDisplayArea, bool pla
   m_specialsEatenInSubLevel = 0;
   getLevelStatus()->setLevelScale(m_currentLevel->getScale());
   if (!resuming)
-    MidLevelProgress::getInstance()->storeFromGame(this);
+    storeMidLevelProgress();
 
   clearTutorialArrows(m_tutorialArrows);
   m_subLevelTime = 0.0;
@@ -206,6 +206,9 @@ void GameWindow::carryPlayerOver(int index, bool moveToStart, const Point2D &sta
   }
   boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
   entity->refreshSkeletonPose();
+  // The lights go with the player whatever it becomes; the rest of its
+  // looks only within one kind.
+  entity->setUfoSideFlag(old->getUfoSideFlag());
   if (!kindChanged) {
     entity->copyAnimationStateFrom(*old);
     entity->copyMoveBiteFrom(*old);
@@ -393,4 +396,24 @@ int countMultiLevelSubLevels(const std::string &name) {
   for (XmlElement child = root.nextChild("level"); child.isValid(); child = root.nextChild("level"))
     ++count;
   return count;
+}
+
+void GameWindow::storeMidLevelProgress() {
+  Level *level = m_multiLevel ? m_multiLevel->getCurrentLevel() : nullptr;
+  if (!level)
+    return;
+  MidLevelSave run;
+  run.multiLevelName = m_multiLevel->getName();
+  run.difficulty = getDifficulty();
+  run.numPlayers = getNumPlayers();
+  run.levelName = level->getName();
+  run.levelTime = getLevelTime();
+  const PointsRecord *points = getPointsRecord();
+  run.points = points->getPoints();
+  run.pointsWithoutDamageDeductions = points->getEatingBalance();
+  run.preBoosterPositivePoints = points->getPointsGained();
+  run.preBoosterNegativePoints = points->getPointsLost();
+  run.damagePointDeductionsPreMult = points->getDamageTotal();
+  run.cheated = getCheated();
+  MidLevelProgress::getInstance()->store(run);
 }

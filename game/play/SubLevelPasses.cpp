@@ -1,8 +1,8 @@
 #include "play/SubLevelPasses.h"
 
 #include "core/Options.h"
-#include "play/Camera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "world/ViewParams.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 

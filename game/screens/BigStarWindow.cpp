@@ -11,6 +11,15 @@ namespace {
 
 int nearest(double x) { return (int)std::floor(x + 0.5); }
 
+// The number stands in the star's widest band, just under its arms; lower
+// down the body narrows and a five-digit number ran past it.
+const double LABEL_CENTRE = 0.47;
+const int NUMBER_FONT = 2;
+// A number wider than this share of the star, in the number font, takes
+// the small font so that it stays on the star.
+const double NUMBER_ROOM = 0.65;
+const int SMALL_NUMBER_FONT = 3;
+
 PGUI::Graphic *makeStar(PGUI::CanvasScaler *scaler, int height) {
   PGUI::Graphic *star = new PGUI::Graphic(scaler);
   star->setPicture(ImageMaps::getInstance()->getNamedCell("gui_star"));
@@ -44,9 +53,9 @@ BigStarWindow::BigStarWindow(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) 
   m_overlay->setScale(0.0f);
   addChild(m_overlay);
 
-  m_labelCentre = nearest(height * 0.5625);
+  m_labelCentre = nearest(height * LABEL_CENTRE);
   m_numberLabel = new PGUI::Label(scaler);
-  m_numberLabel->setFontByIndex(2);
+  m_numberLabel->setFontByIndex(NUMBER_FONT);
   m_numberLabel->setOffsetRelativeFlags(false, false);
   m_numberLabel->setAlignment(ALIGN_CENTRE, ALIGN_TOP);
   m_numberLabel->setColour(1, 1, 1, 0.5);
@@ -68,7 +77,8 @@ void BigStarWindow::set(int number, bool lit) {
   if (lit) {
     m_star->setColour(1, 1, 1, 1);
     m_overlay->setVisible(false);
-    m_numberLabel->setColour(0, 0, 0, 0.25);
+    // The star's own outline colour: a faint black vanished into the yellow.
+    m_numberLabel->setColour(0.42, 0.29, 0.0, 1.0);
   } else {
     m_star->setColour(0.4f, 0.4f, 0.4f, 1);
     m_overlay->setVisible(true);
@@ -77,7 +87,12 @@ void BigStarWindow::set(int number, bool lit) {
   }
   m_numberLabel->setText(intToGroupedString(number));
   // Measured now, so that it is centred on its current height.
+  m_numberLabel->setFontByIndex(NUMBER_FONT);
   m_numberLabel->updateSelf();
+  if (m_numberLabel->getPixelWidth() > NUMBER_ROOM * WIDTH) {
+    m_numberLabel->setFontByIndex(SMALL_NUMBER_FONT);
+    m_numberLabel->updateSelf();
+  }
   m_numberLabel->setPixelOffset(0, nearest(m_labelCentre - m_numberLabel->getPixelHeight() * 0.5 - 4));
 }
 

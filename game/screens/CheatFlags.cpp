@@ -1,5 +1,5 @@
 #include "screens/CheatFlags.h"
 
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 bool CheatFlags::getDebugDrawing() const { return Cheats::getInstance()->debugDraw; }

@@ -1,5 +1,7 @@
 #include "screens/DifficultyWindow.h"
 
+#include <cmath>
+
 #include "containers/FancyWindow.h"
 #include "containers/GraphicGroupBox.h"
 #include "core/LevelDefinitions.h"
@@ -14,6 +16,7 @@
 #include "widgets/Label.h"
 #include "widgets/TextButton.h"
 #include "widgets/ToggleButtonGroup.h"
+#include "widgets/Tooltip.h"
 
 namespace {
 
@@ -22,6 +25,11 @@ struct Choice {
   const char *tooltipKey;
   int y;
 };
+
+// Screen pixels between a choice button and the tooltip below it.
+const int TOOLTIP_GAP = 4;
+// How far below the pointer the tooltip places its box.
+const int TOOLTIP_DROP = 35;
 
 const Choice kChoices[5] = {{"veryeasy", "veryeasybuttontip", 20},
                             {"easy", "easybuttontip", 150},
@@ -138,6 +146,37 @@ void DifficultyWindow::onButtonClicked(PGUI::Window *sender) {
 void DifficultyWindow::refreshLevelStates() { LevelDefinitions::getInstance()->refreshLevelStates(); }
 
 void DifficultyWindow::close() { optiondialog::close(this); }
+
+void DifficultyWindow::update() {
+  PGUI::Window::update();
+  keepTooltipOffItsButton();
+}
+
+// The tooltip stands a little below the pointer, which on these tall buttons
+// is still on the button: its caption would be hidden. The buttons' own
+// update showed it, so it is moved below the button here, after them.
+void DifficultyWindow::keepTooltipOffItsButton() {
+  PGUI::Tooltip *tooltip = Manager::exists() ? Manager::getInstance()->getTooltip() : nullptr;
+  if (!tooltip || !tooltip->isShown())
+    return;
+  for (PGUI::TextButton *button : m_buttons) {
+    if (!button->isHovering())
+      continue;
+    const int top = (int)button->canvasToScreenYf((float)button->getContentTop());
+    const int bottom = (int)std::ceil(button->canvasToScreenYf((float)button->getContentBottom()));
+    // The box's outline lies one pixel outside it.
+    if (tooltip->getTop() + tooltip->getBoxHeight() + 1 < top || tooltip->getTop() - 1 > bottom)
+      return;
+    const int left = tooltip->getLeft();
+    const int oldTop = tooltip->getTop();
+    tooltip->place(left, bottom + 1 + TOOLTIP_GAP - TOOLTIP_DROP);
+    // Near the screen's bottom the box turns above the anchor, over the
+    // button again: it then stays where the pointer put it.
+    if (tooltip->getTop() < bottom)
+      tooltip->place(left, oldTop - TOOLTIP_DROP);
+    return;
+  }
+}
 
 void DifficultyWindow::updateSelf() {
   PGUI::Window::updateSelf();

@@ -22,6 +22,7 @@ public:
   ~DifficultyWindow() override;
 
   void onTransitionFinished(bool endsVisible) override;
+  void update() override;
   void updateSelf() override;
   // Takes every click while it shows.
   bool containsPoint(int x, int y) override;
@@ -48,6 +49,7 @@ protected:
 
 private:
   void close();
+  void keepTooltipOffItsButton();
 
   PGUI::FancyWindow *m_frame = nullptr;
   PGUI::Label *m_firstNote = nullptr;

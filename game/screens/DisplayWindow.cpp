@@ -1,5 +1,6 @@
 #include "screens/DisplayWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "KWindow.h"
@@ -8,7 +9,7 @@
 #include "core/Options.h"
 #include "data/DebugLog.h"
 #include "data/Utilities.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/ModalHitTest.h"
 #include "screens/NotifyOkWindow.h"
 #include "screens/OptionDialogs.h"
@@ -19,6 +20,10 @@
 #include "widgets/ListBox.h"
 
 namespace {
+
+const int FRAME_WIDTH = 920;
+// The frame's right rim and a margin beyond a caption's end.
+const int CAPTION_RIGHT_ROOM = 60;
 
 void log(const char *text) { DebugLog::getInstance()->write(text); }
 
@@ -42,7 +47,7 @@ const std::vector<DisplayMode> &modesFor(bool windowed) {
 } // namespace
 
 DisplayWindow::DisplayWindow() {
-  m_frame = optiondialog::setUp(this, "displaywindow", "displaywindowtitle", 920, 700, this);
+  m_frame = optiondialog::setUp(this, "displaywindow", "displaywindowtitle", FRAME_WIDTH, 700, this);
   PGUI::CanvasScaler *scaler = getCanvasScaler();
 
   m_modeGroup = new PGUI::GroupBox(scaler);
@@ -280,6 +285,13 @@ bool DisplayWindow::switchFullScreen(bool fullScreen) {
 void DisplayWindow::close() { optiondialog::close(this); }
 
 void DisplayWindow::updateSelf() {
+  // The frame grows to the widest caption (measured in the boxes' last
+  // update), which at some display sizes runs past the frame's rim.
+  int right = 0;
+  for (PGUI::CheckBox *box : {m_highDetailBox, m_showPointsBox, m_highResTexturesBox, m_fullScreenBox, m_vsyncBox,
+                              m_splitScreenBox, m_horizontalSplitBox})
+    right = std::max(right, box->getPixelOffsetX() + box->getPixelWidth());
+  m_frame->setPixelWidth(std::max(FRAME_WIDTH, right + CAPTION_RIGHT_ROOM));
   PGUI::Window::updateSelf();
   if (!m_fullScreenBox->isToggledOn())
     m_colourDepthBox->showDisabled();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "input/Listener.h"
-#include "screens/DisplayMode.h"
+#include "core/DisplayMode.h"
 #include "windows/Window.h"
 
 class NotifyOkWindow;

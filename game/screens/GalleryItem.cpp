@@ -14,7 +14,7 @@
 #include "input/ControllerOnMenus.h"
 #include "maths/Colour.h"
 #include "maths/Geometry.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "shell/Timer.h"
 #include "text/Font.h"
 #include "text/Fonts.h"
@@ -27,6 +27,22 @@ const int TEXT_FONT = 2;
 const double TEXT_DROP = 50.0;
 const double TEXT_DROP_HIGH_RES = 70.0;
 const float LINE_PITCH = 28.0f;
+
+// The brightness a never-eaten kind's question mark has at least, so that
+// it shows on the gallery's dark tiles: darker kind colours are lifted
+// towards white, keeping their hue.
+const float MIN_MARK_BRIGHTNESS = 0.6f;
+
+Colour visibleOnDarkTiles(Colour c) {
+  const float brightness = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  if (brightness >= MIN_MARK_BRIGHTNESS)
+    return c;
+  const float lift = (MIN_MARK_BRIGHTNESS - brightness) / (1.0f - brightness);
+  c.r += (1.0f - c.r) * lift;
+  c.g += (1.0f - c.g) * lift;
+  c.b += (1.0f - c.b) * lift;
+  return c;
+}
 
 bool highResolution() {
   const Options *options = Options::peekInstance();
@@ -138,7 +154,7 @@ void GalleryItem::drawNotYetEaten(float centreX, float centreY, double textDrop)
   Colour tint(1.0f, 1.0f, 1.0f, 1.0f);
   if (boost::shared_ptr<EatenEntityDef> def = EatenEntityDefs::getInstance()->get(m_entry->kindIndex))
     if (boost::shared_ptr<ElementEntity> entity = def->getEntity())
-      tint = entity->getTintedBodyColour();
+      tint = visibleOnDarkTiles(entity->getTintedBodyColour());
 
   ImageMap *map = m_questionMark->map;
   m_questionMark->select();

@@ -13,7 +13,7 @@
 #include "entity/EatenEntityDef.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "screens/GalleryItem.h"
 #include "screens/ModalHitTest.h"
 #include "screens/ScreenBackdrop.h"

@@ -6,8 +6,8 @@
 #include "entity/looks/ParticleEngine.h"
 #include "entity/water/WaterTileImages.h"
 #include "play/GameWindow.h"
-#include "screens/Cheats.h"
-#include "screens/DisplayModes.h"
+#include "core/Cheats.h"
+#include "core/DisplayModes.h"
 #include "screens/GameStartup.h"
 #include "screens/StartupLoadingImage.h"
 

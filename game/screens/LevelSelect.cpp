@@ -72,6 +72,7 @@ void deleteWidget(PGUI::Window *widget) {
 } // namespace
 
 LevelSelect::LevelSelect() {
+  LevelLocksListener::install(this);
   Options *options = Options::getInstance();
   int width = 0, height = 0;
   MainMenu::fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(),
@@ -136,7 +137,13 @@ LevelSelect::LevelSelect() {
   ScriptManager::getInstance()->registerLevelSelectFunctions(this);
 }
 
+void LevelSelect::levelLocksOpened() {
+  if (m_hasBeenShown)
+    refresh();
+}
+
 LevelSelect::~LevelSelect() {
+  LevelLocksListener::remove(this);
   // A script that calls loadLevel later must not reach a deleted screen.
   if (ScriptManager::exists())
     ScriptManager::getInstance()->registerLevelSelectFunctions(nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "containers/DrawOrderWindowCallback.h"
+#include "core/LevelLocksListener.h"
 #include "input/Listener.h"
 #include "windows/Window.h"
 
@@ -26,7 +27,10 @@ class Label;
 // leads to its prompt (or to the continue prompt when a mid-level save
 // waits), a locked one explains how to open it. The buttons are pooled: a
 // refresh takes them back and hands them out again.
-class LevelSelect : public PGUI::Window, public PGUI::Listener, public PGUI::DrawOrderWindowCallback {
+class LevelSelect : public PGUI::Window,
+                    public PGUI::Listener,
+                    public PGUI::DrawOrderWindowCallback,
+                    public LevelLocksListener {
 public:
   LevelSelect();
   ~LevelSelect() override;
@@ -49,6 +53,8 @@ public:
   // Rebuilds the buttons of the current world from the catalogue.
   virtual void refresh();
   bool hasBeenShown() const { return m_hasBeenShown; }
+  // A level select never shown builds its buttons when it is first opened.
+  void levelLocksOpened() override;
 
   // Lays out one list of buttons in rows of seven between left and right.
   void layoutButtons(const std::vector<std::string> &names, int firstNumber, bool isBonus, int left, int top,

@@ -6,7 +6,7 @@
 #include "data/DebugLog.h"
 #include "data/Utilities.h"
 #include "input/Input.h"
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 #include "screens/CreditsWindow.h"
 #include "screens/DifficultyWindow.h"
 #include "screens/ModalHitTest.h"
@@ -72,7 +72,9 @@ OptionsWindow::OptionsWindow() {
 
   m_versionLabel = new PGUI::Label(getCanvasScaler());
   m_versionLabel->setOffsetRelativeFlags(false, false);
-  m_versionLabel->setPixelOffset(30, 18);
+  // Clear of the frame's rim, which is thicker than these offsets at the
+  // bottom right.
+  m_versionLabel->setPixelOffset(40, 36);
   m_versionLabel->setAlignment(ALIGN_RIGHT, ALIGN_BOTTOM);
   m_versionLabel->setColour(1.0, 1.0, 1.0, 0.5);
   m_versionLabel->setFontByIndex(3);

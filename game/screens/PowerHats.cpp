@@ -50,6 +50,7 @@ void PowerHats::deleteInstance() {
 }
 
 PowerHats::PowerHats() {
+  HatDrawing::install(this);
   ImageMaps *maps = ImageMaps::getInstance();
   for (int world = 0; world < WORLD_COUNT; ++world) {
     m_worldItems[world].reset(new CharWorldGUIDraw());
@@ -78,7 +79,7 @@ PowerHats::PowerHats() {
   readPositions();
 }
 
-PowerHats::~PowerHats() = default;
+PowerHats::~PowerHats() { HatDrawing::remove(this); }
 
 CharWorldGUIDraw *PowerHats::getWorldItem(int world) const {
   if (world < 0 || world >= WORLD_COUNT)

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "entity/HatDrawing.h"
+
 class CharWorldGUIDraw;
 class ElementEntity;
 class Matrix;
@@ -12,7 +14,7 @@ class PowerHat;
 // The hats that tell two players apart, and the world pictures of the hub.
 // Built on first use: one character picture per world, one hat per world
 // and player, then the placements of "hatsposdata.xml".
-class PowerHats {
+class PowerHats : public HatDrawing {
 public:
   static const int WORLD_COUNT = 7;
   // Picture kinds of a world's hats.
@@ -32,11 +34,11 @@ public:
 
   // Draws the hat at the entity's "hat" bone through the screen matrix,
   // tinted lightly with the entity's colour; level picks the picture size.
-  void drawHat(PowerHat *hat, ElementEntity &entity, float alpha, const Matrix &matrix, int level);
+  void drawHat(PowerHat *hat, ElementEntity &entity, float alpha, const Matrix &matrix, int level) override;
 
 private:
   PowerHats();
-  ~PowerHats();
+  ~PowerHats() override;
   PowerHats(const PowerHats &) = delete;
   PowerHats &operator=(const PowerHats &) = delete;
 

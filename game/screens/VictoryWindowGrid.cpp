@@ -11,7 +11,7 @@
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 #include "entity/looks/ParticleEngine.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "shell/Manager.h"
 #include "text/Font.h"
 #include "text/Fonts.h"

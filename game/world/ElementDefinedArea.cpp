@@ -5,7 +5,7 @@
 #include "data/BinaryFile.h"
 #include "data/XmlElement.h"
 #include "maths/Colour.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/MultiLevel.h"
 #include "world/RecordCheck.h"
 #include "world/shapes/ShapeDef.h"

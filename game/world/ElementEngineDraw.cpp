@@ -5,19 +5,16 @@
 #include <box2d/box2d.h>
 
 #include "core/Options.h"
-#include "entity/looks/GroundPrints.h"
-#include "entity/looks/ParticleEngine.h"
 #include "entity/water/WaterAreaList.h"
 #include "graphics/DebugDraw.h"
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
-#include "play/GameWindow.h"
-#include "play/TutorialArrow.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
-#include "screens/Cheats.h"
+#include "world/Camera.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
+#include "core/Cheats.h"
 #include "world/Layer.h"
 #include "world/Level.h"
+#include "world/PlayScreenDraws.h"
 
 namespace {
 
@@ -129,9 +126,8 @@ void ElementEngine::drawFarBackWaterPass(Camera *camera, int, int, int, int,
   WaterAreaList *water = m_level ? m_level->getWaterManager() : nullptr;
   if (water)
     water->drawFrontPass(view, view.getVisibility(), params);
-  GameWindow *screen = GameWindow::getInstance();
-  if (screen && screen->getGroundPrints())
-    screen->getGroundPrints()->draw(&view);
+  if (PlayScreenDraws *screen = PlayScreenDraws::get())
+    screen->drawGroundPrints(view);
 }
 
 void ElementEngine::drawLayersBeforeBackWater(Camera *camera, int viewportX, int viewportY,
@@ -203,13 +199,13 @@ void ElementEngine::drawLayersBeforeFrontWater(Camera *camera, int viewportX, in
   const WaterLayers layers = getWaterLayers();
   drawLayers(layers.frontFade + 1, layers.front, camera, viewportX, viewportY, viewportWidth,
              viewportHeight, params);
-  GameWindow *screen = GameWindow::getInstance();
+  PlayScreenDraws *screen = PlayScreenDraws::get();
   if (!screen)
     return;
   ViewTransform view;
   setFromCamera(view, *camera, 1.0, 1.0, viewportX, viewportY, viewportWidth, viewportHeight,
                 false, params);
-  drawTutorialArrows(screen->getTutorialArrows(), view);
+  screen->drawTutorialArrows(view);
 }
 
 void ElementEngine::drawFrontWaterPass(Camera *camera, int, int, int, int,
@@ -223,13 +219,9 @@ void ElementEngine::drawFrontWaterPass(Camera *camera, int, int, int, int,
   WaterAreaList *water = m_level ? m_level->getWaterManager() : nullptr;
   if (water)
     water->drawEffectsParticles(view, view.getVisibility());
-  GameWindow *screen = GameWindow::getInstance();
-  if (screen && !(params.active && !params.reverse)) {
-    if (ParticleEngine *pool = screen->getParticlePool())
-      pool->draw(&view);
-    if (ParticleEngine *pool = screen->getSecondParticlePool())
-      pool->draw(&view);
-  }
+  PlayScreenDraws *screen = PlayScreenDraws::get();
+  if (screen && !(params.active && !params.reverse))
+    screen->drawParticlePools(view);
   if (water)
     water->drawEffectsFront(view, view.getVisibility(), params);
 }

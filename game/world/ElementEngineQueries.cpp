@@ -9,7 +9,7 @@
 #include "entity/control/EntityController.h"
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/Layer.h"
 #include "world/Level.h"
 #include "world/QuadTreeNode.h"

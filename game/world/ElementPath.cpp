@@ -5,7 +5,7 @@
 #include "data/XmlElement.h"
 #include "graphics/ViewTransform.h"
 #include "maths/Colour.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/RecordCheck.h"
 
 ElementPath::ElementPath() = default;

@@ -5,7 +5,7 @@
 #include "data/XmlElement.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "text/Font.h"
 #include "text/Fonts.h"
 #include "world/RecordCheck.h"

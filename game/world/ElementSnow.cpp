@@ -1,6 +1,6 @@
 #include "world/ElementSnow.h"
 
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 ElementSnow::ElementSnow() : ElementShapeArea(COVERED) {}
 

@@ -1,7 +1,7 @@
 #include "world/ElementWall.h"
 
 #include "entity/ElementEntity.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 ElementWall::ElementWall() : ElementShapeArea(EVERYTHING) {}
 

@@ -6,7 +6,7 @@
 #include "data/XmlElement.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/RecordCheck.h"
 
 namespace {

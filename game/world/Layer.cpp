@@ -5,8 +5,8 @@
 
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "world/Element.h"
 #include "world/ElementEngine.h"
 #include "world/QuadTreeNode.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/BinaryFile.h"
 #include "data/DebugLog.h"
 #include "data/XmlElement.h"
@@ -12,7 +12,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ContentRecordState.h"
 #include "world/Element.h"
 #include "world/ElementDecoration.h"
@@ -40,7 +40,7 @@ bool cutShort(const char *section) {
 }
 
 // One section of plain records: each is read into a new element, which
-// joins the layer only when it was read whole; then after(element).
+// joins the layer only when it was read whole and after(element) keeps it.
 template <class T, class After>
 bool readSection(Layer &layer, BinaryFile &file, int version, const Level *level,
                  const char *section, After after) {
@@ -54,18 +54,19 @@ bool readSection(Layer &layer, BinaryFile &file, int version, const Level *level
     if (!file.ok())
       return cutShort(section);
     layer.adjustLoadedPriority(*element, level);
-    layer.add(element);
-    after(element);
+    if (after(element))
+      layer.add(element);
   }
   return true;
 }
 
 // Appends to one of the level's lists when there is a level.
 template <class T, class List>
-std::function<void(const boost::shared_ptr<T> &)> appendTo(Level *level, List list) {
+std::function<bool(const boost::shared_ptr<T> &)> appendTo(Level *level, List list) {
   return [level, list](const boost::shared_ptr<T> &element) {
     if (level)
       (level->*list)().push_back(element);
+    return true;
   };
 }
 
@@ -92,8 +93,8 @@ void Layer::readXml(XmlElement &element, Level *level) {
 }
 
 bool Layer::readBinary(BinaryFile &file, int version, Level *level) {
-  auto nothing = [](const boost::shared_ptr<Element> &) {};
-  if (!readSection<ElementWall>(*this, file, version, level, "walls", nothing) ||
+  auto keep = [](const boost::shared_ptr<Element> &) { return true; };
+  if (!readSection<ElementWall>(*this, file, version, level, "walls", keep) ||
       !readSection<ElementSnow>(*this, file, version, level, "snow areas",
                                 appendTo<ElementSnow>(level, &Level::getSnowAreas)) ||
       !readSection<ElementDefinedArea>(
@@ -112,12 +113,13 @@ bool Layer::readBinary(BinaryFile &file, int version, Level *level) {
   if (!entitiesWhole)
     return false;
 
+  // A water whose rectangle the level's water list refuses is no water in
+  // play, and would only show in the debug view: it stays out of the layer.
   WaterAreaList *water = level ? level->getWaterManager() : nullptr;
-  return readSection<ElementDecoration>(*this, file, version, level, "decorations", nothing) &&
+  return readSection<ElementDecoration>(*this, file, version, level, "decorations", keep) &&
          readSection<ElementWater>(*this, file, version, level, "waters",
                                    [water, level](const boost::shared_ptr<ElementWater> &area) {
-                                     if (water)
-                                       water->addArea(area, level);
+                                     return !water || water->addArea(area, level);
                                    });
 }
 
@@ -150,6 +152,8 @@ bool Layer::readEntities(BinaryFile &file, int version, Level *level) {
     entity->readBinary(file, version);
     if (!file.ok())
       return cutShort("entities");
+    if (entity->isRecordRefused())
+      continue;
     entity->updateEatRuleFlag();
     adjustLoadedPriority(*entity, level);
     if (!m_editing)

@@ -11,9 +11,9 @@
 #include "entity/water/WaterAreaList.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "shell/Manager.h"
 #include "world/ElementEngine.h"
 

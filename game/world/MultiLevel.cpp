@@ -4,7 +4,7 @@
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"

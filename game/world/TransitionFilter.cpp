@@ -1,6 +1,6 @@
 #include "world/TransitionFilter.h"
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/RandomNumbers.h"
 #include "entity/ElementEntity.h"

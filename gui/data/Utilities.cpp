@@ -256,3 +256,15 @@ int luaRotatePoint(lua_State *L) {
   lua_pushnumber(L, c * y + s * x);
   return 2;
 }
+
+std::string luaNumberText(lua_State *L, int index) {
+  if (lua_isinteger(L, index))
+    return std::to_string((long long)lua_tointegerx(L, index, nullptr));
+  char text[64];
+  std::snprintf(text, sizeof(text), LUA_NUMBER_FMT, (double)lua_tonumberx(L, index, nullptr));
+  // A float that reads like an integer keeps a ".0", as Lua writes it.
+  std::string result(text);
+  if (result.find_first_not_of("-0123456789") == std::string::npos)
+    result += ".0";
+  return result;
+}

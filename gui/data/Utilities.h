@@ -79,3 +79,8 @@ int luaDistanceBetweenPoints(lua_State *L);
 int luaIntToCommaString(lua_State *L);
 int luaIntToFrancs(lua_State *L);
 int luaRotatePoint(lua_State *L);
+
+// The number at that stack index as Lua's tostring writes it, made without
+// Lua: a conversion inside Lua may start a collection, and a finalizer that
+// fails there, outside any protected call, would end the program.
+std::string luaNumberText(lua_State *L, int index);

@@ -14,6 +14,7 @@
 #include "input/InputEvent.h"
 #include "shell/Manager.h"
 #include "data/Paths.h"
+#include "data/Utilities.h"
 #include "shell/ScriptAccess.h"
 #include "shell/SettingsAccess.h"
 #include "graphics/Shapes.h"
@@ -227,10 +228,12 @@ void ConsolePrompt::runCommand(const std::string &command) {
     status = host->protectedCall(m_thread, 0, 1);
   if (status != LUA_OK) {
     int type = lua_type(m_thread, -1);
-    if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+    if (type == LUA_TSTRING) {
       size_t length = 0;
       const char *message = lua_tolstring(m_thread, -1, &length);
       log("Lua Error: " + std::string(message, length));
+    } else if (type == LUA_TNUMBER) {
+      log("Lua Error: " + luaNumberText(m_thread, -1));
     }
   }
   // Every command starts on an empty stack, whatever the last one left.

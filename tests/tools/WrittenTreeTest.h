@@ -15,7 +15,7 @@
 #include "KWindow.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "entity/EatenEntityDefs.h"
@@ -24,7 +24,7 @@
 #include "entity/EntityAICategories.h"
 #include "entity/looks/Bone.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "text/StringTable.h"
 #include "tools/SharedTree.h"
 

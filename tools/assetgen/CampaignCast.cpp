@@ -1,10 +1,12 @@
 #include "CampaignCast.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <boost/shared_ptr.hpp>
 
 #include "CampaignWorlds.h"
+#include "core/LevelDefinitions.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/control/EntityController.h"
@@ -29,6 +31,15 @@ bool hunts(const ElementEntity &e) {
   return false;
 }
 
+double reach(const ElementEntity &e) {
+  double most = 0.0;
+  for (int i = 0; i < e.getNumControllers(); ++i)
+    if (const EntityController *c = e.getController(i))
+      if (c->getType() == EntityController::TYPE_ATTACK)
+        most = std::max(most, c->getAffectDist(c));
+  return most;
+}
+
 bool flees(const ElementEntity &e) {
   for (int i = 0; i < e.getNumControllers(); ++i)
     if (const EntityController *c = e.getController(i))
@@ -50,7 +61,7 @@ bool eats(ElementEntity &eater, ElementEntity &meal) {
 const double kMealArea = 150.0, kEaterArea = 300.0;
 
 Member member(const std::string &name, const ElementEntity &e, int tier, int startType) {
-  return Member{name, tier, hunts(e), playerEats(startType, kEaterArea, name, kMealArea), flees(e)};
+  return Member{name, tier, hunts(e), playerEats(startType, kEaterArea, name, kMealArea), flees(e), reach(e)};
 }
 
 std::vector<Member> bases(const ElementEntityDefs &defs, int world, int startType) {
@@ -63,19 +74,49 @@ std::vector<Member> bases(const ElementEntityDefs &defs, int world, int startTyp
   return out;
 }
 
-// The members the player can have: what it eats, and of those the ones that
-// stay put while enough do.
+// The members the player can have: what it eats, those that run from it
+// too, and the hunters.
 std::vector<Member> reachable(const std::vector<Member> &all) {
-  std::vector<Member> eaten, staying;
+  std::vector<Member> out;
   for (const Member &m : all)
-    if (m.edible && !m.hunts) {
-      eaten.push_back(m);
-      if (!m.flees)
-        staying.push_back(m);
-    }
-  std::vector<Member> out = staying.size() >= 2 ? staying : eaten;
+    if (m.edible && !m.hunts)
+      out.push_back(m);
   for (const Member &m : all)
     if (m.hunts)
+      out.push_back(m);
+  return out;
+}
+
+// A level's own variants by its token; a part of a level in several parts
+// ("atlantis1part2") has none of its own and takes its share of the whole
+// level's, in tier order.
+std::vector<Member> ownVariants(const ElementEntityDefs &defs, const std::string &levelName, int startType) {
+  std::vector<Member> out;
+  const std::string token = levelToken(levelName);
+  for (const std::string &name : defs.getNames()) {
+    const int tier = variantTier(name, token);
+    const ElementEntity *e = tier < 0 ? nullptr : defs.findPointer(name);
+    if (e && placeable(*e))
+      out.push_back(member(name, *e, tier, startType));
+  }
+  std::string whole;
+  int part = 0;
+  if (!out.empty() || !splitPart(levelName, whole, part))
+    return out;
+  int parts = part;
+  while (LevelDefinitions::getInstance()->findLevel(whole + "part" + std::to_string(parts + 1)))
+    ++parts;
+  std::vector<Member> all = ownVariants(defs, whole, startType);
+  std::vector<int> tiers;
+  for (const Member &m : all)
+    tiers.push_back(m.tier);
+  std::sort(tiers.begin(), tiers.end());
+  tiers.erase(std::unique(tiers.begin(), tiers.end()), tiers.end());
+  if (tiers.empty())
+    return out;
+  const size_t from = tiers.size() * (part - 1) / parts, to = std::max(from + 1, tiers.size() * part / parts);
+  for (const Member &m : all)
+    if (m.tier >= tiers[from] && m.tier <= tiers[to - 1])
       out.push_back(m);
   return out;
 }
@@ -88,6 +129,23 @@ size_t preyCount(const std::vector<Member> &cast) {
 }
 
 } // namespace
+
+bool splitPart(const std::string &levelName, std::string &whole, int &part) {
+  const size_t at = levelName.rfind("part");
+  if (at == std::string::npos || at == 0 || at + 4 >= levelName.size())
+    return false;
+  int n = 0;
+  for (size_t i = at + 4; i < levelName.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(levelName[i])) || n > 100)
+      return false;
+    n = n * 10 + (levelName[i] - '0');
+  }
+  if (n < 1)
+    return false;
+  whole = levelName.substr(0, at);
+  part = n;
+  return true;
+}
 
 std::string levelToken(const std::string &levelName) {
   const size_t underscore = levelName.find('_');
@@ -130,14 +188,7 @@ bool playerEats(int startType, double playerArea, const std::string &definition,
 std::vector<Member> choose(const std::string &levelName, int world) {
   const ElementEntityDefs &defs = *ElementEntityDefs::getInstance();
   const int startType = CampaignWorlds::get(world).startType;
-  const std::string token = levelToken(levelName);
-  std::vector<Member> all;
-  for (const std::string &name : defs.getNames()) {
-    const int tier = variantTier(name, token);
-    const ElementEntity *e = tier < 0 ? nullptr : defs.findPointer(name);
-    if (e && placeable(*e))
-      all.push_back(member(name, *e, tier, startType));
-  }
+  std::vector<Member> all = ownVariants(defs, levelName, startType);
   std::vector<Member> cast = reachable(all);
   if (preyCount(cast) >= kEnoughVariants)
     return cast;

@@ -17,6 +17,7 @@ struct Member {
   bool hunts; // has a controller that attacks
   bool edible; // the world's player eats it when a little bigger
   bool flees;  // runs from the player
+  double reach; // how far its attack looks; 0 when it does not hunt
 };
 
 // The level's name without the world prefix: "pc_paperclip3" → "paperclip3".
@@ -24,9 +25,13 @@ std::string levelToken(const std::string &levelName);
 // The tier of a variant name of that token, or -1 when it is not one.
 int variantTier(const std::string &definition, const std::string &token);
 
+// A part of a level in several parts: "at_atlantis1part2" is part 2 of
+// "at_atlantis1". False for any other name.
+bool splitPart(const std::string &levelName, std::string &whole, int &part);
+
 // The cast from the registry as it stands; empty only for an empty registry.
-// Prey the world's player cannot eat is left out, and so are those that run
-// from it while enough others stay.
+// Prey the world's player cannot eat is left out. A part of a level takes
+// its share of the whole level's variants, the smaller tiers in the first.
 std::vector<Member> choose(const std::string &levelName, int world);
 
 // Whether the player creature of that start type, at the area, eats the

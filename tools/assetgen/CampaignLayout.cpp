@@ -1,5 +1,6 @@
 #include "CampaignLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,6 +87,7 @@ void CampaignLayout::buildTopDown() {
 }
 
 void CampaignLayout::buildSideView(bool water) {
+  m_sideView = true;
   const double halfW = 1700.0 + 200.0 * std::floor(unit() * 3.0);
   const double top = water ? -1300.0 : -1500.0;
   m_floorTop = 500.0;
@@ -126,7 +128,18 @@ void CampaignLayout::buildSideView(bool water) {
   m_startY = water ? 0.0 : m_floorTop - 200.0;
 }
 
-bool CampaignLayout::clear(double x, double y, double margin) const {
+bool CampaignLayout::isWayClear(double x1, double y1, double x2, double y2, double margin) const {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  const int steps = std::max(1, static_cast<int>(length / 25.0));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    if (!isClear(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, margin))
+      return false;
+  }
+  return true;
+}
+
+bool CampaignLayout::isClear(double x, double y, double margin) const {
   if (x < m_arena.left + margin || x > m_arena.right - margin || y < m_arena.top + margin ||
       y > m_floorTop - margin)
     return false;
@@ -144,7 +157,7 @@ bool CampaignLayout::pickSpot(double nearest, double farthest, double margin, do
     const double distance = nearest + unit() * (farthest - nearest);
     x = m_startX + std::cos(angle) * distance;
     y = m_startY + std::sin(angle) * distance;
-    if (clear(x, y, margin))
+    if (isClear(x, y, margin))
       return true;
   }
   return false;

@@ -34,6 +34,7 @@ public:
   // The floor's top in a side view; the arena's bottom in a top-down one.
   double getFloorTop() const { return m_floorTop; }
   int getTemplate() const { return m_template; }
+  bool isSideView() const { return m_sideView; }
 
   // A point between the two distances from the start, clear of every wall
   // by the margin and inside the arena; false when none was found.
@@ -42,11 +43,16 @@ public:
   // The generator's next draw in [0, 1).
   double unit();
 
+  // Inside the arena (below a sea's surface) and clear of every wall by
+  // the margin.
+  bool isClear(double x, double y, double margin) const;
+  // Whether the straight way between two points keeps that clear.
+  bool isWayClear(double x1, double y1, double x2, double y2, double margin) const;
+
 private:
   void buildTopDown();
   void buildSideView(bool water);
   void addWall(double left, double top, double right, double bottom);
-  bool clear(double x, double y, double margin) const;
 
   uint32_t m_state;
   Rect m_arena{0, 0, 0, 0};
@@ -55,4 +61,5 @@ private:
   double m_surface = 10000.0;
   double m_floorTop = 0.0;
   int m_template = 0;
+  bool m_sideView = false;
 };

@@ -9,6 +9,7 @@
 #include "CampaignCast.h"
 #include "CampaignCurves.h"
 #include "CampaignLayout.h"
+#include "CampaignMotion.h"
 #include "CampaignScripts.h"
 #include "CampaignWorlds.h"
 #include "DemoLevelPieces.h"
@@ -134,18 +135,36 @@ public:
     add(DemoLevelPieces::straightPath(name, x1, y1, x2, y2));
   }
 
-  // False, with the reason in errors, when the definition is missing.
-  bool creature(const std::string &level, std::vector<std::string> &errors, const std::string &definition,
-                const std::string &instance, double x, double y, double area, int filter) {
-    boost::shared_ptr<ElementEntity> entity = DemoLevelPieces::copyOf(level, definition, instance, area, errors);
+  // False, with the reason in errors, when the definition is missing. The
+  // creature gets the record its way of moving calls for, and the record's
+  // area or points go in beside it.
+  bool creature(const std::string &level, std::vector<std::string> &errors, const CampaignCast::Member &member,
+                const std::string &instance, double x, double y, double area, int filter,
+                CampaignLayout &layout) {
+    boost::shared_ptr<ElementEntity> entity =
+        DemoLevelPieces::copyOf(level, member.definition, instance, area, errors);
     if (!entity)
       return false;
+    // Under the sky of a side view a fixed thing stands on the ground (or
+    // on what lies on it) rather than hanging where it was dropped.
+    if (layout.isSideView() && layout.getWaterSurface() >= layout.getFloorTop() && entity->isStatic()) {
+      const double half = entity->getHeight() * 0.5;
+      for (double ground = layout.getFloorTop() - half; ground > y; ground -= 10.0)
+        if (layout.isClear(x, ground, half - 1.0)) {
+          y = ground;
+          break;
+        }
+    }
     entity->setPosition(Point2D(x, y));
     // In a chain only what the rule selects goes on into the next sub-level.
     if (filter != TransitionFilter::NONE) {
       TransitionFilter probe(filter);
       entity->setTransitionLevels(probe.offer(entity) ? 1 : 0);
     }
+    std::vector<boost::shared_ptr<Element>> named;
+    CampaignMotion::give(*entity, CampaignMotion::styleOf(*entity, member.hunts), layout, instance, named);
+    for (const boost::shared_ptr<Element> &element : named)
+      add(element);
     add(entity);
     return true;
   }
@@ -213,8 +232,8 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
       double x, y;
       if (!layout.pickSpot(ring.nearest, ring.farthest, std::sqrt(area) + 40.0, x, y))
         continue;
-      if (content.creature(levelName, errors, m.definition, m.definition + "_" + std::to_string(placed), x, y, area,
-                           filter)) {
+      if (content.creature(levelName, errors, m, m.definition + "_" + std::to_string(placed), x, y, area, filter,
+                           layout)) {
         ++placed;
         const double d = std::hypot(x - layout.getStartX(), y - layout.getStartY());
         if (r == 0 && d < nearestDistance) {
@@ -227,9 +246,19 @@ void placeCast(const std::vector<CampaignCast::Member> &cast, CampaignLayout &la
   for (size_t i = 0; i < hunters.size() && i < 2; ++i) {
     const double area = entryArea * kHunterArea;
     double x, y;
-    if (layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y) &&
-        content.creature(levelName, errors, hunters[i].definition, hunters[i].definition + "_hunter", x, y, area,
-                         filter))
+    // Out of its own reach of the start, so it comes on its round rather
+    // than charging at once; in sight of the start, as a hunter finds no
+    // way round a wall.
+    const double nearest = std::max(1600.0, hunters[i].reach + 500.0);
+    bool spot = false;
+    for (int attempt = 0; attempt < 30 && !spot; ++attempt)
+      spot = layout.pickSpot(nearest, nearest + 1000.0, std::sqrt(area) + 60.0, x, y) &&
+             layout.isWayClear(x, y, layout.getStartX(), layout.getStartY(), std::sqrt(area) * 0.3);
+    if (!spot)
+      spot = layout.pickSpot(1600.0, 2600.0, std::sqrt(area) + 60.0, x, y);
+    if (spot &&
+        content.creature(levelName, errors, hunters[i], hunters[i].definition + "_hunter", x, y, area, filter,
+                         layout))
       ++placed;
   }
   if (placed == 0)

@@ -13,7 +13,12 @@ void put16(std::vector<unsigned char> &out, uint16_t v) {
   out.push_back((unsigned char)v);
   out.push_back((unsigned char)(v >> 8));
 }
-void putTag(std::vector<unsigned char> &out, const char *tag) { out.insert(out.end(), tag, tag + 4); }
+// Byte by byte: GCC 12 at -O3 takes a ranged insert of a literal for an
+// overflow and warns in every player's build.
+void putTag(std::vector<unsigned char> &out, const char *tag) {
+  for (int i = 0; i < 4; ++i)
+    out.push_back((unsigned char)tag[i]);
+}
 
 } // namespace
 

@@ -85,7 +85,9 @@ Steer ScriptedPlayer::steer() {
   for (const boost::shared_ptr<ElementEntity> &e : m_threats) {
     const double ax = at.x - e->getPosition().x, ay = at.y - e->getPosition().y;
     const double d = std::hypot(ax, ay);
-    const double reach = (e->getWidth() + me->getWidth()) * 1.5;
+    // A threat that comes fast is seen coming from further off.
+    const Point2D ev = e->getLinearVelocity();
+    const double reach = (e->getWidth() + me->getWidth()) * 1.5 + std::hypot(ev.x, ev.y) * 0.8;
     if (d > 0.0 && d < reach) {
       vx += ax / d * 2.0 * (reach - d) / reach;
       vy += ay / d * 2.0 * (reach - d) / reach;

@@ -10,7 +10,7 @@ LoopSound::LoopSound(const std::string &fileName, int voices, float volume) {
 
 LoopSound::~LoopSound() = default;
 
-int LoopSound::play(float volume, float pan, int voiceIndex, ElementEntity *entity) {
+int LoopSound::play(float volume, float pan, int voiceIndex, LoopVoiceHolder *entity) {
   const int count = (int)m_voices.size();
   if (voiceIndex >= count)
     voiceIndex = -1;
@@ -52,6 +52,14 @@ void LoopSound::stopVoice(int voiceIndex) {
 void LoopSound::stopAll() {
   for (const std::unique_ptr<LoopVoice> &voice : m_voices)
     voice->stop();
+}
+
+void LoopSound::releaseEntity(const LoopVoiceHolder *entity) {
+  if (!entity)
+    return;
+  for (const std::unique_ptr<LoopVoice> &voice : m_voices)
+    if (voice->getEntity() == entity)
+      voice->stop();
 }
 
 bool LoopSound::setNeeded(bool value) {

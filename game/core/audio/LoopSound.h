@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class ElementEntity;
+class LoopVoiceHolder;
 class LoopVoice;
 
 // One named looping sound that entities keep running while they live; its
@@ -19,10 +19,12 @@ public:
 
   // Called every frame with the voice the entity got last time (-1 for
   // none); the voice it holds now, or -1.
-  virtual int play(float volume, float pan, int voiceIndex, ElementEntity *entity);
+  virtual int play(float volume, float pan, int voiceIndex, LoopVoiceHolder *entity);
   // Stops that voice, whoever holds it.
   virtual void stopVoice(int voiceIndex);
   virtual void stopAll();
+  // Stops the voices that entity holds; a stolen voice is its new holder's.
+  void releaseEntity(const LoopVoiceHolder *entity);
   // True when the flag changed.
   bool setNeeded(bool value);
   bool isNeeded() const { return m_needed; }

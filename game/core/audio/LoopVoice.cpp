@@ -3,14 +3,14 @@
 #include "core/audio/EngineSound.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "data/Utilities.h"
-#include "entity/ElementEntity.h"
+#include "core/audio/LoopVoiceHolder.h"
 
 LoopVoice::LoopVoice(LoopSound *owner, const std::string &fileName, float ownVolume)
     : m_owner(owner), m_ownVolume(ownVolume), m_fileName(fileName) {}
 
 LoopVoice::~LoopVoice() = default;
 
-void LoopVoice::start(float volume, float pan, ElementEntity *entity) {
+void LoopVoice::start(float volume, float pan, LoopVoiceHolder *entity) {
   m_volume = volume;
   m_entity = entity;
   if (m_sound)
@@ -33,8 +33,12 @@ void LoopVoice::setPan(float pan) {
 }
 
 void LoopVoice::stop() {
-  if (!m_loaded)
+  // An unloaded voice has no channel, but it must not keep naming an entity
+  // that may go.
+  if (!m_loaded) {
+    m_entity = nullptr;
     return;
+  }
   if (m_entity) {
     m_entity->clearLoopChannels(m_owner);
     m_entity = nullptr;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-class ElementEntity;
+class LoopVoiceHolder;
 class EngineSound;
 class LoopSound;
 
@@ -16,7 +16,7 @@ public:
   LoopVoice(const LoopVoice &) = delete;
   LoopVoice &operator=(const LoopVoice &) = delete;
 
-  void start(float volume, float pan, ElementEntity *entity);
+  void start(float volume, float pan, LoopVoiceHolder *entity);
   void setVolume(float volume);
   void setPan(float pan);
   // Frees the voice: its entity forgets it, its channel halts.
@@ -26,7 +26,7 @@ public:
   bool isSounding() const;
 
   const std::string &getFileName() const { return m_fileName; }
-  ElementEntity *getEntity() const { return m_entity; }
+  LoopVoiceHolder *getEntity() const { return m_entity; }
   float getVolume() const { return m_volume; }
   float getPan() const { return m_pan; }
   bool isLoaded() const { return m_loaded; }
@@ -37,7 +37,7 @@ private:
   float m_volume = 1.0f;
   float m_pan = 0.0f;
   float m_ownVolume = 1.0f;
-  ElementEntity *m_entity = nullptr;
+  LoopVoiceHolder *m_entity = nullptr;
   bool m_loaded = false;
   std::string m_fileName;
 };

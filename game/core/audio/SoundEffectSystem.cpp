@@ -131,6 +131,11 @@ void SoundEffectSystem::stopAllLoopSounds() {
     entry.second->stopAll();
 }
 
+void SoundEffectSystem::releaseEntity(const LoopVoiceHolder *entity) {
+  for (auto &entry : m_loopSounds)
+    entry.second->releaseEntity(entity);
+}
+
 void SoundEffectSystem::updateVolume() { m_effectVolume = effectSetting(); }
 
 void SoundEffectSystem::printUnreferencedSounds() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class LoopVoiceHolder;
 class LoopSound;
 class SoundEffect;
 
@@ -27,6 +28,8 @@ public:
   // Loads every effect, then every loop, that is needed and not loaded.
   void loadNeededSounds();
   void stopAllLoopSounds();
+  // Stops every loop voice that entity holds: it is going.
+  void releaseEntity(const LoopVoiceHolder *entity);
   // Later starts take the setting's volume; sounding voices keep theirs.
   void updateVolume();
   double getEffectVolume() const { return m_effectVolume; }

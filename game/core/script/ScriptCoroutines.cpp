@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "KEngine.h"
+#include "core/script/ScriptBudget.h"
 #include "core/script/ScriptManager.h"
 #include "data/DebugLog.h"
 
@@ -35,17 +36,36 @@ void pushValue(lua_State *state, const ScriptValue &value) {
     lua_pushlstring(state, value.text.data(), value.text.size());
 }
 
+// Runs protected: a text argument is made in Lua's memory.
+int pushArgumentsBody(lua_State *state) {
+  const ScriptMessage *message = static_cast<const ScriptMessage *>(lua_touserdata(state, 1));
+  if (!lua_checkstack(state, (int)message->args.size()))
+    return luaL_error(state, "too many arguments for %s", message->name.c_str());
+  for (const ScriptValue &value : message->args)
+    pushValue(state, value);
+  return (int)message->args.size();
+}
+
+void logResumeError(lua_State *thread) {
+  DebugLog::getInstance()->write("lua_resume ERROR: " + ScriptManager::errorText(thread, -1));
+  lua_pop(thread, 1);
+}
+
 } // namespace
 
 int ScriptCoroutines::resume(lua_State *thread, lua_State *from, int nargs) {
-  const int status = lua_resume(thread, from, nargs);
+  int status = LUA_OK;
+  {
+    // Each step has a budget of its own.
+    ScriptBudget::Scope budget(thread);
+    status = lua_resume(thread, from, nargs);
+  }
   if (status == LUA_YIELD) {
     // What the script yielded is of no use to anyone; the next resume
     // starts from a clean stack.
     lua_settop(thread, 0);
   } else if (status != LUA_OK) {
-    DebugLog::getInstance()->write("lua_resume ERROR: " + ScriptManager::errorText(thread, -1));
-    lua_pop(thread, 1);
+    logResumeError(thread);
   }
   return status;
 }
@@ -55,7 +75,12 @@ void ScriptCoroutines::start(std::string name, lua_State *from) {
   lua_State *thread = host->newThread();
   if (!thread)
     return;
-  lua_getglobal(thread, name.c_str());
+  // Only a lookup that ran out of budget fails; that is worth a line.
+  if (ScriptManager::pushGlobal(thread, name) != LUA_OK) {
+    logResumeError(thread);
+    host->releaseThread(thread);
+    return;
+  }
   if (!lua_isfunction(thread, -1)) {
     host->releaseThread(thread);
     return;
@@ -69,12 +94,17 @@ void ScriptCoroutines::start(std::string name, lua_State *from) {
 }
 
 void ScriptCoroutines::startMessage(ScriptMessage message, lua_State *from) {
-  lua_State *thread = ScriptManager::getInstance()->newThread();
+  ScriptManager *host = ScriptManager::getInstance();
+  lua_State *thread = host->newThread();
   if (!thread)
     return;
-  lua_getglobal(thread, message.name.c_str());
-  for (const ScriptValue &value : message.args)
-    pushValue(thread, value);
+  // A name that is no function fails in the resume, with Lua's message.
+  if (ScriptManager::pushGlobal(thread, message.name) != LUA_OK ||
+      ScriptManager::callProtected(thread, pushArgumentsBody, &message, LUA_MULTRET) != LUA_OK) {
+    logResumeError(thread);
+    host->releaseThread(thread);
+    return;
+  }
   resume(thread, from, (int)message.args.size());
   const int slot = freeSlot();
   m_threads[(size_t)slot] = thread;

@@ -45,8 +45,19 @@ public:
   lua_State *newThread() override;
   // Drops the anchor; a thread without one changes nothing.
   void releaseThread(lua_State *thread);
-  // lua_pcall without a message handler; its status.
+  // lua_pcall without a message handler, within the instruction budget; its
+  // status.
   int protectedCall(lua_State *state, int nargs, int nresults) override;
+  // Calls body in protected mode on the state, within the instruction
+  // budget, with data as its one argument (a light userdata); its status.
+  // On success its nresults results are left, else its error object.
+  // ranOut tells whether the failure was the budget's.
+  static int callProtected(lua_State *state, int (*body)(lua_State *), void *data, int nresults,
+                           bool *ranOut = nullptr);
+  // Pushes the global of that name onto the state. A lookup that fails (a
+  // globals table that refuses unknown names) pushes nil, as for a missing
+  // name; only one that runs out of budget fails, leaving its error object.
+  static int pushGlobal(lua_State *state, const std::string &name);
 
   std::string getActiveProfileName() override;
   // Needs the eaten-totals and level-progress files of the profile (or of
@@ -58,7 +69,8 @@ public:
   // A global bound to an object through a BoundFunction record.
   void registerBoundFunction(const char *name, void *object, BoundFunction::Function function);
 
-  // The entity globals, bound to the registry of named entities.
+  // The entity globals, bound to the registry of named entities; null binds
+  // them to the process-wide registry.
   void registerEntityFunctions(ScriptableEntities *entities);
 
   // ---- Binding form, registrations and calls by name ----
@@ -114,6 +126,11 @@ private:
   void runStartupScripts();
   // Pushes the anchor table on the main stack.
   void pushAnchorTable();
+  // Registers one global from a Registration record, in protected mode.
+  void registerGlobal(const void *registration);
+  // Writes the prefix and the error object on top of the main stack to the
+  // debug log and pops it.
+  void logError(const std::string &prefix);
   void registerMemberRecord(const char *name, void *object, BoundMemberFunction::Code code);
 
   static ScriptManager *s_instance;

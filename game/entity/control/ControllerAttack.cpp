@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "core/audio/SoundEffect.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
-#include "play/SpawnEntityFromCatalogue.h"
-#include "screens/Cheats.h"
+#include "entity/SpawnEntityFromCatalogue.h"
+#include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
@@ -229,6 +230,11 @@ void ControllerAttack::fire() {
   if (!owner || !level || !level->getElementEngine())
     return;
   const Point2D launch = getLaunchPoint();
+  if (SoundEffect *special = owner->getEatenSoundSpecial()) {
+    float volume = 1.0f, pan = 1.0f;
+    owner->calcSoundVolumeAndPan(volume, pan);
+    special->play(volume * owner->getBlockSoundValue(), 0.0f);
+  }
   const int layerIndex = level->getElementEngine()->findLayerOfElement(owner);
 
   double aim = owner->getAngle();

@@ -6,7 +6,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/parts/ContactTimer.h"
 #include "maths/Geometry.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 
@@ -20,7 +20,7 @@ const double STEER_REACH = 1000.0;
 
 // Without a play screen no time passes, so no escape ever starts.
 double playTime() {
-  const GameWindow *screen = GameWindow::getInstance();
+  const PlayServices *screen = PlayServices::get();
   return screen ? screen->getPlayTime() : 0.0;
 }
 

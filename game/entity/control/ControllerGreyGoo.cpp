@@ -10,7 +10,7 @@
 #include "input/Input.h"
 #include "input/MultiTouchTracker.h"
 #include "maths/Geometry.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "text/StringTable.h"
@@ -393,7 +393,7 @@ Point2D ControllerGreyGoo::readInput() {
     break;
   }
 
-  if (GameWindow *screen = GameWindow::getInstance()) {
+  if (PlayServices *screen = PlayServices::get()) {
     if (m_mouseWon)
       screen->noteMouseUsed();
     else if (m_keysWon)
@@ -404,7 +404,7 @@ Point2D ControllerGreyGoo::readInput() {
   ElementEntity *owner = getEntity();
   if (owner && owner->getTrail())
     owner->getTrail()->setSteering(result);
-  if (GameWindow *screen = GameWindow::getInstance()) {
+  if (PlayServices *screen = PlayServices::get()) {
     MultiLevel *multiLevel = screen->getMultiLevel();
     if (multiLevel && multiLevel->isInTransition()) {
       const double progress = multiLevel->getTransitionProgress();

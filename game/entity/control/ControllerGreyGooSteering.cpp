@@ -12,11 +12,11 @@
 #include "graphics/ViewTransform.h"
 #include "input/Input.h"
 #include "maths/Geometry.h"
-#include "play/Camera.h"
-#include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "entity/PlayServices.h"
+#include "world/SubLevelGlobals.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/ElementEngine.h"
@@ -86,14 +86,14 @@ int ControllerGreyGoo::viewType() const {
 }
 
 bool ControllerGreyGoo::airControlAllowed() const {
-  const GameWindow *screen = GameWindow::getInstance();
+  const PlayServices *screen = PlayServices::get();
   return screen && screen->isAirControlAllowed();
 }
 
 void ControllerGreyGoo::computeThrust(double &force, double &speed) const {
   const ElementEntity *owner = getEntity();
   double r = owner ? std::sqrt(owner->getArea()) : 0.0;
-  const GameWindow *screen = GameWindow::getInstance();
+  const PlayServices *screen = PlayServices::get();
   // Two players share the smaller one's pace, so neither leaves the other's
   // view behind.
   if (screen && screen->getPlayerEntityCount() > 1) {
@@ -126,7 +126,7 @@ void ControllerGreyGoo::steer() {
   trackEntityAhead();
   if (Options::getInstance()->getEffectiveControlMethod() == CONTROL_TOUCH) {
     PGUI::Input *in = PGUI::Input::getInstance();
-    const GameWindow *screen = GameWindow::getInstance();
+    const PlayServices *screen = PlayServices::get();
     const bool pauseHeld = screen && screen->isPauseButtonHeld();
     const bool pressed = (in->isLeftButtonDown() || in->isMiddleButtonDown()) && !pauseHeld;
     steerByTouch(pressed, in->getMouseX(), in->getMouseY());
@@ -289,7 +289,7 @@ void ControllerGreyGoo::steerByInput() {
   double force = 0.0, speed = 0.0;
   computeThrust(force, speed);
   const Point2D input = readInput();
-  const GameWindow *screen = GameWindow::getInstance();
+  const PlayServices *screen = PlayServices::get();
 
   if (m_boosting && !m_wasBoosting && owner->isInWater() && lengthOf(input) > 0.5 && screen &&
       !screen->isWaterButNowInSpace()) {
@@ -368,7 +368,7 @@ void ControllerGreyGoo::steerByTouch(bool pressed, int pointerX, int pointerY) {
   if (!owner)
     return;
   m_timeSinceTouch += Timer::getInstance()->getClampedDeltaT();
-  GameWindow *screen = GameWindow::getInstance();
+  PlayServices *screen = PlayServices::get();
   const bool sideWater = viewType() == VIEW_SIDE_WATER;
   const double depth = owner->getDepthBelowWater();
   const Point2D here = owner->getSteeringPosition();
@@ -504,7 +504,7 @@ void ControllerGreyGoo::steerTowardsPoint(const Point2D &target, const Point2D &
     out.y *= yFactor;
     if (owner->getTrail())
       owner->getTrail()->setSteering(dir);
-    const GameWindow *screen = GameWindow::getInstance();
+    const PlayServices *screen = PlayServices::get();
     MultiLevel *multiLevel = screen ? screen->getMultiLevel() : nullptr;
     if (multiLevel && multiLevel->isInTransition())
       out = scaled(out, multiLevel->getTransitionProgress());
@@ -545,7 +545,7 @@ void ControllerGreyGoo::steerTowardsPoint(const Point2D &target, const Point2D &
 // ---- Splash trail ----
 
 void ControllerGreyGoo::emitSwimParticles() {
-  const GameWindow *screen = GameWindow::getInstance();
+  const PlayServices *screen = PlayServices::get();
   ElementEntity *owner = getEntity();
   if (!screen || !owner || screen->isWaterButNowInSpace())
     return;

@@ -3,7 +3,7 @@
 #include "entity/ElementEntity.h"
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/ElementDefinedArea.h"
 #include "world/MultiLevel.h"

@@ -36,7 +36,7 @@ void GroundPrint::reset() {
   done = false;
 }
 
-GroundPrints::GroundPrints(GameWindow *owner, int count) : m_owner(owner), m_pool(count) {
+GroundPrints::GroundPrints(PlayServices *owner, int count) : m_owner(owner), m_pool(count) {
   for (int i = 0; i < m_pool.size(); ++i)
     m_pool.record(i).reset();
   m_pictures.assign(PICTURE_TYRE_RAMP, nullptr);

@@ -6,7 +6,7 @@
 #include "maths/Point2D.h"
 
 class ElementEntity;
-class GameWindow;
+class PlayServices;
 class Level;
 class MultiLevel;
 class NamedCell;
@@ -48,7 +48,7 @@ public:
   // Picture-table indices of the print looks.
   enum { PICTURE_TYRE_RAMP = 13, PICTURE_FOOT = 14, PICTURE_TRACK_RAMP = 15 };
 
-  GroundPrints(GameWindow *owner, int count);
+  GroundPrints(PlayServices *owner, int count);
   ~GroundPrints();
   GroundPrints(const GroundPrints &) = delete;
   GroundPrints &operator=(const GroundPrints &) = delete;
@@ -70,7 +70,7 @@ public:
   void convertLevelPositions(const MultiLevel *multiLevel);
   void releaseAll();
 
-  GameWindow *getOwner() const { return m_owner; }
+  PlayServices *getOwner() const { return m_owner; }
   // Null for an empty entry or an index outside the table.
   const PrintPicture *getPicture(int index) const;
   int getCount() const { return m_pool.size(); }
@@ -84,7 +84,7 @@ public:
 private:
   PrintPicture *addPicture(const char *name);
 
-  GameWindow *m_owner;
+  PlayServices *m_owner;
   RecordPool<GroundPrint> m_pool;
   std::vector<PrintPicture *> m_pictures; // owned; null for empty entries
 };

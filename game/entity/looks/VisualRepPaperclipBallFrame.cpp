@@ -10,8 +10,7 @@
 #include "entity/looks/SinglePaperclipDynamic.h"
 #include "graphics/ViewTransform.h"
 #include "maths/Geometry.h"
-#include "play/GameWindow.h"
-#include "play/HelperArrows.h"
+#include "entity/PlayServices.h"
 #include "shell/Timer.h"
 
 #include <algorithm>
@@ -128,11 +127,9 @@ std::vector<Point2D> VisualRepPaperclipBall::eyeOffsets() const {
 }
 
 bool VisualRepPaperclipBall::findLookTarget(ElementEntity &owner, Point2D &target) {
-  GameWindow *window = GameWindow::getInstance();
-  if (HelperArrows *arrows = window ? window->getHelperArrowsForPlayer(&owner) : nullptr) {
-    target = arrows->getLookPoint();
+  PlayServices *window = PlayServices::get();
+  if (window && window->getHelperArrowLookPoint(&owner, target))
     return true;
-  }
   const boost::shared_ptr<EntityController> &driver = owner.getDrivingController();
   if (ElementEntity *aim = driver ? driver->getTarget() : nullptr) {
     target = aim->getPosition();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/BinaryFile.h"
 #include "data/RandomNumbers.h"
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
 #include "maths/Colour.h"
 #include "maths/Geometry.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
@@ -171,7 +171,7 @@ void EntityEmitter::update() {
 
   m_emitTimer -= dt;
   if (m_emitTimer <= 0.0 && (int)m_emitted.size() < s.maxEntities && !m_disabled) {
-    const GameWindow *screen = GameWindow::getInstance();
+    const PlayServices *screen = PlayServices::get();
     if (screen && s.onlyEmitUnderPlayerArea > screen->getBiggestPlayerArea() &&
         (!s.hasMinPlayerAreaToEmit || screen->getSmallestPlayerArea() > s.minPlayerAreaToEmit) &&
         emit())
@@ -238,7 +238,7 @@ bool EntityEmitter::emit() {
   copy->setSizeFromWidth();
 
   if (copy->canEatPlayer(-1)) {
-    if (const GameWindow *screen = GameWindow::getInstance()) {
+    if (const PlayServices *screen = PlayServices::get()) {
       for (int i = 0; i < screen->getPlayerEntityCount(); ++i) {
         const boost::shared_ptr<ElementEntity> player = screen->getPlayer(i);
         if (!player)

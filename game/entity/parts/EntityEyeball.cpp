@@ -15,8 +15,7 @@
 #include "maths/Colour.h"
 #include "maths/Geometry.h"
 #include "maths/Matrix.h"
-#include "play/GameWindow.h"
-#include "play/HelperArrows.h"
+#include "entity/PlayServices.h"
 #include "shell/Timer.h"
 
 namespace {
@@ -174,10 +173,10 @@ void EntityEyeball::update(ElementEntity &entity) {
     if (m_lookAtFixedPoint) {
       m_pupilOffset = offsetToward(entity, *bone, m_lookPoint);
     } else {
-      GameWindow *window = GameWindow::getInstance();
-      const HelperArrows *arrows = window ? window->getHelperArrowsForPlayer(&entity) : nullptr;
-      if (arrows) {
-        const Point2D W = offsetToward(entity, *bone, arrows->getLookPoint());
+      PlayServices *window = PlayServices::get();
+      Point2D lookPoint;
+      if (window && window->getHelperArrowLookPoint(&entity, lookPoint)) {
+        const Point2D W = offsetToward(entity, *bone, lookPoint);
         const double s = g_stepTime * m_limitSpan / GLIDE_TIME;
         Point2D d(W.x - m_pupilOffset.x, W.y - m_pupilOffset.y);
         const double distance = std::sqrt(d.x * d.x + d.y * d.y);

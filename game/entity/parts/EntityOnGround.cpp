@@ -8,8 +8,8 @@
 #include "entity/parts/ContactPoint.h"
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
-#include "play/SubLevelGlobals.h"
-#include "screens/Cheats.h"
+#include "world/SubLevelGlobals.h"
+#include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/Level.h"
 

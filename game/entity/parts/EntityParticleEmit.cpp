@@ -9,7 +9,7 @@
 #include "entity/looks/SkeletonPose.h"
 #include "maths/Geometry.h"
 #include "maths/Matrix.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "shell/Timer.h"
 
 namespace {
@@ -62,7 +62,7 @@ void EntityParticleEmit::update() {
   const double u = std::sqrt(d.x * d.x + d.y * d.y);
   const double v = atan2Degrees(-d.y, d.x);
 
-  GameWindow *window = GameWindow::getInstance();
+  PlayServices *window = PlayServices::get();
   if (!window)
     return;
   const Point2D carried = m_owner->getBodyVelocity();

@@ -8,7 +8,7 @@
 #include "entity/parts/ContactPoint.h"
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/BodyOwner.h"
 #include "world/CombineEffect.h"
 #include "world/CombineEffects.h"

@@ -7,7 +7,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/water/WaterAreaList.h"
 #include "graphics/Shapes.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/BodyOwner.h"
 #include "world/Level.h"
 

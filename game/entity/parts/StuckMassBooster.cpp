@@ -6,7 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "entity/ElementEntity.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "world/BodyOwner.h"
 
 namespace {
@@ -23,7 +23,7 @@ StuckMassBooster::StuckMassBooster() = default;
 
 bool StuckMassBooster::isAreaStuck(const ElementEntity &entity, double dt) {
   // Without a play screen (tests, previews) there are no such areas.
-  const GameWindow *play = GameWindow::getInstance();
+  const PlayServices *play = PlayServices::get();
   if (!play)
     return false;
   const int index = play->findCanGetStuckArea(entity.getPosition());

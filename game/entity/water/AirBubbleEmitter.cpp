@@ -12,10 +12,10 @@
 #include "entity/water/WaterAreaList.h"
 #include "graphics/ViewTransform.h"
 #include "maths/FloatMatrix.h"
-#include "play/Camera.h"
-#include "play/GameWindow.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "entity/PlayServices.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "shell/Timer.h"
 #include "world/Level.h"
 
@@ -25,7 +25,7 @@ namespace {
 const double CAMERA_MARGIN = 300.0;
 
 bool nearSomeCamera(const Point2D &p) {
-  const GameWindow *window = GameWindow::getInstance();
+  const PlayServices *window = PlayServices::get();
   const Options *options = Options::peekInstance();
   if (!window || !options)
     return false;

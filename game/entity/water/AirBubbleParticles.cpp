@@ -9,7 +9,7 @@
 #include "data/RandomNumbers.h"
 #include "entity/looks/ParticleEngine.h"
 #include "entity/water/WaterArea.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "shell/Timer.h"
 #include "world/Level.h"
 
@@ -20,7 +20,7 @@ const double POP_FRAME_TIME = 0.1;
 
 // The per-sub-level scale of the level in play; 1 without one.
 double currentLevelScale() {
-  const GameWindow *window = GameWindow::getInstance();
+  const PlayServices *window = PlayServices::get();
   const Level *level = window ? window->getCurrentLevel() : nullptr;
   return level ? level->getScale() : 1.0;
 }

@@ -37,7 +37,7 @@ void DriftParticle::reset() {
   dead = false;
 }
 
-DriftLayer::DriftLayer(GameWindow *window, WaterArea *area, double density, double parallaxX,
+DriftLayer::DriftLayer(PlayServices *window, WaterArea *area, double density, double parallaxX,
                        double parallaxY, float alpha, float sizeFactor, double surfaceOffset,
                        double fadeDepth)
     : m_window(window), m_area(area), m_parallaxX(parallaxX), m_parallaxY(parallaxY),

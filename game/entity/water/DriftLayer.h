@@ -6,7 +6,7 @@
 #include "maths/Point2D.h"
 
 class DriftLayer;
-class GameWindow;
+class PlayServices;
 class NamedCell;
 class WaterArea;
 
@@ -15,7 +15,7 @@ class WaterArea;
 struct DriftParticle {
   void reset();
 
-  GameWindow *window = nullptr;
+  PlayServices *window = nullptr;
   DriftLayer *layer = nullptr;
   double parallaxX = 1.0;
   double parallaxY = 1.0;
@@ -36,7 +36,7 @@ struct DriftParticle {
 // covers.
 class DriftLayer {
 public:
-  DriftLayer(GameWindow *window, WaterArea *area, double density, double parallaxX,
+  DriftLayer(PlayServices *window, WaterArea *area, double density, double parallaxX,
              double parallaxY, float alpha, float sizeFactor, double surfaceOffset,
              double fadeDepth);
   DriftLayer(const DriftLayer &) = delete;
@@ -56,10 +56,10 @@ public:
   Point2D getLastCentre() const { return m_lastCentre; }
   // The live motes, oldest first.
   const std::vector<DriftParticle *> &getActive() const { return m_active; }
-  GameWindow *getWindow() const { return m_window; }
+  PlayServices *getWindow() const { return m_window; }
 
 private:
-  GameWindow *m_window;
+  PlayServices *m_window;
   WaterArea *m_area;
   Point2D m_lastCentre;
   bool m_hasCentre = false;

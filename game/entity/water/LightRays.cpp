@@ -24,7 +24,7 @@ const int SOFT_LAYER_SHRINK = 2;
 
 } // namespace
 
-LightRay::LightRay(GameWindow *window, LightRays *set) : window(window), set(set) {}
+LightRay::LightRay(PlayServices *window, LightRays *set) : window(window), set(set) {}
 
 void LightRay::reset() {
   intensity = 1.0f;
@@ -119,7 +119,7 @@ void LightRay::draw(const Matrix &view, double alpha, double sizeFactor) const {
                                 1.0f, a);
 }
 
-LightRays::LightRays(GameWindow *window, WaterArea *area, double spacing, double speedMin,
+LightRays::LightRays(PlayServices *window, WaterArea *area, double spacing, double speedMin,
                      double speedMax, double alpha, double sizeFactor, double spawnDepth,
                      double reserve)
     : m_window(window), m_area(area), m_speedMin(speedMin), m_speedMax(speedMax), m_alpha(alpha),

@@ -5,7 +5,7 @@
 #include "maths/Matrix.h"
 #include "maths/Point2D.h"
 
-class GameWindow;
+class PlayServices;
 class LightRays;
 class NamedCell;
 class WaterArea;
@@ -14,7 +14,7 @@ class WaterArea;
 // to the set's reference point.
 class LightRay {
 public:
-  LightRay(GameWindow *window, LightRays *set);
+  LightRay(PlayServices *window, LightRays *set);
 
   // Back to the plain state before a respawn.
   void reset();
@@ -29,7 +29,7 @@ public:
   bool shape(const Matrix &view, double alpha, double sizeFactor, float corners[8],
              float &shownAlpha) const;
 
-  GameWindow *window;
+  PlayServices *window;
   LightRays *set;
   Point2D lastReference;
   double parallaxX = 1.0;
@@ -52,7 +52,7 @@ public:
 // the waiting list. Fewer and brighter rays when the detail setting is off.
 class LightRays {
 public:
-  LightRays(GameWindow *window, WaterArea *area, double spacing, double speedMin, double speedMax,
+  LightRays(PlayServices *window, WaterArea *area, double spacing, double speedMin, double speedMax,
             double alpha, double sizeFactor, double spawnDepth, double reserve);
   ~LightRays();
   LightRays(const LightRays &) = delete;
@@ -77,10 +77,10 @@ public:
   double getWidth() const { return m_width; }
   Point2D getLastReference() const { return m_lastReference; }
   NamedCell *getPicture() const { return m_picture; }
-  GameWindow *getWindow() const { return m_window; }
+  PlayServices *getWindow() const { return m_window; }
 
 private:
-  GameWindow *m_window;
+  PlayServices *m_window;
   WaterArea *m_area;
   Point2D m_lastReference;
   double m_speedMin;

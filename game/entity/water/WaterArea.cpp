@@ -6,7 +6,7 @@
 #include "KVertexList.h"
 #include "core/Options.h"
 #include "entity/water/WaterTileImages.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 #include "world/ElementWater.h"
 #include "world/Level.h"
 
@@ -28,7 +28,7 @@ void activeDisplaySize(double &width, double &height) {
 } // namespace
 
 WaterArea::WaterArea(const ElementWater &water, Level *level) {
-  m_gameWindow = GameWindow::getInstance();
+  m_gameWindow = PlayServices::get();
   m_topLeft = water.getCorner1At();
   m_bottomRight = water.getCorner2At();
   for (int i = 0; i < 3; ++i)

@@ -10,7 +10,7 @@ class DriftLayer;
 class ElementEntity;
 class ElementWater;
 class FoamParticles;
-class GameWindow;
+class PlayServices;
 class ImageMap;
 class KVertexList;
 class Level;
@@ -74,7 +74,7 @@ public:
   Point2D getTopLeft() const { return m_topLeft; }
   Point2D getBottomRight() const { return m_bottomRight; }
   double getStillLine() const { return m_stillLine; }
-  GameWindow *getGameWindow() const { return m_gameWindow; }
+  PlayServices *getGameWindow() const { return m_gameWindow; }
   int getStyle() const { return m_style; }
   bool isClayLook() const;
   bool hasSurface() const { return m_surface; }
@@ -188,7 +188,7 @@ private:
   bool isSoftEdgeColumn(int column) const;
   void ensureVertexLists();
 
-  GameWindow *m_gameWindow = nullptr;
+  PlayServices *m_gameWindow = nullptr;
   FoamParticles *m_foamEngine = nullptr;
   AirBubbleParticles *m_bubbleEngine = nullptr;
   SplashParticles *m_splashEngine = nullptr;

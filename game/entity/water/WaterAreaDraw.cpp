@@ -15,8 +15,8 @@
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "maths/Colour.h"
-#include "play/GameWindow.h"
-#include "play/ViewParams.h"
+#include "entity/PlayServices.h"
+#include "world/ViewParams.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "entity/water/SplashParticles.h"
 #include "entity/water/WavePoolEngines.h"
 #include "graphics/ViewTransform.h"
-#include "play/GameWindow.h"
+#include "entity/PlayServices.h"
 
 // The borrowed particle engines, the drift layers and the light shafts of an
 // area.
@@ -73,7 +73,7 @@ void WaterArea::updateEngines() {
 
 void WaterArea::drawEngines(const ViewTransform &view, float c) {
   const Matrix m = view.getMatrix();
-  const GameWindow *window = GameWindow::getInstance();
+  const PlayServices *window = PlayServices::get();
   if (m_bubbleEngine && !(window && window->isWaterButNowInSpace()))
     m_bubbleEngine->draw(m, c);
   if (m_foamEngine)

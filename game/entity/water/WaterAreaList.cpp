@@ -8,7 +8,7 @@
 #include "data/DebugLog.h"
 #include "entity/ElementEntity.h"
 #include "entity/water/WaterArea.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/ElementWater.h"
 
 namespace {
@@ -34,9 +34,9 @@ WaterAreaList::~WaterAreaList() {
     delete area;
 }
 
-void WaterAreaList::addArea(const boost::shared_ptr<ElementWater> &water, Level *level) {
+bool WaterAreaList::addArea(const boost::shared_ptr<ElementWater> &water, Level *level) {
   if (!water)
-    return;
+    return false;
   const Point2D topLeft = water->getCorner1At();
   const Point2D bottomRight = water->getCorner2At();
   if (!isUsableRectangle(topLeft, bottomRight)) {
@@ -44,9 +44,10 @@ void WaterAreaList::addArea(const boost::shared_ptr<ElementWater> &water, Level 
     line << "water area " << water->getName() << " skipped: rectangle (" << topLeft.x << ", "
          << topLeft.y << ") to (" << bottomRight.x << ", " << bottomRight.y << ")";
     DebugLog::getInstance()->write(line.str());
-    return;
+    return false;
   }
   m_areas.push_back(new WaterArea(*water, level));
+  return true;
 }
 
 WaterArea *WaterAreaList::getArea(int index) const {

@@ -33,8 +33,8 @@ public:
 
   // Appends an area built from the element. The level being loaded may be
   // null. A rectangle that is empty, inverted, not finite or wider than
-  // 1,000,000 units makes no area and a log line.
-  void addArea(const boost::shared_ptr<ElementWater> &water, Level *level);
+  // 1,000,000 units makes no area and a log line. True when an area was made.
+  bool addArea(const boost::shared_ptr<ElementWater> &water, Level *level);
   bool hasAreas() const { return !m_areas.empty(); }
   int getNumAreas() const { return static_cast<int>(m_areas.size()); }
   WaterArea *getArea(int index) const;

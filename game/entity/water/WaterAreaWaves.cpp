@@ -5,9 +5,9 @@
 #include "core/Options.h"
 #include "data/RandomNumbers.h"
 #include "graphics/ViewTransform.h"
-#include "play/Camera.h"
-#include "play/ViewFromCamera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "world/ViewFromCamera.h"
+#include "world/ViewParams.h"
 #include "shell/Timer.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 class BinaryFile;
 class Colour;
+class MultiLevel;
 class ViewTransform;
 class XmlElement;
 
@@ -20,6 +21,10 @@ public:
   enum Type { TYPE_CIRCLE = 0, TYPE_POLY = 1 };
 
   virtual ~ShapeDef() = default;
+
+  // Moves the shape into the coordinates of the sub-level before the current
+  // one: points through the point conversion, a radius as a length.
+  virtual void convertToPreviousLevel(const MultiLevel &multiLevel) = 0;
 
   // A new default circle for "circle", polygon for "poly" (exact text); an
   // empty pointer for anything else.

@@ -7,6 +7,12 @@
 #include "data/XmlElement.h"
 #include "graphics/Shapes.h"
 #include "maths/Colour.h"
+#include "world/MultiLevel.h"
+
+void ShapeDefCircle::convertToPreviousLevel(const MultiLevel &multiLevel) {
+  m_centre = multiLevel.convertPointToPreviousLevel(m_centre);
+  m_radius = multiLevel.convertLengthToPreviousLevel(m_radius);
+}
 
 bool ShapeDefCircle::readXml(XmlElement &element, bool) {
   double x = 0.0, y = 0.0, radius = 10.0;

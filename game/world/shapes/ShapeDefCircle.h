@@ -7,6 +7,8 @@ class ShapeDefCircle : public ShapeDef {
 public:
   ShapeDefCircle() = default;
 
+  void convertToPreviousLevel(const MultiLevel &multiLevel) override;
+
   int getShapeType() const override { return TYPE_CIRCLE; }
   std::string getTypeName() const override { return "circle"; }
 

@@ -12,6 +12,7 @@
 #include "graphics/Shapes.h"
 #include "maths/Colour.h"
 #include "maths/Geometry.h"
+#include "world/MultiLevel.h"
 
 namespace {
 
@@ -295,6 +296,13 @@ void ShapeDefConPoly::getRotatedExtents(double angleDegrees, bool mirrorY, Point
     if (p.x > maxX)
       maxX = p.x;
   }
+}
+
+// A scale and a shift keep the points' order about the centroid, so the
+// list is not sorted again.
+void ShapeDefConPoly::convertToPreviousLevel(const MultiLevel &multiLevel) {
+  for (Point2D &p : m_points)
+    p = multiLevel.convertPointToPreviousLevel(p);
 }
 
 void ShapeDefConPoly::scaleAbout(double dx, double dy, double factor) {

@@ -14,6 +14,8 @@ public:
 
   ShapeDefConPoly() = default;
 
+  void convertToPreviousLevel(const MultiLevel &multiLevel) override;
+
   int getShapeType() const override { return TYPE_POLY; }
   std::string getTypeName() const override { return "poly"; }
 

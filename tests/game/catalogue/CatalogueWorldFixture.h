@@ -25,7 +25,7 @@
 #include "entity/water/WaterArea.h"
 #include "entity/water/WaterAreaList.h"
 #include "game/world/WorldTestSupport.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ElementWater.h"
 #include "world/Level.h"
 

@@ -15,7 +15,7 @@
 #include "game/catalogue/MedievalCatalogueFixture.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 
 namespace {
 

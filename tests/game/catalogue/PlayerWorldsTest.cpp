@@ -25,7 +25,7 @@
 #include "game/catalogue/CatalogueWorldFixture.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "text/StringTable.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/catalogue/SnowyCatalogueFixture.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
 #include "game/catalogue/CatalogueWorldFixture.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/Level.h"
 
 namespace {

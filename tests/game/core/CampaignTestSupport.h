@@ -6,7 +6,11 @@
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
+#include "core/LevelDefinitions.h"
+#include "core/LevelProgress.h"
+#include "core/Options.h"
 #include "core/Profiles.h"
+#include "core/Cheats.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +26,27 @@ protected:
     char pattern[] = "/tmp/campaign_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_dir = pattern;
-    // SDL's preference folder lies under XDG_DATA_HOME; set before Paths exists.
+    // SDL's preference folder lies under XDG_DATA_HOME; set before Paths
+    // exists, and an earlier test's folders, saves and catalogue must not
+    // carry over.
+    resetSingletons();
     setenv("XDG_DATA_HOME", (m_dir + "/userdata").c_str(), 1);
     m_userFolder = Paths::getInstance()->getUserFolder();
     ASSERT_FALSE(m_userFolder.empty());
   }
-  void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+  void TearDown() override {
+    resetSingletons();
+    std::system(("rm -rf '" + m_dir + "'").c_str());
+  }
+
+  static void resetSingletons() {
+    Cheats::deleteInstance();
+    LevelProgress::deleteInstance();
+    Profiles::deleteInstance();
+    LevelDefinitions::deleteInstance();
+    Options::deleteInstance();
+    Paths::deleteInstance();
+  }
 
   // Writes a profile list that holds just this name, active, and reads it.
   void activateProfile(const std::string &name) {

@@ -7,7 +7,7 @@
 #include "core/LevelProgressData.h"
 #include "core/LevelResult.h"
 #include "core/Profiles.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +243,23 @@ TEST_F(LevelProgressTest, UnreadableFileIsKeptAsideBeforeDefaultsReplaceIt) {
   reload();
   EXPECT_TRUE(m_progress->isLevelCompleted(kNormal, "pc_maze1", 1));
   EXPECT_EQ(readFile(progressFile() + ".bad"), "");
+}
+
+// The player's progress is damaged, played on from defaults and saved, then
+// damaged again: the second copy must not take the first one's place.
+TEST_F(LevelProgressTest, ASecondDamagedFileKeepsTheFirstCopy) {
+  const std::string first = "<levelprogress pq=\"1\"><level name=\"pc_maze1\"";
+  const std::string second = "<levelprogress pq=\"2\"><level name=\"pc_maze2\"";
+  m_progress->unload();
+  writeUserFile(Profiles::progressFileName("Tester") + ".xml", first);
+  m_progress->load("Tester", "");
+  m_progress->recordLevelResult(kNormal, "pc_maze1", 1, true, 1);
+  m_progress->unload();
+  writeUserFile(Profiles::progressFileName("Tester") + ".xml", second);
+  m_progress->load("Tester", "");
+  EXPECT_EQ(m_progress->getData()->getResultCount(), 0);
+  EXPECT_EQ(readFile(progressFile() + ".bad"), first);
+  EXPECT_EQ(readFile(progressFile() + ".bad.1"), second);
 }
 
 TEST_F(LevelProgressTest, MissingFileMakesNoBadCopy) {

@@ -5,7 +5,7 @@
 #include "core/LevelEntry.h"
 #include "core/LevelProgress.h"
 #include "core/Options.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 #include <gtest/gtest.h>
 

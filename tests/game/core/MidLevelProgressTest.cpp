@@ -1,4 +1,5 @@
 #include "game/core/ProfileSavesTestSupport.h"
+#include "game/core/RunningGame.h"
 
 #include "core/MidLevelProgress.h"
 #include "core/MidLevelSave.h"
@@ -22,44 +23,7 @@
 
 namespace {
 
-class NamedLevel : public Level {
-public:
-  explicit NamedLevel(const std::string &name) { m_name = name; }
-};
-
-class ChainOfLevels : public MultiLevel {
-public:
-  ChainOfLevels(GameWindow *owner, const std::string &name, const std::vector<std::string> &levels)
-      : MultiLevel(owner) {
-    m_name = name;
-    for (const std::string &level : levels)
-      m_levels.push_back(new NamedLevel(level));
-    m_currentIndex = 0;
-  }
-  void enter(int index) { m_currentIndex = index; }
-};
-
-// A play screen whose run the test sets directly.
-class RunningGame : public GameWindow {
-public:
-  void start(const std::string &multiLevel, const std::vector<std::string> &levels, int difficulty,
-             int players) {
-    delete m_multiLevel;
-    m_multiLevel = new ChainOfLevels(this, multiLevel, levels);
-    m_difficulty = difficulty;
-    m_numPlayers = players;
-    m_levelTime = 0.0;
-    m_cheated = false;
-    m_pointsRecord->reset();
-  }
-  // Moves on to sub-level `index` after `seconds` of play with that score.
-  void enter(int index, double seconds, int points) {
-    static_cast<ChainOfLevels *>(m_multiLevel)->enter(index);
-    m_levelTime = seconds;
-    m_pointsRecord->restore(points, points - 5, points + 10, 15, 7);
-  }
-  void markCheated() { m_cheated = true; }
-};
+using testgame::RunningGame;
 
 class MidLevelProgressTest : public ProfileSavesTest {
 protected:
@@ -99,7 +63,7 @@ TEST_F(MidLevelProgressTest, StoresRunAndReadsItBack) {
   game.start("pc_chain1", {"pc_chain1_1", "pc_chain1_2", "pc_chain1_3"}, 3, 2);
   game.enter(1, 61.25, 1200);
   game.markCheated();
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   progress->unload();
   ASSERT_TRUE(exists(filePath));
 
@@ -138,7 +102,7 @@ TEST_F(MidLevelProgressTest, StoresRunAndReadsItBack) {
 TEST_F(MidLevelProgressTest, LoadingTwiceHoldsEachSaveOnce) {
   game.start("pc_chain1", {"pc_chain1_1", "pc_chain1_2"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   progress->unload();
   progress->load("Anna", "");
   progress->load("Anna", "");
@@ -157,17 +121,17 @@ TEST_F(MidLevelProgressTest, LoadingTwiceHoldsEachSaveOnce) {
 TEST_F(MidLevelProgressTest, RecordsAreKeptPerDifficultyAndPlayers) {
   game.start("pc_chain1", {"a", "b", "c"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   game.start("pc_chain1", {"a", "b", "c"}, 4, 1);
   game.enter(2, 20, 200);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   game.start("pc_chain1", {"a", "b", "c"}, 2, 2);
   game.enter(1, 30, 300);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   // The same triple again replaces its record.
   game.start("pc_chain1", {"a", "b", "c"}, 2, 1);
   game.enter(2, 40, 400);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
 
   ASSERT_TRUE(progress->has("pc_chain1", 2, 1));
   EXPECT_EQ(progress->find("pc_chain1", 2, 1)->levelName, "c");
@@ -181,13 +145,13 @@ TEST_F(MidLevelProgressTest, RecordsAreKeptPerDifficultyAndPlayers) {
 TEST_F(MidLevelProgressTest, ExcludedSubLevelStoresNothing) {
   game.start("at_horses1", {"at_horses1_1", "at_horses1_2", "at_horses1_3"}, 2, 1);
   game.enter(2, 50, 500);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   progress->saveIfDirty();
   ASSERT_TRUE(exists(filePath));
 
   game.start("at_horses1", {"at_horses1_1", "at_horses1_2", "at_horses1_3"}, 2, 1);
   game.enter(1, 5, 1);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   EXPECT_EQ(progress->find("at_horses1", 2, 1)->levelName, "at_horses1_3");
   EXPECT_EQ(progress->find("at_horses1", 2, 1)->points, 500);
   std::remove(filePath.c_str());
@@ -198,10 +162,10 @@ TEST_F(MidLevelProgressTest, ExcludedSubLevelStoresNothing) {
 TEST_F(MidLevelProgressTest, WriteWaitsFiveSecondsAfterLastChange) {
   game.start("pc_chain1", {"a", "b", "c"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   updates(200); // 3.2 s
   game.enter(2, 13, 130);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   // 312 steps of 0.016 s are just short of five seconds.
   updates(312);
   EXPECT_FALSE(exists(filePath));
@@ -229,7 +193,7 @@ TEST_F(MidLevelProgressTest, SlowedGameDelaysWrite) {
   Timer::getInstance()->setSpeed(0.5);
   game.start("pc_chain1", {"a", "b"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   updates(620); // five seconds of real frames, 2.48 s of game time
   EXPECT_FALSE(exists(filePath));
   updates(10);
@@ -239,7 +203,7 @@ TEST_F(MidLevelProgressTest, SlowedGameDelaysWrite) {
 TEST_F(MidLevelProgressTest, UnloadWritesPendingChangeOnlyForActiveProfile) {
   game.start("pc_chain1", {"a", "b"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   progress->unload();
   EXPECT_TRUE(exists(filePath));
   EXPECT_FALSE(progress->isLoaded());
@@ -251,7 +215,7 @@ TEST_F(MidLevelProgressTest, UnloadWritesPendingChangeOnlyForActiveProfile) {
   EXPECT_FALSE(progress->has("pc_chain1", 2, 1));
   writeFile(Profiles::profileListFileName(), "<profiles/>");
   ASSERT_TRUE(Profiles::getInstance()->readXML());
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   EXPECT_FALSE(progress->save());
   progress->unload();
   EXPECT_FALSE(exists(filePath));
@@ -260,7 +224,7 @@ TEST_F(MidLevelProgressTest, UnloadWritesPendingChangeOnlyForActiveProfile) {
 TEST_F(MidLevelProgressTest, FailedWriteStaysPending) {
   game.start("pc_chain1", {"a", "b"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   blockPath(filePath);
   updates(313);
   unblockPath(filePath);
@@ -326,7 +290,7 @@ TEST_F(MidLevelProgressTest, UnreadableFileIsKeptAsBadCopy) {
   EXPECT_FALSE(progress->has("m", 0, 1));
   game.start("pc_chain1", {"a", "b"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   progress->unload();
   EXPECT_EQ(readFile(filePath + ".bad"), damaged);
   reload();
@@ -338,7 +302,7 @@ TEST_F(MidLevelProgressTest, UnreadableFileIsKeptAsBadCopy) {
 TEST_F(MidLevelProgressTest, InterruptedSaveLeavesOldFileReadable) {
   game.start("pc_chain1", {"a", "b"}, 2, 1);
   game.enter(1, 10, 100);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   ASSERT_TRUE(progress->save());
   std::string old = readFile(filePath);
   pid_t child = fork();
@@ -349,7 +313,7 @@ TEST_F(MidLevelProgressTest, InterruptedSaveLeavesOldFileReadable) {
     struct rlimit limit = {old.size() / 2, old.size() / 2};
     setrlimit(RLIMIT_FSIZE, &limit);
     game.enter(1, 11, 110);
-    progress->storeFromGame(&game);
+    game.storeMidLevelProgress();
     _exit(progress->save() ? 1 : 0);
   }
   int status = 0;
@@ -366,7 +330,7 @@ TEST_F(MidLevelProgressTest, InterruptedSaveLeavesOldFileReadable) {
   EXPECT_FALSE(exists(filePath + ".bad"));
   // The next save goes through in spite of the leftover.
   game.enter(1, 12, 120);
-  progress->storeFromGame(&game);
+  game.storeMidLevelProgress();
   ASSERT_TRUE(progress->save());
   reload();
   EXPECT_EQ(progress->find("pc_chain1", 2, 1)->points, 120);
@@ -380,7 +344,7 @@ TEST_F(MidLevelProgressTest, KilledWriterLeavesWholeFile) {
     for (int i = 0; i < kRecords; ++i) {
       game.start("chain" + std::to_string(i), {"a", "b"}, 2, 1);
       game.enter(1, i, version);
-      progress->storeFromGame(&game);
+      game.storeMidLevelProgress();
     }
   };
   fill(1);

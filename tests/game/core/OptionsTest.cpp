@@ -1,5 +1,7 @@
 #include "core/Options.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
+#include "core/PlayersInPlay.h"
+#include "core/SaveFileCopy.h"
 
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
@@ -394,9 +396,12 @@ TEST_F(OptionsTest, SaveInterruptedAfterItsTemporaryFileLeavesTheOldFileReadable
 TEST_F(OptionsTest, UnreadableFileThatCannotBeMovedAsideIsNeverReplaced) {
   const std::string broken = "<options difficulty=";
   writeFile(m_file, broken);
-  // A non-empty folder in the way of the copy.
-  ASSERT_EQ(mkdir((m_file + ".bad").c_str(), 0700), 0);
-  writeFile(m_file + ".bad/x", "x");
+  // A non-empty folder in the way of every copy's name.
+  for (int n = 0; n < kDamagedCopies; ++n) {
+    const std::string name = m_file + ".bad" + (n ? "." + std::to_string(n) : std::string());
+    ASSERT_EQ(mkdir(name.c_str(), 0700), 0);
+    writeFile(name + "/x", "x");
+  }
   LogCapture log;
   Options *o = Options::getInstance();
   EXPECT_EQ(o->getDifficulty(), 2);
@@ -404,6 +409,18 @@ TEST_F(OptionsTest, UnreadableFileThatCannotBeMovedAsideIsNeverReplaced) {
   EXPECT_FALSE(o->writeXML());
   EXPECT_EQ(readFile(m_file), broken);
   EXPECT_TRUE(log.contains("left as it is"));
+}
+
+TEST_F(OptionsTest, ASecondDamagedFileKeepsTheFirstCopy) {
+  const std::string first = "<options difficulty=\"hard\"><display wid";
+  const std::string second = "<options difficulty=\"easy\"><sound music";
+  writeFile(m_file, first);
+  Options::getInstance();
+  Options::deleteInstance();
+  writeFile(m_file, second);
+  Options::getInstance();
+  EXPECT_EQ(readFile(m_file + ".bad"), first);
+  EXPECT_EQ(readFile(m_file + ".bad.1"), second);
 }
 
 // Settings that are there but cannot be opened are neither replaced nor
@@ -538,3 +555,26 @@ TEST_F(OptionsTest, ScriptFunctions) {
 }
 
 } // namespace
+
+namespace {
+
+struct PlayersOnScreen : PlayersInPlay {
+  int players = 1;
+  int getNumPlayers() const override { return players; }
+};
+
+} // namespace
+
+// Two players on the live play screen share the mouse and the keyboard;
+// with one, or once that screen is gone, the chosen method counts again.
+TEST_F(OptionsTest, TwoPlayersInPlaySteerByMouseAndKeyboard) {
+  Options *o = Options::getInstance();
+  o->setControlMethod(CONTROL_TRACKPAD);
+  PlayersOnScreen screen;
+  PlayersInPlay::install(&screen);
+  EXPECT_EQ(o->getEffectiveControlMethod(), CONTROL_TRACKPAD);
+  screen.players = 2;
+  EXPECT_EQ(o->getEffectiveControlMethod(), CONTROL_MOUSEKEYBOARD);
+  PlayersInPlay::remove(&screen);
+  EXPECT_EQ(o->getEffectiveControlMethod(), CONTROL_TRACKPAD);
+}

@@ -8,7 +8,7 @@
 #include "core/Profiles.h"
 #include "core/TotalEntitiesEaten.h"
 #include "core/EatenCountTable.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 #include "text/StringTable.h"
 #include "data/Utilities.h"
@@ -62,7 +62,7 @@ protected:
   // Gives the loaded saves something to keep: cows eaten, a level won, a run
   // interrupted; `n` tells profiles apart.
   void play(int n) {
-    TotalEntitiesEaten::getInstance()->addEaten(m_cow, n);
+    TotalEntitiesEaten::getInstance()->addEaten(m_cow->getEatenKindIndex(), n);
     LevelProgress::getInstance()->recordLevelResult(2, "pc_level" + std::to_string(n), 1, true,
                                                     100 * n);
     // The mid-level record goes through the file, as a finished run would.
@@ -271,7 +271,7 @@ TEST_F(ProfilesTest, AFileThatCannotBeOpenedIsNeverSavedOver) {
       makeUnopenable(c.path);
       Profiles *profiles = start();
       EXPECT_EQ(profiles->getActiveName(), "Player 1");
-      TotalEntitiesEaten::getInstance()->addEaten(m_cow, 6);
+      TotalEntitiesEaten::getInstance()->addEaten(m_cow->getEatenKindIndex(), 6);
       LevelProgress::getInstance()->recordLevelResult(2, "pc_level6", 1, true, 600);
       MidLevelProgress::getInstance()->remove("run4", 2, 1);
       if (c.record) {

@@ -3,7 +3,7 @@
 #include "core/EatenCountTable.h"
 #include "core/Profiles.h"
 #include "core/TotalEntitiesEaten.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 #include <climits>
 #include <memory>
@@ -58,9 +58,9 @@ TEST_F(TotalEntitiesEatenTest, LevelCountsAddUpBeforeGalleryRefresh) {
   EXPECT_EQ(galleryCount("thumb_tack_base"), 2);
 
   // A variant counts as its base; players and projectiles count nowhere.
-  totals->addEaten(m_cowVariant, 1);
-  totals->addEaten(m_fish, 2);
-  totals->addEaten(boost::shared_ptr<ElementEntity>(new ElementEntity()), 7);
+  totals->addEaten(m_cowVariant->getEatenKindIndex(), 1);
+  totals->addEaten(m_fish->getEatenKindIndex(), 2);
+  totals->addEaten(ElementEntity().getEatenKindIndex(), 7);
   EXPECT_EQ(totals->countEatenKinds(), 8);
   EXPECT_EQ(totals->countEatenKindsInWorld(1), 2);
 
@@ -69,7 +69,7 @@ TEST_F(TotalEntitiesEatenTest, LevelCountsAddUpBeforeGalleryRefresh) {
 }
 
 TEST_F(TotalEntitiesEatenTest, WritesEveryKindInNameOrder) {
-  totals->addEaten(m_fish, 4);
+  totals->addEaten(m_fish->getEatenKindIndex(), 4);
   ASSERT_TRUE(totals->saveAfterLevel());
   EXPECT_EQ(readFile(filePath),
             "<eatenentities>\n"
@@ -114,9 +114,9 @@ TEST_F(TotalEntitiesEatenTest, SumsAndAdditionsStopAtTheEndsOfTheIntRange) {
   EXPECT_EQ(totals->countEatenKinds(), 2147483647 - 2147483648LL + 2147483647);
   EXPECT_EQ(totals->countEatenKindsInWorld(1), 2147483647);
 
-  totals->addEaten(m_tack, 2147483647);
-  totals->addEaten(m_tack, 2147483647);
-  totals->addEaten(m_cow, 1);
+  totals->addEaten(m_tack->getEatenKindIndex(), 2147483647);
+  totals->addEaten(m_tack->getEatenKindIndex(), 2147483647);
+  totals->addEaten(m_cow->getEatenKindIndex(), 1);
   totals->addLevelEaten({eaten(2, 5)});
   EXPECT_EQ(totals->countEatenKinds(), INT_MAX);
   totals->snapshot();
@@ -129,7 +129,7 @@ TEST_F(TotalEntitiesEatenTest, SumsAndAdditionsStopAtTheEndsOfTheIntRange) {
                       "<eatenentity name=\"fish_base\" num=\"-2147483648\"/></eatenentities>");
   totals->load("Anna", "");
   EXPECT_EQ(totals->countEatenKinds(), INT_MIN);
-  totals->addEaten(m_cow, -1);
+  totals->addEaten(m_cow->getEatenKindIndex(), -1);
   totals->snapshot();
   EXPECT_EQ(galleryCount("cow_base"), INT_MIN);
 }
@@ -142,7 +142,7 @@ TEST_F(TotalEntitiesEatenTest, LoadWithoutProfileReadsNamedFile) {
 }
 
 TEST_F(TotalEntitiesEatenTest, NothingWrittenWithoutActiveProfile) {
-  totals->addEaten(m_cow, 1);
+  totals->addEaten(m_cow->getEatenKindIndex(), 1);
   writeFile(Profiles::profileListFileName(), "<profiles/>");
   ASSERT_TRUE(Profiles::getInstance()->readXML());
   EXPECT_FALSE(totals->saveAfterLevel());
@@ -198,8 +198,8 @@ TEST_F(TotalsBeforeTheKindsTest, CountsOfNamesThatAreNoKindYetAreWrittenBackUnch
   buildKinds();
   EXPECT_EQ(totals->countEatenKinds(), 12);
   EXPECT_EQ(totals->countEatenKindsInWorld(0), 12);
-  totals->addEaten(m_cow, 1);
-  totals->addEaten(m_fish, 3);
+  totals->addEaten(m_cow->getEatenKindIndex(), 1);
+  totals->addEaten(m_fish->getEatenKindIndex(), 3);
   EXPECT_EQ(totals->countEatenKinds(), 16);
   EXPECT_EQ(totals->countEatenKindsInWorld(1), 3);
   totals->unload();

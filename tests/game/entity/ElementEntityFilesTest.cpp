@@ -787,6 +787,35 @@ TEST_F(ElementEntityFilesTest, ACutRecordEndsWithALogLineAndKeepsOnlyWholeGroups
   EXPECT_NE(logText().find("entity crab_base: instance record cut short"), std::string::npos);
 }
 
+// An area that would give a NaN width refuses the record; the reader still
+// reads it to its end, so the next record lands where it was.
+TEST_F(ElementEntityFilesTest, AnAreaThatCannotSizeTheEntityRefusesTheRecord) {
+  const struct {
+    double area;
+    bool refused;
+  } cases[] = {{-1.0, true},  {-1e-9, true}, {HUGE_VAL, true}, {-HUGE_VAL, true},
+               {NAN, true},   {0.0, false},  {900.0, false}};
+  for (const auto &c : cases) {
+    EntityPtr damaged = placed();
+    damaged->setArea(c.area);
+    EntityPtr next = placed();
+    next->setPosition(Point2D(40.0, 50.0));
+    next->setArea(700.0);
+    writeList({damaged, next});
+    bool complete = false;
+    std::vector<EntityPtr> read = readList("l.bin", 2, &complete);
+    EXPECT_TRUE(complete) << c.area;
+    EXPECT_EQ(read[0]->isRecordRefused(), c.refused) << c.area;
+    EXPECT_EQ(read[0]->getArea(), c.refused ? 500.0 : c.area) << c.area;
+    EXPECT_TRUE(std::isfinite(read[0]->getWidth())) << c.area;
+    EXPECT_FALSE(read[1]->isRecordRefused()) << c.area;
+    EXPECT_EQ(read[1]->getArea(), 700.0) << c.area;
+    EXPECT_EQ(read[1]->getX(), 40.0) << c.area;
+  }
+  EXPECT_NE(logText().find("entity crab_base: instance record holds the area nan; the entity is left out"),
+            std::string::npos);
+}
+
 TEST_F(ElementEntityFilesTest, ADamagedLinkGroupNameIsRefused) {
   EntityPtr e = placed();
   writeList({e});

@@ -11,7 +11,7 @@
 #include "entity/parts/EntityTrail.h"
 #include "entity/parts/StuckMassBooster.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/ElementWall.h"

@@ -7,7 +7,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/parts/EntityEmitter.h"
 #include "game/entity/control/TestController.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/Level.h"
 #include "world/shapes/ShapeDefCircle.h"

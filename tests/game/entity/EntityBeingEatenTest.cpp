@@ -6,7 +6,7 @@
 
 #include "entity/ElementEntity.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "shell/Timer.h"
 
 namespace {

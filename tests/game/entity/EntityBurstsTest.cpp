@@ -14,7 +14,7 @@
 #include "entity/water/WaterAreaList.h"
 #include "entity/water/WavePoolEngines.h"
 #include "world/ElementWater.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/Level.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "gui/atlas/AtlasTestFixture.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 

@@ -16,7 +16,7 @@
 #include "gui/online/RecordingSteamClient.h"
 #include "online/PellamSteamworks.h"
 #include "shell/ShellAccess.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/Level.h"
 
 namespace {

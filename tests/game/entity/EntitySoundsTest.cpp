@@ -6,7 +6,7 @@
 #include "game/entity/PlayScreenDoubles.h"
 
 #include "entity/parts/PlayerSoundSet.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 
 namespace {
 

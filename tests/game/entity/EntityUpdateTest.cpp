@@ -15,10 +15,10 @@
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/parts/EntityEmitter.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/DeadlyWarning.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/ElementWater.h"
@@ -42,7 +42,7 @@ public:
 class RecordingLoop : public LoopSound {
 public:
   explicit RecordingLoop(int voice) : voice(voice) {}
-  int play(float, float, int voiceIndex, ElementEntity *) override {
+  int play(float, float, int voiceIndex, LoopVoiceHolder *) override {
     ++plays;
     lastVoiceGiven = voiceIndex;
     return voice;

@@ -10,7 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "entity/ElementEntity.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/shapes/ShapeDefCircle.h"
 #include "world/shapes/ShapeDefs.h"
 

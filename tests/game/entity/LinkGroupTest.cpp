@@ -5,7 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/ElementEntity.h"
 #include "entity/EntityLink.h"
 #include "entity/parts/EntityEmitter.h"

@@ -12,7 +12,7 @@
 #include "core/audio/SoundEffect.h"
 #include "core/audio/SoundEffectSystem.h"
 #include "maths/Point2D.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
 
 class ElementEntity;
@@ -122,7 +122,7 @@ private:
 class RecordingLoopSound : public LoopSound {
 public:
   // Each play answers with nextVoice.
-  int play(float volume, float pan, int voiceIndex, ElementEntity *) override {
+  int play(float volume, float pan, int voiceIndex, LoopVoiceHolder *) override {
     plays.push_back({volume, pan, voiceIndex});
     return nextVoice;
   }

@@ -137,6 +137,34 @@ TEST(CampaignCast, VariantTiersAreReadFromTheLevelsToken) {
   EXPECT_EQ(CampaignCast::levelToken("hh_iceresurfacer2"), "iceresurfacer2");
 }
 
+TEST(CampaignCast, APartOfALevelIsReadFromItsName) {
+  const struct {
+    const char *level;
+    bool part;
+    const char *whole;
+    int number;
+  } cases[] = {
+      {"at_atlantis1part2", true, "at_atlantis1", 2},
+      {"pc_paperclip3part1", true, "pc_paperclip3", 1},
+      {"hh_house1part12", true, "hh_house1", 12},
+      {"at_atlantis1", false, "", 0},
+      {"at_atlantis1part", false, "", 0},
+      {"at_atlantis1part0", false, "", 0},
+      {"at_atlantis1part2b", false, "", 0},
+      {"part3", false, "", 0},
+      {"at_x1part99999999999", false, "", 0},
+  };
+  for (const auto &c : cases) {
+    std::string whole;
+    int number = 0;
+    EXPECT_EQ(CampaignCast::splitPart(c.level, whole, number), c.part) << c.level;
+    if (c.part) {
+      EXPECT_EQ(whole, c.whole) << c.level;
+      EXPECT_EQ(number, c.number) << c.level;
+    }
+  }
+}
+
 TEST(CampaignLevels, TheCatalogueHoldsEveryLevelOfSevenWorlds) {
   const std::vector<std::string> names = CampaignLevels::levelNames();
   EXPECT_EQ(names.size(), 145u);
@@ -201,12 +229,22 @@ TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
     // Enough to eat to reach the target at the level's growth rate.
     EXPECT_GT(edibleArea * level->getGrowthRate(), 2.0 * (CampaignLevels::kTargetArea - CampaignLevels::kStartArea));
     EXPECT_EQ(m_screen->getPlayer(0)->getDefinitionName(), playerEntityDefinitionName(look.startType));
+    // Whatever can move has a controller: its kind's own, or the one its
+    // record builds from an element of this level.
+    for (const boost::shared_ptr<ElementEntity> &e : all)
+      if (e && !e->isPlayer() && !e->isStatic() && !e->getEmitter()) {
+        EXPECT_GT(e->getNumControllers(), 0) << e->getDefinitionName() << " has nothing to move it";
+      }
+    // A hidden play screen runs no frame of play: shown, past the tip.
+    m_screen->setVisible(true);
+    m_screen->setTipShown(false);
+    const double before = m_screen->getLevelTime();
     for (int i = 0; i < 30; ++i) {
       pumpFrame();
       m_screen->update();
     }
+    EXPECT_GT(m_screen->getLevelTime(), before) << "the frames were played";
     if (name == levelsOfWorld(world).front()) {
-      m_screen->setVisible(true);
       const Pixels shown = drawnPicture(*m_screen, "campaign_" + name);
       EXPECT_GT(colours(shown.data), 8u) << "the level draws";
     }

@@ -11,7 +11,7 @@
 #include "game/entity/PlayScreenDoubles.h"
 #include "graphics/ViewTransform.h"
 #include "play/DeadlyWarning.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 
 using namespace graphictest;
 

@@ -26,7 +26,7 @@
 #include "graphics/Shapes.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "screens/TipWindow.h"
 #include "shell/Manager.h"

@@ -11,7 +11,7 @@
 #include "entity/looks/IndexedCellColours.h"
 #include "game/world/WorldTestSupport.h"
 #include "play/EatenCounts.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "shell/Timer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "DemoLevelFixture.h"
 
 #include "DemoLevels.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "world/MultiLevel.h"
 
 namespace {

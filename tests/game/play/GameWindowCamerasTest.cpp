@@ -5,8 +5,8 @@
 
 #include "entity/control/ControllerGreyGoo.h"
 #include "entity/control/ControllerStationary.h"
-#include "play/Camera.h"
-#include "play/InjuryOverlay.h"
+#include "world/Camera.h"
+#include "world/InjuryOverlay.h"
 #include "shell/Manager.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "graphics/Shapes.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/TransitionRenderer.h"
-#include "screens/Cheats.h"
-#include "screens/DisplayModes.h"
+#include "core/Cheats.h"
+#include "core/DisplayModes.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 

@@ -22,14 +22,14 @@
 #include "entity/looks/VisualRepUFOTopDown.h"
 #include "entity/parts/EntityTrail.h"
 #include "play/BitmapNumberManager.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
 #include "play/HelperArrows.h"
 #include "play/PointsRecord.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "play/TimerDisplay.h"
 #include "screens/PauseButton.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Timer.h"
 #include "DemoRoom.h"
@@ -341,7 +341,7 @@ TEST_F(LevelStartTest, AnInterruptedRunResumesWithItsTimePointsAndCheatedFlag) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   screen->setRun(42.5, true);
   screen->getPointsRecord()->restore(1234, 1200, 1500, 266, 30);
-  MidLevelProgress::getInstance()->storeFromGame(screen.get());
+  screen->storeMidLevelProgress();
 
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[0]);
@@ -474,7 +474,7 @@ TEST_F(LevelStartTest, AResumeOnALaterSubLevelStartsThere) {
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   screen->nextSubLevel();
   screen->setRun(12.0, false);
-  MidLevelProgress::getInstance()->storeFromGame(screen.get());
+  screen->storeMidLevelProgress();
   screen->loadLevel(DemoLevels::kPlayMultiLevelName, 1, -1);
   EXPECT_EQ(screen->getCurrentLevel()->getName(), DemoLevels::kPlayMultiLevelParts[1]);
   EXPECT_FALSE(screen->getMultiLevel()->isInTransition()) << "a jump shows no change";

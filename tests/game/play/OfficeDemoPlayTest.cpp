@@ -35,7 +35,7 @@
 #include "play/GameWindow.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/FailureWindow.h"
 #include "screens/GamePaused.h"
 #include "screens/PowerHats.h"

@@ -23,6 +23,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
+#include "entity/water/WavePoolEngines.h"
 #include "game/entity/control/FakeRelativeMouse.h"
 #include "game/entity/control/SyntheticInput.h"
 #include "input/Input.h"
@@ -30,7 +31,7 @@
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
 #include "play/TutorialArrow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/PowerHats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
@@ -84,6 +85,8 @@ protected:
     DisplayModes::deleteInstance();
     g_stepTime = m_savedStep;
     WaterTileImages::deleteInstance();
+    // The foam engines keep the atlas's pictures, which go below.
+    WavePoolEngines::deleteInstance();
     ScriptableEntities::deleteInstance();
     ElementEntityDefs::deleteInstance();
     AnimationDefs::deleteInstance();

@@ -24,7 +24,7 @@
 #include "entity/looks/CellPose.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonPose.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 
 #include <box2d/box2d.h>
 

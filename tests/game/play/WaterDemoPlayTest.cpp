@@ -3,7 +3,7 @@
 #include "WaterDemoLevel.h"
 #include "entity/water/WaterArea.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 
 using namespace graphictest;
 

@@ -16,7 +16,7 @@
 #include "core/LevelResult.h"
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "screens/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"

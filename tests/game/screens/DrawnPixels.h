@@ -8,15 +8,18 @@
 
 #include <SDL.h>
 
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "KWindowSDL.h"
 #include "core/Options.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "containers/FancyWindow.h"
 #include "widgets/GraphicButton.h"
 #include "shell/Manager.h"
@@ -97,6 +100,38 @@ inline Box drawnBy(KWindowSDL *window, const std::function<void(bool shown)> &sh
       if (with.at(x, y) != without.at(x, y))
         b.add(x, y);
   return b;
+}
+
+// How far a thing's letters or marks stand out from what lies under them:
+// the largest change of brightness (0..255) it makes at any pixel within a
+// part of the screen. Faint or same-coloured ink changes little.
+inline int inkContrast(KWindowSDL *window, const std::function<void(bool shown)> &show, const Box &within) {
+  show(false);
+  const Picture without = drawNow(window);
+  show(true);
+  const Picture with = drawNow(window);
+  auto brightness = [](Uint32 c) {
+    return (299 * (int)((c >> 16) & 0xff) + 587 * (int)((c >> 8) & 0xff) + 114 * (int)(c & 0xff)) / 1000;
+  };
+  int most = 0;
+  for (int y = std::max(0, within.top); y < std::min(with.height, within.bottom); ++y)
+    for (int x = std::max(0, within.left); x < std::min(with.width, within.right); ++x)
+      most = std::max(most, std::abs(brightness(with.at(x, y)) - brightness(without.at(x, y))));
+  return most;
+}
+
+// With MUNCH_SCREENSHOT_DIR set, the frame drawn now is kept there as
+// <name>.png, for a person to look at.
+inline void keepPicture(KWindowSDL *window, const std::string &name) {
+  const char *folder = getenv("MUNCH_SCREENSHOT_DIR");
+  if (!folder)
+    return;
+  Manager::getInstance()->draw();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window->getRenderer(), &w, &h);
+  std::vector<unsigned char> pixels((size_t)w * h * 4);
+  ASSERT_EQ(SDL_RenderReadPixels(window->getRenderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4), 0);
+  EXPECT_NE(stbi_write_png((std::string(folder) + "/" + name + ".png").c_str(), w, h, 4, pixels.data(), w * 4), 0);
 }
 
 // A box grown by a margin on every side.

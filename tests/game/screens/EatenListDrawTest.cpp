@@ -13,7 +13,7 @@
 #include "entity/EntityAICategories.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "play/EatenCounts.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 
 using namespace menutest;
 

@@ -1,4 +1,5 @@
 #include "game/screens/MenuScreensSupport.h"
+#include "game/screens/DrawnPixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@
 #include "core/WorldNames.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
-#include "play/EatenEntry.h"
+#include "maths/Colour.h"
+#include "core/EatenEntry.h"
 #include "screens/GalleryItem.h"
 #include "screens/GalleryWindow.h"
 #include "screens/SubWindow.h"
@@ -99,7 +101,7 @@ protected:
   }
 
   void eat(int kindIndex, int count) {
-    TotalEntitiesEaten::getInstance()->addEaten(kinds[kindIndex], count);
+    TotalEntitiesEaten::getInstance()->addEaten(kinds[kindIndex]->getEatenKindIndex(), count);
   }
 
   // As the main menu opens it.
@@ -357,6 +359,36 @@ TEST_F(GalleryScreensTest, TheToolkitAtlasStaysLoaded) {
   EXPECT_TRUE(mark->map->isLoaded());
   for (const char *name : {"gui_gallery_left", "gui_gallery_right"})
     EXPECT_NE(ImageMaps::getInstance()->getNamedCell(name), nullptr) << name;
+}
+
+class GalleryPictureTest : public drawn::AtGameDisplay<GalleryScreensTest> {};
+
+// A never-eaten kind's question mark takes the kind's colour, yet even a
+// dark kind's mark stands out from the dark tile it is drawn on.
+TEST_F(GalleryPictureTest, EveryQuestionMarkStandsOutFromItsTile) {
+  const struct {
+    const char *name;
+    Colour colour;
+  } cases[] = {{"white", Colour(1.0f, 1.0f, 1.0f, 1.0f)},
+               {"dark grey", Colour(0.25f, 0.25f, 0.25f, 1.0f)},
+               {"near black", Colour(0.04f, 0.04f, 0.05f, 1.0f)},
+               {"dark blue", Colour(0.08f, 0.16f, 0.32f, 1.0f)},
+               {"dark red", Colour(0.35f, 0.02f, 0.02f, 1.0f)}};
+  std::vector<std::string> names;
+  for (const auto &c : cases)
+    names.push_back(c.name);
+  addKinds(2, names);
+  for (size_t i = 0; i < names.size(); ++i)
+    kinds[i]->setColour(cases[i].colour);
+  finishKinds();
+  openGallery(2);
+  drawn::keepPicture(window, "gallery_question_marks");
+  for (GalleryItem *item : gallery->getPage(0)->getItems()) {
+    SCOPED_TRACE(item->getEntry()->entity->getDisplayName());
+    const int contrast =
+        drawn::inkContrast(window, [&](bool shown) { item->setVisible(shown); }, drawn::screenBox(item));
+    EXPECT_GE(contrast, 70) << "the question mark hardly stands out from its tile";
+  }
 }
 
 } // namespace

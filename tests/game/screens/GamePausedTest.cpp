@@ -15,7 +15,7 @@
 #include "entity/water/WaterTileImages.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/GamePaused.h"
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
@@ -136,11 +136,12 @@ protected:
   }
 
   // The player's mid-level file as the next start reads it.
-  bool storedSave(const std::string &name) {
+  bool storedSave(const std::string &name) { return storedSave(name, difficulty()); }
+  bool storedSave(const std::string &name, int atDifficulty) {
     MidLevelProgress::deleteInstance();
     MidLevelProgress *fresh = MidLevelProgress::getInstance();
     fresh->load("Anna", "");
-    return fresh->has(name, difficulty(), 1);
+    return fresh->has(name, atDifficulty, 1);
   }
 
   void pressStart() {
@@ -247,7 +248,7 @@ TEST_F(GamePausedTest, RestartDropsTheSaveBeforeTheLevelStartsAgain) {
     SCOPED_TRACE(name);
     const bool direct = name == oneRoom;
     startAndPause(name);
-    MidLevelProgress::getInstance()->storeFromGame(game);
+    game->storeMidLevelProgress();
     MidLevelProgress::getInstance()->save();
     ASSERT_TRUE(storedSave(name));
     ASSERT_TRUE(game->getPlayer(0));
@@ -283,6 +284,28 @@ TEST_F(GamePausedTest, RestartDropsTheSaveBeforeTheLevelStartsAgain) {
   }
 }
 
+// The difficulty changed in the options while paused: the run being thrown
+// away was saved under its own difficulty, and that save goes; another
+// difficulty's save of the level stays.
+TEST_F(GamePausedTest, RestartAfterADifficultyChangeDropsTheRunsOwnSave) {
+  const std::string name = OfficeDemo::kMultiLevelName;
+  const int runDifficulty = difficulty(), otherDifficulty = (runDifficulty + 1) % 5;
+  Options::getInstance()->setDifficulty(otherDifficulty);
+  game->loadLevel(name, 1, 0);
+  game->storeMidLevelProgress();
+  Options::getInstance()->setDifficulty(runDifficulty);
+  startAndPause(name);
+  ASSERT_EQ(game->getDifficulty(), runDifficulty);
+  game->storeMidLevelProgress();
+  MidLevelProgress::getInstance()->save();
+  ASSERT_TRUE(storedSave(name, runDifficulty));
+  ASSERT_TRUE(storedSave(name, otherDifficulty));
+  Options::getInstance()->setDifficulty(otherDifficulty);
+  click(paused->getRestartButton());
+  EXPECT_FALSE(storedSave(name, runDifficulty)) << "the level select would offer to continue it";
+  EXPECT_TRUE(storedSave(name, otherDifficulty));
+}
+
 TEST_F(GamePausedTest, OptionsLevelSelectAndMainMenu) {
   struct Case {
     const char *button;
@@ -293,7 +316,7 @@ TEST_F(GamePausedTest, OptionsLevelSelectAndMainMenu) {
                  Case{"mainmenu", "mainmenu", 7, 10, 5}}) {
     SCOPED_TRACE(c.button);
     startAndPause(OfficeDemo::kMultiLevelName);
-    MidLevelProgress::getInstance()->storeFromGame(game);
+    game->storeMidLevelProgress();
     std::string button = c.button;
     PGUI::Window *pressed = button == "options"       ? (PGUI::Window *)paused->getOptionsButton()
                             : button == "levelselect" ? (PGUI::Window *)paused->getLevelSelectButton()

@@ -2,7 +2,7 @@
 
 #include "containers/FancyWindow.h"
 #include "containers/GraphicGroupBox.h"
-#include "play/Difficulty.h"
+#include "core/Difficulty.h"
 #include "widgets/GraphicButton.h"
 #include "widgets/Label.h"
 

@@ -38,7 +38,7 @@
 #include "online/WinHttpHelperManager.h"
 #include "shell/EggTimers.h"
 #include "screens/ChangePlayerWindow.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "screens/GallerySelectWindow.h"
 #include "screens/HubSelect.h"
 #include "screens/OptionsWindow.h"

@@ -20,7 +20,7 @@
 #include "screens/ControlsWindow.h"
 #include "screens/CreditsWindow.h"
 #include "screens/DifficultyWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/DisplayWindow.h"
 #include "screens/SoundWindow.h"
 

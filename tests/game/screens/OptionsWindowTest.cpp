@@ -10,6 +10,7 @@
 #include "widgets/Slider.h"
 #include "widgets/TextBox.h"
 #include "widgets/TextButton.h"
+#include "widgets/Tooltip.h"
 
 using namespace optionstest;
 
@@ -282,6 +283,80 @@ TEST_F(OptionsPictureTest, EveryDialogsTitleSitsInsideItsFrame) {
     drawn::expectTitleInsideRim(window, frame);
     dialog->setVisible(false);
     dialog->setAlwaysActive(false);
+  }
+}
+
+// The options screen's version line stands inside its frame's rim.
+TEST_F(OptionsPictureTest, TheVersionLineSitsInsideTheFrame) {
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    openOptions(mode);
+    drawn::keepPicture(window, "options_mode" + std::to_string(mode));
+    PGUI::FancyWindow *frame = optionsScreen->getFrame();
+    PGUI::FancyWindow bare(frame->getCanvasScaler(), 1, false, "");
+    bare.setPixelSize(frame->getPixelWidth(), frame->getPixelHeight());
+    const drawn::Box inside = drawn::insideRim(drawn::screenBox(frame), drawn::rimInsets(window, bare));
+    PGUI::Label *version = optionsScreen->getVersionLabel();
+    const std::string text = version->getText();
+    const drawn::Box ink = drawn::drawnBy(window, [&](bool shown) { version->setText(shown ? text : ""); });
+    ASSERT_FALSE(ink.empty());
+    EXPECT_TRUE(inside.contains(ink)) << "the version drawn over " << ink << ", the frame inside its rim is "
+                                      << inside;
+  }
+}
+
+// Every caption of the display dialog stands inside the frame's rim.
+TEST_F(OptionsPictureTest, EveryDisplayCaptionSitsInsideTheFrame) {
+  openOptions(1);
+  openDialog(optionsScreen->getDisplayButton(), display);
+  drawn::keepPicture(window, "display");
+  PGUI::FancyWindow *frame = display->getFrame();
+  PGUI::FancyWindow bare(frame->getCanvasScaler(), 1, false, "");
+  bare.setPixelSize(frame->getPixelWidth(), frame->getPixelHeight());
+  const drawn::Box inside = drawn::insideRim(drawn::screenBox(frame), drawn::rimInsets(window, bare));
+  for (PGUI::CheckBox *box : {display->getFullScreenBox(), display->getVsyncBox(), display->getHighResTexturesBox(),
+                              display->getHighDetailBox(), display->getShowPointsBox(), display->getSplitScreenBox(),
+                              display->getHorizontalSplitBox()}) {
+    const std::string caption = box->getText();
+    const drawn::Box ink = drawn::drawnBy(window, [&](bool shown) { box->setText(shown ? caption : ""); });
+    ASSERT_FALSE(ink.empty()) << caption;
+    EXPECT_TRUE(inside.contains(ink)) << "\"" << caption << "\" drawn over " << ink
+                                      << ", the frame inside its rim is " << inside;
+  }
+}
+
+// A difficulty's tooltip leaves the button under the pointer in sight,
+// wherever on the button the pointer rests.
+TEST_F(OptionsPictureTest, TheDifficultyTooltipLeavesItsButtonInSight) {
+  openOptions(1);
+  openDialog(optionsScreen->getDifficultyButton(), difficulty);
+  PGUI::Tooltip *tooltip = manager->getTooltip();
+  PGUI::Window *root = manager->getRoot();
+  for (int i : {0, 3, 4}) {
+    PGUI::TextButton *button = difficulty->getButton(i);
+    // The delay is not what is looked at here.
+    button->setTooltipDelay(0.0);
+    const drawn::Box rect = drawn::screenBox(button);
+    for (int y : {rect.top + 2, (rect.top + rect.bottom) / 2, rect.bottom - 3}) {
+      SCOPED_TRACE(button->getText() + " at y " + std::to_string(y));
+      const int x = (rect.left + rect.right) / 2;
+      // The pointer is moved too, for a run on a display that routes it.
+      SDL_WarpMouseInWindow(window->getSDLWindow(), 0, 0);
+      root->onMouseMove(0, 0, 0, true);
+      frames(1);
+      SDL_WarpMouseInWindow(window->getSDLWindow(), x, y);
+      root->onMouseMove(x, y, 0, true);
+      frames(2);
+      ASSERT_TRUE(tooltip->isShown());
+      if (i == 3 && y == rect.top + 2)
+        drawn::keepPicture(window, "difficulty_tooltip");
+      drawn::Box box;
+      box.left = tooltip->getLeft() - 1;
+      box.top = tooltip->getTop() - 1;
+      box.right = tooltip->getLeft() + tooltip->getBoxWidth() + 2;
+      box.bottom = tooltip->getTop() + tooltip->getBoxHeight() + 2;
+      EXPECT_FALSE(box.overlaps(rect)) << "the tooltip " << box << " over its button " << rect;
+    }
   }
 }
 

@@ -17,7 +17,7 @@
 #include <stb_image_write.h>
 
 #include "KWindowSDL.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 
 namespace runpictures {
 

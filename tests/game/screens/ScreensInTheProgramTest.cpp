@@ -20,7 +20,7 @@
 #include "text/Fonts.h"
 #include "widgets/TextButton.h"
 #include "input/InputEvent.h"
-#include "play/EatenEntry.h"
+#include "core/EatenEntry.h"
 #include "play/GameWindow.h"
 #include "screens/ChangePlayerWindow.h"
 #include "screens/EnterNameWindow.h"
@@ -30,6 +30,11 @@
 #include "screens/SubWindow.h"
 
 namespace {
+
+std::string readText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The profile screens, the pause menu and a gallery page in the running
 // program. With MUNCH_SCREENS_PNG set (a path ending in ".png") the frames
@@ -174,7 +179,7 @@ TEST_F(ScreensInTheProgramTest, PauseMenuOverALevelAndAGalleryPage) {
       int n = 0;
       for (const auto &named : eaten->getGalleryTable()->getEntries())
         if (named.second->entity && named.second->entity->getWorldIndex() == 0 && n++ != 2)
-          eaten->addEaten(named.second->entity, n * 7);
+          eaten->addEaten(named.second->entity->getEatenKindIndex(), n * 7);
       eaten->snapshot();
       gallery->setWorld(0);
       gallery->buildPages();
@@ -198,6 +203,61 @@ TEST_F(ScreensInTheProgramTest, PauseMenuOverALevelAndAGalleryPage) {
   EXPECT_TRUE(pausedShown) << "Escape paused the level under the menu";
   EXPECT_TRUE(resumed) << "P resumed it";
   EXPECT_TRUE(tilesDrawn);
+}
+
+// Start-up and level scripts that never end, and the strict-globals idiom
+// that makes every missing name an error, in the running program: each
+// runaway is stopped with a line, the missing multi-level script starts
+// nothing, and the level plays on.
+TEST_F(ScreensInTheProgramTest, RunawayAndStrictScriptsLeaveTheGamePlaying) {
+  std::vector<std::string> errors;
+  ASSERT_TRUE(OfficeDemo::writeLevels(startuprun::assetTree(), errors));
+  dropWritersLeftovers();
+  const std::string folder = startuprun::assetTree() + "assets/editabledirect/scripts/";
+  struct Restore {
+    std::string path, text;
+    ~Restore() { std::ofstream(path, std::ios::binary | std::ios::trunc) << text; }
+  } tips{folder + "tips.lua", readText(folder + "tips.lua")},
+      levels{folder + "scriptlevels.lua", readText(folder + "scriptlevels.lua")};
+  ASSERT_FALSE(tips.text.empty());
+  std::string scripts = levels.text;
+  for (const auto &change : std::vector<std::pair<std::string, std::string>>{
+           // The first room's script; the level has no multi-level script.
+           {"  setScriptVariable(\"pc_level2_room\", \"side\")", "  while true do end"}}) {
+    const size_t at = scripts.find(change.first);
+    ASSERT_NE(at, std::string::npos) << change.first;
+    scripts.replace(at, change.first.size(), change.second);
+  }
+  scripts += "\nsetmetatable(_G, {__index = function(_, k) error('undefined ' .. k, 2) end})\n";
+  std::ofstream(levels.path, std::ios::binary | std::ios::trunc) << scripts;
+  std::ofstream(tips.path, std::ios::binary | std::ios::trunc) << tips.text << "\nwhile true do end\n";
+
+  double playedAt10 = -1.0, playedAt40 = -1.0;
+  services.quitAfter = 45;
+  services.onFrame = [&](int frame) {
+    GameWindow *game = GameWindow::getInstance();
+    ASSERT_NE(game, nullptr);
+    if (frame == 3) {
+      skipLogos();
+      game->loadLevel(OfficeDemo::kMultiLevelName, 1, 0);
+      game->setVisible(true);
+      game->setAlwaysActive(true);
+    } else if (frame == 10) {
+      playedAt10 = game->getPlayTime();
+    } else if (frame == 40) {
+      playedAt40 = game->getPlayTime();
+    }
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_GT(playedAt40, playedAt10) << "the level plays on";
+  std::vector<std::string> stopped;
+  for (const std::string &line : logLines())
+    if (line.find("ran past") != std::string::npos)
+      stopped.push_back(line);
+  ASSERT_EQ(stopped.size(), 2u);
+  EXPECT_NE(stopped[0].find("tips.lua:"), std::string::npos) << stopped[0];
+  EXPECT_EQ(stopped[1].find("lua_resume ERROR: "), 0u) << stopped[1];
+  EXPECT_NE(stopped[1].find("scriptlevels.lua:"), std::string::npos) << stopped[1];
 }
 
 } // namespace

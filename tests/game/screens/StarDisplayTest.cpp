@@ -57,7 +57,7 @@ TEST_F(StarDisplayTest, BigStarLitUnlitAndItsFill) {
   BigStarWindow star(owner->getCanvasScaler());
   EXPECT_EQ(star.getPixelWidth(), 170);
   EXPECT_EQ(star.getPixelHeight(), 170) << "the star picture is square";
-  EXPECT_EQ(star.getLabelCentre(), 96); // 170 x 0.5625 = 95.625
+  EXPECT_EQ(star.getLabelCentre(), 80); // 170 x 0.47 = 79.9: under the star's arms
   EXPECT_FALSE(star.isLit());
 
   star.setFill(0.4f);
@@ -68,13 +68,13 @@ TEST_F(StarDisplayTest, BigStarLitUnlitAndItsFill) {
   EXPECT_EQ(star.getNumberLabel()->getText(), "2,500");
   int height = star.getNumberLabel()->getPixelHeight();
   EXPECT_GT(height, 0);
-  EXPECT_EQ(star.getNumberLabel()->getPixelOffsetY(), (int)std::floor(96 - height * 0.5 - 4 + 0.5));
+  EXPECT_EQ(star.getNumberLabel()->getPixelOffsetY(), (int)std::floor(80 - height * 0.5 - 4 + 0.5));
 
   star.setLit(true);
   EXPECT_TRUE(star.isLit());
   EXPECT_FALSE(star.getOverlay()->isVisible());
   EXPECT_FLOAT_EQ(star.getFill(), 0.4f) << "kept while lit";
-  EXPECT_DOUBLE_EQ(star.getNumberLabel()->getAlpha(), 0.25);
+  EXPECT_DOUBLE_EQ(star.getNumberLabel()->getAlpha(), 1.0) << "dark and opaque on the lit yellow";
   EXPECT_EQ(star.getNumber(), 2500);
   star.setLit(false);
   EXPECT_TRUE(star.getOverlay()->isVisible());

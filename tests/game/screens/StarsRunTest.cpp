@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "KInput.h"
+#include "CampaignCalibration.h"
 #include "autoplay/ScriptedPlayer.h"
 #include "core/DifficultyCurveManager.h"
 #include "core/HubLevels.h"
@@ -24,9 +25,10 @@
 #include "entity/ElementEntity.h"
 #include "game/entity/control/FakeRelativeMouse.h"
 #include "play/GameWindow.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
+#include "screens/BigStarWindow.h"
 #include "screens/ComicWindow.h"
-#include "screens/DisplayModes.h"
+#include "core/DisplayModes.h"
 #include "screens/FailureWindow.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelSelect.h"
@@ -59,6 +61,11 @@ struct Play {
   int stars = -1;
   double seconds = 0.0;
   int score = 0;
+  // The thresholds the play-level window showed, one star to three.
+  int shown[3] = {0, 0, 0};
+  // The catalogue's thresholds for the difficulty played, and its par time.
+  int thresholds[3] = {0, 0, 0};
+  int parTime = 0;
 };
 
 class StarsRunTest : public startuprun::StartupRunFixture {
@@ -160,6 +167,16 @@ TEST_F(StarsRunTest, AWandererEarnsFewerStarsThanTheScriptedPlayer) {
     case PROMPT:
       if (!ready(prompt) || !prompt->isAlwaysActive())
         return;
+      plays[next].shown[0] = prompt->getOneStar()->getNumber();
+      plays[next].shown[1] = prompt->getTwoStars()->getNumber();
+      plays[next].shown[2] = prompt->getThreeStars()->getNumber();
+      if (const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(plays[next].level)) {
+        const int difficulty = Options::getInstance()->getDifficulty();
+        plays[next].thresholds[0] = entry->getOneStarScore(difficulty);
+        plays[next].thresholds[1] = entry->getTwoStarScore(difficulty);
+        plays[next].thresholds[2] = entry->getThreeStarScore(difficulty);
+        plays[next].parTime = entry->getParTime();
+      }
       prompt->onButtonClicked(prompt->getPlayButton());
       phase = PLAY;
       frames = 0;
@@ -243,6 +260,16 @@ TEST_F(StarsRunTest, AWandererEarnsFewerStarsThanTheScriptedPlayer) {
            scripted.level.c_str(), scripted.stars, scripted.score, scripted.seconds, aimless.stars, aimless.score,
            aimless.seconds);
     EXPECT_GE(scripted.stars, 1) << scripted.level;
+    // The window shows the thresholds of the table's curve, as the tool's
+    // log says, not the zeros of a level without one.
+    const CampaignCalibration::Run *run = CampaignCalibration::find(scripted.level);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(scripted.parTime, CampaignCalibration::parTime(*run)) << scripted.level;
+    for (int star = 0; star < 3; ++star) {
+      EXPECT_GT(scripted.shown[star], 0) << scripted.level;
+      EXPECT_EQ(scripted.shown[star], scripted.thresholds[star]) << scripted.level << " star " << star + 1;
+      EXPECT_EQ(aimless.shown[star], scripted.thresholds[star]) << scripted.level << " star " << star + 1;
+    }
     EXPECT_LT(aimless.stars, scripted.stars) << scripted.level;
   }
 }

@@ -4,6 +4,7 @@
 #include "LevelEndScreensSupport.h"
 #include "game/screens/DrawnPixels.h"
 
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -23,6 +24,7 @@
 #include "entity/looks/ParticleEngine.h"
 #include "play/EatenCounts.h"
 #include "gui/online/RecordingSteamClient.h"
+#include "widgets/Graphic.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -62,6 +64,7 @@ protected:
     victory->reset();
     victory->setEatenList(&eaten(counts));
     victory->recordLevelEnd(&record, levelTimeMs, name, 1);
+    victory->setReady(true);
   }
 
   // The entry transition has ended: the count-up starts with the next update.
@@ -121,6 +124,8 @@ TEST_F(VictoryWindowTest, ScoresStarsAndResultsOfAWin) {
       {"stars gained over an old result", 35000, 1, false, 100000, 1540000, 0, 100000, 1, 3, 2, 3, true, 100000},
       {"a poorer replay", 80000, 2, false, 40000, 1540000, 0, 40000, 2, 1, 0, 2, false, 80000},
       {"a cheated run", -1, 0, true, 100000, 1540000, 0, 100000, 0, 3, 0, 0, false, -1},
+      // The points record stops at its clamp; the total stops there too.
+      {"at the top of the points record", -1, 0, false, INT_MAX, 1000000, 54000, INT_MAX, 0, 3, 3, 3, true, INT_MAX},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
@@ -235,6 +240,51 @@ TEST_F(VictoryWindowTest, ANothingScoreStillCountsUpToTheEnd) {
   entered();
   EXPECT_GT(framesUntil(VictoryWindow::STATE_DONE), 0);
   EXPECT_TRUE(victory->getStar(2)->isLit());
+}
+
+// The scores at the points record's clamps count up to the clamp, the
+// largest at the slowest pace.
+TEST_F(VictoryWindowTest, ScoresAtThePointsRecordsClampsCountUpToThem) {
+  struct Case {
+    int points, levelTimeMs, timeScore, total;
+    bool lit;
+  } cases[] = {{INT_MAX, 1000000, 54000, INT_MAX, true}, {-INT_MAX, 1600000, -6000, -INT_MAX, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.points);
+    win(c.points, c.levelTimeMs, {2});
+    EXPECT_EQ(victory->getTotalScore(), c.total);
+    entered();
+    const int frameCount = framesUntil(VictoryWindow::STATE_EATEN);
+    if (c.total > 0) {
+      EXPECT_GE(frameCount, 240) << "4 s for the scores";
+    } else {
+      EXPECT_GT(frameCount, 0);
+    }
+    EXPECT_EQ(victory->getShownEat(), c.points);
+    EXPECT_EQ(victory->getShownTime(), c.timeScore);
+    EXPECT_EQ(victory->getShownTotal(), c.total);
+    EXPECT_EQ(victory->getTotalLabel()->getText(), intToGroupedString(c.total));
+    EXPECT_EQ(victory->getStar(2)->isLit(), c.lit);
+  }
+}
+
+// Shown before the play screen has handed this level's results over, the
+// window still holds an earlier level's: it waits, and presses count for
+// nothing, until it is ready.
+TEST_F(VictoryWindowTest, NothingCountsOrLeavesUntilTheWindowIsReady) {
+  win(20000, 1000000, {2, 3});
+  entered();
+  victory->setReady(false);
+  click(victory->getContinueButton());
+  frames(30);
+  EXPECT_EQ(victory->getState(), VictoryWindow::STATE_ENTERED);
+  EXPECT_EQ(victory->getShownEat(), 0);
+  victory->setReady(true);
+  frames(1);
+  EXPECT_EQ(victory->getState(), VictoryWindow::STATE_EAT);
+  frames(60);
+  EXPECT_LT(victory->getState(), VictoryWindow::STATE_DONE) << "the press before it was ready did not hurry it";
+  EXPECT_FALSE(victory->hasLeft());
 }
 
 TEST_F(VictoryWindowTest, CountsUpOnTheGameClock) {
@@ -522,6 +572,7 @@ protected:
     victory->reset();
     victory->setEatenList(list);
     victory->recordLevelEnd(&record, 1540000, kLevel, 1);
+    victory->setReady(true);
     entered();
     frames(1);
     victory->onMouseDown(0, 0, 1);
@@ -570,12 +621,13 @@ TEST_F(VictoryPictureTest, TheNewRecordAndTheScoresStayInTheirPanel) {
   struct Case {
     int total;
     bool beside;
-  } cases[] = {{8, true}, {26786, true}, {126786, false}, {1234567, false}};
+  } cases[] = {{8, true}, {26786, true}, {126786, true}, {1234567, true}, {123456789, false}};
   int run = 0;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.total);
     progress()->load("record" + std::to_string(run++), "");
     counted(c.total, nullptr);
+    drawn::keepPicture(window, "victory_record_" + std::to_string(c.total));
     ASSERT_TRUE(victory->isNewRecord());
     const drawn::Box panel = insidePanel(victory->getScoreBox());
     blinkTo(false);
@@ -589,6 +641,54 @@ TEST_F(VictoryPictureTest, TheNewRecordAndTheScoresStayInTheirPanel) {
     EXPECT_FALSE(record.overlaps(total)) << record << " over the total " << total;
     const bool sameLine = record.top < total.bottom && record.bottom > total.top && record.left > total.right;
     EXPECT_EQ(sameLine, c.beside) << record << " beside the total " << total;
+  }
+}
+
+// The three stars stand inside the score box's rim; each threshold stays on
+// its own star and reads against it, lit or unlit.
+TEST_F(VictoryPictureTest, TheStarsAndTheirNumbersStayReadableInTheScoreBox) {
+  struct Case {
+    int three, two, one, total;
+    bool lit;
+  } cases[] = {{29330, 15730, 8930, 40000, true},
+               {29330, 15730, 8930, 2000, false},
+               {100000, 50000, 30000, 120000, true}};
+  int run = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.one) + "/" + std::to_string(c.two) + "/" + std::to_string(c.three) + " for " +
+                 std::to_string(c.total));
+    progress()->load("stars" + std::to_string(run++), "");
+    entry()->setStarScores(kDifficulty, c.three, c.two, c.one);
+    counted(c.total, nullptr);
+    drawn::keepPicture(window, "victory_stars_" + std::to_string(run));
+    const drawn::Box panel = insidePanel(victory->getScoreBox());
+    for (int k = 0; k < 3; ++k) {
+      BigStarWindow *star = victory->getStar(k);
+      SCOPED_TRACE(star->getNumberLabel()->getText());
+      ASSERT_EQ(star->isLit(), c.lit);
+      const drawn::Box near = drawn::grown(drawn::screenBox(star), 60);
+      const drawn::Box whole = drawn::drawnBy(window, [&](bool shown) { star->setVisible(shown); }, near);
+      EXPECT_TRUE(panel.contains(whole)) << "the star drawn over " << whole << ", the score panel is " << panel;
+
+      // Where the star's own picture lies, against the black of a hidden star.
+      const drawn::Box number = labelInk(star->getNumberLabel());
+      ASSERT_FALSE(number.empty());
+      star->getNumberLabel()->setVisible(false);
+      const drawn::Picture bare = drawn::drawNow(window);
+      star->getStar()->setVisible(false);
+      star->getOverlay()->setVisible(false);
+      const drawn::Picture none = drawn::drawNow(window);
+      star->set(star->getNumber(), c.lit);
+      star->getStar()->setVisible(true);
+      star->getNumberLabel()->setVisible(true);
+      const int middle = (number.top + number.bottom) / 2;
+      for (int x : {number.left, number.right - 1})
+        EXPECT_NE(bare.at(x, middle), none.at(x, middle))
+            << "the number drawn over " << number << " leaves its star at x " << x;
+      const int contrast =
+          drawn::inkContrast(window, [&](bool shown) { star->getNumberLabel()->setVisible(shown); }, number);
+      EXPECT_GE(contrast, 100) << "the number hardly stands out from its star";
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "animation/AnimationPlayer.h"
 #include "core/Options.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/CombineEffects.h"
 #include "world/ElementEngine.h"

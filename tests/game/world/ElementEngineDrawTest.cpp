@@ -5,7 +5,7 @@
 #include "entity/looks/ParticleEngine.h"
 #include "play/GameWindow.h"
 #include "play/TutorialArrow.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/Level.h"
 #include "RecordingElement.h"
 #include "WorldTestSupport.h"

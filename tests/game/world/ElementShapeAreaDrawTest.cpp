@@ -4,7 +4,7 @@
 #include "data/Paths.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/ElementSnow.h"
 #include "world/ElementWall.h"
 #include "world/shapes/ShapeDefCircle.h"

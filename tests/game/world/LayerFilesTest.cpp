@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -16,7 +17,7 @@
 #include "entity/looks/BoneLinkBlink.h"
 #include "entity/parts/EntityEmitter.h"
 #include "entity/water/WaterAreaList.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/ContentRecordState.h"
 #include "world/ElementGooStart.h"
 #include "world/ElementSnow.h"
@@ -43,12 +44,12 @@ struct LayerContent {
   std::vector<boost::shared_ptr<Element>> walls, snow, entities, waters;
 };
 
-// A level of a given view type with a water list.
+// A level of a given view type, with a water list unless told otherwise.
 class TestLevel : public Level {
 public:
-  explicit TestLevel(int viewType) {
+  explicit TestLevel(int viewType, bool water = true) {
     m_viewType = viewType;
-    m_waterAreas = new WaterAreaList();
+    m_waterAreas = water ? new WaterAreaList() : nullptr;
   }
   ~TestLevel() {
     delete m_waterAreas;
@@ -77,10 +78,10 @@ protected:
   // A new level of that view type (0, 1 or 2) with that many layers, each
   // with the body given.
   void makeLevel(int viewType, int layers, const std::string &layerBody = "",
-                 bool editing = false) {
+                 bool editing = false, bool water = true) {
     delete levelEngine;
     delete level;
-    level = new TestLevel(viewType);
+    level = new TestLevel(viewType, water);
     levelEngine = new ElementEngine(nullptr);
     levelEngine->setEditing(editing);
     levelEngine->setLevel(level);
@@ -107,12 +108,12 @@ protected:
     s->setPriority(priority);
     return s;
   }
-  static boost::shared_ptr<ElementWater> water(double x, int priority) {
+  // The level's water list refuses an empty rectangle.
+  static boost::shared_ptr<ElementWater> water(double x, int priority, double height = 50) {
     boost::shared_ptr<ElementWater> w = boost::make_shared<ElementWater>();
     w->setPosition(Point2D(x, 0));
-    // The level's water list refuses an empty rectangle.
-    w->setCorner1(Point2D(-25, -25));
-    w->setCorner2(Point2D(25, 25));
+    w->setCorner1(Point2D(-25, -height / 2));
+    w->setCorner2(Point2D(25, height / 2));
     w->setPriority(priority);
     return w;
   }
@@ -281,6 +282,28 @@ TEST_F(LayerFilesTest, SectionsFillTheirLayersAndTheLevelsLists) {
   EXPECT_EQ(level->getWaterManager()->getNumAreas(), 1);
 }
 
+// The layers and the water list agree on the level's waters: one that the
+// list refuses is no water in play and stays out of its layer. Without a
+// water list every water is kept as read.
+TEST_F(LayerFilesTest, AWaterTheWaterListRefusesStaysOutOfItsLayer) {
+  LayerContent layer;
+  layer.waters = {water(40, 4), water(60, 6, 0), water(80, 8)};
+  const std::string path = writeContent({layer});
+  const std::multiset<Entry> kept = {Entry(Element::TYPE_WATER, 40, 0, 1004),
+                                     Entry(Element::TYPE_WATER, 80, 0, 1008)};
+
+  makeLevel(2, 1);
+  read(path);
+  EXPECT_EQ(contents(0), kept);
+  EXPECT_EQ(level->getWaterManager()->getNumAreas(), 2);
+
+  makeLevel(2, 1, "", false, false);
+  read(path);
+  std::multiset<Entry> all = kept;
+  all.insert(Entry(Element::TYPE_WATER, 60, 0, 1006));
+  EXPECT_EQ(contents(0), all);
+}
+
 TEST_F(LayerFilesTest, UnknownDefinitionIsSkippedAndTheRecordsAfterItReadRight) {
   makeLevel(2, 1);
   LayerContent layer;
@@ -295,6 +318,24 @@ TEST_F(LayerFilesTest, UnknownDefinitionIsSkippedAndTheRecordsAfterItReadRight) 
                                                Entry(Element::TYPE_WATER, 40, 0, 1004)}));
   for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
     EXPECT_EQ(e->getDefinitionName(), "sand_smelt_base");
+}
+
+TEST_F(LayerFilesTest, AnEntityWhoseAreaCannotSizeItIsLeftOut) {
+  for (double area : {-400.0, HUGE_VAL, double(NAN)}) {
+    makeLevel(2, 1);
+    LayerContent layer;
+    boost::shared_ptr<ElementEntity> damaged = entity("sand_smelt_base", 300, 9);
+    damaged->setArea(area);
+    layer.entities = {entity("sand_smelt_base", 100, 7), damaged, entity("sand_smelt_base", 500, 11)};
+    layer.waters = {water(40, 4)};
+    read(writeContent({layer}));
+    EXPECT_EQ(contents(0), (std::multiset<Entry>{Entry(Element::TYPE_ENTITY, 100, 20, 1007),
+                                                 Entry(Element::TYPE_ENTITY, 500, 20, 1011),
+                                                 Entry(Element::TYPE_WATER, 40, 0, 1004)}))
+        << area;
+    for (const boost::shared_ptr<ElementEntity> &e : entitiesOf(0))
+      EXPECT_EQ(e->getArea(), 400.0) << area;
+  }
 }
 
 TEST_F(LayerFilesTest, EachPlacedCopyStartsItsBlinkAfresh) {

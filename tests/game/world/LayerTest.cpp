@@ -2,7 +2,7 @@
 
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/QuadTreeNode.h"
 #include "RecordingElement.h"
 #include "WorldTestSupport.h"

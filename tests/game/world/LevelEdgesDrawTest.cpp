@@ -4,7 +4,7 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "graphics/Shapes.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "shell/Manager.h"
 #include "world/Level.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/script/EntityScriptTestSupport.h"
+#include "game/scriptapi/EntityScriptTestSupport.h"
 
 #include <string>
 #include <vector>

@@ -16,7 +16,7 @@
 #include "core/Options.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 
 class LevelFolderTest : public ::testing::Test {
 protected:

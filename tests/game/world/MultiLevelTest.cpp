@@ -1,11 +1,13 @@
 #include "world/MultiLevel.h"
 
 #include "LevelTestSupport.h"
-#include "play/SpecialZoom.h"
+#include "world/SpecialZoom.h"
 #include "shell/Timer.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
+#include "world/shapes/ShapeDefCircle.h"
+#include "world/shapes/ShapeDefConPoly.h"
 
 #include <climits>
 #include <cmath>
@@ -233,6 +235,35 @@ TEST_F(MultiLevelFile, ConversionsWithThePreviousSubLevel) {
   EXPECT_DOUBLE_EQ(multi->convertLengthFromPreviousLevel(8), 2);
   EXPECT_DOUBLE_EQ(multi->convertLengthToPreviousLevel(2), 8);
   expectPoint(multi->scaleVectorFromPreviousLevel(Point2D(8, -4)), 2, -1, "vector");
+}
+
+TEST_F(MultiLevelFile, ShapesMoveIntoThePreviousSubLevel) {
+  loadThree();
+  ShapeDefCircle circle;
+  circle.setCentre(Point2D(12, 19));
+  circle.setRadius(2);
+  ShapeDefConPoly square;
+  for (const Point2D &p : {Point2D(10, 20), Point2D(12, 20), Point2D(12, 22), Point2D(10, 22)})
+    ASSERT_TRUE(square.addPoint(p, true));
+
+  // Without a previous sub-level nothing moves.
+  circle.convertToPreviousLevel(*multi);
+  expectPoint(circle.getCentre(), 12, 19, "first centre");
+  EXPECT_DOUBLE_EQ(circle.getRadius(), 2);
+
+  // Sub-level 0 lies at (10, 20) in 1 at a quarter of its size.
+  multi->startNextLevel();
+  ASSERT_EQ(multi->getCurrentLevelIndex(), 1);
+  circle.convertToPreviousLevel(*multi);
+  expectPoint(circle.getCentre(), 8, -4, "centre");
+  EXPECT_DOUBLE_EQ(circle.getRadius(), 8);
+
+  square.convertToPreviousLevel(*multi);
+  const Point2D expected[] = {Point2D(0, 0), Point2D(8, 0), Point2D(8, 8), Point2D(0, 8)};
+  ASSERT_EQ(square.getPointCount(), 4);
+  for (int i = 0; i < 4; ++i)
+    expectPoint(square.getPoint(i), expected[i].x, expected[i].y, "corner " + std::to_string(i));
+  EXPECT_DOUBLE_EQ(square.getArea(), 64);
 }
 
 TEST_F(MultiLevelFile, AreasOfTheLevelJustLeftMoveIntoTheNextOnesCoordinates) {

@@ -27,7 +27,7 @@
 #include "entity/looks/Bone.h"
 #include "entity/looks/Skeleton.h"
 #include "entity/looks/SkeletonManager.h"
-#include "play/Camera.h"
+#include "world/Camera.h"
 #include "play/GameWindow.h"
 #include "shell/Timer.h"
 #include "text/StringTable.h"

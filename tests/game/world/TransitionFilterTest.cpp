@@ -1,7 +1,7 @@
 #include "world/TransitionFilter.h"
 
 #include "LevelTestSupport.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/RandomNumbers.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"

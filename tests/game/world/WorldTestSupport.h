@@ -12,8 +12,8 @@
 #include <boost/make_shared.hpp>
 
 #include "core/Options.h"
-#include "play/Camera.h"
-#include "screens/Cheats.h"
+#include "world/Camera.h"
+#include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/CombineEffects.h"
 #include "world/ElementEngine.h"

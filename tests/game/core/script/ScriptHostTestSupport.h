@@ -18,7 +18,7 @@
 #include "text/StringTable.h"
 #include "shell/Timer.h"
 #include "core/script/ScriptManager.h"
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 
 class ScriptHostFixture : public ::testing::Test {
 protected:

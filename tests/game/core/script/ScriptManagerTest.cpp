@@ -18,6 +18,7 @@
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/Profiles.h"
+#include "core/script/ScriptBudget.h"
 #include "core/script/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
 
@@ -304,6 +305,7 @@ protected:
   void TearDown() override {
     PGUI::setScriptHostGetter(nullptr);
     ScriptManager::deleteInstance();
+    ScriptBudget::setLimit(0);
     ShellFixture::TearDown();
   }
 };
@@ -326,6 +328,37 @@ TEST_F(ScriptConsoleTest, ConsoleCommandsRunInTheHostsState) {
   EXPECT_TRUE(console->isLoadRequested());
   console->runCommand("reload()");
   EXPECT_TRUE(console->isReloadRequested());
+}
+
+// A command that never ends is stopped like a script; the console's error
+// lines give numbers as Lua writes them.
+TEST_F(ScriptConsoleTest, ACommandThatNeverEndsIsStoppedAndTheNextOneRuns) {
+  Manager *manager = makeManager();
+  PGUI::ConsolePrompt *console = manager->getConsolePrompt();
+  PGUI::setScriptHostGetter(ScriptManager::getScriptAccess);
+  ScriptBudget::setLimit(200000);
+  console->runCommand("while true do end");
+  console->runCommand("pcall(function() while true do end end) cout('not reached')");
+  console->runCommand("error(5)");
+  console->runCommand("error(2.5)");
+  console->runCommand("error(2^53)");
+  console->runCommand("error(2.0)");
+  console->runCommand("cout('after')");
+  std::vector<std::string> errors;
+  std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt");
+  for (std::string line; std::getline(in, line);)
+    if (line.find("Lua Error: ") != std::string::npos)
+      errors.push_back(line.substr(line.find("Lua Error: ") + 11));
+  ASSERT_EQ(errors.size(), 6u);
+  EXPECT_NE(errors[0].find("ran past 200000 instructions"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("ran past 200000 instructions"), std::string::npos) << errors[1];
+  EXPECT_EQ(errors[2], "5");
+  EXPECT_EQ(errors[3], "2.5");
+  EXPECT_EQ(errors[4], "9.007199254741e+15");
+  EXPECT_EQ(errors[5], "2.0");
+  ASSERT_FALSE(console->getOutputLines().empty());
+  EXPECT_EQ(console->getOutputLines().back(), "after");
+  EXPECT_EQ(lua_gettop(console->getThread()), 0);
 }
 
 TEST_F(ScriptConsoleTest, ReloadReadsTheThreeRecordsAgain) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entity/control/ControllerAttack.h"
+#include "game/entity/PlayScreenDoubles.h"
 #include "game/entity/control/TestController.h"
 
 namespace {
@@ -134,6 +135,44 @@ TEST_F(AttackTest, AShotPutsASpawnOfTheProjectileIntoTheShootersLayer) {
   EXPECT_DOUBLE_EQ(shot->getInitialAngularVelocity(), 90.0);
   EXPECT_FALSE(shot->getFlipY());
   EXPECT_EQ(attack->getNumProjectiles(), 1);
+}
+
+// A shot sounds the shooter's special sound ("laser", "dog" and the like in
+// the catalogue) at the volume of its size and place, scaled by its block
+// sound value, centred.
+TEST_F(AttackTest, AShotSoundsTheShootersSpecialSound) {
+  SoundTableScope table;
+  std::vector<SoundPlay> plays;
+  addRecordingSound("laser", &plays);
+  addRecordingSound("chomp", &plays);
+  shooter->setEatSound("chomp");
+  struct Case {
+    const char *what;
+    const char *sound;
+    double area;
+    float block, volume;
+  } cases[] = {
+      {"without a special sound the shot is silent", "", 4900.0, 1.0f, 0.0f},
+      {"a big shooter at full block value", "laser", 4900.0, 1.0f, 1.0f},
+      {"half the block value", "laser", 4900.0, 0.5f, 0.5f},
+      {"a small shooter is quieter", "laser", 225.0, 1.0f, 0.5f},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    shooter->setSpecialSound(c.sound);
+    shooter->setArea(c.area);
+    shooter->setBlockSoundValue(c.block);
+    plays.clear();
+    attack->fire();
+    if (!*c.sound) {
+      EXPECT_TRUE(plays.empty());
+      continue;
+    }
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].name, "laser");
+    EXPECT_FLOAT_EQ(plays[0].volume, c.volume);
+    EXPECT_FLOAT_EQ(plays[0].pan, 0.0f);
+  }
 }
 
 TEST_F(AttackTest, AFlippedShooterTurnsTheOtherWayAndLaunchBehindDrawsBelowIt) {

@@ -37,7 +37,7 @@
 #include "entity/control/EntityController.h"
 #include "graphics/Shapes.h"
 #include "play/GameWindow.h"
-#include "play/SubLevelGlobals.h"
+#include "world/SubLevelGlobals.h"
 #include "world/BodyOwner.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementPath.h"

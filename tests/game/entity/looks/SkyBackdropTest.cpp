@@ -7,7 +7,7 @@
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "maths/Colour.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/Level.h"
 
 using namespace graphictest;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/script/ScriptableEntities.h"
+#include "entity/ScriptableEntities.h"
 #include "data/RandomNumbers.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"

@@ -13,7 +13,7 @@
 #include "entity/ElementEntity.h"
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
-#include "screens/Cheats.h"
+#include "core/Cheats.h"
 #include "world/BodyOwner.h"
 #include "world/ElementWall.h"
 #include "world/shapes/ShapeDefCircle.h"

@@ -13,7 +13,7 @@
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "gui/atlas/AtlasTestFixture.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/ElementWater.h"
 
 using namespace atlastest;

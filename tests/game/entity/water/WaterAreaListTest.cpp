@@ -12,7 +12,7 @@
 #include "entity/water/WaterArea.h"
 #include "entity/water/WaterAreaList.h"
 #include "entity/water/WavePoolEngines.h"
-#include "play/ViewParams.h"
+#include "world/ViewParams.h"
 #include "world/ElementWater.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "data/RandomNumbers.h"
 #include "entity/water/WaterArea.h"
-#include "play/Camera.h"
-#include "play/ViewParams.h"
+#include "world/Camera.h"
+#include "world/ViewParams.h"
 #include "shell/Timer.h"
 #include "world/ElementWater.h"
 

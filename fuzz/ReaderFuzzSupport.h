@@ -1,0 +1,86 @@
+#pragma once
+
+// What the fuzzers of the settings, save and data files share: a program
+// folder and a user folder of their own below one scratch folder, with the
+// asset tree's folders made empty, and the user folder emptied between
+// inputs so that what one input left (a moved-aside ".bad" file, a save it
+// wrote) never reaches the next.
+
+#include "FuzzSupport.h"
+#include "KMiscTools.h"
+#include "data/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace readerfuzz {
+
+using fuzzsupport::check;
+using fuzzsupport::writeFile;
+
+// <tmp>/<target>_XXXXXX, made on first use and removed when the run ends.
+inline const std::string &scratchFolder(const char *target = "fuzz_reader") {
+  static const std::string folder = fuzzsupport::makeTempFolder(target);
+  static bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
+  return folder;
+}
+
+inline std::string userFolder() { return Paths::getInstance()->getUserFolder(); }
+
+inline void writeText(const std::string &path, const std::string &text) {
+  writeFile(path, text.data(), text.size());
+}
+
+inline std::string readFile(const std::string &path) {
+  std::string bytes;
+  FILE *f = fopen(path.c_str(), "rb");
+  if (!f)
+    return bytes;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;)
+    bytes.append(buffer, n);
+  fclose(f);
+  return bytes;
+}
+
+inline bool exists(const std::string &path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+// Removes every file of the user folder.
+inline void clearUserFolder() {
+  std::error_code ignored;
+  for (const auto &entry : std::filesystem::directory_iterator(userFolder(), ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
+}
+
+// Quiet logs; the program folder <scratch>/base holds the asset tree's
+// folders, empty, and the user folder lies in <scratch>/user. With
+// MUNCH_FUZZ_SEEDS=<dir> the seed writer fills that folder and the program
+// ends.
+template <typename SeedWriter>
+void setUp(const char *target, SeedWriter writeSeeds) {
+  const std::string &scratch = scratchFolder(target);
+  const std::string base = scratch + "/base/";
+  for (const char *sub : {"assets/built/graphics", "assets/built/sounds",
+                          "assets/editabledirect/strings", "assets/editabledirect/levels"})
+    std::filesystem::create_directories(base + sub);
+  KMiscTools::initialize();
+  KMiscTools::setBasePath(base.c_str());
+  Paths::deleteInstance();
+  fuzzsupport::startFileFuzzer(scratch + "/user", writeSeeds);
+  Paths::deleteInstance();
+  std::filesystem::create_directories(userFolder());
+}
+
+} // namespace readerfuzz

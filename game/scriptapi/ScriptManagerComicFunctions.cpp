@@ -1,0 +1,9 @@
+// The comic global, bound to the play screen's comic.
+
+#include "core/script/ScriptManager.h"
+
+#include "screens/Comic.h"
+
+void ScriptManager::registerComicFunctions(Comic *comic) {
+  registerBoundFunction("createComic", comic, Comic::luaCreateComic);
+}
