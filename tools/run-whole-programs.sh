@@ -23,7 +23,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 exclude="Campaign/CampaignRunTest.*"
 
 # The longest first, so that they do not start last, with their parts.
-long_programs="game_screens_tests:4 game_play_tests:2 tools_tests:2 game_entity_tests:1"
+long_programs="game_screens_tests:6 game_play_tests:2 tools_tests:2 game_entity_tests:1"
 
 logs="$build/whole-runs/seed-$seed"
 rm -rf "$logs"
