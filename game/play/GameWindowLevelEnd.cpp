@@ -26,7 +26,7 @@
 #include "play/LevelStatus.h"
 #include "world/SubLevelGlobals.h"
 #include "world/ViewFromCamera.h"
-#include "screens/Comic.h"
+#include "play/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"
 #include "screens/VictoryWindow.h"

@@ -1,6 +1,6 @@
 #include "screens/GameStartup.h"
 
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@
 #include "core/script/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
 #include "entity/ScriptableEntities.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "entity/water/WavePoolEngines.h"
 #include "entity/EatenEntityDefs.h"
 #include "atlas/ImageMaps.h"

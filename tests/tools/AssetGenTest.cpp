@@ -80,9 +80,9 @@
 #include "CatalogueArt.h"
 #include "OfficeSkeletons.h"
 #include "OfficeSounds.h"
-#include "screens/CharWorldGUIDraw.h"
-#include "screens/PowerHat.h"
-#include "screens/PowerHats.h"
+#include "play/CharWorldGUIDraw.h"
+#include "play/PowerHat.h"
+#include "play/PowerHats.h"
 #include "core/WorldNames.h"
 #include "tools/SharedTree.h"
 #include <SDL_mixer.h>

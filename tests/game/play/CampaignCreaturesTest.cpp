@@ -31,7 +31,7 @@
 #include "screens/CreditsWindow.h"
 #include "screens/FailureWindow.h"
 #include "screens/GamePaused.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Manager.h"
 #include "text/StringTable.h"

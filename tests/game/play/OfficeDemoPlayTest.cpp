@@ -38,7 +38,7 @@
 #include "core/DisplayModes.h"
 #include "screens/FailureWindow.h"
 #include "screens/GamePaused.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"

@@ -19,7 +19,7 @@
 #include "screens/GamePaused.h"
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "world/MultiLevel.h"
 #include "text/Languages.h"
 

@@ -40,7 +40,7 @@
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
 #include "screens/PlayLevelWindow.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "world/CombineEffects.h"
 
 namespace promptstest {
