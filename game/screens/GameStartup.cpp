@@ -74,6 +74,7 @@
 #include "screens/OptionsWindow.h"
 #include "screens/PlayLevelWindow.h"
 #include "screens/SoundWindow.h"
+#include "screens/ScreensForPlay.h"
 #include "screens/SplashAdWindow.h"
 #include "screens/VictoryWindow.h"
 #include "windows/Transition.h"
@@ -87,6 +88,7 @@ namespace {
 OptionsSettings s_optionsSettings;
 GameSteamProgress s_steamProgress;
 CheatFlags s_cheatFlags;
+ScreensForPlay s_screensForPlay;
 // One slot per screen, in the order the screens are made, added to the
 // root window and deleted. The world-select screen says goodbye under its
 // class's name.
@@ -189,6 +191,9 @@ void createGameWindows() {
   MidLevelProgress::getInstance()->load(active, "");
   LevelProgress::getInstance()->load(active, "");
 
+  // The play screen reaches its pause, failure and level-end windows
+  // through this.
+  PlayScreenWindows::install(&s_screensForPlay);
   for (ScreenSlot &slot : s_screens) {
     log(std::string("Create ") + slot.createWord);
     slot.window = slot.make();
@@ -223,6 +228,7 @@ void destroyGameWindows() {
   LevelProgress::getInstance()->unload();
   Profiles::getInstance()->writeXML();
 
+  PlayScreenWindows::remove(&s_screensForPlay);
   for (ScreenSlot &slot : s_screens) {
     log(std::string("Delete ") + slot.deleteWord);
     // Each screen leaves the root window as it goes.

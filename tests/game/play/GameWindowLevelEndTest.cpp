@@ -41,6 +41,7 @@
 #include "screens/GamePaused.h"
 #include "play/PowerHats.h"
 #include "play/SwitchToTabletWindow.h"
+#include "screens/ScreensForPlay.h"
 #include "screens/VictoryWindow.h"
 #include "shell/GameServices.h"
 #include "shell/Manager.h"
@@ -101,11 +102,13 @@ protected:
     PGUI::setGameServices(&m_services);
     screen = new EndingScreen();
     Manager *manager = Manager::getInstance();
+    PlayScreenWindows::install(&screensForPlay);
     windows = {new GamePaused(), new FailureWindow(), new VictoryWindow(), new ComicWindow(), new CreditsWindow()};
     for (PGUI::Window *w : windows)
       manager->addWindow(w);
   }
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     PGUI::Window *root = Manager::getInstance()->getRoot();
     for (PGUI::Window *w : windows) {
       root->removeChild(w);
@@ -152,6 +155,7 @@ protected:
   }
   std::string logText() { return readText(Paths::getInstance()->getUserFolder() + "debugfile.txt"); }
 
+  ScreensForPlay screensForPlay;
   EndingScreen *screen = nullptr;
   std::vector<PGUI::Window *> windows;
   double m_savedStep = 0.0;

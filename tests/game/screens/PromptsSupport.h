@@ -40,6 +40,7 @@
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
 #include "screens/PlayLevelWindow.h"
+#include "screens/ScreensForPlay.h"
 #include "play/PowerHats.h"
 #include "world/CombineEffects.h"
 
@@ -85,6 +86,7 @@ protected:
     play->setVisible(false);
     cont = new ContinueLevelWindow();
     cont->setVisible(false);
+    PlayScreenWindows::install(&screensForPlay);
     failure = new FailureWindow();
     failure->setVisible(false);
     spies.push_back(select = new Spy<LevelSelect>());
@@ -97,6 +99,7 @@ protected:
   }
 
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     PlayLevelWindow::setLevelStartedOnce(false);
     if (Manager::exists()) {
       PGUI::Window *root = Manager::getInstance()->getRoot();
@@ -152,6 +155,7 @@ protected:
     MidLevelProgress::getInstance()->readXML(file);
   }
 
+  ScreensForPlay screensForPlay;
   GameWindow *game = nullptr;
   PlayLevelWindow *play = nullptr;
   ContinueLevelWindow *cont = nullptr;
