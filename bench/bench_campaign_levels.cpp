@@ -3,15 +3,21 @@
 // for the smallest level and for the slowest one; the slowest should cost
 // at most twice the smallest. A first pass over every level finds both; the
 // counters name them (their place in the catalogue's list) and give the
-// ratio. Play: the frame of play without drawing on the most crowded level
-// beside a bare b2World::Step of the same bodies from the same fresh load,
-// moving as play moved them; the frame should cost at most 1.5 times the step.
+// ratio. Play: the frame a player gets on the most crowded level (update,
+// draw on the window's renderer, which is SDL's software one on the dummy
+// driver, and the flip) beside a bare b2World::Step of a copy of the same
+// bodies from the same fresh load, moving as play moves them
+// (bench/BareWorld.h). Both are timed in every frame on the thread's own
+// clock; the counters give the median and spread of the per-frame ratios
+// (bench/FrameRatios.h) of the update, which should cost at most 1.5 times
+// the step, and of the whole frame.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,7 +26,9 @@
 #include <boost/shared_ptr.hpp>
 
 #include "AssetTreeWriter.h"
+#include "BareWorld.h"
 #include "BenchWindow.h"
+#include "FrameRatios.h"
 #include "CampaignLevels.h"
 #include "atlas/ImageMaps.h"
 #include "core/MidLevelProgress.h"
@@ -165,57 +173,12 @@ BENCHMARK(BM_CampaignLoadSmallestLevel)->UseManualTime()->Iterations(10)->Unit(b
 void BM_CampaignLoadSlowestLevel(benchmark::State &state) { loadLevel(state, true); }
 BENCHMARK(BM_CampaignLoadSlowestLevel)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// What each body of the level carried into a frame's step, in the order of
-// the world's body list at the level start; a body gone from play (eaten,
-// removed) is marked so the replay takes it out of the step too.
-struct BodyMotion {
-  b2Vec2 velocity;
-  float spin;
-  bool awake;
-  bool gone;
-};
-
-std::vector<b2Body *> bodyList(b2World &world) {
-  std::vector<b2Body *> list;
-  for (b2Body *body = world.GetBodyList(); body; body = body->GetNext())
-    list.push_back(body);
-  return list;
-}
-
-void recordMotions(b2World &world, const std::vector<b2Body *> &start,
-                   std::vector<std::vector<BodyMotion>> &frames) {
-  std::vector<b2Body *> now = bodyList(world);
-  std::sort(now.begin(), now.end());
-  std::vector<BodyMotion> frame;
-  frame.reserve(start.size());
-  for (b2Body *body : start) {
-    const bool alive = std::binary_search(now.begin(), now.end(), body) && body->IsEnabled();
-    if (!alive)
-      frame.push_back({b2Vec2(0.0f, 0.0f), 0.0f, false, true});
-    else
-      frame.push_back({body->GetLinearVelocity(), body->GetAngularVelocity(), body->IsAwake(), false});
-  }
-  frames.push_back(std::move(frame));
-}
-
-// Disabled rather than destroyed: the fresh level's entities still own them.
-void replayMotions(const std::vector<b2Body *> &start, const std::vector<BodyMotion> &frame) {
-  for (size_t i = 0; i < start.size() && i < frame.size(); ++i) {
-    b2Body *body = start[i];
-    const BodyMotion &m = frame[i];
-    if (m.gone) {
-      if (body->IsEnabled())
-        body->SetEnabled(false);
-      continue;
-    }
-    if (body->GetType() == b2_staticBody)
-      continue;
-    body->SetAwake(m.awake);
-    if (m.awake) {
-      body->SetLinearVelocity(m.velocity);
-      body->SetAngularVelocity(m.spin);
-    }
-  }
+// The thread's own processor time: other programs on a busy machine do not
+// count against either side.
+double threadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
 void BM_CampaignCrowdedPlayAgainstBareStep(benchmark::State &state) {
@@ -227,54 +190,40 @@ void BM_CampaignCrowdedPlayAgainstBareStep(benchmark::State &state) {
   // Straight into play: no tip, not paused.
   s.screen->setTipShown(false);
   s.screen->setPaused(false);
-  // The frames of play, then the same frames of the bodies alone from the
-  // same fresh start. Left alone the creatures would rest and sleep, and the
-  // step of a sleeping world is no measure of a moving one: before each bare
-  // step every body takes, untimed, the motion that play gave it.
-  b2World *playWorld = s.screen->getCurrentLevel()->getElementEngine()->getWorld().get();
-  const std::vector<b2Body *> playStart = bodyList(*playWorld);
-  std::vector<std::vector<BodyMotion>> motions;
-  motions.reserve((size_t)state.max_iterations);
-  double updateSeconds = 0.0;
+  b2World *world = s.screen->getCurrentLevel()->getElementEngine()->getWorld().get();
+  BareWorld bare(*world);
+  // The update alone, in frames that draw: creatures in a view pose every
+  // frame, and only a drawn frame has views. And the whole frame.
+  FrameRatios updateRatios((size_t)state.max_iterations), frameRatios((size_t)state.max_iterations);
+  double updateSeconds = 0.0, frameSeconds = 0.0, stepSeconds = 0.0;
   int frames = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    recordMotions(*playWorld, playStart, motions);
-    state.ResumeTiming();
-    const Clock::time_point t0 = Clock::now();
-    s.screen->updateSelf();
-    updateSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    bare.follow();
+    const double t0 = threadSeconds();
+    bare.step(static_cast<float>(g_stepTime));
+    const double t1 = threadSeconds();
+    s.screen->update();
+    const double t2 = threadSeconds();
+    s.screen->draw();
+    s.bench.endFrame();
+    const double t3 = threadSeconds();
+    updateRatios.add(t2 - t1, t1 - t0);
+    frameRatios.add(t3 - t1, t1 - t0);
+    state.SetIterationTime(t3 - t1);
+    stepSeconds += t1 - t0;
+    updateSeconds += t2 - t1;
+    frameSeconds += t3 - t1;
     ++frames;
   }
-  const int bodies = s.bodies();
-  s.load(s.crowded);
-  s.screen->setTipShown(false);
-  b2World *world = s.screen->getCurrentLevel()->getElementEngine()->getWorld().get();
-  const std::vector<b2Body *> start = bodyList(*world);
-  double stepSeconds = 0.0, restingSeconds = 0.0;
-  for (int i = 0; i < frames; ++i) {
-    if (start.size() == playStart.size())
-      replayMotions(start, motions[(size_t)i]);
-    const Clock::time_point t0 = Clock::now();
-    world->Step(static_cast<float>(g_stepTime), 8, 3);
-    stepSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-  }
-  // The earlier baseline, for comparison: the fresh level stepped untouched.
-  s.load(s.crowded);
-  s.screen->setTipShown(false);
-  world = s.screen->getCurrentLevel()->getElementEngine()->getWorld().get();
-  const Clock::time_point r0 = Clock::now();
-  for (int i = 0; i < frames; ++i)
-    world->Step(static_cast<float>(g_stepTime), 8, 3);
-  restingSeconds = std::chrono::duration<double>(Clock::now() - r0).count();
+  updateRatios.report(state, "update_ratio", 1.5);
+  // Drawing on the software renderer has no goal of its own yet.
+  frameRatios.report(state, "frame_ratio", 0.0);
   state.counters["update_us"] = updateSeconds * 1e6 / frames;
+  state.counters["frame_us"] = frameSeconds * 1e6 / frames;
   state.counters["step_us"] = stepSeconds * 1e6 / frames;
-  state.counters["ratio"] = stepSeconds > 0 ? updateSeconds / stepSeconds : 0.0;
-  state.counters["resting_step_us"] = restingSeconds * 1e6 / frames;
-  state.counters["replayed"] = start.size() == playStart.size() ? 1 : 0;
-  state.counters["bodies"] = bodies;
+  state.counters["bodies"] = bare.bodies();
   state.counters["level"] = s.crowded;
 }
-BENCHMARK(BM_CampaignCrowdedPlayAgainstBareStep)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CampaignCrowdedPlayAgainstBareStep)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchSettings.h"
+#include "FrameRatios.h"
 #include "animation/Path.h"
 #include "core/Options.h"
 #include "data/XmlElement.h"
@@ -35,7 +36,8 @@
 // its searches and look-ahead rays at its own rate), the driver is chosen and
 // steers. The step and the controllers are timed in the same frames over the
 // same bodies; the reported time is the controllers' part, the counters give
-// the step and the ratio of the two.
+// the step, the ratio of the two, and the median and spread of the ratios
+// frame by frame (bench/FrameRatios.h).
 
 namespace {
 
@@ -222,6 +224,7 @@ static void BM_ControllersAgainstWorldStep(benchmark::State &state) {
   double stepTotal = 0.0;
   double controllerTotal = 0.0;
   int frames = 0;
+  FrameRatios ratios((size_t)state.max_iterations);
   for (auto _ : state) {
     const double stepStart = threadSeconds();
     world.Step(static_cast<float>(g_stepTime), 8, 3);
@@ -244,6 +247,7 @@ static void BM_ControllersAgainstWorldStep(benchmark::State &state) {
     const double controllers = threadSeconds() - controllerStart;
 
     scene.clock.advance(g_stepTime);
+    ratios.add(controllers, step);
     stepTotal += step;
     controllerTotal += controllers;
     ++frames;
@@ -252,6 +256,7 @@ static void BM_ControllersAgainstWorldStep(benchmark::State &state) {
   state.counters["step_us"] = stepTotal / frames * 1e6;
   state.counters["controllers_us"] = controllerTotal / frames * 1e6;
   state.counters["ratio"] = controllerTotal / stepTotal;
+  ratios.report(state, "ratio", 0.0);
   int driving = 0;
   for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
     driving += e->getDrivingController() ? 1 : 0;

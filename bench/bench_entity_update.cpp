@@ -3,13 +3,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <box2d/box2d.h>
 #include <boost/make_shared.hpp>
 
+#include "BareWorld.h"
 #include "BenchWindow.h"
+#include "FrameRatios.h"
 #include "AssetTreeWriter.h"
 #include "atlas/ImageMaps.h"
 #include "data/DebugLog.h"
@@ -18,6 +21,9 @@
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerMoveDirection.h"
 #include "entity/control/ControllerRandomArea.h"
+#include "entity/looks/AnimationBlendPlayer.h"
+#include "entity/looks/AnimationTrackPlayer.h"
+#include "entity/looks/SkeletonPose.h"
 #include "entity/looks/SkeletonManager.h"
 #include "world/Camera.h"
 #include "play/GameWindow.h"
@@ -36,13 +42,15 @@
 // controller, a skeleton of the generated tree (and its animation player)
 // and a Box2D body, inside walls, all in one view; nothing is drawn. A frame
 // is the world's step, the engine's contact hand-over and every creature's
-// update; its counters give the two parts and "ratio", the frame over the
-// step of the same bodies in the same frames. The bare b2World::Step of the
-// same scene is measured beside it, with the bodies moving as they do in the
-// frame: before each step every body takes the velocities (and the wakefulness)
-// the creatures' frame gave it, untimed. Left alone they would come to rest
-// and sleep, and the step of a sleeping world is no measure of a moving one.
-// Its "frame_over_bare" is the frame of the benchmark before over that step.
+// update. Beside it, in the same frames, a bare b2World::Step of a copy of
+// the same bodies moving as the frame moves them (bench/BareWorld.h), and
+// the posing alone: a pose of its own for every creature, posed each frame
+// at the animation and time the creature's player stands at, so it sees
+// the same run of times as the creature's pose (a pose written again at the
+// same time would find everything as it left it, and cost next to nothing). Every frame times the three on the thread's own clock and
+// takes the frame and the posing over the step; the counters give the
+// medians and spread of those ratios (bench/FrameRatios.h) against their
+// goals, and the mean microseconds of each part.
 
 namespace {
 
@@ -191,55 +199,26 @@ void step(b2World &world) {
   BodyOwner::clearTallies(world);
 }
 
-// What each creature's body carried into a frame's step, frame by frame, in
-// the scene's creature order; the bare step replays it.
-struct BodyMotion {
-  b2Vec2 velocity;
-  float spin;
-  bool awake;
-};
-std::vector<std::vector<BodyMotion>> g_motions;
-double g_frameSeconds = 0.0; // the mean frame of BM_EntityFrame
-
-void recordMotions(const Scene &scene) {
-  std::vector<BodyMotion> frame;
-  frame.reserve(scene.entities.size());
-  for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
-    if (const b2Body *body = e->getBody())
-      frame.push_back({body->GetLinearVelocity(), body->GetAngularVelocity(), body->IsAwake()});
-  g_motions.push_back(std::move(frame));
-}
-
-void replayMotions(const Scene &scene, size_t index) {
-  if (g_motions.empty())
-    return;
-  const std::vector<BodyMotion> &frame = g_motions[index % g_motions.size()];
-  size_t i = 0;
-  for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
-    if (b2Body *body = e->getBody()) {
-      if (i >= frame.size())
-        break;
-      const BodyMotion &m = frame[i++];
-      body->SetAwake(m.awake);
-      if (m.awake) {
-        body->SetLinearVelocity(m.velocity);
-        body->SetAngularVelocity(m.spin);
-      }
-    }
-}
-
 } // namespace
 
-static void BM_EntityFrame(benchmark::State &state) {
+static void BM_EntityFrameAgainstBareStep(benchmark::State &state) {
   BenchWindow window("benchentityupdate");
   setUp();
   Scene scene(treeSkeleton(window));
   b2World &world = *scene.engine->getWorld();
-  double stepTotal = 0.0, updateTotal = 0.0;
+  BareWorld bare(world);
+  // The creatures' shadows: a pose and a track player each.
+  std::vector<std::unique_ptr<SkeletonPose>> shadows;
+  std::vector<AnimationTrackPlayer> shadowPlayers(scene.entities.size());
+  for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
+    shadows.emplace_back(e->getSkeletonPose() ? new SkeletonPose(e->getSkeletonPose()->getSkeleton()) : nullptr);
+  FrameRatios frameRatios(FRAMES), posingRatios(FRAMES);
+  double stepTotal = 0.0, updateTotal = 0.0, bareTotal = 0.0, posingTotal = 0.0;
   int frames = 0;
-  g_motions.clear();
   for (auto _ : state) {
-    recordMotions(scene);
+    bare.follow();
+    const double bareStart = threadSeconds();
+    bare.step(static_cast<float>(g_stepTime));
     const double stepStart = threadSeconds();
     step(world);
     const double stepped = threadSeconds();
@@ -248,16 +227,34 @@ static void BM_EntityFrame(benchmark::State &state) {
       if (!e->isRemoved())
         e->update();
     const double updated = threadSeconds();
+    for (size_t i = 0; i < scene.entities.size(); ++i)
+      if (const AnimationBlendPlayer *player = scene.entities[i]->getAnimationPlayer()) {
+        const AnimationTrackPlayer &first = player->getFirst();
+        shadowPlayers[i].init(first.getAnimIndex(), first.getSpeed(), first.getTime(), first.isLooping());
+      }
+    const double posing = threadSeconds();
+    // No entity: the prints were left by the frame's own posing.
+    for (size_t i = 0; i < scene.entities.size(); ++i)
+      if (shadows[i])
+        shadowPlayers[i].applyToSkeleton(scene.entities[i]->getCellColours(), shadows[i].get(), nullptr);
+    const double posed = threadSeconds();
     scene.screen.advance(g_stepTime);
+    const double bareSeconds = stepStart - bareStart;
+    frameRatios.add(updated - stepStart, bareSeconds);
+    posingRatios.add(posed - posing, bareSeconds);
+    bareTotal += bareSeconds;
     stepTotal += stepped - stepStart;
     updateTotal += updated - stepped;
+    posingTotal += posed - posing;
     ++frames;
     state.SetIterationTime(updated - stepStart);
   }
+  frameRatios.report(state, "frame_ratio", 2.0);
+  posingRatios.report(state, "posing_ratio", 0.5);
+  state.counters["bare_step_us"] = bareTotal / frames * 1e6;
   state.counters["step_us"] = stepTotal / frames * 1e6;
   state.counters["update_us"] = updateTotal / frames * 1e6;
-  state.counters["ratio"] = (stepTotal + updateTotal) / stepTotal;
-  g_frameSeconds = (stepTotal + updateTotal) / frames;
+  state.counters["posing_us"] = posingTotal / frames * 1e6;
   state.counters["bodies"] = scene.bodies;
   int posed = 0, driving = 0;
   for (const boost::shared_ptr<ElementEntity> &e : scene.entities) {
@@ -266,35 +263,8 @@ static void BM_EntityFrame(benchmark::State &state) {
   }
   state.counters["posed"] = posed;
   state.counters["driving"] = driving;
+  shadows.clear();
   SkeletonManager::deleteInstance();
   ImageMaps::deleteInstance();
 }
-BENCHMARK(BM_EntityFrame)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The same scene with nothing but the world's step, its bodies moving as the
-// frame moved them; run after BM_EntityFrame, whose motions it replays.
-static void BM_BareWorldStep(benchmark::State &state) {
-  BenchWindow window("benchentityupdate");
-  setUp();
-  Scene scene(treeSkeleton(window));
-  b2World &world = *scene.engine->getWorld();
-  // Bare: the engine's contact records would pile up unread here.
-  world.SetContactListener(nullptr);
-  size_t frame = 0;
-  double total = 0.0;
-  for (auto _ : state) {
-    replayMotions(scene, frame++);
-    const double start = threadSeconds();
-    step(world);
-    const double seconds = threadSeconds() - start;
-    total += seconds;
-    state.SetIterationTime(seconds);
-  }
-  state.counters["bodies"] = scene.bodies;
-  state.counters["replayed_frames"] = static_cast<double>(g_motions.size());
-  if (g_frameSeconds > 0.0 && total > 0.0)
-    state.counters["frame_over_bare"] = g_frameSeconds / (total / frame);
-  SkeletonManager::deleteInstance();
-  ImageMaps::deleteInstance();
-}
-BENCHMARK(BM_BareWorldStep)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EntityFrameAgainstBareStep)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchSettings.h"
+#include "FrameRatios.h"
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
 #include "entity/control/EntityController.h"
@@ -22,7 +24,9 @@
 
 // Two players' helper arrows over 1,000 entities for 60 frames (a search
 // every 0.1 s, the arrows and the look point every frame), against a bare
-// b2World::Step of the same bodies for as many frames.
+// b2World::Step of the same bodies built beside them; both are timed in
+// every frame, and the counters give the median and spread of the ratios
+// frame by frame (bench/FrameRatios.h).
 
 namespace {
 
@@ -97,6 +101,46 @@ Placement placement() {
 
 } // namespace
 
+namespace {
+
+// The bodies of the entities and players straight into a b2World, from the
+// same placement.
+struct BareBodies {
+  BareBodies() : world(boost::make_shared<b2World>(b2Vec2(0.0f, 0.0f))) {
+    world->SetAllowSleeping(true);
+    auto shapes = circleShapes();
+    const boost::shared_ptr<Element> none;
+    auto addBody = [&](const Point2D &p, double width, b2Vec2 velocity) {
+      b2Body *body = ShapeDefs::createBody(world, p, 0.0, 0.0, 0.0, none, false, false);
+      shapes->createFixtures(body, false, width, false, false, 1.0, 0.0f, 1.0f);
+      ShapeDefs::resetMassData(body);
+      body->SetLinearVelocity(velocity);
+    };
+    const Placement place = placement();
+    for (int i = 0; i < ENTITIES; ++i)
+      addBody(place.points[(size_t)i], 20.0, place.velocities[(size_t)i]);
+    for (const Point2D &p : PLAYERS)
+      addBody(p, 80.0, b2Vec2(0.0f, 0.0f));
+  }
+  // Frees the owner records the bodies carry.
+  ~BareBodies() {
+    for (b2Body *body = world->GetBodyList(); body;) {
+      b2Body *next = body->GetNext();
+      BodyOwner::destroyBody(*world, body);
+      body = next;
+    }
+  }
+  boost::shared_ptr<b2World> world;
+};
+
+double threadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+} // namespace
+
 static void BM_HelperArrowsUpdateTwoPlayers(benchmark::State &state) {
   useBenchSettings("benchharrows");
   const bool four = state.range(0) != 0;
@@ -126,10 +170,25 @@ static void BM_HelperArrowsUpdateTwoPlayers(benchmark::State &state) {
     records.back()->setFourArrows(four);
     records.back()->setPlayer(player);
   }
-  for (auto _ : state)
+  BareBodies bare;
+  FrameRatios ratios(FRAMES);
+  double arrowsTotal = 0.0, stepTotal = 0.0;
+  for (auto _ : state) {
+    const double t0 = threadSeconds();
+    bare.world->Step(static_cast<float>(g_stepTime), 8, 3);
+    const double t1 = threadSeconds();
     for (auto &record : records)
       record->update();
+    const double t2 = threadSeconds();
+    ratios.add(t2 - t1, t1 - t0);
+    stepTotal += t1 - t0;
+    arrowsTotal += t2 - t1;
+    state.SetIterationTime(t2 - t1);
+  }
   benchmark::DoNotOptimize(records[0]->getLookPoint());
+  ratios.report(state, "ratio", 0.0);
+  state.counters["arrows_us"] = arrowsTotal / FRAMES * 1e6;
+  state.counters["step_us"] = stepTotal / FRAMES * 1e6;
   records.clear();
   engine->setLevel(nullptr);
 }
@@ -137,32 +196,6 @@ BENCHMARK(BM_HelperArrowsUpdateTwoPlayers)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(FRAMES)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-static void BM_BareWorldStep(benchmark::State &state) {
-  useBenchSettings("benchharrows");
-  auto shapes = circleShapes();
-  auto world = boost::make_shared<b2World>(b2Vec2(0.0f, 0.0f));
-  world->SetAllowSleeping(true);
-  const boost::shared_ptr<Element> none;
-  auto addBody = [&](const Point2D &p, double width, b2Vec2 velocity) {
-    b2Body *body = ShapeDefs::createBody(world, p, 0.0, 0.0, 0.0, none, false, false);
-    shapes->createFixtures(body, false, width, false, false, 1.0, 0.0f, 1.0f);
-    ShapeDefs::resetMassData(body);
-    body->SetLinearVelocity(velocity);
-  };
-  const Placement place = placement();
-  for (int i = 0; i < ENTITIES; ++i)
-    addBody(place.points[(size_t)i], 20.0, place.velocities[(size_t)i]);
-  for (const Point2D &p : PLAYERS)
-    addBody(p, 80.0, b2Vec2(0.0f, 0.0f));
-  for (auto _ : state)
-    world->Step(static_cast<float>(g_stepTime), 8, 3);
-  // Free the owner records the bodies carry.
-  for (b2Body *body = world->GetBodyList(); body;) {
-    b2Body *next = body->GetNext();
-    BodyOwner::destroyBody(*world, body);
-    body = next;
-  }
-}
-BENCHMARK(BM_BareWorldStep)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,8 @@
 // scripts resumed every frame. Beside it a bare b2World::Step of the same
 // bodies, built the same way from the same placement. Both run the same
 // frames from the same start; the frame should cost at most 1.5 times the
-// step. Counters: update_us and step_us per frame, and their ratio.
+// step. Counters: update_us and step_us per frame, their ratio, and the
+// median and spread of the ratios frame by frame (bench/FrameRatios.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <lua.hpp>
 
 #include "BenchSettings.h"
+#include "FrameRatios.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
@@ -160,6 +162,7 @@ static void BM_PlayUpdateAgainstBareStep(benchmark::State &state) {
 
   using Clock = std::chrono::steady_clock;
   double updateSeconds = 0.0, stepSeconds = 0.0;
+  FrameRatios ratios((size_t)state.max_iterations);
   for (auto _ : state) {
     const Clock::time_point t0 = Clock::now();
     screen->updateSelf();
@@ -168,12 +171,14 @@ static void BM_PlayUpdateAgainstBareStep(benchmark::State &state) {
     const Clock::time_point t2 = Clock::now();
     updateSeconds += std::chrono::duration<double>(t1 - t0).count();
     stepSeconds += std::chrono::duration<double>(t2 - t1).count();
+    ratios.add(std::chrono::duration<double>(t1 - t0).count(), std::chrono::duration<double>(t2 - t1).count());
   }
   const double frames = (double)state.iterations();
   if (frames > 0) {
     state.counters["update_us"] = updateSeconds * 1e6 / frames;
     state.counters["step_us"] = stepSeconds * 1e6 / frames;
     state.counters["ratio"] = stepSeconds > 0 ? updateSeconds / stepSeconds : 0.0;
+    ratios.report(state, "ratio", 1.5);
   }
   screen->getScriptRunner()->clear();
   screen.reset();

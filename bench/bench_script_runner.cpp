@@ -6,11 +6,13 @@
 #include <boost/make_shared.hpp>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "FrameRatios.h"
 #include "KMiscTools.h"
 #include "core/script/ScriptCoroutines.h"
 #include "core/script/ScriptManager.h"
@@ -22,7 +24,9 @@
 
 // One frame of the level-script runner over 100 coroutines that each ask
 // for five entity positions, against a bare b2World::Step of 1,000 moving
-// bodies: a frame's scripts should cost a small share of its physics.
+// bodies stepped in the same frames: a frame's scripts should cost a small
+// share of its physics. The counters give the median and spread of the
+// ratios frame by frame (bench/FrameRatios.h).
 
 namespace {
 
@@ -47,6 +51,52 @@ void useScratchFolder() {
     std::error_code error;
     std::filesystem::remove_all(dir, error);
   });
+}
+
+} // namespace
+
+namespace {
+
+// The bodies of the element engine's benchmark: 1,000 circles of radius 10
+// level units scattered over a square of 3,000 at up to 6 m/s, inside a ring
+// of 160 static boxes with 40 more scattered.
+void addBareBodies(b2World &world) {
+  world.SetAllowSleeping(true);
+  std::srand(7);
+  auto unit = [] { return std::rand() / double(RAND_MAX); };
+  b2CircleShape circle;
+  circle.m_radius = 0.3f;
+  for (int i = 0; i < BODIES; ++i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(float(unit() * AREA * 0.03), float(unit() * AREA * 0.03));
+    def.linearVelocity.Set(float((unit() - 0.5) * 12.0), float((unit() - 0.5) * 12.0));
+    world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
+  }
+  b2PolygonShape box;
+  box.SetAsBox(1.8f, 1.8f);
+  for (int i = 0; i < WALLS; ++i) {
+    const double t = (i % 40) / 40.0 * AREA;
+    const int side = i / 40;
+    b2BodyDef def;
+    if (side == 0)
+      def.position.Set(float(t * 0.03), float(-60 * 0.03));
+    else if (side == 1)
+      def.position.Set(float((AREA + 60) * 0.03), float(t * 0.03));
+    else if (side == 2)
+      def.position.Set(float(t * 0.03), float((AREA + 60) * 0.03));
+    else if (side == 3)
+      def.position.Set(float(-60 * 0.03), float(t * 0.03));
+    else
+      def.position.Set(float(unit() * AREA * 0.03), float(unit() * AREA * 0.03));
+    world.CreateBody(&def)->CreateFixture(&box, 0.0f);
+  }
+}
+
+double threadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
 } // namespace
@@ -94,8 +144,30 @@ static void BM_ResumeAllEntityQueries(benchmark::State &state) {
   }
   runner.runMessages();
 
-  for (auto _ : state)
+  b2World world(b2Vec2(0.0f, 0.0f));
+  addBareBodies(world);
+  FrameRatios ratios(FRAMES);
+  double scriptsTotal = 0.0, stepTotal = 0.0;
+  for (auto _ : state) {
+    const double t0 = threadSeconds();
+    world.Step(0.016f, 8, 3);
+    const double t1 = threadSeconds();
     runner.resumeAll();
+    const double t2 = threadSeconds();
+    ratios.add(t2 - t1, t1 - t0);
+    stepTotal += t1 - t0;
+    scriptsTotal += t2 - t1;
+    state.SetIterationTime(t2 - t1);
+  }
+  ratios.report(state, "ratio", 0.0);
+  state.counters["scripts_us"] = scriptsTotal / FRAMES * 1e6;
+  state.counters["step_us"] = stepTotal / FRAMES * 1e6;
+  // Bodies at rest would make the step look cheap.
+  int awake = 0;
+  for (const b2Body *body = world.GetBodyList(); body; body = body->GetNext())
+    if (body->GetType() == b2_dynamicBody && body->IsAwake())
+      ++awake;
+  state.counters["awake"] = awake;
 
   // Every script must still be asking: one that failed would make the
   // frame look cheap.
@@ -113,52 +185,5 @@ static void BM_ResumeAllEntityQueries(benchmark::State &state) {
   DebugLog::deleteInstance();
   Paths::deleteInstance();
 }
-BENCHMARK(BM_ResumeAllEntityQueries)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResumeAllEntityQueries)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The bodies of the element engine's benchmark: 1,000 circles of radius 10
-// level units scattered over a square of 3,000 at up to 6 m/s, inside a ring
-// of 160 static boxes with 40 more scattered, stepped from the same start
-// for the same number of frames.
-static void BM_BareWorldStep(benchmark::State &state) {
-  b2World world(b2Vec2(0.0f, 0.0f));
-  world.SetAllowSleeping(true);
-  std::srand(7);
-  auto unit = [] { return std::rand() / double(RAND_MAX); };
-  b2CircleShape circle;
-  circle.m_radius = 0.3f;
-  for (int i = 0; i < BODIES; ++i) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(float(unit() * AREA * 0.03), float(unit() * AREA * 0.03));
-    def.linearVelocity.Set(float((unit() - 0.5) * 12.0), float((unit() - 0.5) * 12.0));
-    world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
-  }
-  b2PolygonShape box;
-  box.SetAsBox(1.8f, 1.8f);
-  for (int i = 0; i < WALLS; ++i) {
-    const double t = (i % 40) / 40.0 * AREA;
-    const int side = i / 40;
-    b2BodyDef def;
-    if (side == 0)
-      def.position.Set(float(t * 0.03), float(-60 * 0.03));
-    else if (side == 1)
-      def.position.Set(float((AREA + 60) * 0.03), float(t * 0.03));
-    else if (side == 2)
-      def.position.Set(float(t * 0.03), float((AREA + 60) * 0.03));
-    else if (side == 3)
-      def.position.Set(float(-60 * 0.03), float(t * 0.03));
-    else
-      def.position.Set(float(unit() * AREA * 0.03), float(unit() * AREA * 0.03));
-    world.CreateBody(&def)->CreateFixture(&box, 0.0f);
-  }
-  for (auto _ : state)
-    world.Step(0.016f, 8, 3);
-
-  // Bodies at rest would make the step look cheap.
-  int awake = 0;
-  for (const b2Body *body = world.GetBodyList(); body; body = body->GetNext())
-    if (body->GetType() == b2_dynamicBody && body->IsAwake())
-      ++awake;
-  state.counters["awake"] = awake;
-}
-BENCHMARK(BM_BareWorldStep)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,10 @@
 // Allocations are counted by replacing the global operator new; a frame that
 // allocates is reported as an error, not as a figure.
 //
+// Also the generated tree's dragon, 1,000 of them walking as the creatures
+// of play do, each at its own time and speed: the cost of posing one posed
+// creature, its counter ns_per_creature.
+//
 // Also the skeleton's size measurement, which draws the pose at samples of
 // every animation into one off-screen picture; it runs when an entity's
 // size and coverage are recomputed, and the aim is under 4 ms.
@@ -14,6 +18,7 @@
 
 #include <stb_image_write.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,15 +31,18 @@
 #include <system_error>
 #include <vector>
 
+#include "AssetTreeWriter.h"
 #include "BenchWindow.h"
 #include "atlas/ImageMaps.h"
 #include "data/DebugLog.h"
+#include "data/Paths.h"
 #include "entity/looks/AnimationBlendPlayer.h"
 #include "entity/looks/AnimationNames.h"
 #include "entity/looks/Bone.h"
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/IndexedCellColours.h"
 #include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonManager.h"
 #include "entity/looks/SkeletonPose.h"
 
 namespace {
@@ -259,6 +267,54 @@ void BM_PoseSkeletalEntities(benchmark::State &state) {
     state.SkipWithError(("the frame allocates: " + std::to_string(perFrame) + " allocations a frame").c_str());
 }
 BENCHMARK(BM_PoseSkeletalEntities)->Unit(benchmark::kMillisecond);
+
+void BM_PoseTreeCreatures(benchmark::State &state) {
+  BenchWindow window("bench_skeletons");
+  // Folders found for another benchmark's scratch tree must not carry over.
+  Paths::deleteInstance();
+  DebugLog::deleteInstance();
+  if (!window.ready() || !AssetTreeWriter(window.folder() + "/").writeSkeletons()) {
+    state.SkipWithError("no tree");
+    return;
+  }
+  SkeletonManager *manager = SkeletonManager::getInstance();
+  Skeleton *skeleton = manager->loadFile(manager->getBinPath()) ? manager->getSkeleton("dragon") : nullptr;
+  if (!skeleton) {
+    state.SkipWithError("no dragon");
+    return;
+  }
+  const int creatures = 1000;
+  std::vector<Posed> entities(creatures);
+  for (int i = 0; i < creatures; i++) {
+    Posed &e = entities[i];
+    e.pose.reset(new SkeletonPose(skeleton));
+    e.player.reset(new AnimationBlendPlayer());
+    e.player->attachSkeleton(e.pose.get());
+    e.player->initTrack(WALK, 0.8f + (i % 7) * 0.1f, (i % 100) / 100.0f, true);
+  }
+  long frames = 0;
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (Posed &e : entities) {
+      e.player->update(STEP);
+      e.player->applyToSkeleton(&e.colours, nullptr);
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    frames++;
+    benchmark::DoNotOptimize(entities.data());
+    benchmark::ClobberMemory();
+  }
+  if (frames > 0)
+    state.counters["ns_per_creature"] = seconds * 1e9 / (static_cast<double>(frames) * creatures);
+  state.counters["bones"] = countBones(*skeleton->getRoot());
+  state.counters["cells"] = countCells(*skeleton->getRoot());
+  entities.clear();
+  SkeletonManager::deleteInstance();
+  ImageMaps::deleteInstance();
+  DebugLog::deleteInstance();
+}
+BENCHMARK(BM_PoseTreeCreatures)->Unit(benchmark::kMillisecond);
 
 // A window and an atlas of one soft-edged 64 x 64 blob that every cell shows.
 struct MeasureScene {

@@ -1,6 +1,8 @@
 // A frame's sound work against a bare physics step: 300 entities keeping
 // their loops running and 50 one-shot requests, through SDL_mixer's dummy
-// driver. The sound work must not allocate.
+// driver. The sound work must not allocate. Both are timed in every frame;
+// the counters give the ratio of the totals and the median and spread of
+// the ratios frame by frame (bench/FrameRatios.h).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include <box2d/box2d.h>
 
 #include "BenchSettings.h"
+#include "FrameRatios.h"
 #include "KMiscTools.h"
 #include "data/Paths.h"
 #include "core/audio/LoopSound.h"
@@ -137,6 +140,7 @@ static void BM_SoundFrameAgainstWorldStep(benchmark::State &state) {
   double stepTotal = 0.0, soundTotal = 0.0, shotTotal = 0.0;
   long allocations = 0;
   int frames = 0;
+  FrameRatios ratios((size_t)state.max_iterations);
   for (auto _ : state) {
     const double stepStart = threadSeconds();
     world.Step(0.016f, 8, 3);
@@ -157,6 +161,7 @@ static void BM_SoundFrameAgainstWorldStep(benchmark::State &state) {
     const double sound = threadSeconds() - soundStart;
     allocations += g_allocations.load() - before;
 
+    ratios.add(sound, step);
     stepTotal += step;
     soundTotal += sound;
     ++frames;
@@ -165,6 +170,7 @@ static void BM_SoundFrameAgainstWorldStep(benchmark::State &state) {
   state.counters["step_us"] = stepTotal / frames * 1e6;
   state.counters["sound_us"] = soundTotal / frames * 1e6;
   state.counters["ratio"] = soundTotal / stepTotal;
+  ratios.report(state, "ratio", 0.0);
   state.counters["oneshot_us"] = shotTotal / frames * 1e6;
   state.counters["allocs_per_frame"] = (double)allocations / frames;
   for (auto &l : loops)

@@ -1,11 +1,13 @@
 // One water area 20,000 units wide with every look switched on, the camera
 // at its surface, about 1,000 foam particles, 500 bubbles and 200 splash
 // particles alive: its frame step against a bare b2World::Step of 1,000
-// bodies, and its step plus all its draw passes at 1920 x 1080 on SDL's
+// bodies, both timed in every frame (the counters give the median and
+// spread of the ratios frame by frame, bench/FrameRatios.h), and its step plus all its draw passes at 1920 x 1080 on SDL's
 // software renderer against one full-screen alpha-blended picture copy.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "BenchSettings.h"
 #include "BenchWindow.h"
+#include "FrameRatios.h"
 #include "Canvas.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
@@ -231,28 +234,11 @@ Scene &scene() {
   return s;
 }
 
-void BM_WaterUpdate(benchmark::State &state) {
-  Scene &s = scene();
-  if (!s.ok) {
-    state.SkipWithError("no window or water");
-    return;
-  }
-  const Matrix m = cameraView().getMatrix();
-  for (auto _ : state) {
-    s.list.update(m, Point2D(kCameraX, kCameraY));
-    s.topUp();
-  }
-  state.counters["foam"] = s.area->getFoamEngine()->getActiveCount();
-  state.counters["bubbles"] = s.area->getBubbleEngine()->getActiveCount();
-  state.counters["splash"] = s.area->getSplashEngine()->getActiveCount();
-}
-BENCHMARK(BM_WaterUpdate)->Unit(benchmark::kMicrosecond);
+// The bare world: 1,000 circles bouncing inside four walls, never asleep.
+void addBareBodies(b2World &world) {
 
-void BM_BareWorldStep1000(benchmark::State &state) {
-  useBenchSettings("benchwater");
   // 1,000 circles moving about a walled box without gravity, awake
   // throughout, so every step does the same work.
-  b2World world(b2Vec2(0.0f, 0.0f));
   world.SetAllowSleeping(false);
   b2BodyDef ground;
   b2Body *walls = world.CreateBody(&ground);
@@ -278,10 +264,51 @@ void BM_BareWorldStep1000(benchmark::State &state) {
     fixture.friction = 0.0f;
     body->CreateFixture(&fixture);
   }
-  for (auto _ : state)
-    world.Step(0.016f, 8, 3);
+  }
+
+double threadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
 }
-BENCHMARK(BM_BareWorldStep1000)->Unit(benchmark::kMicrosecond);
+
+void BM_WaterUpdate(benchmark::State &state) {
+  Scene &s = scene();
+  if (!s.ok) {
+    state.SkipWithError("no window or water");
+    return;
+  }
+  useBenchSettings("benchwater");
+  b2World world(b2Vec2(0.0f, 0.0f));
+  addBareBodies(world);
+  const Matrix m = cameraView().getMatrix();
+  FrameRatios ratios;
+  double waterTotal = 0.0, stepTotal = 0.0;
+  long frames = 0;
+  for (auto _ : state) {
+    const double t0 = threadSeconds();
+    world.Step(0.016f, 8, 3);
+    const double t1 = threadSeconds();
+    s.list.update(m, Point2D(kCameraX, kCameraY));
+    s.topUp();
+    const double t2 = threadSeconds();
+    ratios.add(t2 - t1, t1 - t0);
+    waterTotal += t2 - t1;
+    stepTotal += t1 - t0;
+    ++frames;
+    state.SetIterationTime(t2 - t1);
+  }
+  ratios.report(state, "ratio", 0.0);
+  if (frames > 0) {
+    state.counters["water_us"] = waterTotal / frames * 1e6;
+    state.counters["step_us"] = stepTotal / frames * 1e6;
+  }
+  state.counters["foam"] = s.area->getFoamEngine()->getActiveCount();
+  state.counters["bubbles"] = s.area->getBubbleEngine()->getActiveCount();
+  state.counters["splash"] = s.area->getSplashEngine()->getActiveCount();
+}
+BENCHMARK(BM_WaterUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 
 void BM_WaterUpdateAndDraw(benchmark::State &state) {
   Scene &s = scene();

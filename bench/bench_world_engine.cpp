@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchSettings.h"
+#include "FrameRatios.h"
 #include "core/Options.h"
 #include "entity/ElementEntity.h"
 #include "world/Camera.h"
@@ -22,8 +24,9 @@
 #include "world/shapes/ShapeDefs.h"
 
 // A frame of the element engine over 1,000 moving entities and 200 walls,
-// against a bare b2World::Step of the same bodies. Both start from the same
-// state and run the same number of frames.
+// against a bare b2World::Step of the same bodies built beside it from the
+// same state; both are timed in every frame, and the counters give the
+// median and spread of the ratios frame by frame (bench/FrameRatios.h).
 
 namespace {
 
@@ -105,7 +108,47 @@ Placement makePlacement() {
 
 } // namespace
 
-static void BM_ElementEngineUpdate(benchmark::State &state) {
+namespace {
+
+// The bare world of the same bodies: circles and boxes straight into a
+// b2World, from the same placement.
+struct BareBodies {
+  explicit BareBodies(const Placement &placement, const boost::shared_ptr<ShapeDefs> &shapes)
+      : world(boost::make_shared<b2World>(b2Vec2(0.0f, 0.0f))) {
+    world->SetAllowSleeping(true);
+    ShapeDefs wallShapes;
+    wallShapes.addShape(unitSquare());
+    const boost::shared_ptr<Element> none;
+    for (const Point2D &p : placement.walls)
+      wallShapes.createBodyWithFixtures(world, p, 0.0, false, 4.0, 4.0, none, 120.0, false, false, true, 1.0f,
+                                        1.0f, 0.0f);
+    for (int i = 0; i < ENTITIES; ++i) {
+      b2Body *body = ShapeDefs::createBody(world, placement.entities[i], 0.0, 0.0, 0.0, none, false, false);
+      shapes->createFixtures(body, false, 1.0, false, false, 1.0, 0.0f, 1.0f);
+      ShapeDefs::resetMassData(body);
+      body->SetLinearVelocity(placement.velocities[i]);
+    }
+  }
+  // Frees the owner records the bodies carry.
+  ~BareBodies() {
+    for (b2Body *body = world->GetBodyList(); body;) {
+      b2Body *next = body->GetNext();
+      BodyOwner::destroyBody(*world, body);
+      body = next;
+    }
+  }
+  boost::shared_ptr<b2World> world;
+};
+
+double threadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+} // namespace
+
+static void BM_ElementEngineUpdateAgainstBareStep(benchmark::State &state) {
   useBenchSettings("benchworld");
   const Placement placement = makePlacement();
   auto shapes = circleShapes();
@@ -124,40 +167,25 @@ static void BM_ElementEngineUpdate(benchmark::State &state) {
     entity->setPosition(placement.entities[i]);
     engine.addElement(entity, 0, false);
   }
+  BareBodies bare(placement, shapes);
   Camera camera;
   camera.setPosition(Point2D(AREA * 0.5, AREA * 0.5));
   Camera *cameras[] = {&camera};
-  for (auto _ : state)
+  FrameRatios ratios(FRAMES);
+  double engineTotal = 0.0, stepTotal = 0.0;
+  for (auto _ : state) {
+    const double t0 = threadSeconds();
+    bare.world->Step(static_cast<float>(g_stepTime), 8, 3);
+    const double t1 = threadSeconds();
     engine.update(cameras, 1);
-}
-BENCHMARK(BM_ElementEngineUpdate)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
-
-static void BM_BareWorldStep(benchmark::State &state) {
-  useBenchSettings("benchworld");
-  const Placement placement = makePlacement();
-  auto shapes = circleShapes();
-  ShapeDefs wallShapes;
-  wallShapes.addShape(unitSquare());
-  auto world = boost::make_shared<b2World>(b2Vec2(0.0f, 0.0f));
-  world->SetAllowSleeping(true);
-  const boost::shared_ptr<Element> none;
-  for (const Point2D &p : placement.walls)
-    wallShapes.createBodyWithFixtures(world, p, 0.0, false, 4.0, 4.0, none, 120.0, false, false,
-                                      true, 1.0f, 1.0f, 0.0f);
-  for (int i = 0; i < ENTITIES; ++i) {
-    b2Body *body = ShapeDefs::createBody(world, placement.entities[i], 0.0, 0.0, 0.0, none,
-                                         false, false);
-    shapes->createFixtures(body, false, 1.0, false, false, 1.0, 0.0f, 1.0f);
-    ShapeDefs::resetMassData(body);
-    body->SetLinearVelocity(placement.velocities[i]);
+    const double t2 = threadSeconds();
+    ratios.add(t2 - t1, t1 - t0);
+    stepTotal += t1 - t0;
+    engineTotal += t2 - t1;
+    state.SetIterationTime(t2 - t1);
   }
-  for (auto _ : state)
-    world->Step(static_cast<float>(g_stepTime), 8, 3);
-  // Free the owner records the bodies carry.
-  for (b2Body *body = world->GetBodyList(); body;) {
-    b2Body *next = body->GetNext();
-    BodyOwner::destroyBody(*world, body);
-    body = next;
-  }
+  ratios.report(state, "ratio", 0.0);
+  state.counters["engine_us"] = engineTotal / FRAMES * 1e6;
+  state.counters["step_us"] = stepTotal / FRAMES * 1e6;
 }
-BENCHMARK(BM_BareWorldStep)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ElementEngineUpdateAgainstBareStep)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMicrosecond);

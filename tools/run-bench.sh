@@ -4,7 +4,11 @@
 # by hand; CI does not run it.
 #   tools/run-bench.sh [benchmark options, e.g. --benchmark_filter=Blit]
 # BENCH_REPETITIONS (default 5) sets the repetitions; BENCH_OUT (default
-# build-bench/results) the folder for the JSON files.
+# build-bench/results) the folder for the JSON files. It ends with one table:
+# every ratio a benchmark takes against a bare step frame by frame (its
+# counters NAME_median, NAME_q1, NAME_q3, NAME_min, NAME_max, NAME_goal, see
+# bench/FrameRatios.h), the median over the repetitions of each, against its
+# goal, and the start-up beside a bare window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -30,4 +34,53 @@ for p in "${programs[@]}"; do
   fi
 done
 echo "Results: $out/"
+if command -v python3 >/dev/null; then
+  python3 - "$out" <<'PY'
+import glob, json, os, statistics, sys
+
+rows = []
+startup = {}
+for path in sorted(glob.glob(os.path.join(sys.argv[1], "bench_*.json"))):
+    program = os.path.basename(path)[:-5]
+    try:
+        with open(path) as f:
+            runs = json.load(f).get("benchmarks", [])
+    except (OSError, ValueError):
+        continue
+    # The repetitions of each benchmark, not the aggregates made of them.
+    byName = {}
+    for run in runs:
+        if run.get("run_type") == "aggregate":
+            continue
+        byName.setdefault(run.get("run_name", run["name"]), []).append(run)
+    for name, reps in byName.items():
+        if program == "bench_startup":
+            startup[name.split("/")[0]] = statistics.median(r["real_time"] for r in reps)
+        for key in sorted(reps[0]):
+            if not key.endswith("_median"):
+                continue
+            ratio = key[: -len("_median")]
+            pick = lambda k: statistics.median(r[k] for r in reps if k in r) if any(k in r for r in reps) else None
+            rows.append((program + " " + name.split("/")[0], ratio, pick(key), pick(ratio + "_q1"),
+                         pick(ratio + "_q3"), min(r.get(ratio + "_min", 0) for r in reps),
+                         max(r.get(ratio + "_max", 0) for r in reps), pick(ratio + "_goal")))
+
+print()
+print("Ratios against a bare step, frame by frame (median of the repetitions' medians)")
+head = ("benchmark", "ratio", "median", "q1-q3", "min-max", "goal", "")
+lines = []
+for bench, ratio, median, q1, q3, lo, hi, goal in rows:
+    verdict = "" if goal is None else ("met" if median <= goal else "missed")
+    lines.append((bench, ratio, "%.3f" % median, "%.2f-%.2f" % (q1, q3), "%.2f-%.2f" % (lo, hi),
+                  "-" if goal is None else "%.2f" % goal, verdict))
+start = startup.get("BM_StartupToLogoFirstFrame")
+bare = startup.get("BM_BareWindowFirstPresent")
+if start is not None and bare:
+    lines.append(("bench_startup BM_StartupToLogoFirstFrame", "over a bare window", "%.1f" % (start / bare),
+                  "-", "-", "-", "(%.0f ms)" % start))
+widths = [max(len(str(x[i])) for x in [head] + lines) for i in range(len(head))]
+for line in [head] + lines:
+    print("  ".join(str(v).ljust(w) for v, w in zip(line, widths)).rstrip())
+PY
+fi
 exit "$failed"

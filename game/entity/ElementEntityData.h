@@ -90,6 +90,10 @@ public:
   void setMoveMode(int mode) { m_looks.moveMode = mode; }
   int getMoveMode() const { return m_looks.moveMode; }
   bool isMoveModePaperclipBall() const { return m_looks.moveMode == 1; }
+  // The side-view saucer's light flag. A player's successor in the next
+  // sub-level takes it over, also when it becomes another kind there.
+  void setUfoSideFlag(bool value) { m_looks.ufoSideFlag = value; }
+  bool getUfoSideFlag() const { return m_looks.ufoSideFlag; }
   void setParticlesConverted(bool value) { m_live.particlesConverted = value; }
   bool getParticlesConverted() const { return m_live.particlesConverted; }
   void setLifetime(double seconds) {

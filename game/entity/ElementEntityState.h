@@ -60,6 +60,8 @@ struct EntityLooks {
   Colour secondColour = Colour();
   int cellColourIndex = -1;
   int colourizeKind = 0;
+  // The side-view saucer's light flag.
+  bool ufoSideFlag = false;
   // Chewing carried over from the last sub-level.
   bool chewCarryOver = false;
   double chewCarryOverTime = 0.0;

@@ -107,6 +107,9 @@ void GameWindow::stopLoopSounds() {
 }
 
 void GameWindow::pause() {
+  // A level already won or lost goes on to its end, which keeps its result.
+  if (m_won || m_failed)
+    return;
   if (m_paused || m_tipShown || (m_switchToTabletWindow && m_switchToTabletWindow->isVisible()))
     return;
   if (Manager::exists()) {

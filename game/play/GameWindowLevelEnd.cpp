@@ -184,9 +184,11 @@ void GameWindow::openVictoryWindow() {
   slideIn->setColour(0.0, 0.0, 0.0);
   freezeForLevelEnd(fade);
   m_victoryAfterFade = true;
-  PGUI::Window *victory = findWindow("victorywindow");
-  if (victory)
+  PlayScreenWindows *windows = PlayScreenWindows::get();
+  PGUI::Window *victory = windows ? windows->openVictory() : nullptr;
+  if (victory) {
     victory->setAlwaysActive(true);
+  }
   fade->setNext(slideIn);
   fade->setNextWindow(victory);
   levelMusicGivesWay();

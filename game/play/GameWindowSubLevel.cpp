@@ -206,6 +206,9 @@ void GameWindow::carryPlayerOver(int index, bool moveToStart, const Point2D &sta
   }
   boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
   entity->refreshSkeletonPose();
+  // The lights go with the player whatever it becomes; the rest of its
+  // looks only within one kind.
+  entity->setUfoSideFlag(old->getUfoSideFlag());
   if (!kindChanged) {
     entity->copyAnimationStateFrom(*old);
     entity->copyMoveBiteFrom(*old);

@@ -30,7 +30,10 @@ public:
   virtual PGUI::Window *handOverComic(Comic *comic, bool creditsFollow) = 0;
   // The credits window, told that the game has ended; null when there is none.
   virtual PGUI::Window *handOverCredits() = 0;
-  // The victory window takes the won level's record.
+  // The victory window, waiting for the won level's record until it is
+  // handed over; null when there is none.
+  virtual PGUI::Window *openVictory() = 0;
+  // The victory window takes the won level's record and is ready to show it.
   virtual void handOverVictory(const std::vector<EatenEntry *> *eaten, PointsRecord *points, int levelTimeMs,
                                const std::string &levelName, int players, bool cellStyle) = 0;
 

@@ -53,8 +53,6 @@ PGUI::Window *findWindow(const std::string &name) {
   return Manager::exists() ? Manager::getInstance()->findWindow(name) : nullptr;
 }
 
-int difficulty() { return Options::getInstance()->getDifficulty(); }
-
 } // namespace
 
 GamePaused::GamePaused(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) {
@@ -192,8 +190,10 @@ void GamePaused::restart() {
   GameWindow *game = playScreen();
   if (!game)
     return;
-  // The save of the run being thrown away must not offer itself again.
-  game->clearMidLevelSave(true, difficulty());
+  // The save of the run being thrown away must not offer itself again. It
+  // is kept under the run's own difficulty, which the options may have
+  // changed since.
+  game->clearMidLevelSave(true, game->getDifficulty());
   const std::string name = game->getMultiLevelName();
   const int players = game->getNumPlayers();
   const int world = game->getWorld();

@@ -48,6 +48,13 @@ PGUI::Window *ScreensForPlay::handOverCredits() {
   return credits;
 }
 
+PGUI::Window *ScreensForPlay::openVictory() {
+  VictoryWindow *victory = findScreen<VictoryWindow>("victorywindow");
+  if (victory)
+    victory->setReady(false);
+  return victory;
+}
+
 void ScreensForPlay::handOverVictory(const std::vector<EatenEntry *> *eaten, PointsRecord *points, int levelTimeMs,
                                      const std::string &levelName, int players, bool cellStyle) {
   if (VictoryWindow *victory = findScreen<VictoryWindow>("victorywindow")) {
@@ -55,5 +62,6 @@ void ScreensForPlay::handOverVictory(const std::vector<EatenEntry *> *eaten, Poi
     victory->setEatenList(eaten);
     victory->recordLevelEnd(points, levelTimeMs, levelName, players);
     victory->setCellStyle(cellStyle);
+    victory->setReady(true);
   }
 }

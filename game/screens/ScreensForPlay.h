@@ -11,6 +11,7 @@ public:
   void setFailureReasonText(const std::string &key) override;
   PGUI::Window *handOverComic(Comic *comic, bool creditsFollow) override;
   PGUI::Window *handOverCredits() override;
+  PGUI::Window *openVictory() override;
   void handOverVictory(const std::vector<EatenEntry *> *eaten, PointsRecord *points, int levelTimeMs,
                        const std::string &levelName, int players, bool cellStyle) override;
 };

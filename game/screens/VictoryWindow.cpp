@@ -1,6 +1,7 @@
 #include "screens/VictoryWindow.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "containers/FancyWindow.h"
@@ -53,6 +54,13 @@ void log(const std::string &text) { DebugLog::getInstance()->write(text); }
 int nearest(double x) { return (int)std::floor(x + 0.5); }
 
 double clamp01(double x) { return std::max(0.0, std::min(1.0, x)); }
+
+// The points record keeps its points within -INT_MAX..INT_MAX; a sum of two
+// scores is added in 64 bits and kept there too.
+int clampedSum(int a, int b) {
+  const long long sum = (long long)a + b;
+  return (int)std::max((long long)-INT_MAX, std::min((long long)INT_MAX, sum));
+}
 
 PGUI::Window *findWindow(const char *name) {
   return Manager::exists() ? Manager::getInstance()->findWindow(name) : nullptr;
@@ -283,7 +291,7 @@ void VictoryWindow::recordLevelEnd(PointsRecord *points, int levelTimeMs, const 
 
   m_timeScore = entry ? entry->timeBonus(levelTimeMs, 0.0f) : 0;
   m_eatScore = points ? points->getPoints() : 0;
-  m_totalScore = m_eatScore + m_timeScore;
+  m_totalScore = clampedSum(m_eatScore, m_timeScore);
   m_shownEat = m_shownTime = m_shownTotal = m_shownEaten = m_previousShownEaten = 0;
   m_stars[0]->setNumber(m_oneStarScore);
   m_stars[1]->setNumber(m_twoStarScore);
@@ -340,7 +348,7 @@ void VictoryWindow::onTransitionFinished(bool endsVisible) {
 }
 
 void VictoryWindow::onMouseDown(int x, int y, int button) {
-  if (!getTransition()) {
+  if (!getTransition() && m_ready) {
     if (m_firstPress)
       m_secondPress = true;
     m_firstPress = true;
@@ -349,7 +357,7 @@ void VictoryWindow::onMouseDown(int x, int y, int button) {
 }
 
 void VictoryWindow::onButtonClicked(PGUI::Window *sender) {
-  if (getTransition() || sender != m_continueButton)
+  if (getTransition() || !m_ready || sender != m_continueButton)
     return;
   m_firstPress = m_secondPress = m_continueRequested = true;
 }
@@ -384,7 +392,8 @@ void VictoryWindow::updateSelf() {
   if (Manager::exists())
     Manager::getInstance()->requestBackgroundFill();
   PGUI::Window::updateSelf();
-  countUp(g_stepTime);
+  if (m_ready)
+    countUp(g_stepTime);
 }
 
 bool VictoryWindow::countStep(double duration, double frameTime, int target, int &shown) {
@@ -407,7 +416,7 @@ void VictoryWindow::countUp(double frameTime) {
     lo = 1.0 / 3.0;
     hi = 2.0 / 3.0;
   }
-  const double scoreDuration = lo + (hi - lo) * clamp01((m_totalScore - 30000) / 270000.0);
+  const double scoreDuration = lo + (hi - lo) * clamp01(((double)m_totalScore - 30000) / 270000.0);
   double eatShare = 0.5, timeShare = 0.5;
   scoreShares(m_eatScore, m_timeScore, eatShare, timeShare);
   const double eatenDuration = lo + (hi - lo) * clamp01((m_eatenTotal - 100) / 900.0);
@@ -438,7 +447,7 @@ void VictoryWindow::countUp(double frameTime) {
 
   m_eatLabel->setText("Eat Score: " + intToGroupedString(m_shownEat));
   m_timeLabel->setText("Time Score: " + intToGroupedString(m_shownTime));
-  m_shownTotal = m_shownEat + m_shownTime;
+  m_shownTotal = clampedSum(m_shownEat, m_shownTime);
   m_totalLabel->setText(intToGroupedString(m_shownTotal));
 
   if (m_newRecord) {

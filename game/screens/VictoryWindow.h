@@ -51,6 +51,11 @@ public:
   // The level last started is of the "cell" art type.
   void setCellStyle(bool cell) { m_cellStyle = cell; }
   bool isCellStyle() const { return m_cellStyle; }
+  // The play screen clears it when it starts to bring the window in and sets
+  // it once it has handed over the level's results. Until then the window
+  // holds an earlier level's: it neither counts up nor takes presses.
+  void setReady(bool ready) { m_ready = ready; }
+  bool isReady() const { return m_ready; }
 
   void onTransitionFinished(bool endsVisible) override;
   void updateSelf() override;
@@ -154,6 +159,7 @@ private:
   std::string m_levelName;
   int m_players = 1;
   bool m_cellStyle = false;
+  bool m_ready = false;
   bool m_firstCompletionOfWorld = false;
   int m_state = STATE_IDLE;
   double m_progress = 0.0;

@@ -417,6 +417,26 @@ void Manager::forgetWindow(PGUI::Window *window) {
   }
 }
 
+void Manager::dropQueuedTransitionsFor(PGUI::Window *window) {
+  std::vector<PGUI::Transition *> dropped;
+  auto transition = m_queuedTransitions.begin();
+  auto queued = m_queuedTransitionWindows.begin();
+  while (queued != m_queuedTransitionWindows.end()) {
+    if (*queued == window) {
+      dropped.push_back(*transition);
+      transition = m_queuedTransitions.erase(transition);
+      queued = m_queuedTransitionWindows.erase(queued);
+    } else {
+      ++transition;
+      ++queued;
+    }
+  }
+  for (PGUI::Transition *t : dropped) {
+    t->forgetChainWindows();
+    delete t;
+  }
+}
+
 void Manager::runPendingDeletes() {
   // A window's destructor may ask for more.
   while (!m_pendingDeletes.empty()) {

@@ -63,6 +63,9 @@ public:
   // A window being deleted: drops its queued transitions (a chain on them
   // goes on as when a transition is replaced) and its pending deletion.
   void forgetWindow(PGUI::Window *window);
+  // Drops what is queued for the window, chains and all: nothing of it is
+  // handed over.
+  void dropQueuedTransitionsFor(PGUI::Window *window);
   void cacheMainWindows();
   PGUI::Window *getGameWindow() const { return m_gameWindow; }
   PGUI::Window *getLogoScreens() const { return m_logoScreens; }

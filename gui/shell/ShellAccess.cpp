@@ -17,6 +17,14 @@ ShellAccess *s_installed = nullptr;
 Manager *manager() { return Manager::exists() ? Manager::getInstance() : nullptr; }
 Input *input() { return Input::exists() ? Input::getInstance() : nullptr; }
 
+void dropChainedTo(Window *at, Window *window) {
+  if (at != window)
+    if (Transition *running = at->getTransition())
+      running->dropSuccessorFor(window);
+  for (Window *child : at->getChildren())
+    dropChainedTo(child, window);
+}
+
 } // namespace
 
 ShellAccess *getShell() { return s_installed ? s_installed : &s_builtIn; }
@@ -75,6 +83,14 @@ void ShellAccess::forgetWindow(Window *window) {
   Manager *m = manager();
   if (m)
     m->forgetWindow(window);
+}
+
+void ShellAccess::dropTransitionsTo(Window *window) {
+  if (Window *root = getRoot())
+    dropChainedTo(root, window);
+  Manager *m = manager();
+  if (m)
+    m->dropQueuedTransitionsFor(window);
 }
 
 bool ShellAccess::isOverlayShown() {

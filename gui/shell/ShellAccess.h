@@ -33,6 +33,9 @@ public:
   // A window being deleted: the transitions queued for it and a deletion
   // still pending are dropped.
   virtual void forgetWindow(Window *window);
+  // A window starts to leave: the transitions chained for it in the tree
+  // (its own excepted) and those queued for it are dropped.
+  virtual void dropTransitionsTo(Window *window);
   virtual bool isOverlayShown();
   virtual bool isFloatingKeyboardShown();
   // The manager's store wrapper; null without a manager.

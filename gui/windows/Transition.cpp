@@ -78,6 +78,25 @@ void Transition::setNext(Transition *next) {
 
 void Transition::setNextWindow(Window *window) { m_nextWindow = window; }
 
+bool Transition::dropSuccessorFor(Window *window) {
+  for (Transition *t = this; t; t = t->m_next) {
+    if (t->m_next && t->m_nextWindow == window) {
+      Transition *dropped = t->m_next;
+      t->m_next = nullptr;
+      t->m_nextWindow = nullptr;
+      dropped->forgetChainWindows();
+      delete dropped;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Transition::forgetChainWindows() {
+  for (Transition *t = this; t; t = t->m_next)
+    t->m_nextWindow = nullptr;
+}
+
 void Transition::attach(Window *window) {
   m_window = window;
   if (!window)

@@ -43,6 +43,12 @@ public:
   // Takes ownership, deleting the one held so far.
   void setNext(Transition *next);
   void setNextWindow(Window *window);
+  // Drops the successor chained for that window, with whatever follows it;
+  // true when there was one.
+  bool dropSuccessorFor(Window *window);
+  // Forgets the windows of the whole chain, so that deleting it hands
+  // nothing over.
+  void forgetChainWindows();
 
   // Called by the window's setTransition: shows the window and readies it.
   void attach(Window *window);

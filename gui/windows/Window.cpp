@@ -159,6 +159,10 @@ void Window::setTransition(Transition *transition) {
     delete old;
     if (transition)
       transition->attach(this);
+    // A window on its way out drops the fades still coming to it: a fade-in
+    // chained to another window's fade-out would show it again afterwards.
+    if (transition && transition->endsHidden())
+      getShell()->dropTransitionsTo(this);
   }
   if (ControllerOnMenus::exists())
     ControllerOnMenus::getInstance()->clearTransitionRunning();

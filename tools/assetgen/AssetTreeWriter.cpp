@@ -491,6 +491,14 @@ bool AssetTreeWriter::writeEntityGeometry() {
 
 bool AssetTreeWriter::writeSkeletons() {
   std::string path = folder("assets/editabledirect/") + "skeletons.bin";
+  if (!SkeletonFileWriter::writeFile(path, allSkeletons())) {
+    error("cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+std::vector<SkeletonFileWriter::SkeletonSpec> AssetTreeWriter::allSkeletons() {
   std::vector<SkeletonFileWriter::SkeletonSpec> skeletons = makePlayerSkeletons();
   for (const SkeletonFileWriter::SkeletonSpec &office : makeOfficeSkeletons())
     skeletons.push_back(office);
@@ -500,11 +508,7 @@ bool AssetTreeWriter::writeSkeletons() {
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : underseaart::makeSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : farmart::makeSkeletons()) skeletons.push_back(skeleton);
   for (const SkeletonFileWriter::SkeletonSpec &skeleton : clayart::makeSkeletons()) skeletons.push_back(skeleton);
-  if (!SkeletonFileWriter::writeFile(path, skeletons)) {
-    error("cannot write " + path);
-    return false;
-  }
-  return true;
+  return skeletons;
 }
 
 bool AssetTreeWriter::writeHatPositions() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "SkeletonFileWriter.h"
+
 // Writes the asset tree the program reads, below an output base folder (the
 // folder the program runs from): the toolkit atlas with imagemaps.xml, the
 // English string table, the two fonts, the font-offset table, the first
@@ -33,6 +35,9 @@ public:
   bool writeMusic();
 
   const std::vector<std::string> &getErrors() const { return m_errors; }
+
+  // Every skeleton writeSkeletons puts in "skeletons.bin", in its order.
+  static std::vector<SkeletonFileWriter::SkeletonSpec> allSkeletons();
 
   static const char *atlasName() { return "guiatlas"; }
   // Where the fonts are copied from (fonts-dejavu-core).

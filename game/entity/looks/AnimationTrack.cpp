@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-namespace {
-const float kDegToRad = 0.017453294f;
-}
-
 AnimationTrack::AnimationTrack() = default;
 
 void AnimationTrack::finishKeys() {
@@ -17,31 +13,7 @@ void AnimationTrack::findKeys(float t, const AnimationKey *&prev, const Animatio
   size_t i = 0;
   while (i < n && m_keys[i].time < t)
     ++i;
-  if (i == n) {
-    prev = &m_keys.back();
-    next = m_hasEndKey ? &m_keys.back() : &m_keys.front();
-  } else if (i == 0) {
-    next = &m_keys.front();
-    prev = m_hasEndKey ? &m_keys.front() : &m_keys.back();
-  } else {
-    prev = &m_keys[i - 1];
-    next = &m_keys[i];
-  }
-}
-
-float AnimationTrack::easedFraction(const AnimationKey &prev, const AnimationKey &next, float t) {
-  float span = next.time - prev.time;
-  if (span < 0.0f)
-    span += 1.0f;
-  const float d = prev.time > t ? 1.0f - prev.time + t : t - prev.time;
-  const float u = d / span;
-  if (next.easeIn && prev.easeOut)
-    return (std::sin((u - 0.5f) * 180.0f * kDegToRad) + 1.0f) * 0.5f;
-  if (next.easeIn)
-    return std::sin(90.0f * u * kDegToRad);
-  if (prev.easeOut)
-    return std::sin((u * 0.5f - 0.5f) * 180.0f * kDegToRad) + 1.0f;
-  return u;
+  animationkeys::around(m_keys.data(), n, i, m_hasEndKey, prev, next);
 }
 
 float AnimationTrack::evaluateAngle(float t) const {
@@ -50,18 +22,10 @@ float AnimationTrack::evaluateAngle(float t) const {
   const AnimationKey *prev, *next;
   findKeys(t, prev, next);
   if (prev->repeat > 1) {
-    const float rt = (float)prev->repeat * t;
-    t = rt - std::trunc(rt);
+    t = animationkeys::repeatedTime(*prev, t);
     findKeys(t, prev, next);
   }
-  if (prev == next)
-    return prev->angle;
-  float delta = next->angle - prev->angle;
-  if (delta > 180.0f)
-    delta -= 360.0f;
-  else if (delta < -180.0f)
-    delta += 360.0f;
-  return prev->angle + easedFraction(*prev, *next, t) * delta;
+  return animationkeys::angleBetween(*prev, *next, t);
 }
 
 void AnimationTrack::evaluateOffset(float t, float &x, float &y) const {
@@ -71,12 +35,5 @@ void AnimationTrack::evaluateOffset(float t, float &x, float &y) const {
   }
   const AnimationKey *prev, *next;
   findKeys(t, prev, next);
-  if (prev == next) {
-    x = prev->x;
-    y = prev->y;
-    return;
-  }
-  const float e = easedFraction(*prev, *next, t);
-  x = prev->x * (1.0f - e) + next->x * e;
-  y = prev->y * (1.0f - e) + next->y * e;
+  animationkeys::offsetBetween(*prev, *next, t, x, y);
 }

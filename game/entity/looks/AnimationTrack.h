@@ -24,7 +24,6 @@ public:
 private:
   // prev and next around t; equal when one key alone decides.
   void findKeys(float t, const AnimationKey *&prev, const AnimationKey *&next) const;
-  static float easedFraction(const AnimationKey &prev, const AnimationKey &next, float t);
 
   std::vector<AnimationKey> m_keys;
   bool m_hasEndKey = false;

@@ -8,33 +8,10 @@ CellColourTrack::CellColourTrack() = default;
 
 void CellColourTrack::findKeys(float t, const CellColourKey *&prev, const CellColourKey *&next, float &f) const {
   const size_t n = m_keys.size();
-  size_t nextIndex = 0, prevIndex = n - 1;
-  bool found = false;
-  for (size_t i = 0; i < n; ++i)
-    if (m_keys[i].time >= t) {
-      nextIndex = i;
-      prevIndex = i == 0 ? n - 1 : i - 1;
-      found = true;
-      break;
-    }
-  if (!found) {
-    prevIndex = n - 1;
-    nextIndex = 0;
-  }
-  prev = &m_keys[prevIndex];
-  next = prevIndex == nextIndex ? nullptr : &m_keys[nextIndex];
-  f = 0.0f;
-  if (!next || !prev->interpolate)
-    return;
-  float span = next->time - prev->time;
-  if (span < 0.0f)
-    span += 1.0f;
-  if (span < 0.00001f)
-    return;
-  if (nextIndex < prevIndex && prev->time > t)
-    f = (1.0f - prev->time + t) / span;
-  else
-    f = (t - prev->time) / span;
+  size_t found = 0;
+  while (found < n && !(m_keys[found].time >= t))
+    ++found;
+  colourkeys::around(m_keys.data(), n, found, t, prev, next, f);
 }
 
 void CellColourTrack::findRepeatedKeys(float t, const CellColourKey *&prev, const CellColourKey *&next,
@@ -59,21 +36,7 @@ void CellColourTrack::evaluate(float t, const IndexedCellColours *colours, const
   const CellColourKey *prev, *next;
   float f;
   findRepeatedKeys(t, prev, next, f);
-  Colour mix = prev->keyColour;
-  for (int i = 0; i < 4; ++i)
-    corners[i] = prev->corners[i];
-  scaleX = prev->scaleX;
-  scaleY = prev->scaleY;
-  if (next) {
-    mix = prev->keyColour.multiplyByScalar(1.0f - f).add(next->keyColour.multiplyByScalar(f));
-    for (int i = 0; i < 4; ++i)
-      corners[i] = prev->corners[i].multiplyByScalar(1.0f - f).add(next->corners[i].multiplyByScalar(f));
-    scaleX = prev->scaleX * (1.0f - f) + next->scaleX * f;
-    scaleY = prev->scaleY * (1.0f - f) + next->scaleY * f;
-  }
-  mix = mix.multiply(base);
-  for (int i = 0; i < 4; ++i)
-    corners[i] = corners[i].multiply(mix);
+  colourkeys::mix(*prev, next, f, base, corners, scaleX, scaleY);
 }
 
 void CellColourTrack::evaluateColours(float t, const IndexedCellColours *colours, const BoneCell &cell,

@@ -8,6 +8,7 @@
 #include "entity/looks/AnimationNames.h"
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/BonePose.h"
+#include "entity/looks/SkeletonPose.h"
 #include "maths/Matrix.h"
 
 namespace {
@@ -26,6 +27,11 @@ CellPose::CellPose(const BoneCell *cell, BonePose *bone) : m_cell(cell), m_bone(
   m_placedTurn = move.multiply(turn);
 }
 
+void CellPose::forget() {
+  if (m_bone && m_bone->m_owner)
+    m_bone->m_owner->forgetKeptCells();
+}
+
 int CellPose::frameFor(int level) const { return m_cell->sizeFrames ? sizeFrame : level; }
 
 void CellPose::updateMatrix() {
@@ -36,6 +42,7 @@ void CellPose::updateMatrix() {
 }
 
 void CellPose::setRest() {
+  forget();
   for (Colour &corner : cornerColours)
     corner = Colour();
   scaleFactorX = scaleFactorY = 1.0f;
@@ -56,6 +63,7 @@ bool CellPose::evaluate(const IndexedCellColours *colours, int index, float time
 }
 
 void CellPose::animate(const IndexedCellColours *colours, int index, float time, bool place) {
+  forget();
   evaluate(colours, index, time, cornerColours, scaleFactorX, scaleFactorY);
   if (place)
     updateMatrix();
@@ -63,6 +71,12 @@ void CellPose::animate(const IndexedCellColours *colours, int index, float time,
 
 void CellPose::crossFade(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
                          float fraction, bool place) {
+  forget();
+  crossFadeValues(colours, snapshot, index, time, fraction, place);
+}
+
+void CellPose::crossFadeValues(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
+                               float fraction, bool place) {
   Colour target[4];
   float scaleX, scaleY;
   float c = fraction;
@@ -72,6 +86,7 @@ void CellPose::crossFade(const IndexedCellColours *colours, const CellPose &snap
 }
 
 void CellPose::blend(const CellPose &a, const CellPose &b, float weight) {
+  forget();
   mix(a.cornerColours, a.scaleFactorX, a.scaleFactorY, b.cornerColours, b.scaleFactorX, b.scaleFactorY, weight);
 }
 
@@ -164,6 +179,7 @@ bool CellPose::getQuad(int level, Point2D corners[4]) const {
 }
 
 void CellPose::copyValuesFrom(const CellPose &other) {
+  forget();
   sizeFrame = other.sizeFrame;
   matrix = other.matrix;
   for (int i = 0; i < 4; i++)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "entity/looks/SkeletonRig.h"
 #include "maths/Colour.h"
 #include "maths/FloatMatrix.h"
 
@@ -62,20 +63,31 @@ public:
   float scaleFactorY = 1.0f;
 
 private:
-  friend class SkeletonPose; // links the cell to its node in the pose's block
 
   // The track's values for index at time, or white and 1 without one;
   // true when the track steps.
   bool evaluate(const IndexedCellColours *colours, int index, float time, Colour corners[4], float &scaleX,
                 float &scaleY) const;
+  // Neither forgets what the pose kept: the pose's own passes, which call
+  // them for every cell, forget it once.
   void mix(const Colour from[4], float fromX, float fromY, const Colour to[4], float toX, float toY, float w,
            bool place = true);
+  void crossFadeValues(const IndexedCellColours *colours, const CellPose &snapshot, int index, float time,
+                       float fraction, bool place);
   // view x the bone's base frame x matrix.
   Matrix placement(const Matrix &view) const;
+
+  friend class SkeletonPose;
+
+  // The values were written some other way than by the pose's pass: what
+  // the pose kept of its cells holds no more.
+  void forget();
 
   const BoneCell *m_cell;
   BonePose *m_bone;
   // The cell's own turn and offset, T x R, which never change: posing only
   // scales them.
   FloatMatrix m_placedTurn;
+  // Where the cell's colour track was last searched.
+  SkeletonRig::Cursor m_cursor;
 };

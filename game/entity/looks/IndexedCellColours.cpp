@@ -4,7 +4,21 @@
 #include "data/DebugLog.h"
 #include "data/XmlElement.h"
 
-IndexedCellColours::IndexedCellColours() = default;
+uint64_t IndexedCellColours::nextStamp() {
+  static uint64_t s_last = 0;
+  return ++s_last;
+}
+
+IndexedCellColours::IndexedCellColours() : m_stamp(nextStamp()) {}
+
+IndexedCellColours::IndexedCellColours(const IndexedCellColours &other)
+    : m_colours(other.m_colours), m_stamp(nextStamp()) {}
+
+IndexedCellColours &IndexedCellColours::operator=(const IndexedCellColours &other) {
+  m_colours = other.m_colours;
+  m_stamp = nextStamp();
+  return *this;
+}
 
 void IndexedCellColours::setColour(int index, const Colour &colour) {
   // A damaged index must not grow the table without bound.
@@ -13,12 +27,7 @@ void IndexedCellColours::setColour(int index, const Colour &colour) {
   if (index >= getCount())
     m_colours.resize(index + 1);
   m_colours[index] = colour;
-}
-
-Colour IndexedCellColours::getColour(int index) const {
-  if (index < 0 || index >= getCount())
-    return Colour();
-  return m_colours[index];
+  m_stamp = nextStamp();
 }
 
 void IndexedCellColours::readXML(XmlElement &element) {

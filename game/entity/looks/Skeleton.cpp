@@ -10,6 +10,7 @@
 #include "entity/looks/ExtentCanvas.h"
 #include "entity/looks/SkeletonPose.h"
 #include "entity/looks/SkeletonReader.h"
+#include "entity/looks/SkeletonRig.h"
 #include "maths/FloatMatrix.h"
 #include "maths/Matrix.h"
 
@@ -24,6 +25,14 @@ Skeleton::Skeleton() {
 Skeleton::~Skeleton() = default;
 
 void Skeleton::setRoot(std::unique_ptr<Bone> root) { m_root = std::move(root); }
+
+// Poses made while the tree reads the same share one rig; the check is a
+// walk of the tree, done once per pose made, never per frame.
+std::shared_ptr<const SkeletonRig> Skeleton::shareRig() const {
+  if (!m_rig || !m_rig->matches(m_root.get()))
+    m_rig = std::make_shared<const SkeletonRig>(m_root.get());
+  return m_rig;
+}
 
 bool Skeleton::read(BinaryFile &file) {
   SkeletonReader reader(file);

@@ -13,6 +13,7 @@ class BoneCell;
 class IndexedCellColours;
 class MipSet;
 class SkeletonPose;
+class SkeletonRig;
 
 // A named bone tree shared by every entity of a kind; read-only once read.
 class Skeleton {
@@ -51,6 +52,10 @@ public:
   void measureExtent(IndexedCellColours *colours, SkeletonPose *pose, int &size, int &minX, int &minY, int &maxX,
                      int &maxY) const;
 
+  // The flat arrays posing reads, as the tree stands now: the rig handed out
+  // before while the tree still reads the same, else a new one.
+  std::shared_ptr<const SkeletonRig> shareRig() const;
+
   // Every cell of the tree, by ascending draw order.
   void getSortedCells(std::vector<BoneCell *> &cells) const;
   void markImagesNeeded() const;
@@ -78,4 +83,5 @@ private:
   int32_t m_maxMipLevel = 2;
   int32_t m_minMipLevel = 2;
   bool m_hasSizeFrames = false;
+  mutable std::shared_ptr<const SkeletonRig> m_rig;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "atlas/MipSet.h"
 #include "maths/Matrix.h"
@@ -9,17 +10,23 @@
 #include "entity/looks/Bone.h"
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonRig.h"
+#include "maths/Geometry.h"
 
-SkeletonPose::SkeletonPose(Skeleton *skeleton) : m_skeleton(skeleton) {
+SkeletonPose::SkeletonPose(Skeleton *skeleton)
+    : m_skeleton(skeleton),
+      m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
   if (skeleton && skeleton->getRoot())
     collect(skeleton->getRoot(), -1);
+  m_values.assign(2 * m_bones.size(), 0.0f);
   link();
 }
 
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
-    : m_skeleton(other.m_skeleton), m_bones(other.m_bones), m_parents(other.m_parents), m_cells(other.m_cells),
-      m_cellBones(other.m_cellBones) {
+    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_parents(other.m_parents),
+      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_values(other.m_values), m_keptCells(other.m_keptCells),
+      m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame) {
   link();
 }
 
@@ -44,6 +51,7 @@ void SkeletonPose::link() {
   // they come in the bone's order.
   std::vector<size_t> childCount(n, 0), firstChild(n, 0);
   for (size_t i = 0; i < n; ++i) {
+    m_bones[i].m_owner = this;
     m_bones[i].m_parent = m_parents[i] < 0 ? nullptr : &m_bones[m_parents[i]];
     if (m_parents[i] >= 0)
       ++childCount[m_parents[i]];
@@ -104,6 +112,7 @@ void SkeletonPose::sortCells() {
 }
 
 void SkeletonPose::copyValuesFrom(const SkeletonPose &other) {
+  forgetSteady();
   if (m_root && other.m_root)
     m_root->copyValuesFrom(*other.m_root);
 }
@@ -111,6 +120,8 @@ void SkeletonPose::copyValuesFrom(const SkeletonPose &other) {
 // One pass over the block does what the recursion from the root would, in
 // the same order: each node is placed before its children read its tip.
 void SkeletonPose::setRestPose(IndexedCellColours *, const FloatMatrix &frame) {
+  forgetKeptCells();
+  forgetSteady();
   for (BonePose &bone : m_bones)
     bone.setRestNode(bone.m_parent ? bone.m_parent->m_tipMatrix : frame);
 }
@@ -119,20 +130,236 @@ void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame
                            float previousTime, ElementEntity *entity) {
   // Prints are placed from the bones' points, which only placing sets.
   const bool place = !m_valuesOnly || (entity && m_makesPrints);
-  for (BonePose &bone : m_bones)
-    bone.animateNode(bone.m_parent ? bone.m_parent->m_tipMatrix : frame, colours, index, time, previousTime, entity,
-                     place);
+  animatePass(colours, frame, index, time, previousTime, entity, place);
 }
 
 void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &frame, const BonePose &snapshot, int index,
                              float time, float fraction) {
-  if (m_root)
+  if (!m_root)
+    return;
+  forgetSteady();
+  forgetKeptCells();
+  const SkeletonPose *frozen = rootOwner(snapshot);
+  if (frozen && pairsWith(*frozen))
+    crossFadePass(colours, frame, *frozen, index, time, fraction);
+  else // a snapshot of another shape fades what the two trees share
     m_root->crossFade(frame, snapshot, colours, index, time, fraction, !m_valuesOnly);
 }
 
 void SkeletonPose::blend(const SkeletonPose &a, const SkeletonPose &b, float weight) {
-  if (m_root && a.m_root && b.m_root)
+  if (!m_root || !a.m_root || !b.m_root)
+    return;
+  forgetSteady();
+  forgetKeptCells();
+  if (pairsWith(a) && pairsWith(b))
+    blendPass(a, b, weight);
+  else
     m_root->blend(FloatMatrix(), *a.m_root, *b.m_root, weight);
+}
+
+bool SkeletonPose::pairsWith(const SkeletonPose &other) const {
+  return m_rig == other.m_rig || m_rig->sameShape(*other.m_rig);
+}
+
+const SkeletonPose *SkeletonPose::rootOwner(const BonePose &node) {
+  const SkeletonPose *owner = node.m_owner;
+  return owner && owner->m_root == &node ? owner : nullptr;
+}
+
+namespace {
+
+// The time a bone of that many steps shows.
+inline float quantised(int32_t steps, float time) {
+  if (steps < 1)
+    return time;
+  const float n = (float)steps;
+  return std::trunc(n * time) / n + 0.01f;
+}
+
+} // namespace
+
+// Three runs over the block: the changing tracks first, then every bone
+// placed in order (each before its children read its tip), then the cells
+// that need posing. Each run keeps little in hand, so little is saved and
+// restored around the calls it makes.
+void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
+                               float previousTime, ElementEntity *entity, bool place) {
+  const SkeletonRig &rig = *m_rig;
+  const SkeletonRig::BoneTrack *steps = rig.boneTracks(index);
+  BonePose *bones = m_bones.data();
+  const size_t count = m_bones.size();
+  float *values = m_values.data();
+  // The pose is a block of its own among thousands; its lines asked for
+  // all at once arrive together, rather than one miss after another.
+  for (size_t i = 0; i < count; ++i) {
+    const char *node = reinterpret_cast<const char *>(&bones[i]);
+    __builtin_prefetch(node, 1);
+    __builtin_prefetch(node + 64, 1);
+    __builtin_prefetch(node + 128, 1);
+  }
+
+  size_t changing;
+  const uint32_t *changingBones = rig.changingBones(index, changing);
+  const SkeletonRig::BoneData *data = rig.bones();
+  for (size_t c = 0; c < changing; ++c) {
+    const uint32_t i = changingBones[c];
+    const SkeletonRig::BoneData &b = data[i];
+    const float t = quantised(b.steps, time);
+    if (b.offset) {
+      float x, y;
+      rig.searchedOffsetAt(steps[i].track, t, bones[i].m_cursor, x, y);
+      values[2 * i] = b.offsetX + x;
+      values[2 * i + 1] = b.offsetY + y;
+    } else {
+      values[2 * i] = rig.searchedAngleAt(steps[i].track, t, bones[i].m_cursor) + b.angle;
+    }
+  }
+
+  // A placing pass after one through a frame that turned the same moves
+  // the bones whose turning parts stand instead of working them out.
+  const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
+                      bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
+                      bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
+                      bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
+  for (size_t i = 0; i < count; ++i) {
+    const SkeletonRig::BoneData &b = data[i];
+    const SkeletonRig::BoneTrack &step = steps[i];
+    BonePose &bone = bones[i];
+    const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
+    const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
+    const bool parentStands = steady && !(parent && parent->m_spun);
+    const bool changes = step.track.count > 1;
+    const float x = changes ? values[2 * i] : step.x;
+    if (b.offset) {
+      const float y = changes ? values[2 * i + 1] : step.y;
+      if (!place)
+        bone.setOffset(x, y);
+      else if (parentStands)
+        bone.moveOffset(parentTip, x, y);
+      else
+        bone.placeOffset(parentTip, x, y);
+      bone.m_spun = !parentStands;
+    } else if (!place) {
+      bone.m_angle = bonepose::wrapHalfTurn(x);
+      bone.m_spun = true;
+    } else if (parentStands && bone.turnsAsBefore(x, b.length)) {
+      // The angle's bits are those m_angle was wrapped from.
+      bone.moveRotating(parentTip);
+      bone.m_spun = false;
+    } else {
+      bone.placeRotating(parentTip, x, b.length);
+      bone.m_spun = true;
+    }
+    if (b.makesPrints && entity)
+      bone.makePrints(rig.keys(step.track), step.track.count, time, previousTime, *entity);
+  }
+  m_steady = place;
+  m_steadyFrame = frame;
+
+  const int32_t slot = index >= 0 && index < kAnimationCount ? index : -1;
+  const uint64_t stamp = colours ? colours->getStamp() : 0;
+  const bool kept = m_keptCells.valid && m_keptCells.slot == slot && m_keptCells.colours == colours &&
+                    m_keptCells.stamp == stamp && (m_keptCells.placed || !place);
+  const SkeletonRig::Track *tracks = rig.colourTracks(index);
+  if (kept) {
+    // An unchanging track gives what it gave last time while the colour
+    // table stays as it was: only the changing cells are looked at.
+    size_t cells;
+    const uint32_t *changingCells = rig.changingCells(index, cells);
+    for (size_t c = 0; c < cells; ++c)
+      animateCell(changingCells[c], tracks[changingCells[c]], colours, slot >= 0, time, place);
+  } else {
+    for (size_t k = 0; k < m_cells.size(); ++k)
+      animateCell(k, tracks[k], colours, slot >= 0, time, place);
+  }
+  m_keptCells.valid = true;
+  m_keptCells.placed = place;
+  m_keptCells.slot = slot;
+  m_keptCells.colours = colours;
+  m_keptCells.stamp = stamp;
+}
+
+void SkeletonPose::animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours,
+                               bool slotted, float time, bool place) {
+  const SkeletonRig &rig = *m_rig;
+  CellPose &cell = m_cells[k];
+  if (slotted) {
+    const float t = quantised(rig.bone(rig.cellBone(k)).steps, time);
+    rig.coloursAt(track, t, cell.m_cursor, rig.baseColour(k, colours), cell.cornerColours, cell.scaleFactorX,
+                  cell.scaleFactorY);
+  } else {
+    for (Colour &corner : cell.cornerColours)
+      corner = Colour();
+    cell.scaleFactorX = cell.scaleFactorY = 1.0f;
+  }
+  if (place)
+    cell.updateMatrix();
+}
+
+void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame,
+                                 const SkeletonPose &snapshot, int index, float time, float fraction) {
+  const SkeletonRig &rig = *m_rig;
+  const bool place = !m_valuesOnly;
+  for (size_t i = 0; i < m_bones.size(); ++i) {
+    const SkeletonRig::BoneData &b = rig.bone(i);
+    BonePose &bone = m_bones[i];
+    const BonePose &frozen = snapshot.m_bones[i];
+    const FloatMatrix &parentTip = b.parent < 0 ? frame : m_bones[(size_t)b.parent].m_tipMatrix;
+    const SkeletonRig::Track &track = rig.track(i, index);
+    if (b.offset) {
+      float sx, sy, x = 0.0f, y = 0.0f;
+      frozen.m_localMatrix.getTranslation(sx, sy);
+      rig.offsetAt(track, time, bone.m_cursor, x, y);
+      const float ox = sx * (1.0f - fraction) + (b.offsetX + x) * fraction;
+      const float oy = sy * (1.0f - fraction) + (b.offsetY + y) * fraction;
+      if (place)
+        bone.placeOffset(parentTip, ox, oy);
+      else
+        bone.setOffset(ox, oy);
+    } else {
+      const float s = frozen.m_angle;
+      const float target = rig.angleAt(track, time, bone.m_cursor) + b.angle;
+      const float a = s + fraction * wrapAngleDifferenceF(target, s);
+      if (place)
+        bone.placeRotating(parentTip, a, b.length);
+      else
+        bone.m_angle = bonepose::wrapHalfTurn(a);
+    }
+    for (size_t k = b.firstCell; k < b.firstCell + b.cellCount; ++k)
+      m_cells[k].crossFadeValues(colours, snapshot.m_cells[k], index, time, fraction, place);
+  }
+}
+
+void SkeletonPose::blendPass(const SkeletonPose &a, const SkeletonPose &b, float weight) {
+  const SkeletonRig &rig = *m_rig;
+  const FloatMatrix identity;
+  for (size_t i = 0; i < m_bones.size(); ++i) {
+    const SkeletonRig::BoneData &data = rig.bone(i);
+    BonePose &bone = m_bones[i];
+    const BonePose &from = a.m_bones[i], &to = b.m_bones[i];
+    const FloatMatrix parentTip = data.parent < 0 ? identity : m_bones[(size_t)data.parent].m_tipMatrix;
+    const float w = data.blends ? weight : 0.0f;
+    if (data.offset) {
+      float ax, ay, bx, by;
+      from.m_localMatrix.getTranslation(ax, ay);
+      to.m_localMatrix.getTranslation(bx, by);
+      bone.m_baseMatrix = parentTip;
+      bone.setOffset(ax * (1.0f - w) + bx * w, ay * (1.0f - w) + by * w);
+    } else {
+      const float ra = from.m_angle;
+      const float rb = to.m_angle;
+      const float angle = ra + w * wrapAngleDifferenceF(rb, ra);
+      bone.m_angle = bonepose::wrapHalfTurn(angle);
+      const FloatMatrix r = bone.turn(angle, data.length);
+      bone.m_baseMatrix = parentTip.multiply(r);
+    }
+    bone.m_tipMatrix = parentTip.multiply(bone.m_localMatrix);
+    for (size_t k = data.firstCell; k < data.firstCell + data.cellCount; ++k) {
+      const CellPose &ca = a.m_cells[k], &cb = b.m_cells[k];
+      m_cells[k].mix(ca.cornerColours, ca.scaleFactorX, ca.scaleFactorY, cb.cornerColours, cb.scaleFactorX,
+                     cb.scaleFactorY, w);
+    }
+  }
 }
 
 // A cell without a picture has no levels to answer with; the first that has

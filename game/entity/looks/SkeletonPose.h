@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "entity/looks/BonePose.h"
+#include "maths/FloatMatrix.h"
 
 class ElementEntity;
 class FloatMatrix;
@@ -12,6 +15,7 @@ class Matrix;
 class Bone;
 class BoneCell;
 class Skeleton;
+class SkeletonRig;
 
 // One entity's pose of a shared skeleton: a BonePose per bone, written by
 // the animation players every frame. The cell poses and their drawing join
@@ -71,13 +75,47 @@ public:
   bool widenByCells(int level, double box[4]) const;
 
 private:
+  friend class BonePose;
+  friend class CellPose;
+
+  // What the last pass worked out for the cells whose colour track of its
+  // animation never changes: from that animation slot (-1 for none) over
+  // that colour table as its stamp says, with their matrices when placed.
+  // While a pass finds the same, those cells are passed over untouched.
+  struct KeptCells {
+    bool valid = false;
+    bool placed = false;
+    int32_t slot = -1;
+    const IndexedCellColours *colours = nullptr;
+    uint64_t stamp = 0;
+  };
+  void forgetKeptCells() { m_keptCells.valid = false; }
+  // Every node was last written by a placing pass through m_steadyFrame:
+  // the sums each node kept then still stand for its matrices.
+  void forgetSteady() { m_steady = false; }
+
   // Appends the nodes and cells of the bone's subtree in tree order.
   void collect(const Bone *bone, int parent);
+  // Whether the two poses' blocks pair node for node and cell for cell.
+  bool pairsWith(const SkeletonPose &other) const;
+  // The pose whose root node is that one, when it is.
+  static const SkeletonPose *rootOwner(const BonePose &node);
+  // The flat passes over the block: each node placed before its children
+  // read its tip, its cells with it.
+  void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
+                   float previousTime, ElementEntity *entity, bool place);
+  void animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours, bool slotted,
+                   float time, bool place);
+  void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
+                     int index, float time, float fraction);
+  void blendPass(const SkeletonPose &a, const SkeletonPose &b, float weight);
   // Points the nodes and cells at each other by m_parents and m_cellBones.
   void link();
   void sortCells();
 
   Skeleton *m_skeleton; // shared with the kind, not owned
+  // The skeleton as it stood when the pose was made, in the block's order.
+  std::shared_ptr<const SkeletonRig> m_rig;
   BonePose *m_root = nullptr; // the first node
   std::vector<BonePose> m_bones; // tree order; never resized once linked
   std::vector<int> m_parents; // each node's parent's index, -1 for the root
@@ -86,6 +124,11 @@ private:
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
+  // Each changing bone's offset (x, y) or angle (x) for the pass at hand.
+  std::vector<float> m_values;
+  KeptCells m_keptCells;
+  bool m_steady = false;
+  FloatMatrix m_steadyFrame;
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints
 };

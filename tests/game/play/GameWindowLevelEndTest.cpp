@@ -150,6 +150,27 @@ protected:
     screen->setVisible(true);
     screen->setAlwaysActive(true);
   }
+  // The demo's two rooms under new names, every goo start of that entity
+  // type and the second room flown from above when topDownSecond is set.
+  void writeRooms(const std::string &name, const std::string &entityType, bool topDownSecond) {
+    const std::string levels = Paths::getInstance()->getLevelsFolder();
+    std::string multi = readText(MultiLevel::makeFilePath(OfficeDemo::kMultiLevelName));
+    ASSERT_FALSE(multi.empty());
+    for (int room = 1; room <= 2; ++room) {
+      const std::string from = std::string(OfficeDemo::kMultiLevelName) + "_" + std::to_string(room);
+      const std::string to = name + "_" + std::to_string(room);
+      std::string settings = readText(levels + from + ".xml");
+      ASSERT_FALSE(settings.empty()) << from;
+      for (size_t at = 0; (at = settings.find("entitytype=\"12\"", at)) != std::string::npos;)
+        settings.replace(at, 15, "entitytype=\"" + entityType + "\"");
+      if (room == 2 && topDownSecond)
+        settings = replaced(settings, "usetopdownufo=\"false\"", "usetopdownufo=\"true\"");
+      std::ofstream(levels + to + ".xml", std::ios::binary | std::ios::trunc) << settings;
+      std::ofstream(levels + to + ".bin", std::ios::binary | std::ios::trunc) << readText(levels + from + ".bin");
+      multi = replaced(multi, "\"" + from + "\"", "\"" + to + "\"");
+    }
+    std::ofstream(MultiLevel::makeFilePath(name), std::ios::binary | std::ios::trunc) << multi;
+  }
   template <class T> T *window(const char *name) {
     return dynamic_cast<T *>(Manager::getInstance()->findWindow(name));
   }
@@ -229,12 +250,15 @@ TEST_F(GameWindowLevelEndTest, TheWindowsComeHalfASecondAfterTheEnd) {
   screen->setWon(true);
   screen->setTimes(0.51, 0.0);
   screen->setLevelTime(61.2345);
+  victory->setReady(true);
   screen->runLevelEndActions();
   ASSERT_NE(screen->getTransition(), nullptr);
   EXPECT_TRUE(screen->isVictoryWindowPending());
   EXPECT_NE(victory->getState(), VictoryWindow::STATE_SCORED);
+  EXPECT_FALSE(victory->isReady()) << "not ready while it holds no results of this level";
   screen->onTransitionFinished(false);
   EXPECT_EQ(victory->getState(), VictoryWindow::STATE_SCORED) << "filled once the fade-out ends";
+  EXPECT_TRUE(victory->isReady());
   EXPECT_FALSE(screen->isVictoryWindowPending());
   EXPECT_EQ(victory->getState(), 1);
   EXPECT_EQ(victory->getEatScore(), 0);
@@ -339,6 +363,35 @@ TEST_F(GameWindowLevelEndTest, APlayerArrivesAtLeastAsBigAsTheTriggerScaledIntoT
 }
 
 // Stands for the old player's look: records what it is fed.
+// The player made anew for the next room takes the old one's lights over,
+// also when the saucer turns into the one flown from above.
+TEST_F(GameWindowLevelEndTest, ThePlayerOfTheNextSubLevelTakesTheOldOnesLights) {
+  writeRooms("pc_saucerrooms", "17", true);
+  struct Case {
+    const char *name, *before, *after;
+    bool lights;
+  } cases[] = {{OfficeDemo::kMultiLevelName, "paperclipball", "paperclipball", true},
+               {OfficeDemo::kMultiLevelName, "paperclipball", "paperclipball", false},
+               {"pc_saucerrooms", "ufo", "ufo_top_down", true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.lights ? " lit" : " dark"));
+    start(c.name);
+    boost::shared_ptr<ElementEntity> old = screen->getPlayer(0);
+    ASSERT_TRUE(old);
+    ASSERT_EQ(old->getDefinitionName(), c.before);
+    old->setUfoSideFlag(c.lights);
+    // The prototype, which the new player is copied from, has the other.
+    ElementEntityDefs::getInstance()->find(c.after)->setUfoSideFlag(!c.lights);
+    screen->nextSubLevel();
+    boost::shared_ptr<ElementEntity> player = screen->getPlayer(0);
+    ASSERT_TRUE(player);
+    ASSERT_NE(player, old);
+    EXPECT_EQ(player->getDefinitionName(), c.after);
+    EXPECT_EQ(player->getUfoSideFlag(), c.lights);
+    ElementEntityDefs::getInstance()->find(c.after)->setUfoSideFlag(false);
+  }
+}
+
 class RecordingRep : public VisualRep {
 public:
   VisualRep *clone() const override { return new RecordingRep(*this); }

@@ -5,7 +5,7 @@
 // back from the files the run left. Then the same level lost, retried from
 // the failure window and won.
 
-#include "StartupRunSupport.h"
+#include "WalkTreeSupport.h"
 
 #include "OfficeDemoLevel.h"
 #include "Paperclip3Demo.h"
@@ -36,27 +36,6 @@
 
 namespace {
 
-// The start-up's tree with the first paperclip level, written once a build.
-const std::string &walkTree() {
-  static std::string base;
-  if (base.empty()) {
-    char pattern[] = "/tmp/campaignwalk_XXXXXX";
-    if (!mkdtemp(pattern))
-      return base;
-    static std::string dir = pattern;
-    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    const bool ok = sharedtree::copyTree("campaignwalk", dir + "/game/", [](const std::string &into) {
-      AssetTreeWriter tree(into);
-      std::vector<std::string> errors;
-      return tree.writeAll() && OfficeDemo::writeLevels(into, errors) && Paperclip3Demo::writeLevels(into, errors);
-    });
-    if (!ok)
-      ADD_FAILURE() << "the tree was not written";
-    base = dir + "/game/";
-  }
-  return base;
-}
-
 template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
 
 // Shown, fully faded in and taking the input.
@@ -67,7 +46,7 @@ protected:
   int runOnWalkTree() {
     services.frames = 0;
     KMiscTools::initialize();
-    KMiscTools::setBasePath(walkTree().c_str());
+    KMiscTools::setBasePath(walktree::walkTree().c_str());
     Paths::deleteInstance();
     DebugLog::deleteInstance();
     // Read from this tree, not from wherever the suite made it first.
@@ -233,7 +212,7 @@ TEST_F(CampaignWalkRunTest, MenuToAWonLevelAndBackToTheLevelSelect) {
   std::printf("the walk took %d frames\n", lastFrame);
 
   // What the run left on disk, through the game's own readers.
-  KMiscTools::setBasePath(walkTree().c_str());
+  KMiscTools::setBasePath(walktree::walkTree().c_str());
   Paths::deleteInstance();
   const std::string profile = Profiles::getInstance()->getActiveName();
   ASSERT_FALSE(profile.empty());
@@ -398,7 +377,7 @@ TEST_F(CampaignWalkRunTest, ALossIsRetriedFromTheFailureWindowAndThenWon) {
   EXPECT_FALSE(comicOverLoss);
   ASSERT_GT(total, 0) << "the retried level was not won";
 
-  KMiscTools::setBasePath(walkTree().c_str());
+  KMiscTools::setBasePath(walktree::walkTree().c_str());
   Paths::deleteInstance();
   const std::string profile = Profiles::getInstance()->getActiveName();
   ASSERT_FALSE(profile.empty());

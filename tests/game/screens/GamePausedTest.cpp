@@ -139,11 +139,12 @@ protected:
   }
 
   // The player's mid-level file as the next start reads it.
-  bool storedSave(const std::string &name) {
+  bool storedSave(const std::string &name) { return storedSave(name, difficulty()); }
+  bool storedSave(const std::string &name, int atDifficulty) {
     MidLevelProgress::deleteInstance();
     MidLevelProgress *fresh = MidLevelProgress::getInstance();
     fresh->load("Anna", "");
-    return fresh->has(name, difficulty(), 1);
+    return fresh->has(name, atDifficulty, 1);
   }
 
   void pressStart() {
@@ -285,6 +286,28 @@ TEST_F(GamePausedTest, RestartDropsTheSaveBeforeTheLevelStartsAgain) {
     TearDown();
     SetUp();
   }
+}
+
+// The difficulty changed in the options while paused: the run being thrown
+// away was saved under its own difficulty, and that save goes; another
+// difficulty's save of the level stays.
+TEST_F(GamePausedTest, RestartAfterADifficultyChangeDropsTheRunsOwnSave) {
+  const std::string name = OfficeDemo::kMultiLevelName;
+  const int runDifficulty = difficulty(), otherDifficulty = (runDifficulty + 1) % 5;
+  Options::getInstance()->setDifficulty(otherDifficulty);
+  game->loadLevel(name, 1, 0);
+  MidLevelProgress::getInstance()->storeFromGame(game);
+  Options::getInstance()->setDifficulty(runDifficulty);
+  startAndPause(name);
+  ASSERT_EQ(game->getDifficulty(), runDifficulty);
+  MidLevelProgress::getInstance()->storeFromGame(game);
+  MidLevelProgress::getInstance()->save();
+  ASSERT_TRUE(storedSave(name, runDifficulty));
+  ASSERT_TRUE(storedSave(name, otherDifficulty));
+  Options::getInstance()->setDifficulty(otherDifficulty);
+  click(paused->getRestartButton());
+  EXPECT_FALSE(storedSave(name, runDifficulty)) << "the level select would offer to continue it";
+  EXPECT_TRUE(storedSave(name, otherDifficulty));
 }
 
 TEST_F(GamePausedTest, OptionsLevelSelectAndMainMenu) {

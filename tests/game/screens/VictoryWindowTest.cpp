@@ -4,6 +4,7 @@
 #include "LevelEndScreensSupport.h"
 #include "game/screens/DrawnPixels.h"
 
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -63,6 +64,7 @@ protected:
     victory->reset();
     victory->setEatenList(&eaten(counts));
     victory->recordLevelEnd(&record, levelTimeMs, name, 1);
+    victory->setReady(true);
   }
 
   // The entry transition has ended: the count-up starts with the next update.
@@ -122,6 +124,8 @@ TEST_F(VictoryWindowTest, ScoresStarsAndResultsOfAWin) {
       {"stars gained over an old result", 35000, 1, false, 100000, 1540000, 0, 100000, 1, 3, 2, 3, true, 100000},
       {"a poorer replay", 80000, 2, false, 40000, 1540000, 0, 40000, 2, 1, 0, 2, false, 80000},
       {"a cheated run", -1, 0, true, 100000, 1540000, 0, 100000, 0, 3, 0, 0, false, -1},
+      // The points record stops at its clamp; the total stops there too.
+      {"at the top of the points record", -1, 0, false, INT_MAX, 1000000, 54000, INT_MAX, 0, 3, 3, 3, true, INT_MAX},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
@@ -236,6 +240,51 @@ TEST_F(VictoryWindowTest, ANothingScoreStillCountsUpToTheEnd) {
   entered();
   EXPECT_GT(framesUntil(VictoryWindow::STATE_DONE), 0);
   EXPECT_TRUE(victory->getStar(2)->isLit());
+}
+
+// The scores at the points record's clamps count up to the clamp, the
+// largest at the slowest pace.
+TEST_F(VictoryWindowTest, ScoresAtThePointsRecordsClampsCountUpToThem) {
+  struct Case {
+    int points, levelTimeMs, timeScore, total;
+    bool lit;
+  } cases[] = {{INT_MAX, 1000000, 54000, INT_MAX, true}, {-INT_MAX, 1600000, -6000, -INT_MAX, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.points);
+    win(c.points, c.levelTimeMs, {2});
+    EXPECT_EQ(victory->getTotalScore(), c.total);
+    entered();
+    const int frameCount = framesUntil(VictoryWindow::STATE_EATEN);
+    if (c.total > 0) {
+      EXPECT_GE(frameCount, 240) << "4 s for the scores";
+    } else {
+      EXPECT_GT(frameCount, 0);
+    }
+    EXPECT_EQ(victory->getShownEat(), c.points);
+    EXPECT_EQ(victory->getShownTime(), c.timeScore);
+    EXPECT_EQ(victory->getShownTotal(), c.total);
+    EXPECT_EQ(victory->getTotalLabel()->getText(), intToGroupedString(c.total));
+    EXPECT_EQ(victory->getStar(2)->isLit(), c.lit);
+  }
+}
+
+// Shown before the play screen has handed this level's results over, the
+// window still holds an earlier level's: it waits, and presses count for
+// nothing, until it is ready.
+TEST_F(VictoryWindowTest, NothingCountsOrLeavesUntilTheWindowIsReady) {
+  win(20000, 1000000, {2, 3});
+  entered();
+  victory->setReady(false);
+  click(victory->getContinueButton());
+  frames(30);
+  EXPECT_EQ(victory->getState(), VictoryWindow::STATE_ENTERED);
+  EXPECT_EQ(victory->getShownEat(), 0);
+  victory->setReady(true);
+  frames(1);
+  EXPECT_EQ(victory->getState(), VictoryWindow::STATE_EAT);
+  frames(60);
+  EXPECT_LT(victory->getState(), VictoryWindow::STATE_DONE) << "the press before it was ready did not hurry it";
+  EXPECT_FALSE(victory->hasLeft());
 }
 
 TEST_F(VictoryWindowTest, CountsUpOnTheGameClock) {
@@ -523,6 +572,7 @@ protected:
     victory->reset();
     victory->setEatenList(list);
     victory->recordLevelEnd(&record, 1540000, kLevel, 1);
+    victory->setReady(true);
     entered();
     frames(1);
     victory->onMouseDown(0, 0, 1);

@@ -309,6 +309,34 @@ TEST_F(ManagerTest, DeletingAWindowDropsWhatIsQueuedForIt) {
   }
 }
 
+// A fade-in already queued for a window that starts to leave is dropped with
+// its chain; what is queued for the other windows still arrives.
+TEST_F(ManagerTest, AWindowThatLeavesDropsWhatIsQueuedForIt) {
+  Manager *m = make();
+  RecordingWindow *leaving = addWindow("leaving");
+  RecordingWindow *other = addWindow("other");
+  PGUI::Transition *fadeIn = new PGUI::Transition();
+  fadeIn->setType(PGUI::Transition::OVERLAY_OUT);
+  fadeIn->setNext(new PGUI::Transition());
+  fadeIn->setNextWindow(other);
+  m->queueTransition(fadeIn, leaving);
+  m->queueTransition(new PGUI::Transition(), other);
+  PGUI::Transition *away = new PGUI::Transition();
+  away->setType(PGUI::Transition::OVERLAY_IN);
+  leaving->setTransition(away);
+  EXPECT_EQ(m->getQueuedTransitionCount(), 1u);
+  g_calls.clear();
+  m->update();
+  std::vector<std::string> handedOver;
+  for (const std::string &call : g_calls)
+    if (call.compare(0, 14, "setTransition:") == 0)
+      handedOver.push_back(call);
+  EXPECT_EQ(handedOver, (std::vector<std::string>{"setTransition:other"}));
+  EXPECT_EQ(leaving->getTransition(), away);
+  leaving->setTransition(nullptr);
+  other->setTransition(nullptr);
+}
+
 TEST_F(ManagerTest, WindowsClosedDuringTheUpdateAreDeletedAfterTheTree) {
   // Bottom to top: a dialog that closes itself and its neighbour when its
   // transition ends, the neighbour, and a window updated after both.

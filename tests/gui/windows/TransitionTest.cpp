@@ -231,6 +231,54 @@ TEST_F(TransitionTest, ReplacingARunningTransitionStillStartsItsSuccessor) {
   EXPECT_EQ(shell.queued.size(), 1u);
 }
 
+// A window handed a fade-in by another window's fade-out may start to leave
+// before that fade-out ends: leaving drops the fade-in still coming to it,
+// and only leaving does.
+TEST_F(TransitionTest, AWindowThatLeavesDropsTheFadeStillComingToIt) {
+  struct Case {
+    const char *what;
+    int ownKind;
+    bool ownChainedToThird;
+    bool nextShownAtTheEnd, thirdShownAtTheEnd;
+  } cases[] = {
+      {"a fade-out drops it", Transition::FADE_OUT, false, false, false},
+      {"a slide-out drops it", Transition::SLIDE_OUT, false, false, false},
+      {"its own hand-over goes on", Transition::FADE_OUT, true, false, true},
+      {"showing keeps it", Transition::SHOW, false, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen next, third;
+    for (Screen *w : {&next, &third}) {
+      root.addChild(w);
+      w->setPixelSize(100, 100);
+      w->setVisible(false);
+    }
+    screen.setVisible(true);
+    Transition *out = make(Transition::FADE_OUT, 0, 0.2);
+    out->setNext(make(Transition::FADE_IN, 0, 0.2));
+    out->setNextWindow(&next);
+    screen.setTransition(out);
+    frame();
+    Transition *own = make(c.ownKind, 0, 0.1);
+    if (c.ownChainedToThird) {
+      own->setNext(make(Transition::FADE_IN, 0, 0.1));
+      own->setNextWindow(&third);
+    }
+    next.setTransition(own);
+    EXPECT_EQ(out->getNext() != nullptr, c.nextShownAtTheEnd);
+    for (int i = 0; i < 60; i++)
+      frame();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(next.isVisible(), c.nextShownAtTheEnd);
+    EXPECT_EQ(third.isVisible(), c.thirdShownAtTheEnd);
+    EXPECT_EQ(next.getTransition(), nullptr);
+    EXPECT_TRUE(shell.queued.empty());
+    root.removeChild(&next);
+    root.removeChild(&third);
+  }
+}
+
 TEST_F(TransitionTest, HookMayReplaceTheFinishedTransition) {
   struct Relay : Window {
     int finishes = 0;
