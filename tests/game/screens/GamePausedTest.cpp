@@ -296,11 +296,11 @@ TEST_F(GamePausedTest, RestartAfterADifficultyChangeDropsTheRunsOwnSave) {
   const int runDifficulty = difficulty(), otherDifficulty = (runDifficulty + 1) % 5;
   Options::getInstance()->setDifficulty(otherDifficulty);
   game->loadLevel(name, 1, 0);
-  MidLevelProgress::getInstance()->storeFromGame(game);
+  game->storeMidLevelProgress();
   Options::getInstance()->setDifficulty(runDifficulty);
   startAndPause(name);
   ASSERT_EQ(game->getDifficulty(), runDifficulty);
-  MidLevelProgress::getInstance()->storeFromGame(game);
+  game->storeMidLevelProgress();
   MidLevelProgress::getInstance()->save();
   ASSERT_TRUE(storedSave(name, runDifficulty));
   ASSERT_TRUE(storedSave(name, otherDifficulty));
