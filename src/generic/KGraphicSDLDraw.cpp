@@ -551,9 +551,13 @@ void KGraphicSDL::drawRect(float x1, float y1, float x2, float y2, float r, floa
   if (!window || !window->getRenderer())
     return;
   SDL_Renderer *renderer = window->getRenderer();
-  SDL_SetRenderDrawColor(renderer, kColourToByte(r), kColourToByte(g), kColourToByte(b),
-                         kColourToByte(a));
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const unsigned char alpha = kColourToByte(a);
+  SDL_SetRenderDrawColor(renderer, kColourToByte(r), kColourToByte(g), kColourToByte(b), alpha);
+  // Opaque pixels blend to themselves: SDL's software fill copies them
+  // straight many times faster than it blends them (a backdrop is a whole
+  // screen).
+  const bool copy = alpha == 255 && window->isSoftwareRenderer();
+  SDL_SetRenderDrawBlendMode(renderer, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const KAffine2D &t = window->getCurrentTransform();
   float ax, ay, bx, by;
   t.apply(x1, y1, ax, ay);

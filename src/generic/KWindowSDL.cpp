@@ -135,15 +135,27 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
     result = false;
   } else {
     Uint32 vsyncFlag = s_verticalSync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // The software renderer draws into the window's surface. Left to itself
+    // SDL shows that surface through an OpenGL texture, which on a software
+    // GL costs more than the drawing: the window system's own image is far
+    // cheaper and shows the same pixels. A setting from outside still wins.
+    const char *driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0)
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     m_accelerationResult = m_renderer != nullptr;
     if (!m_renderer) {
       // No accelerated renderer (headless or no GPU driver): SDL's software renderer still draws everything.
       logMessage("Accelerated renderer unavailable (%s); falling back to the software renderer", SDL_GetError());
       SDL_ClearError();
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
       m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-      m_softwareRenderer = m_renderer != nullptr;
     }
+    // A renderer named by SDL_RENDER_DRIVER comes whatever was asked for:
+    // the software one needs the same care as the fallback.
+    SDL_RendererInfo info;
+    m_softwareRenderer = m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+                         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!m_renderer) {
       logMessage("Renderer could not be created! SDL Error: %s\n", SDL_GetError());
       result = false;

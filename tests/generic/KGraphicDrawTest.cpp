@@ -254,6 +254,27 @@ TEST_F(DrawTest, DrawRectUnderAMirroringTransformStillFills) {
   EXPECT_EQ(b.x1, 20);
 }
 
+// A filled rectangle gives what SDL's own blend of the colour gives, over a
+// half-clear background where copying and blending part: copied straight
+// only where the two agree.
+TEST_F(DrawTest, DrawRectMatchesSdlsBlendAtEveryOpacity) {
+  const uint32_t background = 0x80306090u;
+  KGraphicSDL *p = picture();
+  SDL_Renderer *r = window->getRenderer();
+  for (float alpha : {1.0f, 0.999f, 0.5f, 0.2f, 0.0f}) {
+    KGraphicSDL *drawn = target(8, 8, background);
+    p->drawRect(0, 0, 8, 8, 0.8f, 0.4f, 0.1f, alpha);
+    const uint32_t got = read(drawn).at(3, 3);
+    target(8, 8, background);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, kColourToByte(0.8f), kColourToByte(0.4f), kColourToByte(0.1f),
+                           kColourToByte(alpha));
+    SDL_RenderFillRect(r, nullptr);
+    KGraphicSDL *blended = pictures.back();
+    EXPECT_EQ(got, read(blended).at(3, 3)) << "alpha " << alpha;
+  }
+}
+
 TEST_F(DrawTest, DrawQuadGivesEachCornerItsColour) {
   KGraphicSDL *p = picture();
   KGraphicSDL *t = target(32, 32);

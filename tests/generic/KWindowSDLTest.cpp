@@ -571,6 +571,27 @@ TEST(KWindowSDLAcceleration, AnswerSaysWhetherAnAcceleratedRendererWasMade) {
     EXPECT_EXIT(exitWithAccelerationCheck(driver), ::testing::ExitedWithCode(0), "") << driver;
 }
 
+// Ends the process: 0 when a software renderer named from outside, on a
+// driver that also has GL, is known as software and shows its frame through
+// the driver's own image rather than an OpenGL texture (SDL keeps such a
+// texture as the window's data); 0 too when the driver does not start.
+void exitWithNamedSoftwareCheck() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    _exit(0);
+  KWindowSDL *w = static_cast<KWindowSDL *>(createKWindow(0));
+  if (!w->createGameWindow(320, 200, 32, true, "named software"))
+    _exit(2);
+  const bool texture = SDL_GetWindowData(w->getSDLWindow(), "_SDL_WindowTextureData") != nullptr;
+  fprintf(stderr, "software %d, shown through a texture %d\n", w->isSoftwareRenderer(), texture);
+  _exit(w->isSoftwareRenderer() && !texture ? 0 : 3);
+}
+
+TEST(KWindowSDLAcceleration, NamedSoftwareRendererIsSoftwareAndSkipsTheTexture) {
+  EXPECT_EXIT(exitWithNamedSoftwareCheck(), ::testing::ExitedWithCode(0), "");
+}
+
 // SDL keeps state for the current render target; a renderer destroyed while a
 // picture is the target must not leave it behind.
 TEST(KWindowSDLRenderTarget, DeletingTheWindowDuringRenderToTargetFreesEverything) {

@@ -1,0 +1,109 @@
+// The most crowded generated level's whole frame at 1920 x 1080: update,
+// draw and present, with the renderer SDL picks (SDL_RENDER_DRIVER chooses
+// one; under Xvfb, DISPLAY set, it draws there). The counters split the frame
+// into drawing and present; fps is the whole frame's rate.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AssetTreeWriter.h"
+#include "BenchWindow.h"
+#include "CampaignLevels.h"
+#include "atlas/ImageMaps.h"
+#include "core/MidLevelProgress.h"
+#include "core/Options.h"
+#include "data/DebugLog.h"
+#include "data/Paths.h"
+#include "play/GameWindow.h"
+#include "core/DisplayModes.h"
+#include "shell/Timer.h"
+
+namespace {
+
+const int WIDTH = 1920;
+const int HEIGHT = 1080;
+const char *const LEVEL = "hh_snowman2";
+
+using Clock = std::chrono::steady_clock;
+
+struct Scene {
+  BenchWindow bench{"bench_crowded_draw", true};
+  std::unique_ptr<GameWindow> screen;
+  bool ok = false;
+
+  Scene() {
+    if (!bench.open(WIDTH, HEIGHT))
+      return;
+    g_stepTime = 1.0 / 60.0;
+    g_stepTimeF = (float)g_stepTime;
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
+    const std::string base = bench.folder() + "/";
+    AssetTreeWriter tree(base);
+    std::vector<std::string> errors;
+    if (!tree.writeAll() || !CampaignLevels::writeAll(base, errors))
+      return;
+    KMiscTools::setBasePath(base.c_str());
+    Paths::deleteInstance();
+    DisplayModes::createInstance(WIDTH, HEIGHT, {KDisplayMode{WIDTH, HEIGHT, 32, 60}});
+    ImageMaps::getInstance();
+    screen.reset(new GameWindow());
+    if (Options::getInstance()->getWidth() != WIDTH)
+      return;
+    MidLevelProgress::getInstance()->remove(LEVEL, Options::getInstance()->getDifficulty(), 1);
+    screen->loadLevel(LEVEL, 1, -1);
+    screen->setVisible(true);
+    screen->setTipShown(false);
+    screen->setPaused(false);
+    ok = screen->getCurrentLevel() != nullptr;
+  }
+
+  ~Scene() {
+    screen.reset();
+    Options::deleteInstance();
+    DisplayModes::deleteInstance();
+  }
+};
+
+void BM_CrowdedLevelFrame(benchmark::State &state) {
+  static Scene s;
+  if (!s.ok) {
+    state.SkipWithError("no window, tree or level");
+    return;
+  }
+  // A few frames first: the pictures reach the renderer.
+  for (int i = 0; i < 10; ++i) {
+    s.screen->update();
+    s.screen->draw();
+    s.bench.endFrame();
+  }
+  double updateSeconds = 0.0, drawSeconds = 0.0, presentSeconds = 0.0;
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    s.screen->update();
+    const Clock::time_point t1 = Clock::now();
+    s.screen->draw();
+    const Clock::time_point t2 = Clock::now();
+    s.bench.endFrame();
+    const Clock::time_point t3 = Clock::now();
+    updateSeconds += std::chrono::duration<double>(t1 - t0).count();
+    drawSeconds += std::chrono::duration<double>(t2 - t1).count();
+    presentSeconds += std::chrono::duration<double>(t3 - t2).count();
+  }
+  const double n = (double)state.iterations();
+  state.counters["update_ms"] = updateSeconds * 1e3 / n;
+  state.counters["draw_ms"] = drawSeconds * 1e3 / n;
+  state.counters["present_ms"] = presentSeconds * 1e3 / n;
+  state.counters["fps"] = n / (updateSeconds + drawSeconds + presentSeconds);
+  SDL_RendererInfo info;
+  KWindow *w = s.bench.window();
+  (void)w;
+  if (SDL_GetRendererInfo(SDL_GetRenderer(SDL_GetWindowFromID(1)), &info) == 0)
+    state.SetLabel(info.name);
+}
+BENCHMARK(BM_CrowdedLevelFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
