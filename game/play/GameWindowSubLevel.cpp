@@ -91,7 +91,7 @@ void GameWindow::nextSubLevel(double minCarryArea, bool setDisplayArea, bool pla
     return;
   }
   publishLevelGlobals(*m_currentLevel);
-  if (WaterAreaList *water = m_currentLevel->getWaterManager())
+  if (WaterAreaList *water = WaterAreaList::of(m_currentLevel))
     water->startAreas();
   for (Camera *camera : m_cameras)
     camera->setLevel(m_currentLevel);
