@@ -1,8 +1,8 @@
 #include "entity/EntityTouchRules.h"
 
 #include "entity/ElementEntity.h"
-#include "world/CombineEffect.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffect.h"
+#include "entity/CombineEffects.h"
 #include "world/ElementWall.h"
 #include "world/EntityTouches.h"
 

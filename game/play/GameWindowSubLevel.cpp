@@ -34,7 +34,7 @@
 #include "world/Layer.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
-#include "world/TransitionFilter.h"
+#include "entity/TransitionFilter.h"
 
 namespace {
 

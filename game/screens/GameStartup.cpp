@@ -40,7 +40,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/SkeletonManager.h"
 #include "play/BitmapNumberManager.h"
@@ -78,7 +78,7 @@
 #include "screens/SplashAdWindow.h"
 #include "screens/VictoryWindow.h"
 #include "windows/Transition.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 
 Options *g_options = nullptr;
 Cheats *g_cheats = nullptr;

@@ -39,7 +39,7 @@
 #include "text/StringTable.h"
 #include "data/XmlDocument.h"
 #include "screens/GameShellServices.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "world/SpecialZoom.h"

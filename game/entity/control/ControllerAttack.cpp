@@ -12,7 +12,7 @@
 #include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "maths/Geometry.h"
 #include "entity/PlayServices.h"
 #include "world/ElementEngine.h"
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "entity/ElementEntity.h"
 #include "maths/Geometry.h"
 #include "world/ElementEngine.h"
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/ElementEngine.h"
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "entity/water/SplashParticles.h"

@@ -9,7 +9,7 @@
 #include "entity/ElementEntity.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {

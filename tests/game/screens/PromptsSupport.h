@@ -25,7 +25,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "animation/AnimationDefs.h"
@@ -42,7 +42,7 @@
 #include "screens/PlayLevelWindow.h"
 #include "screens/ScreensForPlay.h"
 #include "play/PowerHats.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 
 namespace promptstest {
 

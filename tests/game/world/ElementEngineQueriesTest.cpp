@@ -9,7 +9,7 @@
 #include "entity/parts/EntityEmitter.h"
 #include "graphics/Shapes.h"
 #include "world/ElementWall.h"
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 #include "world/QuadTreeNode.h"
 #include "world/shapes/ShapeDefCircle.h"

@@ -7,7 +7,7 @@
 #include "entity/control/EntityController.h"
 #include "maths/Geometry.h"
 #include "world/EntitySearchIndex.h"
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 #include "world/QuadTreeNode.h"
 
 // The searches walk a flat copy of the trees. These cases hold them to the

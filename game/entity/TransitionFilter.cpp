@@ -1,4 +1,4 @@
-#include "world/TransitionFilter.h"
+#include "entity/TransitionFilter.h"
 
 #include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"

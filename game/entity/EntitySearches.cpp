@@ -1,4 +1,4 @@
-#include "world/EntitySearches.h"
+#include "entity/EntitySearches.h"
 
 #include <cfloat>
 #include <cmath>
@@ -14,9 +14,9 @@
 #include "world/Layer.h"
 #include "world/Level.h"
 #include "world/QuadTreeNode.h"
-#include "world/rays/AcceptedFixtureQueryCallback.h"
-#include "world/rays/IntersecFutureLargestEdibleRayCastCallback.h"
-#include "world/rays/IntersecFutureRayCastCallback.h"
+#include "entity/rays/AcceptedFixtureQueryCallback.h"
+#include "entity/rays/IntersecFutureLargestEdibleRayCastCallback.h"
+#include "entity/rays/IntersecFutureRayCastCallback.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace {
