@@ -42,6 +42,8 @@ TEST_F(StartupLogOrderTest, TheStartAndShutdownLogStaysLineForLine) {
   // skeletons behind; a real start has none before it reads them.
   StringTable::deleteInstance();
   SkeletonManager::deleteInstance();
+  // Headless, whatever an earlier test of the program set.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   // Past the first logo frame, which loads the logo.
   services.quitAfter = 3;
   ASSERT_EQ(run(), 0);
