@@ -7,7 +7,8 @@
 #include <string>
 
 // The named difficulty curves of "difficultycurves.bin". Section 0 holds one
-// curve per level, by level name; section 1 is kept as read.
+// curve per level, by level name; section 1 the par times a tree gives its
+// levels, each a one-point curve of the level's name.
 class DifficultyCurveManager {
 public:
   static DifficultyCurveManager *getInstance();

@@ -2,11 +2,15 @@
 
 #include "text/StringTable.h"
 #include "core/CampaignRamp.h"
+#include "core/DifficultyCurve.h"
+#include "core/DifficultyCurveManager.h"
 #include "core/HubLevels.h"
 #include "core/LevelEntry.h"
 #include "core/LevelProgress.h"
 #include "core/Options.h"
 #include "core/Cheats.h"
+#include "data/Utilities.h"
+#include "KEngine.h"
 
 #include <iterator>
 
@@ -237,6 +241,26 @@ void applyData(LevelEntry &level, const LevelData &data) {
 
 const int kPlayerCounts[2] = {1, 2};
 
+// The longest par time a tree may give a level: a day.
+const double kMaxParTime = 86400.0;
+
+// A tree whose levels were made for it gives each its par time, beside its
+// difficulty curve: a curve of the level's name in the curve file's second
+// section, whose value is the par time in seconds. A level it does not name
+// keeps the catalogue's.
+void applyTreeParTime(LevelEntry &level) {
+  const DifficultyCurve *par = DifficultyCurveManager::getInstance()->findCurve(level.getName(), 1);
+  if (!par)
+    return;
+  const double seconds = par->valueAt(0.0);
+  if (!(seconds >= 1.0 && seconds <= kMaxParTime)) {
+    logMessage("par time %g of %s in the difficulty curves is out of range; the catalogue's %d s is kept", seconds,
+               level.getName().c_str(), level.getParTime());
+    return;
+  }
+  level.setParTime(roundToInt(seconds));
+}
+
 } // namespace
 
 LevelDefinitions *LevelDefinitions::getInstance() {
@@ -261,10 +285,16 @@ void LevelDefinitions::build() {
   for (int world = 0; world < kHubCount; ++world) {
     m_hubs[world] = std::make_unique<HubLevels>();
     const HubData &data = kHubs[world];
-    for (size_t i = 0; i < data.mainCount; ++i)
-      applyData(*m_hubs[world]->addMainLevel(data.mainLevels[i].name), data.mainLevels[i]);
-    for (size_t i = 0; i < data.sideCount; ++i)
-      applyData(*m_hubs[world]->addSideLevel(data.sideLevels[i].name), data.sideLevels[i]);
+    for (size_t i = 0; i < data.mainCount; ++i) {
+      LevelEntry &level = *m_hubs[world]->addMainLevel(data.mainLevels[i].name);
+      applyData(level, data.mainLevels[i]);
+      applyTreeParTime(level);
+    }
+    for (size_t i = 0; i < data.sideCount; ++i) {
+      LevelEntry &level = *m_hubs[world]->addSideLevel(data.sideLevels[i].name);
+      applyData(level, data.sideLevels[i]);
+      applyTreeParTime(level);
+    }
   }
   m_ramp = std::make_unique<CampaignRamp>(*this);
 }

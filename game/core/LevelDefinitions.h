@@ -9,7 +9,8 @@ class LevelEntry;
 
 // The built-in campaign: six worlds, each a hub with a main path and side
 // levels, every level with its scoring numbers, unlock requirement and star
-// thresholds. Built in code on first use; only the lock and highlight
+// thresholds. Built in code on first use, with the par times and star
+// curves of the tree's "difficultycurves.bin"; only the lock and highlight
 // states change afterwards, at every refresh.
 class LevelDefinitions {
 public:
@@ -18,7 +19,8 @@ public:
   static LevelDefinitions *getInstance();
   static void deleteInstance();
 
-  // Makes the six hubs, then the ramp that fills requirements and thresholds.
+  // Makes the six hubs, each level with the tree's par time where the tree
+  // gives one, then the ramp that fills requirements and thresholds.
   void build();
 
   // First level of that exact name, worlds 0..5, main list before side list.

@@ -85,22 +85,13 @@
 #include "screens/PowerHats.h"
 #include "core/WorldNames.h"
 #include "tools/SharedTree.h"
+#include "tools/ToolTree.h"
 #include <SDL_mixer.h>
 
 namespace {
 
-// The tool is built beside the test programs' folder.
-std::string toolPath() {
-  char *base = SDL_GetBasePath();
-  std::string path = std::string(base ? base : "./") + "../munch_assetgen";
-  SDL_free(base);
-  return path;
-}
-
-int runTool(const std::string &arguments) {
-  int status = std::system(("'" + toolPath() + "' " + arguments + " > /dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using tooltree::runTool;
+using tooltree::toolPath;
 
 std::string readFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
@@ -119,13 +110,7 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_dir = pattern;
     // The tool's tree and the log it leaves in the player's folder.
-    ASSERT_TRUE(sharedtree::copyTree(
-        "tool", m_dir,
-        [](const std::string &base) {
-          setenv("XDG_DATA_HOME", (base + "user").c_str(), 1);
-          return runTool("'" + base + "game'") == 0;
-        },
-        {toolPath()}));
+    ASSERT_TRUE(tooltree::copyToolTree(m_dir));
     setenv("XDG_DATA_HOME", (m_dir + "/user").c_str(), 1);
     // The program finds its assets beside itself; here beside the tree.
     KMiscTools::initialize();

@@ -4,8 +4,10 @@
 #include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "AssetTreeWriter.h"
+#include "CampaignLevels.h"
 #include "KMiscTools.h"
 #include "StartupScriptWriter.h"
 #include "data/DebugLog.h"
@@ -74,6 +76,32 @@ TEST_F(PlayTextsTest, TipKeysOfTheScriptsAreInTheTable) {
   EXPECT_GE(found, 4);
   EXPECT_TRUE(strings->hasString("tip_boost_title"));
   EXPECT_TRUE(strings->hasString("tip_boost_text"));
+}
+
+// The first level's tip names what a single player steers and boosts with,
+// as the player's controller reads them: the mouse, the arrow keys, the
+// letter keys the table binds, a gamepad's stick; Space, a mouse button or a
+// gamepad's face button to boost. The boost tip names the boost buttons.
+TEST_F(PlayTextsTest, TheFirstTipNamesTheControlsAndTheBoostTipTheBoostButtons) {
+  StringTable *strings = StringTable::getInstance();
+  const std::string letters = strings->getString("keyboardleft_w") + " " + strings->getString("keyboardleft_a") +
+                              " " + strings->getString("keyboardleft_s") + " " +
+                              strings->getString("keyboardleft_d");
+  ASSERT_EQ(letters.size(), 7u);
+  const std::string first = "tip_" + CampaignLevels::levelNames().front() + "_text";
+  struct Case {
+    std::string key;
+    std::vector<std::string> words;
+  } cases[] = {
+      {first, {"mouse", "arrow keys", letters, "gamepad's stick", "Space", "mouse button", "A button", "boost"}},
+      {"tip_boost_text", {"Space", "mouse button", "gamepad's A button"}},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(strings->hasString(c.key)) << c.key;
+    const std::string text = strings->getString(c.key);
+    for (const std::string &word : c.words)
+      EXPECT_NE(text.find(word), std::string::npos) << c.key << " does not name \"" << word << "\": " << text;
+  }
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include "PlayerSkeletons.h"
 #include "SceneryArt.h"
 #include "CampaignArt.h"
+#include "CampaignCalibration.h"
 #include "CampaignCurves.h"
 #include "SkeletonFileWriter.h"
 #include "SoundArt.h"
@@ -60,6 +61,9 @@
 #include "WavWriter.h"
 #include "WorldSelectArt.h"
 #include "WaterArt.h"
+#include "DemoLevelPieces.h"
+#include "core/DifficultyCurveManager.h"
+#include "core/LevelDefinitions.h"
 #include "core/WorldNames.h"
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
@@ -102,7 +106,7 @@ const std::pair<const char *, const char *> kEnglishStrings[] = {
     {"tip_office_title", "The office"},
     {"tip_office_text", "Eat the paperclips, but keep away from the boss!"},
     {"tip_boost_title", "Boost"},
-    {"tip_boost_text", "Hold the boost button for a burst of speed!"},
+    {"tip_boost_text", "Hold Space, a mouse button or a gamepad's A button for a burst of speed!"},
     {"failureeaten", "You were eaten!"},
     {"failureeaten2", "One of you was eaten!"},
     {"failuretimeout", "You ran out of time!"},
@@ -225,7 +229,15 @@ bool AssetTreeWriter::writeBytes(const std::string &path, const unsigned char *d
 }
 
 bool AssetTreeWriter::writeAll() {
-  bool ok = writeAtlas();
+  // The level catalogue reads the tree's difficulty curves when it is first
+  // made, which the level titles below do: the tree's own curves must be in
+  // place by then, or the tool would report the curves of whatever tree was
+  // there before, or of none.
+  DemoLevelPieces::pointAtTree(m_base);
+  LevelDefinitions::deleteInstance();
+  DifficultyCurveManager::deleteInstance();
+  bool ok = CampaignCalibration::writeCurves(m_base, m_errors);
+  ok = writeAtlas() && ok;
   ok = writeStrings() && ok;
   ok = copyFonts() && ok;
   ok = writeFontOffsets() && ok;

@@ -53,14 +53,16 @@ bool mergeGrowthCurves(const std::string &path, const std::vector<Curve> &curves
   return out.close();
 }
 
-bool writeDifficultyCurves(const std::string &path, const std::vector<Curve> &curves) {
+bool writeDifficultyCurves(const std::string &path, const std::vector<Curve> &curves,
+                           const std::vector<Curve> &second) {
   BinaryFile out;
   if (!out.openForWrite(path))
     return false;
-  out.writeInt(static_cast<int32_t>(curves.size()));
-  for (const Curve &curve : curves)
-    writeCurve(out, curve.name, curve.points);
-  out.writeInt(0);
+  for (const std::vector<Curve> *section : {&curves, &second}) {
+    out.writeInt(static_cast<int32_t>(section->size()));
+    for (const Curve &curve : *section)
+      writeCurve(out, curve.name, curve.points);
+  }
   return out.close();
 }
 

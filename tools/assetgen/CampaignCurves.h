@@ -18,7 +18,8 @@ struct Curve {
 const std::vector<std::pair<double, double>> &standardGrowthCurve();
 
 bool mergeGrowthCurves(const std::string &path, const std::vector<Curve> &curves);
-// Section 0 holds the curves, section 1 is left empty.
-bool writeDifficultyCurves(const std::string &path, const std::vector<Curve> &curves);
+// The two sections of the file, in order.
+bool writeDifficultyCurves(const std::string &path, const std::vector<Curve> &curves,
+                           const std::vector<Curve> &second);
 
 } // namespace CampaignCurves

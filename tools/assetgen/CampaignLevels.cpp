@@ -349,26 +349,6 @@ bool writeSettings(const SubLevel &sub, const CampaignWorld &world, const Campai
   return LevelFiles::saveXml(root, Paths::getInstance()->getLevelsFolder() + sub.name + ".xml", errors);
 }
 
-// Scores by finishing time. A win scores its meals plus the time bonus,
-// which goes below zero past par, so the low end of the curve is a win with
-// no time bonus: a slow one (skill 0) on a quarter of the meals the growth
-// needs, one at par (kParSkill) on half of them. The one-star score of every
-// difficulty sits at or below that knee (the campaign's low skill fractions
-// are at most 0.5), so a first win at par earns a star and every threshold
-// is above zero. Above the knee the scores rise to a quick finish (skill
-// 1), well under par on all the meals, so three stars want speed.
-const double kParSkill = 0.6;
-
-CampaignCurves::Curve difficultyCurve(const LevelEntry &entry) {
-  const double par = entry.getParTime(), rate = entry.getTimeBonusRate();
-  const double mealPoints = 100.0 / kGrowthRate * std::log(kTargetArea / kStartArea);
-  const double quick = std::min(par * 0.5, 45.0);
-  return CampaignCurves::Curve{entry.getName(),
-                               {{0.0, mealPoints * 0.25},
-                                {kParSkill, mealPoints * 0.5},
-                                {1.0, rate * (par - quick) + mealPoints}}};
-}
-
 } // namespace
 
 std::vector<std::string> levelNames() {
@@ -406,8 +386,7 @@ bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
   DemoLevelPieces::pointAtTree(baseFolder);
   LevelFiles::releaseRegistries();
   bool ok = true;
-  std::vector<CampaignCurves::Curve> growth, difficulty;
-  LevelDefinitions *definitions = LevelDefinitions::getInstance();
+  std::vector<CampaignCurves::Curve> growth;
   for (const std::string &name : levelNames()) {
     const int worldIndex = CampaignWorlds::worldOfLevel(name);
     if (worldIndex < 0) {
@@ -442,16 +421,10 @@ bool writeAll(const std::string &baseFolder, std::vector<std::string> &errors) {
       }
       growth.push_back(CampaignCurves::Curve{sub.name, CampaignCurves::standardGrowthCurve()});
     }
-    if (const LevelEntry *entry = definitions->findLevel(name))
-      difficulty.push_back(difficultyCurve(*entry));
   }
   const std::string curves = Paths::getInstance()->getEditableDirectFolder();
   if (!CampaignCurves::mergeGrowthCurves(curves + "growthcurves.bin", growth)) {
     LevelFiles::fail(errors, "cannot write " + curves + "growthcurves.bin");
-    ok = false;
-  }
-  if (!CampaignCurves::writeDifficultyCurves(curves + "difficultycurves.bin", difficulty)) {
-    LevelFiles::fail(errors, "cannot write " + curves + "difficultycurves.bin");
     ok = false;
   }
   LevelDefinitions::deleteInstance();

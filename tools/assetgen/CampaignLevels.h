@@ -5,8 +5,9 @@
 
 // A playable level for every entry of the level catalogue: its multi-level
 // file, the settings and content of its sub-levels ("<level>_1" and on, more
-// than one where the level is a chain), their growth curves and the level's
-// difficulty curve. Built from the level's world (its
+// than one where the level is a chain) and their growth curves. (Its par
+// time and difficulty curve come from play, see CampaignCalibration.h.)
+// Built from the level's world (its
 // view, art, water, player creature and songs) and the catalogue's kinds for
 // it, laid out from a few templates varied by a seed of the level's name, so
 // the tree is the same on every machine. The demo writers run after it and

@@ -54,7 +54,9 @@ bool listed(const std::vector<std::string> &names, const std::string &name) {
 
 // What the first level of each world teaches, in the worlds' order.
 const char *const kTips[][2] = {
-    {"Grow!", "Roll over things smaller than you to grow. Stay away from bigger ones."},
+    // The first tip of the game names every control a single player has.
+    {"Grow!", "Steer with the mouse, the arrow keys, W A S D or a gamepad's stick. Hold Space, a mouse button or "
+              "a gamepad's A button to boost. Roll over things smaller than you to grow; stay away from bigger ones."},
     {"Under the sea", "Swim with the mouse. Eat the small fish first; the big ones hunt you."},
     {"A house to eat", "Toys and crumbs are yours. Keep clear of the cat until you are bigger."},
     {"Up in the air", "Things fall here. Eat what lies on the ground and grow past the birds."},

@@ -17,6 +17,7 @@
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
+#include "world/ElementDecoration.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementPath.h"
 #include "world/ElementGooStart.h"
@@ -59,6 +60,21 @@ public:
     m_priority += 10;
     m_elements.push_back(element);
     return *element;
+  }
+
+  // A block picture in the colour over the rectangle; a wall of the type
+  // under it unless the type is negative.
+  void block(double left, double top, double right, double bottom, const float (&tint)[3], int type) {
+    if (type >= 0)
+      wall(left, top, right, bottom, type);
+    boost::shared_ptr<ElementDecoration> look = boost::make_shared<ElementDecoration>();
+    look->setPictureByName("campaign_block");
+    look->setPosition(Point2D((left + right) * 0.5, (top + bottom) * 0.5));
+    look->setWidth(right - left);
+    look->setHeight(bottom - top);
+    look->scaleWidth(1.0);
+    look->setColour(Colour(tint[0], tint[1], tint[2], 1.0f));
+    add(look);
   }
 
   void wall(double left, double top, double right, double bottom, int type) {
@@ -169,6 +185,34 @@ void buildSideRoom(Content &room, const char *arrowPath) {
   room.path(arrowPath, kStartX, kFloorTop - 120, kRowLeft + 100, kFloorTop - 60);
 }
 
+// The office proper, the second level's own side room: its floor and walls
+// show, shelves run along the back wall, and the clips lie in heaps of four
+// along the floor with the eraser in the middle heap; the worker keeps the
+// left end. The arrow path leads from the start to the first heap.
+void buildOfficeRoom(Content &room, const char *arrowPath) {
+  const float floor[3] = {0.56f, 0.50f, 0.46f}, walls[3] = {0.74f, 0.76f, 0.80f}, shelf[3] = {0.62f, 0.46f, 0.32f};
+  room.starts(kFloorTop, true);
+  room.block(kLeft - 50, kFloorTop, kRight + 50, kBottom, floor, ElementWall::EVERYTHING);
+  room.block(kLeft - 50, kTop, kLeft, kFloorTop, walls, ElementWall::EVERYTHING);
+  room.block(kRight, kTop, kRight + 50, kFloorTop, walls, ElementWall::EVERYTHING);
+  room.wall(kLeft - 50, kTop - 50, kRight + 50, kTop, ElementWall::EDGE);
+  // High on the back wall, out of a rolling player's way: pictures only.
+  room.block(-350, -170, 50, -145, shelf, -1);
+  room.block(300, -300, 760, -275, shelf, -1);
+  const int kHeap = 4;
+  const double kHeapGap = 190.0, kInHeap = 28.0;
+  for (int i = 0; i < kRowCount; ++i) {
+    const bool gold = i == kRowCount / 2;
+    const double x = kRowLeft + (i / kHeap) * kHeapGap + (i % kHeap) * kInHeap;
+    ElementEntity &clip = room.creature(gold ? "eraser_base" : "paperclip_base", "clip_" + std::to_string(i), x,
+                                        kFloorTop, gold ? 60.0 : 40.0 + 4.0 * i, true);
+    clip.setTransitionLevels(gold ? 1 : 0);
+  }
+  room.creature("office_worker_base", "worker_big", kWorkerX, kFloorTop, kWorkerArea, true);
+  room.area("exit_area", 600, -200, 850, kFloorTop);
+  room.path(arrowPath, kStartX, kFloorTop - 120, kRowLeft + 40, kFloorTop - 60);
+}
+
 // The floor seen from above: the starts in the middle, paperclips in rings
 // around them and a car parked to one side.
 void buildTopDownRoom(Content &room) {
@@ -263,7 +307,7 @@ bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors
     if (std::string(place.viewType) == "topdown")
       buildTopDownRoom(room);
     else
-      buildSideRoom(room, "arrow_path");
+      buildOfficeRoom(room, "arrow_path");
     ok = writeSettings(place.name, place.viewType, room, errors) && ok;
     ok = writeContent(place.name, room, errors) && ok;
   }
@@ -303,7 +347,7 @@ function tips_pc_level2()
 end
 
 function levelmusic_pc_level2()
-  addAllowedSong("redcat")
+  addAllowedSong("song_e")
   setRepeatSameSong(true)
 end
 

@@ -5,8 +5,9 @@
 #include <vector>
 
 // The office multi-level the play screen is played through from start to
-// end: a side-view room with a row of paperclips and a big office worker
-// that eats small players, then a top-down floor with more to eat. Each
+// end: a side-view office with heaps of paperclips along its floor and a big
+// office worker that eats small players, then a top-down floor with more to
+// eat. Each
 // sub-level ends when a player reaches its trigger area.
 namespace OfficeDemo {
 
@@ -32,9 +33,9 @@ constexpr double kStartArea = 300.0;
 // failure, with the failures added to errors.
 bool writeLevels(const std::string &baseFolder, std::vector<std::string> &errors);
 
-// The side room alone as another level's sub-level of the given name: its
-// settings, content and growth curve, so that level opens on a room of its
-// own rather than on this level's. Its arrow path is the generated levels'
+// A plainer side room, a bare floor with a row of paperclips and the worker,
+// as another level's sub-level of the given name: its settings, content and
+// growth curve. Its arrow path is the generated levels'
 // tutorial path; its level script is that level's.
 bool writeSideRoomAs(const std::string &baseFolder, const std::string &name, std::vector<std::string> &errors);
 

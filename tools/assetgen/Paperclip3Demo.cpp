@@ -88,8 +88,8 @@ end
 const std::vector<std::pair<const char *, const char *>> &strings() {
   static const std::vector<std::pair<const char *, const char *>> list = {
       {"pc_paperclip3part1_level", "Paperclip Pile"},
-      {"tip_pc_paperclip3part1_title", "Grow!"},
-      {"tip_pc_paperclip3part1_text", "Roll over things smaller than you to grow. Stay away from bigger ones."},
+      // Its tip's title and text are the first world's first tip, which
+      // names the controls.
       {"pc_paperclip3part1_fail", "Nothing in the pile is small enough for you any more."},
   };
   return list;

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <climits>
+#include <cmath>
 
 #include <cstdlib>
 #include <map>
@@ -399,6 +402,70 @@ TEST(CampaignRamp, CatalogueThresholdsComeFromTheCurveFile) {
     EXPECT_EQ(noCurve->getOneStarScore(d), 0);
     EXPECT_EQ(noCurve->starsForScore(d, 0), 3);
   }
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// A tree's par times sit beside its curves, in the file's second section:
+// a one-point curve of the level's name whose value is the par in seconds.
+TEST(LevelDefinitions, ParTimesFromTheCurveFilesSecondSection) {
+  struct Case {
+    const char *level;
+    double value; // NAN: the level has no par curve
+    int par;      // what the catalogue then holds
+    bool logged;
+  } cases[] = {
+      {"pc_paperclip3part1", 17.4, 17, false},
+      {"pc_maze2", 29.5, 30, false},
+      {"pc_level2", NAN, 154, false},
+      {"pc_ants1easy", 0.5, 401, true},
+      {"pc_maze1", -3.0, 415, true},
+      {"pc_parking1", 1e9, 283, true},
+  };
+  char pattern[] = "/tmp/parcurves_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern, path = dir + "/difficultycurves.bin";
+  BinaryFile file;
+  ASSERT_TRUE(file.openForWrite(path));
+  file.writeInt(0);
+  int named = 1; // and one the catalogue does not know
+  for (const Case &c : cases)
+    named += std::isnan(c.value) ? 0 : 1;
+  file.writeInt(named);
+  for (const Case &c : cases) {
+    if (std::isnan(c.value))
+      continue;
+    file.writeString(c.level);
+    file.writeInt(1);
+    file.writeDouble(0.0);
+    file.writeDouble(c.value);
+  }
+  file.writeString("no_such_level");
+  file.writeInt(1);
+  file.writeDouble(0.0);
+  file.writeDouble(60.0);
+  ASSERT_TRUE(file.close());
+
+  std::vector<std::string> lines;
+  SDL_LogSetOutputFunction(
+      [](void *out, int, SDL_LogPriority, const char *message) {
+        static_cast<std::vector<std::string> *>(out)->push_back(message);
+      },
+      &lines);
+  LevelDefinitions::deleteInstance();
+  ASSERT_TRUE(DifficultyCurveManager::getInstance()->loadFile(path));
+  LevelDefinitions *catalogue = LevelDefinitions::getInstance();
+  SDL_LogSetOutputFunction(nullptr, nullptr);
+  for (const Case &c : cases) {
+    const LevelEntry *level = catalogue->findLevel(c.level);
+    ASSERT_NE(level, nullptr) << c.level;
+    EXPECT_EQ(level->getParTime(), c.par) << c.level;
+    bool logged = false;
+    for (const std::string &line : lines)
+      logged = logged || (line.find(c.level) != std::string::npos && line.find("out of range") != std::string::npos);
+    EXPECT_EQ(logged, c.logged) << c.level;
+  }
+  LevelDefinitions::deleteInstance();
+  DifficultyCurveManager::deleteInstance();
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 

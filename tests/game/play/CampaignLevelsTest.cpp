@@ -15,6 +15,7 @@
 
 #include "AssetTreeWriter.h"
 #include "tools/SharedTree.h"
+#include "CampaignCalibration.h"
 #include "CampaignCast.h"
 #include "CampaignLayout.h"
 #include "CampaignLevels.h"
@@ -257,27 +258,35 @@ TEST_P(CampaignWorldTest, EveryLevelLoadsWholeWithItsWorldsLook) {
     ADD_FAILURE() << line;
 }
 
-// A first win at par on the meals the growth needs earns a star, and a
-// quick finish all three, on every difficulty.
-TEST_P(CampaignWorldTest, AWinAtParEarnsAStarAndThreeWantSpeed) {
+// Every level's par time and curve come from the scripted player's play of
+// it: a win at par earns a star on every difficulty; on normal three stars
+// want both its time and its eat score (or a modest one where it lost
+// points): as quick on half the meals, or as well fed in half the time left
+// to par, earns fewer.
+TEST_P(CampaignWorldTest, AWinAtParEarnsAStarAndThreeNeedTheScriptedPlayersTimeAndMeals) {
   DifficultyCurveManager::deleteInstance();
   LevelDefinitions::deleteInstance();
-  const double mealPoints =
-      100.0 / CampaignLevels::kGrowthRate * std::log(CampaignLevels::kTargetArea / CampaignLevels::kStartArea);
+  const int normal = 2;
   for (const std::string &name : levelsOfWorld(GetParam())) {
+    SCOPED_TRACE(name);
     const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(name);
-    ASSERT_NE(entry, nullptr) << name;
-    const int atPar = static_cast<int>(mealPoints * 0.5);
-    const int quickMs = static_cast<int>(std::min(entry->getParTime() * 0.4, 40.0) * 1000.0);
-    const int quick = entry->timeBonus(quickMs, 0.0f) + static_cast<int>(mealPoints);
-    for (int difficulty = 0; difficulty < LevelEntry::kDifficultyCount; ++difficulty) {
-      EXPECT_GE(entry->starsForScore(difficulty, atPar), 1) << name << " difficulty " << difficulty;
-      // The easiest gives all three at par.
-      if (difficulty > 0) {
-        EXPECT_LT(entry->starsForScore(difficulty, atPar), 3) << name << " difficulty " << difficulty;
-      }
-      EXPECT_EQ(entry->starsForScore(difficulty, quick), 3) << name << " difficulty " << difficulty;
-    }
+    ASSERT_NE(entry, nullptr);
+    const CampaignCalibration::Run *run = CampaignCalibration::find(name);
+    ASSERT_NE(run, nullptr) << "no play of the level in the table";
+    if (!run->won)
+      continue;
+    const int eat = static_cast<int>(CampaignCalibration::referenceEatScore(*run));
+    const int par = entry->getParTime();
+    EXPECT_EQ(par, CampaignCalibration::parTime(*run)) << "the tree's par time";
+    ASSERT_GT(par * 1000, run->timeMs);
+    const auto score = [&](int eaten, int ms) { return eaten + entry->timeBonus(ms, 0.0f); };
+    for (int difficulty = 0; difficulty < LevelEntry::kDifficultyCount; ++difficulty)
+      EXPECT_GE(entry->starsForScore(difficulty, score(eat, par * 1000)), 1) << "difficulty " << difficulty;
+    EXPECT_LT(entry->starsForScore(normal, score(eat, par * 1000)), 3) << "a win at par";
+    EXPECT_EQ(entry->starsForScore(normal, score(eat, run->timeMs)), 3) << "as quick and as well fed";
+    EXPECT_LT(entry->starsForScore(normal, score(eat / 2, run->timeMs)), 3) << "as quick on half the meals";
+    EXPECT_LT(entry->starsForScore(normal, score(eat, (run->timeMs + par * 1000) / 2)), 3)
+        << "as well fed in half the time left to par";
   }
   LevelDefinitions::deleteInstance();
   DifficultyCurveManager::deleteInstance();

@@ -1,6 +1,8 @@
 #include "game/play/PlayScreenFixture.h"
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
@@ -10,8 +12,11 @@
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
 #include "play/TutorialArrow.h"
+#include "screens/TipWindow.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
+#include "world/ElementWall.h"
+#include "world/Layer.h"
 #include "world/Level.h"
 
 namespace {
@@ -52,6 +57,58 @@ TEST_F(FirstLevelsRoomTest, TheFirstLevelKeepsItsTutorialInARoomOfItsOwn) {
   ASSERT_TRUE(m_screen->hasMultiLevel());
   EXPECT_EQ(m_screen->getCurrentLevel()->getName(), OfficeDemo::kSideName);
   EXPECT_NE(std::string(OfficeDemo::kSideName), Paperclip3Demo::kSubLevelName);
+}
+
+// The first two levels open on rooms of their own: not the same walls and
+// creatures in the same places, and not the same picture when play begins.
+TEST_F(FirstLevelsRoomTest, TheFirstTwoLevelsOpenOnRoomsOfTheirOwn) {
+  struct Room {
+    std::set<std::string> places; // kind and place, to the nearest ten units
+    Pixels shown;
+  };
+  const auto open = [&](const char *level) {
+    Room room;
+    m_screen->loadLevel(level, 1, -1);
+    EXPECT_TRUE(m_screen->hasMultiLevel()) << level;
+    if (!m_screen->hasMultiLevel())
+      return room;
+    std::vector<boost::shared_ptr<ElementEntity>> all;
+    m_screen->getCurrentLevel()->getElementEngine()->collectEntities(all);
+    for (const boost::shared_ptr<ElementEntity> &e : all)
+      if (e && !e->isPlayer())
+        room.places.insert(e->getDefinitionName() + " " + std::to_string(std::lround(e->getPosition().x / 10)) +
+                           "," + std::to_string(std::lround(e->getPosition().y / 10)));
+    ElementEngine *engine = m_screen->getCurrentLevel()->getElementEngine();
+    for (int i = 0; i < engine->getNumLayers(); ++i) {
+      std::vector<Element *> elements;
+      engine->getLayer(i)->collectVisible(-1e9, -1e9, 1e9, 1e9, elements);
+      for (Element *element : elements)
+        if (const ElementWall *wall = dynamic_cast<ElementWall *>(element))
+          room.places.insert("wall " + std::to_string(std::lround(wall->getPosition().x / 10)) + "," +
+                             std::to_string(std::lround(wall->getPosition().y / 10)) + " " +
+                             std::to_string(std::lround(wall->getWidth() / 10)));
+    }
+    m_screen->setVisible(true);
+    // Past the tip, which the player has read.
+    m_screen->setTipShown(false);
+    if (TipWindow *tip = m_screen->getTipWindow())
+      tip->setVisible(false);
+    play(30);
+    room.shown = drawnPicture(*m_screen, std::string("first-room-") + level);
+    return room;
+  };
+  const Room first = open(Paperclip3Demo::kMultiLevelName), second = open(OfficeDemo::kMultiLevelName);
+  ASSERT_FALSE(first.places.empty());
+  ASSERT_FALSE(second.places.empty());
+  size_t shared = 0;
+  for (const std::string &place : second.places)
+    shared += first.places.count(place);
+  EXPECT_LT(shared * 2, second.places.size()) << "most of the second room is the first one's";
+  ASSERT_EQ(first.shown.data.size(), second.shown.data.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < first.shown.data.size(); ++i)
+    differ += first.shown.data[i] != second.shown.data[i] ? 1 : 0;
+  EXPECT_GT(differ * 10, first.shown.data.size()) << "nine tenths of the picture alike";
 }
 
 } // namespace

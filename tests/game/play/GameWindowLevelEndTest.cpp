@@ -13,6 +13,7 @@
 #include "KInput.h"
 #include "OfficeDemoLevel.h"
 #include "core/LevelDefinitions.h"
+#include "core/LevelEntry.h"
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
 #include "core/MidLevelSave.h"
@@ -258,8 +259,9 @@ TEST_F(GameWindowLevelEndTest, TheWindowsComeHalfASecondAfterTheEnd) {
   EXPECT_FALSE(screen->isVictoryWindowPending());
   EXPECT_EQ(victory->getState(), 1);
   EXPECT_EQ(victory->getEatScore(), 0);
-  // 100 points a second under the par time of 154 s.
-  EXPECT_EQ(victory->getTimeScore(), (int)std::floor(100 / 1000.0 * (154000 - 61235) + 0.5));
+  // 100 points a second under the level's par time, the tree's.
+  const int par = LevelDefinitions::getInstance()->findLevel(OfficeDemo::kMultiLevelName)->getParTime();
+  EXPECT_EQ(victory->getTimeScore(), (int)std::floor(100 / 1000.0 * (par * 1000 - 61235) + 0.5));
 }
 
 TEST_F(GameWindowLevelEndTest, ComicAndCreditsComeBeforeTheVictoryWindow) {

@@ -12,6 +12,7 @@
 #include "core/Options.h"
 #include "core/Profiles.h"
 #include "core/LevelDefinitions.h"
+#include "core/LevelEntry.h"
 #include "core/LevelResult.h"
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
@@ -147,11 +148,17 @@ TEST_F(CampaignEndRunTest, TheLastLevelWonShowsItsComicTheCreditsAndTheVictory) 
   EXPECT_TRUE(creditsAfterGameEnd);
   EXPECT_TRUE(sawVictoryCount);
   EXPECT_GT(total, 0);
-  EXPECT_EQ(starTotal, 3) << "the level's thresholds are all 0";
 
   // What the run left on disk, through the game's own readers.
   KMiscTools::setBasePath(levelTree().c_str());
   Paths::deleteInstance();
+  // The stars of the tree's thresholds: a win all but at once, no meal
+  // eaten, earns at least one.
+  const LevelEntry *entry = LevelDefinitions::getInstance()->findLevel(GooEndLevel::kName);
+  ASSERT_NE(entry, nullptr);
+  const int stars = entry->starsForScore(difficulty, total);
+  EXPECT_GE(stars, 1);
+  EXPECT_EQ(starTotal, stars);
   EXPECT_TRUE(Options::getInstance()->getPlayedCredits());
   const std::string profile = Profiles::getInstance()->getActiveName();
   ASSERT_FALSE(profile.empty());
@@ -161,7 +168,7 @@ TEST_F(CampaignEndRunTest, TheLastLevelWonShowsItsComicTheCreditsAndTheVictory) 
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->isCompleted());
   EXPECT_EQ(result->getScore(), total);
-  EXPECT_EQ(progress->getStarTotal(difficulty, 1), 3);
+  EXPECT_EQ(progress->getStarTotal(difficulty, 1), stars);
   LevelProgress::deleteInstance();
   LevelDefinitions::deleteInstance();
   Profiles::deleteInstance();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The whole tree the program runs on, below a base folder: the asset
+// writer's art, texts and sounds, every level of the campaign, and the
+// hand-made demos in place of the generated levels of their names. False
+// when anything could not be written; the writers say what.
+namespace ShippedTree {
+
+bool write(const std::string &baseFolder);
+
+} // namespace ShippedTree
