@@ -38,10 +38,13 @@ protected:
 };
 
 TEST_F(StartupLogOrderTest, TheStartAndShutdownLogStaysLineForLine) {
-  // Writing the tree in this process leaves the writer's strings and
-  // skeletons behind; a real start has none before it reads them.
+  // Writing the tree in this process leaves the writer's strings, skeletons
+  // and atlas registry behind; a real start has none before it reads them.
+  // The registry says goodbye in the log, which the start makes afresh.
   StringTable::deleteInstance();
   SkeletonManager::deleteInstance();
+  ImageMaps::deleteInstance();
+  DebugLog::deleteInstance();
   // Headless, whatever an earlier test of the program set.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   // Past the first logo frame, which loads the logo.
