@@ -172,8 +172,8 @@ inline void checkLevel(Level &level) {
   check(kinds[Element::TYPE_PATH] == level.getPaths().size());
   check(kinds[Element::TYPE_POINT_LIST] == level.getPointLists().size());
   check(kinds[Element::TYPE_GOO_START] == level.getGooStarts().size());
-  if (level.getWaterManager())
-    check(static_cast<size_t>(level.getWaterManager()->getNumAreas()) ==
+  if (WaterAreaList::of(&level))
+    check(static_cast<size_t>(WaterAreaList::of(&level)->getNumAreas()) ==
           kinds[Element::TYPE_WATER]);
 }
 

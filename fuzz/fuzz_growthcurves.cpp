@@ -4,7 +4,7 @@
 #include "data/BinaryFile.h"
 #include "FuzzSupport.h"
 #include "data/DebugLog.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 
 #include <SDL.h>
 

@@ -8,8 +8,8 @@
 #include "AssetTreeWriter.h"
 #include "entity/ElementEntity.h"
 #include "maths/Matrix.h"
-#include "screens/PowerHat.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHat.h"
+#include "play/PowerHats.h"
 
 #include <cstdint>
 #include <string>

@@ -197,7 +197,7 @@ void ElementEntity::emitSpreadParticles(bool eaterIsPlayer, bool, bool, bool, bo
   if (!eaterIsPlayer || SubLevelGlobals::getViewType() != Level::VIEW_SIDE_WATER)
     return;
   Level *level = m_live.level;
-  WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  WaterAreaList *water = WaterAreaList::of(level);
   if (!water || !water->isBelowSurface(getPosition()))
     return;
   AirBubbleParticles *bubbles = water->bubbleEngineAt(getPosition());

@@ -18,6 +18,7 @@
 #include "entity/control/EntityController.h"
 #include "entity/looks/WavyImage.h"
 #include "entity/parts/EntityTentacle.h"
+#include "world/EntityKindSizes.h"
 #include "world/shapes/ShapeDefs.h"
 
 // The shape lists of the geometry file, read on the read-ahead's thread while
@@ -82,11 +83,35 @@ std::string intersectionsPath() {
   return Paths::getInstance()->getEditableDirectFolder() + "entityintersections.xml";
 }
 
+// The player starts' sizes, through the single registry's prototype of the
+// kind's name; installed while that registry exists.
+class RegistryKindSizes : public EntityKindSizes {
+public:
+  bool areaAtWidth(const std::string &kind, double width, double &area) const override {
+    const boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(kind);
+    if (!prototype)
+      return false;
+    area = prototype->calcAreaFromWidth(width);
+    return true;
+  }
+  bool widthAtArea(const std::string &kind, double area, double &width) const override {
+    const boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(kind);
+    if (!prototype)
+      return false;
+    width = prototype->calcWidthFromArea(area);
+    return true;
+  }
+};
+
+RegistryKindSizes s_kindSizes;
+
 } // namespace
 
 ElementEntityDefs *ElementEntityDefs::getInstance() {
-  if (!s_instance)
+  if (!s_instance) {
     s_instance = new ElementEntityDefs(catalogueBaseBuilders(), catalogueVariantBuilders(), intersectionsPath());
+    EntityKindSizes::install(&s_kindSizes);
+  }
   // Read or not, it has served its turn.
   delete s_readAhead;
   s_readAhead = nullptr;
@@ -95,6 +120,7 @@ ElementEntityDefs *ElementEntityDefs::getInstance() {
 }
 
 void ElementEntityDefs::deleteInstance() {
+  EntityKindSizes::remove(&s_kindSizes);
   delete s_instance;
   s_instance = nullptr;
   delete s_readAhead;

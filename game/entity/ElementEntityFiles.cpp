@@ -8,7 +8,9 @@
 #include "data/DebugLog.h"
 #include "data/Utilities.h"
 #include "data/XmlElement.h"
+#include "entity/ElementEntityDefs.h"
 #include "entity/EntityLink.h"
+#include "entity/ScriptableEntities.h"
 #include "entity/control/ContVarMoveDirection.h"
 #include "entity/control/ContVarPathFollow.h"
 #include "entity/control/ContVarPointList.h"
@@ -16,6 +18,8 @@
 #include "entity/looks/IndexedCellColours.h"
 #include "entity/parts/EntityEmitter.h"
 #include "world/ContentRecordState.h"
+#include "world/Layer.h"
+#include "world/LayerEntityRecords.h"
 
 namespace {
 
@@ -407,3 +411,74 @@ bool ElementEntity::sameRandomAreaVars(const ElementEntity &other) const {
                              a.definedAreaName == b.definedAreaName;
                     });
 }
+
+namespace {
+
+// A layer file's entity records: each becomes a copy of its definition's
+// prototype, then reads its own values.
+class EntityRecordReader : public LayerEntityRecords {
+public:
+  bool readEntity(BinaryFile &file, int version, Level *level, const std::string &name,
+                  boost::shared_ptr<Element> &placed) override {
+    const boost::shared_ptr<ElementEntity> prototype = ElementEntityDefs::getInstance()->find(name);
+    if (!prototype) {
+      // Read into a plain entity and dropped: the record needs nothing of
+      // a definition, so the file reads on whatever definitions exist.
+      DebugLog::getInstance()->write("level content file: no entity definition \"" + name +
+                                     "\"; its record is skipped");
+      ElementEntity scratch;
+      scratch.readBinary(file, version);
+      return file.ok();
+    }
+    boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
+    entity->refreshSkeletonPose();
+    entity->restartBlink();
+    entity->setLevel(level);
+    entity->readBinary(file, version);
+    if (!file.ok())
+      return false;
+    if (entity->isRecordRefused())
+      return true;
+    entity->updateEatRuleFlag();
+    placed = entity;
+    return true;
+  }
+
+  void enterPlay(const boost::shared_ptr<Element> &entity) override {
+    ScriptableEntities::getInstance()->addEntity(boost::static_pointer_cast<ElementEntity>(entity));
+  }
+
+  void linkEmitters(const Layer &layer) override {
+    std::vector<boost::shared_ptr<ElementEntity>> entities;
+    layer.collectEntities(entities);
+    std::vector<ElementEntity *> adopters;
+    std::vector<boost::shared_ptr<ElementEntity>> candidates;
+    for (const boost::shared_ptr<ElementEntity> &entity : entities) {
+      const boost::shared_ptr<EntityEmitter> &emitter = entity->getEmitter();
+      if (emitter && emitter->getAutoLink())
+        adopters.push_back(entity.get());
+      else
+        candidates.push_back(entity);
+    }
+    for (ElementEntity *adopter : adopters) {
+      for (auto candidate = candidates.begin(); candidate != candidates.end();) {
+        if (adopter->equalsInstanceSettings(**candidate)) {
+          adopter->getEmitter()->adoptEntity(*candidate);
+          candidate = candidates.erase(candidate);
+        } else {
+          ++candidate;
+        }
+      }
+    }
+  }
+};
+
+// Installed before main runs: this file holds the entity's own record
+// reader, so it is linked wherever entities are.
+struct RecordReaderInstaller {
+  RecordReaderInstaller() { LayerEntityRecords::install(&reader); }
+  ~RecordReaderInstaller() { LayerEntityRecords::remove(&reader); }
+  EntityRecordReader reader;
+} s_recordReaderInstaller;
+
+} // namespace

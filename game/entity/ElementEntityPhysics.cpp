@@ -467,7 +467,7 @@ void ElementEntity::updateFloating() {
   m_motion.underWater = false;
   // Without point forces the level's water areas answer for the position.
   if (!m_eat.outOfPlay && m_pointForces.empty()) {
-    const WaterAreaList *water = m_live.level ? m_live.level->getWaterManager() : nullptr;
+    const WaterAreaList *water = WaterAreaList::of(m_live.level);
     m_motion.underWater = water && water->isBelowSurface(m_place.position);
   } else if (!m_eat.outOfPlay) {
     for (const PointForce &force : m_pointForces) {
@@ -653,7 +653,7 @@ void ElementEntity::transformHelperArrowOutline(int count, std::vector<Point2D> 
 // ---- The body-related questions and per-frame forces of the record ----
 
 double ElementEntity::getDepthBelowWater() const {
-  const WaterAreaList *water = m_live.level ? m_live.level->getWaterManager() : nullptr;
+  const WaterAreaList *water = WaterAreaList::of(m_live.level);
   return water ? water->getSurfaceDepth(m_place.position) : -1000.0;
 }
 

@@ -17,7 +17,7 @@
 #include "data/Utilities.h"
 #include "entity/ElementEntityRefVars.h"
 #include "entity/EntitySizeFormulas.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/BloodyMouth.h"
 #include "entity/looks/IndexedCellColours.h"
 #include "entity/looks/QuickTweak.h"

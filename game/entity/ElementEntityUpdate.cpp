@@ -334,7 +334,7 @@ void ElementEntity::updateMedium() {
     return;
   }
 
-  WaterAreaList *water = m_live.level ? m_live.level->getWaterManager() : nullptr;
+  WaterAreaList *water = WaterAreaList::of(m_live.level);
   if (active || m_motion.deepWaterTest) {
     PlayServices *window = PlayServices::get();
     const bool splashes =

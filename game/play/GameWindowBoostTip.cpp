@@ -7,7 +7,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerGreyGoo.h"
 #include "entity/control/EntityController.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "world/Level.h"
 
 namespace {

@@ -62,7 +62,7 @@ void GameWindow::updateCameras() {
     updateCamera(*m_cameras[0], m_players, 0);
   }
   // The water steps once for camera 0's view, centred between two cameras.
-  WaterAreaList *water = m_currentLevel ? m_currentLevel->getWaterManager() : nullptr;
+  WaterAreaList *water = WaterAreaList::of(m_currentLevel);
   if (!water || m_cameras.empty() || !m_cameras[0])
     return;
   Point2D focus = m_cameras[0]->getPosition();

@@ -4,8 +4,7 @@
 
 #include "entity/ElementEntity.h"
 #include "entity/parts/EntityEmitter.h"
-#include "screens/FailureWindow.h"
-#include "shell/Manager.h"
+#include "play/PlayScreenWindows.h"
 #include "shell/Timer.h"
 #include "windows/Window.h"
 #include "world/ElementEngine.h"
@@ -17,24 +16,19 @@ namespace {
 // A player dead for longer than this loses the level.
 const double DEAD_TIME = 0.15;
 
-FailureWindow *findFailureWindow() {
-  if (!Manager::exists())
-    return nullptr;
-  return dynamic_cast<FailureWindow *>(Manager::getInstance()->findWindow("failurewindow"));
-}
 
 } // namespace
 
 bool GameWindow::checkFailure() {
-  FailureWindow *failure = findFailureWindow();
+  PlayScreenWindows *failure = PlayScreenWindows::get();
   if (m_deadTime > DEAD_TIME) {
     if (failure) {
       if (m_multiLevel && m_multiLevel->getName() == "torpedo1")
-        failure->setReasonText("torpedofail");
+        failure->setFailureReasonText("torpedofail");
       else if (m_numPlayers == 1)
-        failure->setReason(0);
+        failure->setFailureReason(0);
       else
-        failure->setReasonText("failureeaten2");
+        failure->setFailureReasonText("failureeaten2");
     }
     return true;
   }
@@ -42,15 +36,15 @@ bool GameWindow::checkFailure() {
     if (failure) {
       const std::string key = m_multiLevel ? m_multiLevel->getSmallFailString() : std::string();
       if (!key.empty())
-        failure->setReasonText(key);
+        failure->setFailureReasonText(key);
       else
-        failure->setReason(2);
+        failure->setFailureReason(2);
     }
     return true;
   }
   if (m_failedByScript) {
     if (failure)
-      failure->setReasonText(m_scriptFailText);
+      failure->setFailureReasonText(m_scriptFailText);
     return true;
   }
   return false;

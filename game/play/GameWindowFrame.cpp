@@ -23,9 +23,9 @@
 #include "play/LevelStatus.h"
 #include "play/PointsRecord.h"
 #include "play/TimerDisplay.h"
-#include "screens/GamePaused.h"
-#include "screens/PauseButton.h"
-#include "screens/SwitchToTabletWindow.h"
+#include "play/PauseButton.h"
+#include "play/PlayScreenWindows.h"
+#include "play/SwitchToTabletWindow.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "windows/Transition.h"
@@ -123,8 +123,8 @@ void GameWindow::pause() {
       transition->setDuration(0.3);
       paused->setTransition(transition);
       paused->setAlwaysActive(true);
-      if (GamePaused *menu = dynamic_cast<GamePaused *>(paused))
-        menu->layoutButtons();
+      if (PlayScreenWindows *windows = PlayScreenWindows::get())
+        windows->layOutPauseMenu(paused);
       Manager::getInstance()->bringWindowToFrontByName("gamepaused");
     }
   }

@@ -26,10 +26,8 @@
 #include "play/LevelStatus.h"
 #include "world/SubLevelGlobals.h"
 #include "world/ViewFromCamera.h"
-#include "screens/Comic.h"
-#include "screens/ComicWindow.h"
-#include "screens/CreditsWindow.h"
-#include "screens/VictoryWindow.h"
+#include "play/Comic.h"
+#include "play/PlayScreenWindows.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "windows/Transition.h"
@@ -186,9 +184,9 @@ void GameWindow::openVictoryWindow() {
   slideIn->setColour(0.0, 0.0, 0.0);
   freezeForLevelEnd(fade);
   m_victoryAfterFade = true;
-  VictoryWindow *victory = dynamic_cast<VictoryWindow *>(findWindow("victorywindow"));
+  PlayScreenWindows *windows = PlayScreenWindows::get();
+  PGUI::Window *victory = windows ? windows->openVictory() : nullptr;
   if (victory) {
-    victory->setReady(false);
     victory->setAlwaysActive(true);
   }
   fade->setNext(slideIn);
@@ -202,16 +200,15 @@ void GameWindow::onTransitionFinished(bool endsVisible) {
     return;
   if (m_comicAfterFade) {
     m_comicAfterFade = false;
-    if (ComicWindow *comic = dynamic_cast<ComicWindow *>(findWindow("comicwindow"))) {
-      comic->setMode(creditsFollowLevel() ? ComicWindow::MODE_CREDITS : ComicWindow::MODE_VICTORY);
-      comic->setComic(m_comic);
+    PlayScreenWindows *windows = PlayScreenWindows::get();
+    if (PGUI::Window *comic = windows ? windows->handOverComic(m_comic, creditsFollowLevel()) : nullptr) {
       comic->setAlwaysActive(true);
       comic->setTransition(makeTransition(6, 1.0));
     }
   } else if (m_creditsAfterFade) {
     m_creditsAfterFade = false;
-    if (CreditsWindow *credits = dynamic_cast<CreditsWindow *>(findWindow("creditswindow"))) {
-      credits->setAfterGameEnd(true);
+    PlayScreenWindows *windows = PlayScreenWindows::get();
+    if (PGUI::Window *credits = windows ? windows->handOverCredits() : nullptr) {
       credits->setAlwaysActive(true);
       credits->setTransition(makeTransition(6, 1.0));
     }
@@ -219,13 +216,9 @@ void GameWindow::onTransitionFinished(bool endsVisible) {
   if (m_victoryAfterFade) {
     const int levelTimeMs = (int)std::floor(m_levelTime * 1000.0 + 0.5);
     TotalEntitiesEaten::getInstance()->addLevelEaten(m_eatenCounts->getEntries());
-    if (VictoryWindow *victory = dynamic_cast<VictoryWindow *>(findWindow("victorywindow"))) {
-      victory->reset();
-      victory->setEatenList(&m_eatenCounts->getEntries());
-      victory->recordLevelEnd(m_pointsRecord, levelTimeMs, getMultiLevelName(), m_numPlayers);
-      victory->setCellStyle(SubLevelGlobals::getArtType() == ART_CELL);
-      victory->setReady(true);
-    }
+    if (PlayScreenWindows *windows = PlayScreenWindows::get())
+      windows->handOverVictory(&m_eatenCounts->getEntries(), m_pointsRecord, levelTimeMs, getMultiLevelName(),
+                               m_numPlayers, SubLevelGlobals::getArtType() == ART_CELL);
     m_victoryAfterFade = false;
   }
   ElementEntityRefVarsManager::getInstance()->clearLocked();

@@ -43,10 +43,10 @@
 #include "world/SpecialZoom.h"
 #include "world/SubLevelGlobals.h"
 #include "play/TimerDisplay.h"
-#include "screens/PauseButton.h"
-#include "screens/TipWindow.h"
-#include "screens/PowerHat.h"
-#include "screens/PowerHats.h"
+#include "play/PauseButton.h"
+#include "play/TipWindow.h"
+#include "play/PowerHat.h"
+#include "play/PowerHats.h"
 #include "world/ElementEngine.h"
 #include "world/ElementGooStart.h"
 #include "world/Level.h"
@@ -165,7 +165,7 @@ void GameWindow::loadMultiLevel(const std::string &name, int playerCount, int wo
     m_multiLevel = nullptr;
     return;
   }
-  if (WaterAreaList *water = m_multiLevel->getCurrentLevel()->getWaterManager())
+  if (WaterAreaList *water = WaterAreaList::of(m_multiLevel->getCurrentLevel()))
     water->startAreas();
 
   LevelEntry *definition = LevelDefinitions::getInstance()->findLevel(name, playerCount);
@@ -546,7 +546,7 @@ void GameWindow::runTipScript() {
 
 void GameWindow::warmUpWater() {
   Level *level = m_multiLevel ? m_multiLevel->getCurrentLevel() : nullptr;
-  WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  WaterAreaList *water = WaterAreaList::of(level);
   if (!water || m_cameras.empty() || !m_cameras[0])
     return;
   // The surface is already moving and the motes are spread when play

@@ -9,7 +9,7 @@
 #include "data/Utilities.h"
 #include "entity/ElementEntity.h"
 #include "input/Input.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "text/StringTable.h"
 #include "windows/Transition.h"
 

@@ -7,8 +7,8 @@
 #include "core/script/ScriptManager.h"
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerScriptableGoTo.h"
-#include "screens/Comic.h"
-#include "screens/TipWindow.h"
+#include "play/Comic.h"
+#include "play/TipWindow.h"
 #include "world/MultiLevel.h"
 
 void GameWindow::showTip() {

@@ -34,7 +34,7 @@
 #include "world/Layer.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
-#include "world/TransitionFilter.h"
+#include "entity/TransitionFilter.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void GameWindow::nextSubLevel(double minCarryArea, bool setDisplayArea, bool pla
     return;
   }
   publishLevelGlobals(*m_currentLevel);
-  if (WaterAreaList *water = m_currentLevel->getWaterManager())
+  if (WaterAreaList *water = WaterAreaList::of(m_currentLevel))
     water->startAreas();
   for (Camera *camera : m_cameras)
     camera->setLevel(m_currentLevel);

@@ -13,6 +13,7 @@
 #include "play/HelperArrow.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
@@ -122,12 +123,13 @@ void HelperArrows::search() {
   ElementEngine *engine = level ? level->getElementEngine() : nullptr;
   if (!engine)
     return;
-  std::vector<ElementEngine::NearbyCandidate> candidates(
-      (size_t)m_arrowsInUse, ElementEngine::NearbyCandidate{boost::shared_ptr<ElementEntity>(), DBL_MAX});
+  std::vector<EntitySearches::NearbyCandidate> candidates(
+      (size_t)m_arrowsInUse,
+      EntitySearches::NearbyCandidate{boost::shared_ptr<ElementEntity>(), DBL_MAX});
   const double range =
       (m_arrowsInUse == 1 ? RANGE_ONE_ARROW : RANGE_MORE_ARROWS) + m_player->getRadius();
-  engine->forEachEntityNear(m_player->getController(0), range, level, 0.0, m_player->getArea(),
-                            true, candidates);
+  EntitySearches::forEachEntityNear(*engine, m_player->getController(0), range, level, 0.0,
+                                    m_player->getArea(), true, candidates);
 
   // An arrow whose target is still among the best keeps it.
   HelperArrow *unmatched[MAX_ARROWS];
@@ -135,7 +137,7 @@ void HelperArrows::search() {
   for (int i = 0; i < m_arrowsInUse; ++i) {
     HelperArrow *arrow = m_arrows[i];
     auto kept = std::find_if(candidates.begin(), candidates.end(),
-                             [arrow](const ElementEngine::NearbyCandidate &c) {
+                             [arrow](const EntitySearches::NearbyCandidate &c) {
                                return c.entity == arrow->getWantedTarget();
                              });
     if (kept != candidates.end())

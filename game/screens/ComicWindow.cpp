@@ -11,7 +11,7 @@
 #include "graphics/Shapes.h"
 #include "input/Input.h"
 #include "play/GameWindow.h"
-#include "screens/Comic.h"
+#include "play/Comic.h"
 #include "screens/CreditsWindow.h"
 #include "screens/MainMenu.h"
 #include "shell/Manager.h"

@@ -1,6 +1,6 @@
 #include "screens/GameStartup.h"
 
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 
 #include <string>
 #include <vector>
@@ -33,14 +33,14 @@
 #include "core/script/ScriptManager.h"
 #include "core/TotalEntitiesEaten.h"
 #include "entity/ScriptableEntities.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "entity/water/WavePoolEngines.h"
 #include "entity/EatenEntityDefs.h"
 #include "atlas/ImageMaps.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/QuickTweak.h"
 #include "entity/looks/SkeletonManager.h"
 #include "play/BitmapNumberManager.h"
@@ -74,10 +74,11 @@
 #include "screens/OptionsWindow.h"
 #include "screens/PlayLevelWindow.h"
 #include "screens/SoundWindow.h"
+#include "screens/ScreensForPlay.h"
 #include "screens/SplashAdWindow.h"
 #include "screens/VictoryWindow.h"
 #include "windows/Transition.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 
 Options *g_options = nullptr;
 Cheats *g_cheats = nullptr;
@@ -87,6 +88,7 @@ namespace {
 OptionsSettings s_optionsSettings;
 GameSteamProgress s_steamProgress;
 CheatFlags s_cheatFlags;
+ScreensForPlay s_screensForPlay;
 // One slot per screen, in the order the screens are made, added to the
 // root window and deleted. The world-select screen says goodbye under its
 // class's name.
@@ -189,6 +191,9 @@ void createGameWindows() {
   MidLevelProgress::getInstance()->load(active, "");
   LevelProgress::getInstance()->load(active, "");
 
+  // The play screen reaches its pause, failure and level-end windows
+  // through this.
+  PlayScreenWindows::install(&s_screensForPlay);
   for (ScreenSlot &slot : s_screens) {
     log(std::string("Create ") + slot.createWord);
     slot.window = slot.make();
@@ -223,6 +228,7 @@ void destroyGameWindows() {
   LevelProgress::getInstance()->unload();
   Profiles::getInstance()->writeXML();
 
+  PlayScreenWindows::remove(&s_screensForPlay);
   for (ScreenSlot &slot : s_screens) {
     log(std::string("Delete ") + slot.deleteWord);
     // Each screen leaves the root window as it goes.

@@ -8,8 +8,8 @@
 #include "atlas/NamedCell.h"
 #include "core/HubLevels.h"
 #include "core/LevelDefinitions.h"
-#include "screens/CharWorldGUIDraw.h"
-#include "screens/PowerHats.h"
+#include "play/CharWorldGUIDraw.h"
+#include "play/PowerHats.h"
 #include "shell/Timer.h"
 
 HubButton::HubButton(int world, PGUI::CanvasScaler *scaler) : PGUI::Button(scaler), m_world(world) {

@@ -1,6 +1,6 @@
 #include "screens/NotTabletConfirmWindow.h"
 
-#include "screens/NotifyDialogLayout.h"
+#include "play/NotifyDialogLayout.h"
 #include "text/StringTable.h"
 #include "widgets/TextBox.h"
 #include "widgets/TextButton.h"

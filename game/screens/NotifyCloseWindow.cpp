@@ -1,6 +1,6 @@
 #include "screens/NotifyCloseWindow.h"
 
-#include "screens/NotifyDialogLayout.h"
+#include "play/NotifyDialogLayout.h"
 #include "widgets/GraphicButton.h"
 #include "widgets/TextBox.h"
 

@@ -14,7 +14,7 @@
 #include "graphics/Shapes.h"
 #include "play/GameWindow.h"
 #include "screens/BigStarWindow.h"
-#include "screens/Comic.h"
+#include "play/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"

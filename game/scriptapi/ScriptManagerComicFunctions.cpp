@@ -2,7 +2,7 @@
 
 #include "core/script/ScriptManager.h"
 
-#include "screens/Comic.h"
+#include "play/Comic.h"
 
 void ScriptManager::registerComicFunctions(Comic *comic) {
   registerBoundFunction("createComic", comic, Comic::luaCreateComic);

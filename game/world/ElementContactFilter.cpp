@@ -2,11 +2,10 @@
 
 #include <box2d/box2d.h>
 
-#include "entity/ElementEntity.h"
 #include "world/BodyOwner.h"
-#include "world/CombineEffect.h"
-#include "world/CombineEffects.h"
+#include "world/Element.h"
 #include "world/ElementWall.h"
+#include "world/EntityTouches.h"
 
 bool ElementContactFilter::ShouldCollide(b2Fixture *fixtureA, b2Fixture *fixtureB) {
   boost::shared_ptr<Element> a = BodyOwner::lock(fixtureA->GetBody());
@@ -14,22 +13,17 @@ bool ElementContactFilter::ShouldCollide(b2Fixture *fixtureA, b2Fixture *fixture
   if (!a || !b)
     return false;
 
+  const EntityTouches *touches = EntityTouches::get();
   const int typeA = a->getElementType();
   const int typeB = b->getElementType();
   if (typeA != Element::TYPE_ENTITY || typeB != Element::TYPE_ENTITY) {
+    if (!touches)
+      return true;
     if (typeA == Element::TYPE_ENTITY && typeB == Element::TYPE_WALL)
-      return static_cast<ElementWall &>(*b).collidesWithEntity(static_cast<ElementEntity &>(*a));
+      return touches->wallStops(static_cast<ElementWall &>(*b), *a);
     if (typeB == Element::TYPE_ENTITY && typeA == Element::TYPE_WALL)
-      return static_cast<ElementWall &>(*a).collidesWithEntity(static_cast<ElementEntity &>(*b));
+      return touches->wallStops(static_cast<ElementWall &>(*a), *b);
     return true;
   }
-
-  ElementEntity &entityA = static_cast<ElementEntity &>(*a);
-  ElementEntity &entityB = static_cast<ElementEntity &>(*b);
-  const CombineEffects *table = CombineEffects::getInstance();
-  if (!table->get(entityA.getEatRuleResult(&entityB, 0), entityB.getEatRuleResult(&entityA, 0))
-           ->isNoEffect())
-    return true;
-  return !table->get(entityA.getEatRuleResult(&entityB, 1), entityB.getEatRuleResult(&entityA, 1))
-              ->isNoEffect();
+  return !touches || touches->shouldCollide(*a, *b);
 }

@@ -2,19 +2,14 @@
 
 #include <box2d/box2d.h>
 
-#include "entity/ElementEntity.h"
 #include "world/BodyOwner.h"
-#include "world/CombineEffect.h"
-#include "world/CombineEffects.h"
+#include "world/Element.h"
+#include "world/EntityTouches.h"
 
 namespace {
 
 bool isEntity(const boost::shared_ptr<Element> &element) {
   return element->getElementType() == Element::TYPE_ENTITY;
-}
-
-boost::shared_ptr<ElementEntity> asEntity(const boost::shared_ptr<Element> &element) {
-  return boost::static_pointer_cast<ElementEntity>(element);
 }
 
 } // namespace
@@ -44,11 +39,8 @@ void ElementContactListener::PreSolve(b2Contact *contact, const b2Manifold *) {
   if (!a || !b)
     return;
   if (isEntity(a) && isEntity(b)) {
-    ElementEntity &entityA = static_cast<ElementEntity &>(*a);
-    ElementEntity &entityB = static_cast<ElementEntity &>(*b);
-    const CombineEffect *cell = CombineEffects::getInstance()->get(
-        entityA.getEatRuleResult(&entityB, 0), entityB.getEatRuleResult(&entityA, 0));
-    if (cell->disablesResponse())
+    const EntityTouches *touches = EntityTouches::get();
+    if (touches && touches->disablesResponse(*a, *b))
       contact->SetEnabled(false);
   }
   recordContact(a, b, 0, 0);
@@ -90,21 +82,17 @@ void ElementContactListener::processContacts() {
     boost::shared_ptr<Element> second = record.second.lock();
     if (!first || !second)
       continue;
+    const EntityTouches *touches = EntityTouches::get();
+    if (!touches)
+      continue;
     if (isEntity(first) && isEntity(second)) {
-      boost::shared_ptr<ElementEntity> a = asEntity(first);
-      boost::shared_ptr<ElementEntity> b = asEntity(second);
-      const CombineEffect *cell = CombineEffects::getInstance()->get(
-          a->getEatRuleResult(b.get(), firstIsSensor), b->getEatRuleResult(a.get(), secondIsSensor));
-      cell->apply(a, b);
+      touches->touch(first, second, firstIsSensor, secondIsSensor);
     } else if (first->getElementType() == Element::TYPE_WALL ||
                second->getElementType() == Element::TYPE_WALL) {
-      boost::shared_ptr<ElementEntity> entity;
       if (isEntity(first))
-        entity = asEntity(first);
+        touches->touchWall(first);
       else if (isEntity(second))
-        entity = asEntity(second);
-      if (entity && entity->isDestroyedOnWallContact())
-        entity->onEaten();
+        touches->touchWall(second);
     }
   }
   m_records.clear();

@@ -224,9 +224,9 @@ bool ElementEngine::addElement(const boost::shared_ptr<Element> &element, int la
   return true;
 }
 
-void ElementEngine::collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const {
-  for (Layer *layer : m_layers)
-    layer->collectEntities(list);
+const EntitySearchIndex &ElementEngine::getSearchIndex() const {
+  m_searchIndex.refresh(*this);
+  return m_searchIndex;
 }
 
 int ElementEngine::findLayerOfElement(const Element *element) const {

@@ -8,6 +8,7 @@
 
 #include "maths/Point2D.h"
 #include "world/EntitySearchIndex.h"
+#include "world/Layer.h"
 
 class b2World;
 class BinaryFile;
@@ -15,9 +16,6 @@ class Camera;
 class Element;
 class ElementContactFilter;
 class ElementContactListener;
-class ElementEntity;
-class EntityController;
-class Layer;
 class Level;
 class QuadTreeNode;
 class Sprite;
@@ -68,7 +66,11 @@ public:
   // exist refuses it with a log line (false).
   bool addElement(const boost::shared_ptr<Element> &element, int layerIndex, bool start);
   // Every entity of every layer, removed ones included.
-  void collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const;
+  template <class Entity>
+  void collectEntities(std::vector<boost::shared_ptr<Entity>> &list) const {
+    for (Layer *layer : m_layers)
+      layer->collectEntities(list);
+  }
   // Index of the first layer holding the element, or -1.
   int findLayerOfElement(const Element *element) const;
 
@@ -93,51 +95,9 @@ public:
   Sprite *getSharedAnimation(const std::string &name) const;
   int getNumSharedAnimations() const { return static_cast<int>(m_sharedAnimations.size()); }
 
-  // ---- Queries (ElementEngineQueries.cpp) ----
-  // Searches over the first two quadtrees of every layer, in layer and node
-  // order; the best over the whole level wins and, on equal values, the
-  // first found. Only entities are looked at, never the asking controller's
-  // own. Score = own area / other area * 100 + gap, where the gap is the
-  // centre distance less both radii: small and close entities score low.
-  struct NearbyCandidate {
-    boost::shared_ptr<ElementEntity> entity;
-    double score;
-  };
-  // The flat layout the searches walk, brought up to date with the trees.
+  // The flat layout the entity searches walk (EntitySearches), brought up
+  // to date with the trees.
   const EntitySearchIndex &getSearchIndex() const;
-  // Helper-arrow candidates: the list (sorted by score, its length kept) takes
-  // each better one in its place and drops its last entry.
-  void forEachEntityNear(EntityController *controller, double distance, Level *level,
-                         double unused, double maxArea, bool requirePoints,
-                         std::vector<NearbyCandidate> &candidates);
-  // The entity with the smallest gap below distance that the controller
-  // affects; young spawns left out when skipRecent is set.
-  boost::shared_ptr<ElementEntity> findNearestEntity(EntityController *controller,
-                                                     double distance, bool skipRecent);
-  // The lowest score within distance, below the area limit and inside the
-  // level's edges.
-  boost::shared_ptr<ElementEntity> findAttackTarget(EntityController *controller, double distance,
-                                                    Level *level, double unused, double maxArea,
-                                                    bool requirePoints);
-  // What the player may eat around a point.
-  boost::shared_ptr<ElementEntity> findNearestEdibleEntity(EntityController *controller,
-                                                           const Point2D &point, double radius,
-                                                           double ratioLimit);
-  // Every entity below the area limit near the point, in visiting order.
-  void collectEntitiesNear(const Point2D &point, double radius, double maxArea,
-                           std::vector<ElementEntity *> &list);
-  void collectEntitiesNearShared(const Point2D &point, double radius, double maxArea,
-                                 std::vector<boost::shared_ptr<ElementEntity>> &list);
-  // Three rays ahead of the controller's moving entity; the nearest accepted
-  // hit, with its ray (1 centre, 2 and 3 the sides; 0 and an empty element
-  // when nothing was hit).
-  void intersecFuture(EntityController *controller, double factor, double minLength,
-                      boost::shared_ptr<Element> &element, Point2D &point, Point2D &normal,
-                      int &rayIndex);
-  // The largest entity the controller's entity can eat along the same rays;
-  // empty when none.
-  void intersecFutureLargestEdible(EntityController *controller, double factor, double minLength,
-                                   boost::shared_ptr<ElementEntity> &entity);
 
   // ---- Level files (ElementEngineFiles.cpp) ----
   // The "elementengine" entry of the level settings: one new layer per

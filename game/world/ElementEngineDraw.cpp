@@ -5,7 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "core/Options.h"
-#include "entity/water/WaterAreaList.h"
+#include "world/LevelWater.h"
 #include "graphics/DebugDraw.h"
 #include "graphics/ViewTransform.h"
 #include "world/Camera.h"
@@ -83,7 +83,7 @@ void ElementEngine::drawBackdrop(Camera *camera, int, int, int, int, const ViewP
   ViewTransform view;
   makeWaterView(view, *camera, params);
   m_level->drawSkyBackdrop(view, view.visibility, params);
-  WaterAreaList *water = m_level->getWaterManager();
+  LevelWater *water = m_level->getWater();
   if (water && water->hasAreas())
     water->drawSkyPass(view, view.getVisibility(), params);
 }
@@ -123,7 +123,7 @@ void ElementEngine::drawFarBackWaterPass(Camera *camera, int, int, int, int,
     return;
   ViewTransform view;
   makeWaterView(view, *camera, params);
-  WaterAreaList *water = m_level ? m_level->getWaterManager() : nullptr;
+  LevelWater *water = m_level ? m_level->getWater() : nullptr;
   if (water)
     water->drawFrontPass(view, view.getVisibility(), params);
   if (PlayScreenDraws *screen = PlayScreenDraws::get())
@@ -143,7 +143,7 @@ void ElementEngine::drawLayersBeforeBackWater(Camera *camera, int viewportX, int
 void ElementEngine::drawBackWater(Camera *camera, int, int, int, int, const ViewParams &params) {
   if (!isDrawnAt(camera) || !shouldDrawWater(camera))
     return;
-  WaterAreaList *water = m_level ? m_level->getWaterManager() : nullptr;
+  LevelWater *water = m_level ? m_level->getWater() : nullptr;
   if (!water)
     return;
   ViewTransform view;
@@ -183,7 +183,7 @@ void ElementEngine::drawLayersBeforeFrontWaterFade(Camera *camera, int viewportX
              viewportHeight, params);
   if (!layers.hasFrontFade || !shouldDrawWater(camera))
     return;
-  WaterAreaList *water = m_level ? m_level->getWaterManager() : nullptr;
+  LevelWater *water = m_level ? m_level->getWater() : nullptr;
   if (!water)
     return;
   ViewTransform view;
@@ -216,7 +216,7 @@ void ElementEngine::drawFrontWaterPass(Camera *camera, int, int, int, int,
     return;
   ViewTransform view;
   makeWaterView(view, *camera, params);
-  WaterAreaList *water = m_level ? m_level->getWaterManager() : nullptr;
+  LevelWater *water = m_level ? m_level->getWater() : nullptr;
   if (water)
     water->drawEffectsParticles(view, view.getVisibility());
   PlayScreenDraws *screen = PlayScreenDraws::get();

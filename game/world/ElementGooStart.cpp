@@ -2,17 +2,12 @@
 
 #include "core/WorldNames.h"
 #include "data/XmlElement.h"
-#include "entity/ElementEntity.h"
-#include "entity/ElementEntityDefs.h"
+#include "world/EntityKindSizes.h"
 
 namespace {
 
 const int kWorldCount = 7;
 
-// The prototype of the creature, or null.
-boost::shared_ptr<ElementEntity> definitionOf(const std::string &name) {
-  return ElementEntityDefs::getInstance()->find(name);
-}
 
 } // namespace
 
@@ -80,16 +75,14 @@ void ElementGooStart::scale(double factor) { setWidth(m_width * factor); }
 
 void ElementGooStart::setWidth(double width) {
   m_width = width;
-  boost::shared_ptr<ElementEntity> definition = definitionOf(getEntityDefinitionName());
-  if (definition)
-    m_area = definition->calcAreaFromWidth(width);
+  if (const EntityKindSizes *sizes = EntityKindSizes::get())
+    sizes->areaAtWidth(getEntityDefinitionName(), width, m_area);
 }
 
 void ElementGooStart::setArea(double area) {
   m_area = area;
-  boost::shared_ptr<ElementEntity> definition = definitionOf(getEntityDefinitionName());
-  if (definition)
-    m_width = definition->calcWidthFromArea(area);
+  if (const EntityKindSizes *sizes = EntityKindSizes::get())
+    sizes->widthAtArea(getEntityDefinitionName(), area, m_width);
 }
 
 std::string ElementGooStart::getEntityDefinitionName() const {

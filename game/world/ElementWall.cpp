@@ -1,27 +1,11 @@
 #include "world/ElementWall.h"
 
-#include "entity/ElementEntity.h"
 #include "core/Cheats.h"
 
 ElementWall::ElementWall() : ElementShapeArea(EVERYTHING) {}
 
 boost::shared_ptr<Element> ElementWall::clone() const {
   return boost::shared_ptr<Element>(new ElementWall(*this));
-}
-
-bool ElementWall::collidesWithEntity(const ElementEntity &entity) const {
-  if (entity.getPassesWalls())
-    return false;
-  switch (m_kind) {
-  case EVERYTHING:
-    return true;
-  case GOO_ONLY:
-    return entity.isPlayer();
-  case EDGE:
-    return !entity.getGoThroughEdge();
-  default:
-    return false;
-  }
 }
 
 int ElementWall::wallTypeFromName(const std::string &name) {

@@ -2,11 +2,9 @@
 
 #include "world/ElementShapeArea.h"
 
-class ElementEntity;
-
 // A fixed physical boundary: a static body in the main world, built from its
 // shape list. Its wall type says which entities it stops; the contact filter
-// asks collidesWithEntity before Box2D lets a pair touch.
+// asks the entity room (EntityTouches) before Box2D lets a pair touch.
 class ElementWall : public ElementShapeArea {
 public:
   enum WallType { GOO_ONLY = 0, EVERYTHING = 1, EDGE = 2 };
@@ -24,9 +22,6 @@ public:
 
   void setWallType(int type) { m_kind = type; }
   int getWallType() const { return m_kind; }
-
-  // False lets the entity pass through the wall.
-  bool collidesWithEntity(const ElementEntity &entity) const;
 
   // "goo_only" 0, "edge" 2, any other text 1 (the comparison is exact).
   static int wallTypeFromName(const std::string &name);

@@ -1,6 +1,5 @@
 #include "world/EntitySearchIndex.h"
 
-#include "entity/ElementEntity.h"
 #include "world/Element.h"
 #include "world/ElementEngine.h"
 #include "world/Layer.h"
@@ -35,7 +34,7 @@ void EntitySearchIndex::add(const QuadTreeNode *node) {
       m_nodes.push_back(Node{node->getLooseLeft(), node->getLooseTop(), node->getLooseRight(),
                              node->getLooseBottom(), entries, entries, 0});
     }
-    m_entries.push_back(Entry{&element, static_cast<ElementEntity *>(element.get())});
+    m_entries.push_back(Entry{&element, element.get()});
   }
   if (kept >= 0)
     m_nodes[(size_t)kept].last = static_cast<int>(m_entries.size());

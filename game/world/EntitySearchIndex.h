@@ -6,7 +6,6 @@
 
 class Element;
 class ElementEngine;
-class ElementEntity;
 class QuadTreeNode;
 
 // The entities of an engine's searched trees (every layer's always-updated
@@ -31,7 +30,8 @@ public:
   struct Entry {
     // Points into the node's own list, unchanged while the index is current.
     const boost::shared_ptr<Element> *element;
-    ElementEntity *entity;
+    // The same element, an entity: the searches take it as theirs.
+    Element *entity;
   };
 
   // Rebuilt when some tree changed since the last build.

@@ -105,11 +105,6 @@ void Layer::collectVisible(double left, double top, double right, double bottom,
   m_trees[Element::UPDATE_IN_VIEW]->collectInRect(left, top, right, bottom, list);
 }
 
-void Layer::collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const {
-  for (QuadTreeNode *tree : m_trees)
-    tree->collectEntities(list);
-}
-
 void Layer::sweepRemoved(double left, double top, double right, double bottom,
                          std::vector<QuadTreeNode *> &nodes) {
   for (QuadTreeNode *tree : m_trees)

@@ -6,13 +6,13 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "world/QuadTreeNode.h"
+
 class BinaryFile;
 class Camera;
 class Element;
 class ElementEngine;
-class ElementEntity;
 class Level;
-class QuadTreeNode;
 class XmlElement;
 struct ViewParams;
 
@@ -74,7 +74,11 @@ public:
   void collectVisible(double left, double top, double right, double bottom,
                       std::vector<Element *> &list) const;
   // Every entity of the three trees, removed ones included.
-  void collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const;
+  template <class Entity>
+  void collectEntities(std::vector<boost::shared_ptr<Entity>> &list) const {
+    for (QuadTreeNode *tree : m_trees)
+      tree->collectEntities(list);
+  }
   // Drops the removed elements of all three trees inside the rectangle,
   // listing the node of each.
   void sweepRemoved(double left, double top, double right, double bottom,

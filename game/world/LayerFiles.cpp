@@ -4,14 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "entity/ScriptableEntities.h"
 #include "data/BinaryFile.h"
 #include "data/DebugLog.h"
 #include "data/XmlElement.h"
-#include "entity/ElementEntity.h"
-#include "entity/ElementEntityDefs.h"
-#include "entity/parts/EntityEmitter.h"
-#include "entity/water/WaterAreaList.h"
+#include "world/LevelWater.h"
 #include "world/SubLevelGlobals.h"
 #include "world/ContentRecordState.h"
 #include "world/Element.h"
@@ -23,6 +19,7 @@
 #include "world/ElementSnow.h"
 #include "world/ElementWall.h"
 #include "world/ElementWater.h"
+#include "world/LayerEntityRecords.h"
 #include "world/Level.h"
 
 namespace {
@@ -115,7 +112,7 @@ bool Layer::readBinary(BinaryFile &file, int version, Level *level) {
 
   // A water whose rectangle the level's water list refuses is no water in
   // play, and would only show in the debug view: it stays out of the layer.
-  WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  LevelWater *water = level ? level->getWater() : nullptr;
   return readSection<ElementDecoration>(*this, file, version, level, "decorations", keep) &&
          readSection<ElementWater>(*this, file, version, level, "waters",
                                    [water, level](const boost::shared_ptr<ElementWater> &area) {
@@ -128,36 +125,21 @@ bool Layer::readEntities(BinaryFile &file, int version, Level *level) {
   const int count = file.readCount(MIN_RECORD_BYTES);
   if (!file.ok())
     return cutShort("entities");
-  ElementEntityDefs *definitions = ElementEntityDefs::getInstance();
+  LayerEntityRecords *records = LayerEntityRecords::get();
+  if (count > 0 && !records)
+    return cutShort("entities");
   for (int i = 0; i < count; ++i) {
     const std::string name = file.readString();
     if (!file.ok())
       return cutShort("entities");
-    const boost::shared_ptr<ElementEntity> prototype = definitions->find(name);
-    if (!prototype) {
-      // Read into a plain entity and dropped: the record needs nothing of
-      // a definition, so the file reads on whatever definitions exist.
-      DebugLog::getInstance()->write("level content file: no entity definition \"" + name +
-                                     "\"; its record is skipped");
-      ElementEntity scratch;
-      scratch.readBinary(file, version);
-      if (!file.ok())
-        return cutShort("entities");
-      continue;
-    }
-    boost::shared_ptr<ElementEntity> entity = prototype->cloneShared();
-    entity->refreshSkeletonPose();
-    entity->restartBlink();
-    entity->setLevel(level);
-    entity->readBinary(file, version);
-    if (!file.ok())
+    boost::shared_ptr<Element> entity;
+    if (!records->readEntity(file, version, level, name, entity))
       return cutShort("entities");
-    if (entity->isRecordRefused())
+    if (!entity)
       continue;
-    entity->updateEatRuleFlag();
     adjustLoadedPriority(*entity, level);
     if (!m_editing)
-      ScriptableEntities::getInstance()->addEntity(entity);
+      records->enterPlay(entity);
     add(entity);
   }
   return true;
@@ -178,25 +160,6 @@ void Layer::adjustLoadedPriority(Element &element, const Level *level) const {
 }
 
 void Layer::linkEmitters() {
-  std::vector<boost::shared_ptr<ElementEntity>> entities;
-  collectEntities(entities);
-  std::vector<ElementEntity *> adopters;
-  std::vector<boost::shared_ptr<ElementEntity>> candidates;
-  for (const boost::shared_ptr<ElementEntity> &entity : entities) {
-    const boost::shared_ptr<EntityEmitter> &emitter = entity->getEmitter();
-    if (emitter && emitter->getAutoLink())
-      adopters.push_back(entity.get());
-    else
-      candidates.push_back(entity);
-  }
-  for (ElementEntity *adopter : adopters) {
-    for (auto candidate = candidates.begin(); candidate != candidates.end();) {
-      if (adopter->equalsInstanceSettings(**candidate)) {
-        adopter->getEmitter()->adoptEntity(*candidate);
-        candidate = candidates.erase(candidate);
-      } else {
-        ++candidate;
-      }
-    }
-  }
+  if (LayerEntityRecords *records = LayerEntityRecords::get())
+    records->linkEmitters(*this);
 }

@@ -6,9 +6,8 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
-#include "entity/GrowthCurveManager.h"
-#include "entity/looks/SkyBackdrop.h"
-#include "entity/water/WaterAreaList.h"
+#include "world/GrowthCurveManager.h"
+#include "world/SkyBackdrop.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "world/Camera.h"
@@ -16,6 +15,7 @@
 #include "world/ViewParams.h"
 #include "shell/Manager.h"
 #include "world/ElementEngine.h"
+#include "world/LevelWater.h"
 
 #include <algorithm>
 
@@ -30,8 +30,8 @@ Level::Level() { setDefaults(); }
 Level::~Level() { clearContent(); }
 
 void Level::clearContent() {
-  delete m_waterAreas;
-  m_waterAreas = nullptr;
+  delete m_water;
+  m_water = nullptr;
   delete m_engine;
   m_engine = nullptr;
   m_paths.clear();
@@ -166,8 +166,8 @@ void Level::readSettingsXml(const std::string &path) {
     // Levels from before the view-type key are all classic art.
     m_artType = ART_CLASSIC;
   }
-  delete m_waterAreas;
-  m_waterAreas = new WaterAreaList();
+  delete m_water;
+  m_water = LevelWater::make();
 
   int waterLevel = 0;
   root.getInt("waterlevel", waterLevel);

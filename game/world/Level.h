@@ -16,7 +16,7 @@ class ElementPointList;
 class ElementSnow;
 class GrowthCurve;
 class ViewTransform;
-class WaterAreaList;
+class LevelWater;
 struct ViewParams;
 
 // One playable sub-level of a multi-level: its settings (read from the level
@@ -76,7 +76,7 @@ public:
   void addGooStart(const boost::shared_ptr<ElementGooStart> &start) { m_gooStarts.push_back(start); }
   const std::vector<boost::shared_ptr<ElementGooStart>> &getGooStarts() const { return m_gooStarts; }
   // The level's water areas; null when the settings file could not be read.
-  WaterAreaList *getWaterManager() const { return m_waterAreas; }
+  LevelWater *getWater() const { return m_water; }
 
   // Where this sub-level lies in the next one: its scale (ignored at or
   // below 1e-19, which would break the conversions) and the position of its
@@ -188,7 +188,7 @@ protected:
   std::vector<boost::shared_ptr<ElementPointList>> m_pointLists;
   std::vector<boost::shared_ptr<ElementDefinedArea>> m_definedAreas;
   std::vector<boost::shared_ptr<ElementSnow>> m_snowAreas;
-  WaterAreaList *m_waterAreas = nullptr; // owned
+  LevelWater *m_water = nullptr; // owned
   ElementEngine *m_engine = nullptr;     // owned
   int m_worldType = -1;
   bool m_waterButNotInSpace = false;

@@ -3,12 +3,12 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
-#include "entity/water/WaterAreaList.h"
+#include "world/LevelWater.h"
 #include "world/SpecialZoom.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
-#include "world/TransitionFilter.h"
+#include "world/TransitionFilterTypes.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ void MultiLevel::readXml(const std::string &path) {
       level->load(name, m_editing);
 
       level->setScale(powerOfTen(mantissa, exponent));
-      level->setTransitionFilterType(TransitionFilter::parseType(filter));
+      level->setTransitionFilterType(TransitionFilterTypes::parseType(filter));
       level->setFudge(powerOfTen(fudgeMantissa, fudgeExponent));
       level->setPosition(Point2D(posX, posY));
       level->setTriggerArea(triggerArea);
@@ -151,8 +151,8 @@ void MultiLevel::update() {
 void MultiLevel::finishTransition() {
   m_inTransition = false;
   Level *previous = getPreviousLevel();
-  if (previous && previous->getWaterManager())
-    previous->getWaterManager()->resetAreas();
+  if (previous && previous->getWater())
+    previous->getWater()->resetAreas();
 }
 
 double MultiLevel::getTransitionProgress() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "entity/ElementEntity.h"
 #include "world/Element.h"
 
 namespace {
@@ -155,15 +154,6 @@ void QuadTreeNode::collectInRect(double left, double top, double right, double b
   for (QuadTreeNode *child : m_children)
     if (child)
       child->collectInRect(left, top, right, bottom, list);
-}
-
-void QuadTreeNode::collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const {
-  for (const boost::shared_ptr<Element> &element : m_elements)
-    if (element->getElementType() == Element::TYPE_ENTITY)
-      list.push_back(boost::static_pointer_cast<ElementEntity>(element));
-  for (QuadTreeNode *child : m_children)
-    if (child)
-      child->collectEntities(list);
 }
 
 void QuadTreeNode::sweepRemoved(double left, double top, double right, double bottom,

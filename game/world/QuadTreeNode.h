@@ -5,8 +5,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-class Element;
-class ElementEntity;
+#include "world/Element.h"
+
 
 // One node of a layer's loose quadtree over integer squares. An element
 // sits in the deepest node along its centre's quadrants that is more than
@@ -62,7 +62,17 @@ public:
                      std::vector<Element *> &list) const;
   void collectInRect(double left, double top, double right, double bottom,
                      std::vector<boost::shared_ptr<Element>> &list) const;
-  void collectEntities(std::vector<boost::shared_ptr<ElementEntity>> &list) const;
+  // The elements of type entity, as the caller's entity class: the world
+  // itself never needs to know it.
+  template <class Entity>
+  void collectEntities(std::vector<boost::shared_ptr<Entity>> &list) const {
+    for (const boost::shared_ptr<Element> &element : m_elements)
+      if (element->getElementType() == Element::TYPE_ENTITY)
+        list.push_back(boost::static_pointer_cast<Entity>(element));
+    for (QuadTreeNode *child : m_children)
+      if (child)
+        child->collectEntities(list);
+  }
   // Drops every removed element (after its destroyBody) from the nodes
   // that reach into the rectangle; each drop lists its node once.
   void sweepRemoved(double left, double top, double right, double bottom,

@@ -1,6 +1,6 @@
 #include "world/ViewFromCamera.h"
 
-#include "entity/water/WaterAreaList.h"
+#include "world/LevelWater.h"
 #include "graphics/ViewTransform.h"
 #include "world/Camera.h"
 #include "world/ViewParams.h"
@@ -23,7 +23,7 @@ void setFromCamera(ViewTransform &view, const Camera &camera, double parallaxX, 
   if (!horizonLock)
     return;
   Level *level = camera.getLevel();
-  WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  LevelWater *water = level ? level->getWater() : nullptr;
   if (!water)
     return;
   // A horizon-locked layer keeps its horizon on the water's surface line.

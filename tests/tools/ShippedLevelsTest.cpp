@@ -17,7 +17,7 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/ElementPath.h"

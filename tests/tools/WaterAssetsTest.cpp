@@ -173,7 +173,7 @@ TEST_F(WaterAssetsTest, TheSideWaterDemoLoadsWithOneWideSeaPerLook) {
     EXPECT_EQ(level->getViewType(), 1);
     EXPECT_EQ(level->getArtType(), artTypes[i]);
     EXPECT_FALSE(level->getGooStarts().empty());
-    WaterAreaList *water = level->getWaterManager();
+    WaterAreaList *water = WaterAreaList::of(level);
     ASSERT_NE(water, nullptr);
     ASSERT_EQ(water->getNumAreas(), 1);
     WaterArea *sea = water->getArea(0);

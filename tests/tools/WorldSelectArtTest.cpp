@@ -20,8 +20,8 @@
 #include "core/WorldNames.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
-#include "screens/CharWorldGUIDraw.h"
-#include "screens/PowerHats.h"
+#include "play/CharWorldGUIDraw.h"
+#include "play/PowerHats.h"
 #include "text/StringTable.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "world/ElementWall.h"
 #include "world/ElementWater.h"
 #include "world/MultiLevel.h"
-#include "world/TransitionFilter.h"
+#include "entity/TransitionFilter.h"
 #include "world/shapes/ShapeDefConPoly.h"
 #include "world/shapes/ShapeDefs.h"
 

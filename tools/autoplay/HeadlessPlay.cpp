@@ -28,7 +28,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "graphics/Shapes.h"
@@ -40,14 +40,14 @@
 #include "world/SpecialZoom.h"
 #include "core/Cheats.h"
 #include "core/DisplayModes.h"
-#include "screens/PowerHats.h"
-#include "screens/SwitchToTabletWindow.h"
+#include "play/PowerHats.h"
+#include "play/SwitchToTabletWindow.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "text/Fonts.h"
 #include "text/StringTable.h"
 #include "widgets/TextButton.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 
 namespace {
 

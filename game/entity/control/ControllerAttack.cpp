@@ -12,6 +12,7 @@
 #include "core/Cheats.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {
@@ -94,7 +95,8 @@ void ControllerAttack::considerEntity(EntityController *driver) {
   boost::shared_ptr<ElementEntity> candidate;
   Level *level = getWorld();
   if (level && level->getElementEngine())
-    candidate = level->getElementEngine()->findNearestEntity(this, getAffectDist(driver), true);
+    candidate = EntitySearches::findNearestEntity(*level->getElementEngine(), this,
+                                                  getAffectDist(driver), true);
 
   ElementEntity *owner = getEntity();
   if (m_target && candidate && owner) {

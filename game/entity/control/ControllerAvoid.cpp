@@ -8,6 +8,7 @@
 #include "maths/Geometry.h"
 #include "entity/PlayServices.h"
 #include "world/ElementEngine.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {
@@ -100,8 +101,8 @@ void ControllerAvoid::considerEntity(EntityController *driver) {
     m_avoided.reset();
     Level *level = getWorld();
     if (level && level->getElementEngine())
-      level->getElementEngine()->intersecFuture(this, getAffectDist(driver), 0.0, m_avoided,
-                                                m_hitPoint, m_hitNormal, m_side);
+      EntitySearches::intersecFuture(*level->getElementEngine(), this, getAffectDist(driver), 0.0,
+                                     m_avoided, m_hitPoint, m_hitNormal, m_side);
     if (!m_avoided) {
       m_stuckCheckOn = false;
     } else if (!m_stuckCheckOn) {

@@ -3,6 +3,7 @@
 #include "entity/ElementEntity.h"
 #include "maths/Geometry.h"
 #include "world/ElementEngine.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {
@@ -39,7 +40,8 @@ void ControllerEvade::considerEntity(EntityController *driver) {
   m_threat.reset();
   Level *level = getWorld();
   if (level && level->getElementEngine())
-    m_threat = level->getElementEngine()->findNearestEntity(this, getAffectDist(driver), false);
+    m_threat = EntitySearches::findNearestEntity(*level->getElementEngine(), this,
+                                                 getAffectDist(driver), false);
 }
 
 double ControllerEvade::currentPriority() { return m_threat ? getPriority() : 0.0; }

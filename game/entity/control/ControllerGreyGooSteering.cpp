@@ -20,6 +20,7 @@
 #include "shell/Timer.h"
 #include "world/BodyOwner.h"
 #include "world/ElementEngine.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
 #include "entity/water/SplashParticles.h"
@@ -143,7 +144,7 @@ void ControllerGreyGoo::trackEntityAhead() {
     return;
   // What the mouth meets in the next 0.2 s.
   boost::shared_ptr<ElementEntity> meal;
-  engine->intersecFutureLargestEdible(this, 0.2, 1.0, meal);
+  EntitySearches::intersecFutureLargestEdible(*engine, this, 0.2, 1.0, meal);
   owner->clearTrackedList();
   if (meal)
     owner->addTracked(meal);
@@ -243,7 +244,7 @@ Point2D ControllerGreyGoo::pullTowardsEdible(const Point2D &want, double speed) 
   const double scaleAttraction = level->getScaleAttraction();
 
   std::vector<ElementEntity *> candidates;
-  engine->collectEntitiesNear(here, std::sqrt(area) + 100.0, area, candidates);
+  EntitySearches::collectEntitiesNear(*engine, here, std::sqrt(area) + 100.0, area, candidates);
   bool found = false;
   double bestScore = 0.0;
   Point2D pull;
@@ -392,9 +393,9 @@ void ControllerGreyGoo::steerByTouch(bool pressed, int pointerX, int pointerY) {
     boost::shared_ptr<ElementEntity> chased;
     if (Level *level = owner->getLevel()) {
       if (ElementEngine *engine = level->getElementEngine()) {
-        chased = engine->findNearestEdibleEntity(this, m_touchPoint, 60.0, 20.0);
+        chased = EntitySearches::findNearestEdibleEntity(*engine, this, m_touchPoint, 60.0, 20.0);
         if (!chased)
-          chased = engine->findNearestEdibleEntity(this, m_touchPoint, 30.0, 80.0);
+          chased = EntitySearches::findNearestEdibleEntity(*engine, this, m_touchPoint, 30.0, 80.0);
       }
     }
     if (!chased || airControlAllowed()) {
@@ -550,7 +551,7 @@ void ControllerGreyGoo::emitSwimParticles() {
   if (!screen || !owner || screen->isWaterButNowInSpace())
     return;
   const Level *level = owner->getLevel();
-  const WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  const WaterAreaList *water = WaterAreaList::of(level);
   SplashParticles *engine = water ? water->particleEngineAt(owner->getPosition()) : nullptr;
   if (!engine)
     return;

@@ -2,6 +2,7 @@
 
 #include "data/RandomNumbers.h"
 #include "entity/ElementEntity.h"
+#include "entity/EntityTouchRules.h"
 #include "entity/control/AffectEntity.h"
 #include "entity/control/SizeCondition.h"
 #include "shell/Timer.h"
@@ -122,7 +123,7 @@ bool EntityController::canAffectElement(const Element &element) const {
     return canAffect(static_cast<const ElementEntity &>(element));
   case Element::TYPE_WALL:
     return m_affectAllWalls ||
-           (m_entity && static_cast<const ElementWall &>(element).collidesWithEntity(*m_entity));
+           (m_entity && wallStopsEntity(static_cast<const ElementWall &>(element), *m_entity));
   default:
     return false;
   }

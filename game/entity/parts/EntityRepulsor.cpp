@@ -9,6 +9,7 @@
 #include "entity/ElementEntity.h"
 #include "shell/Timer.h"
 #include "world/ElementEngine.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 
 namespace {
@@ -50,7 +51,7 @@ void EntityRepulsor::findTargets(ElementEntity &entity) {
   const double outer = outerRadius(entity);
   const Point2D here = entity.getPosition();
   std::vector<boost::shared_ptr<ElementEntity>> near;
-  engine->collectEntitiesNearShared(here, outer, AREA_LIMIT, near);
+  EntitySearches::collectEntitiesNearShared(*engine, here, outer, AREA_LIMIT, near);
   for (const boost::shared_ptr<ElementEntity> &other : near) {
     if (!other || other.get() == &entity || other->getAICategory() != entity.getAICategory())
       continue;

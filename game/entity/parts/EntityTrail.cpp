@@ -10,8 +10,8 @@
 #include "maths/Geometry.h"
 #include "core/Cheats.h"
 #include "world/BodyOwner.h"
-#include "world/CombineEffect.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffect.h"
+#include "entity/CombineEffects.h"
 #include "world/ElementContactFilter.h"
 
 namespace {

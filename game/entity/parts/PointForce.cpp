@@ -50,7 +50,7 @@ Point2D PointForce::worldPoint(const ElementEntity &entity) const {
 
 double PointForce::depthOf(const ElementEntity &entity) const {
   const Level *level = entity.getLevel();
-  const WaterAreaList *water = level ? level->getWaterManager() : nullptr;
+  const WaterAreaList *water = WaterAreaList::of(level);
   if (!water)
     return -1000.0;
   const Point2D p = worldPoint(entity);

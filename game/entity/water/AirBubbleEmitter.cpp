@@ -146,9 +146,9 @@ void AirBubbleEmitter::emitBubble(ElementEntity &entity, double bubbleArea) {
   if (!findOrigin(entity, origin.x, origin.y))
     return;
   const Level *level = entity.getLevel();
-  if (!level || level->getViewType() != Level::VIEW_SIDE_WATER || !level->getWaterManager())
+  if (!level || level->getViewType() != Level::VIEW_SIDE_WATER || !WaterAreaList::of(level))
     return;
-  AirBubbleParticles *engine = level->getWaterManager()->bubbleEngineAt(origin);
+  AirBubbleParticles *engine = WaterAreaList::of(level)->bubbleEngineAt(origin);
   AirBubbleParticle *bubble = engine ? engine->takeParticle() : nullptr;
   if (!bubble)
     return;

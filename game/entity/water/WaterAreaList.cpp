@@ -10,6 +10,7 @@
 #include "entity/water/WaterArea.h"
 #include "world/ViewParams.h"
 #include "world/ElementWater.h"
+#include "world/Level.h"
 
 namespace {
 
@@ -27,7 +28,20 @@ bool isUsableRectangle(const Point2D &topLeft, const Point2D &bottomRight) {
   return width > 0.0 && height > 0.0 && width <= kMaxAreaWidth;
 }
 
+LevelWater *makeWaterAreaList() { return new WaterAreaList(); }
+
+// Every level whose settings are read gets its water list from here; the
+// maker is in place before main runs, wherever the water code is linked.
+struct MakerInstaller {
+  MakerInstaller() { LevelWater::installMaker(&makeWaterAreaList); }
+  ~MakerInstaller() { LevelWater::removeMaker(&makeWaterAreaList); }
+} s_makerInstaller;
+
 } // namespace
+
+WaterAreaList *WaterAreaList::of(const Level *level) {
+  return level ? static_cast<WaterAreaList *>(level->getWater()) : nullptr;
+}
 
 WaterAreaList::~WaterAreaList() {
   for (WaterArea *area : m_areas)

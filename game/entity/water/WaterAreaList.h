@@ -6,6 +6,7 @@
 
 #include "maths/Matrix.h"
 #include "maths/Point2D.h"
+#include "world/LevelWater.h"
 
 class AirBubbleParticles;
 class SplashParticles;
@@ -24,24 +25,26 @@ struct ViewParams;
 //
 // Coordinates are level units with y growing downwards; an area's still line
 // is the y of its top edge, and a depth is the point's y minus that line.
-class WaterAreaList {
+class WaterAreaList : public LevelWater {
 public:
   WaterAreaList() = default;
-  ~WaterAreaList();
+  ~WaterAreaList() override;
+  // The level's water list; null without a level or a list.
+  static WaterAreaList *of(const Level *level);
   WaterAreaList(const WaterAreaList &) = delete;
   WaterAreaList &operator=(const WaterAreaList &) = delete;
 
   // Appends an area built from the element. The level being loaded may be
   // null. A rectangle that is empty, inverted, not finite or wider than
   // 1,000,000 units makes no area and a log line. True when an area was made.
-  bool addArea(const boost::shared_ptr<ElementWater> &water, Level *level);
-  bool hasAreas() const { return !m_areas.empty(); }
+  bool addArea(const boost::shared_ptr<ElementWater> &water, Level *level) override;
+  bool hasAreas() const override { return !m_areas.empty(); }
   int getNumAreas() const { return static_cast<int>(m_areas.size()); }
   WaterArea *getArea(int index) const;
 
   // At the start of play of the sub-level, and when its transition ends.
   void startAreas();
-  void resetAreas();
+  void resetAreas() override;
 
   // The area for a point: among those whose span holds x (strictly) and
   // whose bottom lies below y, the one with the highest still line, the
@@ -67,7 +70,7 @@ public:
 
   // The drawn surface line of the first perspective-surface area for this
   // view; 0 without one.
-  double getViewSurfaceLine(const Matrix &view, const ViewParams &params) const;
+  double getViewSurfaceLine(const Matrix &view, const ViewParams &params) const override;
 
   // The warm-up before play: layers spawn and windows settle on the view.
   void prepare(const Matrix &view);
@@ -75,12 +78,15 @@ public:
   void update(const Matrix &view, const Point2D &focus);
 
   // The engine's water draw passes, each over every area in list order.
-  void drawSkyPass(const ViewTransform &view, float visibility, const ViewParams &params);
-  void drawBackPass(const ViewTransform &view, float visibility, const ViewParams &params);
-  void drawFrontFadePass(const ViewTransform &view, float visibility, const ViewParams &params);
-  void drawFrontPass(const ViewTransform &view, float visibility, const ViewParams &params);
-  void drawEffectsParticles(const ViewTransform &view, float visibility);
-  void drawEffectsFront(const ViewTransform &view, float visibility, const ViewParams &params);
+  void drawSkyPass(const ViewTransform &view, float visibility, const ViewParams &params) override;
+  void drawBackPass(const ViewTransform &view, float visibility, const ViewParams &params) override;
+  void drawFrontFadePass(const ViewTransform &view, float visibility,
+                         const ViewParams &params) override;
+  void drawFrontPass(const ViewTransform &view, float visibility,
+                     const ViewParams &params) override;
+  void drawEffectsParticles(const ViewTransform &view, float visibility) override;
+  void drawEffectsFront(const ViewTransform &view, float visibility,
+                        const ViewParams &params) override;
 
 private:
   std::vector<WaterArea *> m_areas; // owned

@@ -45,9 +45,9 @@ public:
     water->setPosition(Point2D(0, 2500));
     water->setCorner1At(Point2D(-50000, 0));
     water->setCorner2At(Point2D(50000, 5000));
-    m_waterAreas = new WaterAreaList();
-    m_waterAreas->addArea(water, this);
-    for (WaterSpring &s : m_waterAreas->getArea(0)->getSprings())
+    m_water = new WaterAreaList();
+    WaterAreaList::of(this)->addArea(water, this);
+    for (WaterSpring &s : WaterAreaList::of(this)->getArea(0)->getSprings())
       s = WaterSpring();
   }
   ~SeaLevel() { m_engine = nullptr; }

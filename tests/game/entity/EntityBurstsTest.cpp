@@ -271,11 +271,11 @@ TEST_F(EntityBurstsTest, SpreadUnderWaterBreathesBubblesForThePlayersMeals) {
       w->setPosition(Point2D(0, 500));
       w->setCorner1At(Point2D(-1000, 0));
       w->setCorner2At(Point2D(1000, 1000));
-      m_waterAreas = new WaterAreaList();
-      m_waterAreas->addArea(w, this);
-      m_waterAreas->startAreas();
+      m_water = new WaterAreaList();
+      WaterAreaList::of(this)->addArea(w, this);
+      WaterAreaList::of(this)->startAreas();
     }
-    AirBubbleParticles *bubbles() const { return m_waterAreas->getArea(0)->getBubbleEngine(); }
+    AirBubbleParticles *bubbles() const { return WaterAreaList::of(this)->getArea(0)->getBubbleEngine(); }
   };
   struct Case {
     const char *name;

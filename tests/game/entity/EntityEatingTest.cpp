@@ -9,9 +9,9 @@
 #include "game/entity/PlayScreenDoubles.h"
 
 #include "data/Paths.h"
-#include "entity/GrowthCurve.h"
+#include "world/GrowthCurve.h"
 #include "entity/control/ControllerGreyGoo.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/VisualRepPaperclipBall.h"
 #include "gui/online/RecordingSteamClient.h"
 #include "online/PellamSteamworks.h"

@@ -34,8 +34,8 @@ public:
     w->setPosition(Point2D(0, 500));
     w->setCorner1At(Point2D(-1000, 0));
     w->setCorner2At(Point2D(1000, 1000));
-    m_waterAreas = new WaterAreaList();
-    m_waterAreas->addArea(w, this);
+    m_water = new WaterAreaList();
+    WaterAreaList::of(this)->addArea(w, this);
   }
 };
 

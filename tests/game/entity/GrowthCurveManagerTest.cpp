@@ -1,5 +1,5 @@
-#include "entity/GrowthCurve.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurve.h"
+#include "world/GrowthCurveManager.h"
 
 #include "game/entity/GrowthCurveTestSupport.h"
 

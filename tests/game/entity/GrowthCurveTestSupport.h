@@ -5,7 +5,7 @@
 
 #include "game/entity/EditableFolderTestSupport.h"
 #include "data/BinaryFile.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "maths/Point2D.h"
 
 #include <string>

@@ -31,7 +31,8 @@
 #include "screens/CreditsWindow.h"
 #include "screens/FailureWindow.h"
 #include "screens/GamePaused.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
+#include "screens/ScreensForPlay.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Manager.h"
 #include "text/StringTable.h"
@@ -108,6 +109,7 @@ protected:
     m_savedDifficulty = Options::getInstance()->getDifficulty();
   }
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     dropWindows();
     if (Options::peekInstance())
       Options::getInstance()->setDifficulty(m_savedDifficulty);
@@ -140,6 +142,7 @@ protected:
     m_screen = new GameWindow();
     Manager *manager = Manager::getInstance();
     manager->addWindow(m_screen);
+    PlayScreenWindows::install(&screensForPlay);
     m_windows = {new GamePaused(), new FailureWindow(), new VictoryWindow(), new ComicWindow(), new CreditsWindow()};
     for (PGUI::Window *w : m_windows) {
       manager->addWindow(w);
@@ -183,6 +186,7 @@ protected:
       drawnPicture(*m_screen, name);
   }
 
+  ScreensForPlay screensForPlay;
   GameWindow *m_screen = nullptr;
   std::vector<PGUI::Window *> m_windows;
   int m_savedDifficulty = 2;

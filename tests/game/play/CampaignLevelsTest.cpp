@@ -33,7 +33,7 @@
 #include "world/ElementPath.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"
-#include "world/TransitionFilter.h"
+#include "entity/TransitionFilter.h"
 
 namespace {
 

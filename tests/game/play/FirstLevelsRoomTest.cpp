@@ -12,7 +12,7 @@
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
 #include "play/TutorialArrow.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "text/StringTable.h"
 #include "world/ElementEngine.h"
 #include "world/ElementWall.h"

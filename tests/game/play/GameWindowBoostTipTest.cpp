@@ -9,7 +9,7 @@
 #include "entity/ElementEntity.h"
 #include "entity/control/ControllerGreyGoo.h"
 #include "game/entity/PlayScreenDoubles.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "world/Level.h"
 
 namespace {

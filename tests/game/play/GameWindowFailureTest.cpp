@@ -15,6 +15,7 @@
 #include "game/entity/EntityWorldTestSupport.h"
 #include "game/entity/PlayScreenDoubles.h"
 #include "screens/FailureWindow.h"
+#include "screens/ScreensForPlay.h"
 #include "shell/Manager.h"
 #include "shell/SettingsAccess.h"
 #include "shell/Timer.h"
@@ -81,6 +82,7 @@ protected:
     PGUI::setSettings(&display);
     Manager::createEngineWindow();
     Manager::getInstance()->addWindow(&failure);
+    PlayScreenWindows::install(&screensForPlay);
 
     level = new Level();
     level->setElementEngine(engine);
@@ -88,6 +90,7 @@ protected:
     game.setCurrentLevel(level);
   }
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     game.setCurrentLevel(nullptr);
     delete level; // deletes the engine
     engine = nullptr;
@@ -123,6 +126,7 @@ protected:
 
   SmallDisplay display;
   FailureWindow failure;
+  ScreensForPlay screensForPlay;
   FailingGame game;
   Level *level = nullptr;
 };

@@ -34,14 +34,15 @@
 #include "input/Input.h"
 #include "play/BitmapNumberManager.h"
 #include "play/GameWindow.h"
-#include "screens/Comic.h"
+#include "play/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"
 #include "core/DisplayModes.h"
 #include "screens/FailureWindow.h"
 #include "screens/GamePaused.h"
-#include "screens/PowerHats.h"
-#include "screens/SwitchToTabletWindow.h"
+#include "play/PowerHats.h"
+#include "play/SwitchToTabletWindow.h"
+#include "screens/ScreensForPlay.h"
 #include "screens/VictoryWindow.h"
 #include "shell/GameServices.h"
 #include "shell/Manager.h"
@@ -102,11 +103,13 @@ protected:
     PGUI::setGameServices(&m_services);
     screen = new EndingScreen();
     Manager *manager = Manager::getInstance();
+    PlayScreenWindows::install(&screensForPlay);
     windows = {new GamePaused(), new FailureWindow(), new VictoryWindow(), new ComicWindow(), new CreditsWindow()};
     for (PGUI::Window *w : windows)
       manager->addWindow(w);
   }
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     PGUI::Window *root = Manager::getInstance()->getRoot();
     for (PGUI::Window *w : windows) {
       root->removeChild(w);
@@ -174,6 +177,7 @@ protected:
   }
   std::string logText() { return readText(Paths::getInstance()->getUserFolder() + "debugfile.txt"); }
 
+  ScreensForPlay screensForPlay;
   EndingScreen *screen = nullptr;
   std::vector<PGUI::Window *> windows;
   double m_savedStep = 0.0;

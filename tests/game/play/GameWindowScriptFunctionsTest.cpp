@@ -7,7 +7,7 @@
 
 #include "entity/looks/ParticleEngine.h"
 #include "play/PointsRecord.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "text/StringTable.h"
 #include "world/ElementDefinedArea.h"
 #include "world/MultiLevel.h"

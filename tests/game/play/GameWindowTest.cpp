@@ -16,9 +16,9 @@
 #include "play/TimerDisplay.h"
 #include "graphics/CanvasScaler.h"
 #include "input/InputEvent.h"
-#include "screens/PauseButton.h"
-#include "screens/SwitchToTabletWindow.h"
-#include "screens/TipWindow.h"
+#include "play/PauseButton.h"
+#include "play/SwitchToTabletWindow.h"
+#include "play/TipWindow.h"
 #include "shell/SettingsAccess.h"
 #include "widgets/Label.h"
 

@@ -38,7 +38,8 @@
 #include "core/DisplayModes.h"
 #include "screens/FailureWindow.h"
 #include "screens/GamePaused.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
+#include "screens/ScreensForPlay.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
@@ -75,11 +76,13 @@ protected:
     m_screen = new GameWindow();
     Manager *manager = Manager::getInstance();
     manager->addWindow(m_screen);
+    PlayScreenWindows::install(&screensForPlay);
     m_windows = {new GamePaused(), new FailureWindow(), new VictoryWindow(), new ComicWindow(), new CreditsWindow()};
     for (PGUI::Window *w : m_windows)
       manager->addWindow(w);
   }
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     if (Manager::exists()) {
       PGUI::Window *root = Manager::getInstance()->getRoot();
       for (PGUI::Window *w : m_windows) {
@@ -179,6 +182,7 @@ protected:
     return found;
   }
 
+  ScreensForPlay screensForPlay;
   GameWindow *m_screen = nullptr;
   std::vector<PGUI::Window *> m_windows;
 };

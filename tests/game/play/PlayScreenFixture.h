@@ -32,7 +32,7 @@
 #include "play/GameWindow.h"
 #include "play/TutorialArrow.h"
 #include "core/DisplayModes.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "shell/Manager.h"
 #include "shell/Timer.h"
 #include "text/StringTable.h"

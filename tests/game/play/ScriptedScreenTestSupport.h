@@ -21,7 +21,7 @@
 #include "world/Camera.h"
 #include "play/PointsRecord.h"
 #include "world/ViewFromCamera.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "shell/Manager.h"
 #include "world/ElementDefinedArea.h"
 #include "world/Layer.h"

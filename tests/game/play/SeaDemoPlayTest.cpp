@@ -41,8 +41,8 @@ TEST_P(SeaDemoPlayTest, LoadsAndPlays) {
   ASSERT_TRUE(screen->hasMultiLevel());
   Level *level = screen->getCurrentLevel();
   ASSERT_NE(level, nullptr);
-  ASSERT_NE(level->getWaterManager(), nullptr);
-  EXPECT_EQ(level->getWaterManager()->getNumAreas(), 1);
+  ASSERT_NE(WaterAreaList::of(level), nullptr);
+  EXPECT_EQ(WaterAreaList::of(level)->getNumAreas(), 1);
   std::map<const ElementEntity *, Point2D> start;
   std::set<std::string> placed;
   for (const boost::shared_ptr<ElementEntity> &e : entities()) {

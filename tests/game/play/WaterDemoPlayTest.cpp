@@ -21,7 +21,7 @@ TEST_F(WaterDemoPlayTest, TheSeaIsStartedWarmedUpAndDrawn) {
   ASSERT_TRUE(screen->hasMultiLevel());
   Level *level = screen->getCurrentLevel();
   ASSERT_NE(level, nullptr);
-  WaterAreaList *water = level->getWaterManager();
+  WaterAreaList *water = WaterAreaList::of(level);
   ASSERT_NE(water, nullptr);
   ASSERT_EQ(water->getNumAreas(), 1);
   WaterArea *sea = water->getArea(0);

@@ -17,7 +17,7 @@
 #include "entity/ElementEntity.h"
 #include "play/GameWindow.h"
 #include "core/Cheats.h"
-#include "screens/Comic.h"
+#include "play/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"
 #include "screens/VictoryWindow.h"

@@ -7,7 +7,7 @@
 
 #include "CampaignEndArt.h"
 #include "atlas/ImageMap.h"
-#include "screens/Comic.h"
+#include "play/Comic.h"
 #include "screens/ComicWindow.h"
 #include "screens/CreditsWindow.h"
 #include "widgets/TextButton.h"

@@ -7,7 +7,7 @@
 #include "containers/FancyWindow.h"
 #include "graphics/CanvasScaler.h"
 #include "screens/NotifyOkWindow.h"
-#include "screens/SwitchToTabletWindow.h"
+#include "play/SwitchToTabletWindow.h"
 #include "widgets/CheckBox.h"
 #include "widgets/GraphicButton.h"
 

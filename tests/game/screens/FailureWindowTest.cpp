@@ -3,8 +3,8 @@
 
 #include "containers/FancyWindow.h"
 #include "input/InputEvent.h"
-#include "screens/PauseButton.h"
-#include "screens/TipWindow.h"
+#include "play/PauseButton.h"
+#include "play/TipWindow.h"
 #include "widgets/TextBox.h"
 #include "world/MultiLevel.h"
 #include "widgets/TextButton.h"

@@ -19,7 +19,8 @@
 #include "screens/GamePaused.h"
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
-#include "screens/PowerHats.h"
+#include "screens/ScreensForPlay.h"
+#include "play/PowerHats.h"
 #include "world/MultiLevel.h"
 #include "text/Languages.h"
 
@@ -61,6 +62,7 @@ protected:
     spies.push_back(options = new Spy<OptionsWindow>());
     spies.push_back(levelSelect = new CountingLevelSelect());
     spies.push_back(mainMenu = new SpyScreen("mainmenu"));
+    PlayScreenWindows::install(&screensForPlay);
     manager->addWindow(game);
     for (SpyRecord *spy : spies)
       manager->addWindow(spy->window);
@@ -68,6 +70,7 @@ protected:
     manager->cacheMainWindows();
   }
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     for (SDL_JoystickID id : pads)
       synthetic::detach(id);
     pads.clear();
@@ -161,6 +164,7 @@ protected:
            paused->getTransition()->getType() == 10 && paused->getTransition()->getSecondType() == 7;
   }
 
+  ScreensForPlay screensForPlay;
   GameWindow *game = nullptr;
   GamePaused *paused = nullptr;
   Spy<LevelLoadingWindow> *loading = nullptr;

@@ -25,7 +25,7 @@
 #include "play/GameWindow.h"
 #include "play/PointsRecord.h"
 #include "screens/LevelSelect.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 
 namespace levelend {
 

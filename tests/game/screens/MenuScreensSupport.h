@@ -42,7 +42,7 @@
 #include "screens/GallerySelectWindow.h"
 #include "screens/HubSelect.h"
 #include "screens/OptionsWindow.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "screens/ConfirmExitWindow.h"
 #include "screens/GameStartup.h"
 #include "screens/MainMenu.h"

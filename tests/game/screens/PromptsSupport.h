@@ -25,7 +25,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/SkeletonManager.h"
 #include "entity/water/WaterTileImages.h"
 #include "animation/AnimationDefs.h"
@@ -40,8 +40,9 @@
 #include "screens/LevelLoadingWindow.h"
 #include "screens/LevelSelect.h"
 #include "screens/PlayLevelWindow.h"
-#include "screens/PowerHats.h"
-#include "world/CombineEffects.h"
+#include "screens/ScreensForPlay.h"
+#include "play/PowerHats.h"
+#include "entity/CombineEffects.h"
 
 namespace promptstest {
 
@@ -85,6 +86,7 @@ protected:
     play->setVisible(false);
     cont = new ContinueLevelWindow();
     cont->setVisible(false);
+    PlayScreenWindows::install(&screensForPlay);
     failure = new FailureWindow();
     failure->setVisible(false);
     spies.push_back(select = new Spy<LevelSelect>());
@@ -97,6 +99,7 @@ protected:
   }
 
   void TearDown() override {
+    PlayScreenWindows::remove(&screensForPlay);
     PlayLevelWindow::setLevelStartedOnce(false);
     if (Manager::exists()) {
       PGUI::Window *root = Manager::getInstance()->getRoot();
@@ -152,6 +155,7 @@ protected:
     MidLevelProgress::getInstance()->readXML(file);
   }
 
+  ScreensForPlay screensForPlay;
   GameWindow *game = nullptr;
   PlayLevelWindow *play = nullptr;
   ContinueLevelWindow *cont = nullptr;

@@ -15,7 +15,7 @@
 #include "text/StringTable.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/looks/SkeletonManager.h"
 #include "text/Fonts.h"
 #include "widgets/TextButton.h"

@@ -1,7 +1,7 @@
 #include "game/screens/MenuScreensSupport.h"
 
 #include "graphics/CanvasScaler.h"
-#include "screens/SwitchToTabletWindow.h"
+#include "play/SwitchToTabletWindow.h"
 #include "widgets/TextBox.h"
 #include "widgets/TextButton.h"
 

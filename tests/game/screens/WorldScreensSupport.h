@@ -23,7 +23,7 @@
 #include "screens/LevelSelect.h"
 #include "screens/NotifyCloseWindow.h"
 #include "screens/PlayLevelWindow.h"
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 #include "widgets/TextBox.h"
 
 namespace worldtest {

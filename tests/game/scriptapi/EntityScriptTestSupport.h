@@ -26,7 +26,7 @@
 #include "entity/EntityAICategories.h"
 #include "shell/Timer.h"
 #include "text/StringTable.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
 #include "world/MultiLevel.h"

@@ -4,7 +4,7 @@
 #include "core/Options.h"
 #include "core/Cheats.h"
 #include "shell/Timer.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 #include "world/ElementEngine.h"
 #include "world/Layer.h"
 

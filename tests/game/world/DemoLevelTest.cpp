@@ -27,7 +27,7 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/EntityLink.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "entity/control/ContVarMoveDirection.h"
 #include "entity/control/ContVarPathFollow.h"
 #include "entity/control/ContVarPointList.h"
@@ -41,7 +41,7 @@
 #include "world/ViewParams.h"
 #include "core/Cheats.h"
 #include "text/Fonts.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 #include "world/ElementDecoration.h"
 #include "world/ElementDefinedArea.h"
 #include "world/ElementEngine.h"
@@ -155,7 +155,7 @@ TEST_F(DemoLevelTest, EachSubLevelReadsItsSettingsLayersAndStarts) {
     EXPECT_TRUE(level->hasDrawFrontWaterFadeAfterLayer());
     EXPECT_EQ(level->getDrawFrontWaterFadeAfterLayer(), 6);
     EXPECT_EQ(level->getDrawFrontWaterAfterLayer(), 7);
-    ASSERT_NE(level->getWaterManager(), nullptr);
+    ASSERT_NE(WaterAreaList::of(level), nullptr);
 
     ElementEngine *engine = level->getElementEngine();
     ASSERT_EQ(engine->getNumLayers(), 9);
@@ -250,8 +250,8 @@ TEST_F(DemoLevelTest, EachSubLevelHoldsEveryKindOfElement) {
     std::vector<ElementWater *> waters = ofKind<ElementWater>(play, Element::TYPE_WATER);
     ASSERT_EQ(waters.size(), 1u);
     EXPECT_EQ(waters[0]->getName(), "basin_water");
-    EXPECT_EQ(level->getWaterManager()->getNumAreas(), 1);
-    EXPECT_TRUE(level->getWaterManager()->isBelowSurface(Point2D(300, 400)));
+    EXPECT_EQ(WaterAreaList::of(level)->getNumAreas(), 1);
+    EXPECT_TRUE(WaterAreaList::of(level)->isBelowSurface(Point2D(300, 400)));
     EXPECT_DOUBLE_EQ(waters[0]->getCorner1At().x, 100);
     EXPECT_DOUBLE_EQ(waters[0]->getCorner2At().x, 500);
     EXPECT_DOUBLE_EQ(waters[0]->getCorner2At().y, 420);

@@ -35,12 +35,12 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/looks/SkeletonManager.h"
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 #include "graphics/Shapes.h"
 #include "world/SpecialZoom.h"
 #include "core/Cheats.h"
 #include "text/Fonts.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 
 // The asset tool's tree, written once a build (see SharedTree.h): the
 // writers are deterministic, so every test sees the same files.

@@ -1,7 +1,7 @@
 #include <box2d/box2d.h>
 
 #include "world/BodyOwner.h"
-#include "world/CombineEffect.h"
+#include "entity/CombineEffect.h"
 #include "world/ElementContactFilter.h"
 #include "world/ElementContactListener.h"
 #include "world/ElementSnow.h"

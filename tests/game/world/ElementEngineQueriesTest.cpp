@@ -9,6 +9,7 @@
 #include "entity/parts/EntityEmitter.h"
 #include "graphics/Shapes.h"
 #include "world/ElementWall.h"
+#include "entity/EntitySearches.h"
 #include "world/Level.h"
 #include "world/QuadTreeNode.h"
 #include "world/shapes/ShapeDefCircle.h"
@@ -47,7 +48,7 @@ public:
 };
 
 typedef boost::shared_ptr<AgedEntity> Entity;
-typedef std::vector<ElementEngine::NearbyCandidate> Candidates;
+typedef std::vector<EntitySearches::NearbyCandidate> Candidates;
 
 // An engine with two layers, a seeker of radius 10 and area 100 driven by
 // the probe controller, and the entities the searches look at.
@@ -116,7 +117,7 @@ protected:
   }
   static std::vector<std::string> namesOf(const Candidates &list) {
     std::vector<std::string> names;
-    for (const ElementEngine::NearbyCandidate &c : list)
+    for (const EntitySearches::NearbyCandidate &c : list)
       names.push_back(nameOf(c.entity));
     return names;
   }
@@ -126,12 +127,13 @@ protected:
     std::string nearest, attack, edible, arrow;
   };
   Picks pickAll(double distance = 1000) {
-    Candidates one(1, ElementEngine::NearbyCandidate{nullptr, DBL_MAX});
-    engine->forEachEntityNear(&controller, distance, nullptr, 0, 1e9, false, one);
-    return Picks{nameOf(engine->findNearestEntity(&controller, distance, false)),
-                 nameOf(engine->findAttackTarget(&controller, distance, nullptr, 0, 1e9, false)),
-                 nameOf(engine->findNearestEdibleEntity(&controller, seeker->getPosition(),
-                                                        distance, 1e9)),
+    Candidates one(1, EntitySearches::NearbyCandidate{nullptr, DBL_MAX});
+    EntitySearches::forEachEntityNear(*engine, &controller, distance, nullptr, 0, 1e9, false, one);
+    return Picks{nameOf(EntitySearches::findNearestEntity(*engine, &controller, distance, false)),
+                 nameOf(EntitySearches::findAttackTarget(*engine, &controller, distance, nullptr, 0,
+                                                         1e9, false)),
+                 nameOf(EntitySearches::findNearestEdibleEntity(
+                     *engine, &controller, seeker->getPosition(), distance, 1e9)),
                  nameOf(one[0].entity)};
   }
 
@@ -143,15 +145,15 @@ protected:
   Hit look(double factor = 1, double minLength = 300) {
     boost::shared_ptr<Element> element;
     Hit hit{"", -1, Point2D(), Point2D()};
-    engine->intersecFuture(&controller, factor, minLength, element, hit.point, hit.normal,
-                           hit.ray);
+    EntitySearches::intersecFuture(*engine, &controller, factor, minLength, element, hit.point,
+                                   hit.normal, hit.ray);
     hit.name = element && element->getElementType() == Element::TYPE_WALL ? "wall"
                                                                            : nameOf(element);
     return hit;
   }
   std::string largestEdible(double factor = 1, double minLength = 300) {
     boost::shared_ptr<ElementEntity> found = seeker;
-    engine->intersecFutureLargestEdible(&controller, factor, minLength, found);
+    EntitySearches::intersecFutureLargestEdible(*engine, &controller, factor, minLength, found);
     return nameOf(found);
   }
 
@@ -165,15 +167,17 @@ TEST_F(EngineQueriesTest, ALoneEntityFindsNothingAnywhere) {
   seeker->setDefaultCode(1, 3);
   Entity outsider = make("outsider", 0, 0);
   Candidates list = {{outsider, 7.0}, {nullptr, DBL_MAX}};
-  engine->forEachEntityNear(&controller, 1000, nullptr, 0, 1e9, false, list);
+  EntitySearches::forEachEntityNear(*engine, &controller, 1000, nullptr, 0, 1e9, false, list);
   EXPECT_EQ(list[0].entity, outsider);
   EXPECT_EQ(list[0].score, 7.0);
   EXPECT_FALSE(list[1].entity);
   EXPECT_EQ(list[1].score, DBL_MAX);
 
-  EXPECT_FALSE(engine->findNearestEntity(&controller, 1000, false));
-  EXPECT_FALSE(engine->findAttackTarget(&controller, 1000, nullptr, 0, 1e9, false));
-  EXPECT_FALSE(engine->findNearestEdibleEntity(&controller, Point2D(0, 0), 1000, 1e9));
+  EXPECT_FALSE(EntitySearches::findNearestEntity(*engine, &controller, 1000, false));
+  EXPECT_FALSE(
+      EntitySearches::findAttackTarget(*engine, &controller, 1000, nullptr, 0, 1e9, false));
+  EXPECT_FALSE(
+      EntitySearches::findNearestEdibleEntity(*engine, &controller, Point2D(0, 0), 1000, 1e9));
   // Its own side rays start on its own outline.
   for (double angle : {0.0, 90.0, 200.0}) {
     seeker->setAngle(angle);
@@ -183,7 +187,7 @@ TEST_F(EngineQueriesTest, ALoneEntityFindsNothingAnywhere) {
     EXPECT_EQ(largestEdible(), "none") << angle;
   }
   std::vector<ElementEntity *> near;
-  engine->collectEntitiesNear(Point2D(500, 0), 400, 1e9, near);
+  EntitySearches::collectEntitiesNear(*engine, Point2D(500, 0), 400, 1e9, near);
   EXPECT_TRUE(near.empty());
 }
 
@@ -216,8 +220,8 @@ TEST_F(EngineQueriesTest, OnEqualValuesTheFirstFoundStays) {
     EXPECT_EQ(picks.edible, c.expected);
     EXPECT_EQ(picks.arrow, c.expected);
     // An equal score goes behind the entry already there.
-    Candidates two(2, ElementEngine::NearbyCandidate{nullptr, DBL_MAX});
-    engine->forEachEntityNear(&controller, 1000, nullptr, 0, 1e9, false, two);
+    Candidates two(2, EntitySearches::NearbyCandidate{nullptr, DBL_MAX});
+    EntitySearches::forEachEntityNear(*engine, &controller, 1000, nullptr, 0, 1e9, false, two);
     const std::string other = std::string(c.expected) == "first" ? "second" : "first";
     EXPECT_EQ(namesOf(two), (std::vector<std::string>{c.expected, other}));
     EXPECT_EQ(two[0].score, two[1].score);
@@ -245,7 +249,8 @@ TEST_F(EngineQueriesTest, TheNearestMetLateInTheWalkStillWins) {
     placeSeeker(1, 1);
     put("early", -120, 1, 5);
     put("late", c.lateX, 1, c.lateRadius);
-    EXPECT_EQ(nameOf(engine->findNearestEntity(&controller, 1000, false)), c.expected);
+    EXPECT_EQ(nameOf(EntitySearches::findNearestEntity(*engine, &controller, 1000, false)),
+              c.expected);
   }
 }
 
@@ -271,8 +276,8 @@ TEST_F(EngineQueriesTest, HelperArrowCandidatesKeepTheirOrderAndLength) {
   put("b250", 50, -50, 5, 40);
   put("c500", -50, 50, 5, 20);
   put("d100", 50, 50, 5, 100);
-  Candidates three(3, ElementEngine::NearbyCandidate{nullptr, DBL_MAX});
-  engine->forEachEntityNear(&controller, 1000, nullptr, 0, 1e9, false, three);
+  Candidates three(3, EntitySearches::NearbyCandidate{nullptr, DBL_MAX});
+  EntitySearches::forEachEntityNear(*engine, &controller, 1000, nullptr, 0, 1e9, false, three);
   EXPECT_EQ(namesOf(three), (std::vector<std::string>{"d100", "b250", "c500"}));
   const double gap = std::sqrt(5000.0) - 15;
   EXPECT_NEAR(three[0].score, 100 + gap, 1e-9);
@@ -281,11 +286,11 @@ TEST_F(EngineQueriesTest, HelperArrowCandidatesKeepTheirOrderAndLength) {
 
   // The last entry is the bar: nothing scores below 90.
   Candidates barred = {{nullptr, 1.0}, {nullptr, 90.0}};
-  engine->forEachEntityNear(&controller, 1000, nullptr, 0, 1e9, false, barred);
+  EntitySearches::forEachEntityNear(*engine, &controller, 1000, nullptr, 0, 1e9, false, barred);
   EXPECT_EQ(namesOf(barred), (std::vector<std::string>{"none", "none"}));
   // An empty list has no bar to read.
   Candidates none;
-  engine->forEachEntityNear(&controller, 1000, nullptr, 0, 1e9, false, none);
+  EntitySearches::forEachEntityNear(*engine, &controller, 1000, nullptr, 0, 1e9, false, none);
   EXPECT_TRUE(none.empty());
 }
 
@@ -356,17 +361,20 @@ TEST_F(EngineQueriesTest, EachSearchAppliesItsOwnFilters) {
     c.spoil(*e, controller);
     add(e);
 
-    Candidates one(1, ElementEngine::NearbyCandidate{nullptr, DBL_MAX});
-    engine->forEachEntityNear(&controller, 100, nullptr, 0, 50, true, one);
+    Candidates one(1, EntitySearches::NearbyCandidate{nullptr, DBL_MAX});
+    EntitySearches::forEachEntityNear(*engine, &controller, 100, nullptr, 0, 50, true, one);
     EXPECT_EQ(static_cast<bool>(one[0].entity), c.arrow);
-    EXPECT_EQ(static_cast<bool>(engine->findNearestEntity(&controller, 100, false)), c.nearest);
-    EXPECT_EQ(static_cast<bool>(engine->findAttackTarget(&controller, 100, nullptr, 0, 50, true)),
+    EXPECT_EQ(
+        static_cast<bool>(EntitySearches::findNearestEntity(*engine, &controller, 100, false)),
+        c.nearest);
+    EXPECT_EQ(static_cast<bool>(EntitySearches::findAttackTarget(*engine, &controller, 100, nullptr,
+                                                                 0, 50, true)),
               c.attack);
-    EXPECT_EQ(static_cast<bool>(engine->findNearestEdibleEntity(&controller, Point2D(0, 0), 100,
-                                                                20)),
+    EXPECT_EQ(static_cast<bool>(EntitySearches::findNearestEdibleEntity(*engine, &controller,
+                                                                        Point2D(0, 0), 100, 20)),
               c.edible);
     std::vector<ElementEntity *> near;
-    engine->collectEntitiesNear(Point2D(0, 0), 100, 50, near);
+    EntitySearches::collectEntitiesNear(*engine, Point2D(0, 0), 100, 50, near);
     // The seeker itself is too big for the limit.
     EXPECT_EQ(near.size(), c.collect ? 1u : 0u);
   }
@@ -375,11 +383,12 @@ TEST_F(EngineQueriesTest, EachSearchAppliesItsOwnFilters) {
 TEST_F(EngineQueriesTest, OnlyRequiredPointsKeepPointlessEntitiesOut) {
   placeSeeker(0, 0);
   put("pointless", 60, 0)->setPointMult(0);
-  Candidates one(1, ElementEngine::NearbyCandidate{nullptr, DBL_MAX});
-  engine->forEachEntityNear(&controller, 100, nullptr, 0, 50, false, one);
+  Candidates one(1, EntitySearches::NearbyCandidate{nullptr, DBL_MAX});
+  EntitySearches::forEachEntityNear(*engine, &controller, 100, nullptr, 0, 50, false, one);
   EXPECT_EQ(nameOf(one[0].entity), "pointless");
-  EXPECT_EQ(nameOf(engine->findAttackTarget(&controller, 100, nullptr, 0, 50, false)),
-            "pointless");
+  EXPECT_EQ(
+      nameOf(EntitySearches::findAttackTarget(*engine, &controller, 100, nullptr, 0, 50, false)),
+      "pointless");
 }
 
 TEST_F(EngineQueriesTest, TheLevelEdgesKeepHelperArrowAndAttackCandidatesInside) {
@@ -397,18 +406,20 @@ TEST_F(EngineQueriesTest, TheLevelEdgesKeepHelperArrowAndAttackCandidatesInside)
     SetUp();
     placeSeeker(0, 0);
     put("candidate", c.x, c.y);
-    Candidates one(1, ElementEngine::NearbyCandidate{nullptr, DBL_MAX});
-    engine->forEachEntityNear(&controller, 1000, &level, 0, 1e9, false, one);
+    Candidates one(1, EntitySearches::NearbyCandidate{nullptr, DBL_MAX});
+    EntitySearches::forEachEntityNear(*engine, &controller, 1000, &level, 0, 1e9, false, one);
     EXPECT_EQ(static_cast<bool>(one[0].entity), c.inside);
-    EXPECT_EQ(static_cast<bool>(engine->findAttackTarget(&controller, 1000, &level, 0, 1e9, false)),
+    EXPECT_EQ(static_cast<bool>(EntitySearches::findAttackTarget(*engine, &controller, 1000, &level,
+                                                                 0, 1e9, false)),
               c.inside);
     // Without a level given, the engine's own level has the edges.
     engine->setLevel(&level);
-    EXPECT_EQ(static_cast<bool>(engine->findAttackTarget(&controller, 1000, nullptr, 0, 1e9, false)),
+    EXPECT_EQ(static_cast<bool>(EntitySearches::findAttackTarget(*engine, &controller, 1000,
+                                                                 nullptr, 0, 1e9, false)),
               c.inside);
     engine->setLevel(nullptr);
     // The nearest-entity search knows no edges.
-    EXPECT_TRUE(engine->findNearestEntity(&controller, 1000, false));
+    EXPECT_TRUE(EntitySearches::findNearestEntity(*engine, &controller, 1000, false));
   }
 }
 
@@ -429,7 +440,8 @@ TEST_F(EngineQueriesTest, SkipRecentLeavesOutYoungSpawnsOnly) {
     Entity young = put("young", 60, 0);
     young->setTimerFlag(c.spawned);
     young->setAge(c.age);
-    EXPECT_EQ(static_cast<bool>(engine->findNearestEntity(&controller, 100, c.skipRecent)),
+    EXPECT_EQ(static_cast<bool>(
+                  EntitySearches::findNearestEntity(*engine, &controller, 100, c.skipRecent)),
               c.found);
   }
 }
@@ -459,9 +471,9 @@ TEST_F(EngineQueriesTest, CollectingTakesEveryFittingEntityInVisitingOrder) {
 
   const std::vector<std::string> expected = {"q0", "q1", "q2", "q3", "rim", "inview", "layer1"};
   std::vector<ElementEntity *> raw;
-  engine->collectEntitiesNear(origin, 200, 50, raw);
+  EntitySearches::collectEntitiesNear(*engine, origin, 200, 50, raw);
   std::vector<boost::shared_ptr<ElementEntity>> shared;
-  engine->collectEntitiesNearShared(origin, 200, 50, shared);
+  EntitySearches::collectEntitiesNearShared(*engine, origin, 200, 50, shared);
   std::vector<std::string> rawNames, sharedNames;
   for (ElementEntity *e : raw)
     rawNames.push_back(e->getDefinitionName());
@@ -471,7 +483,7 @@ TEST_F(EngineQueriesTest, CollectingTakesEveryFittingEntityInVisitingOrder) {
   EXPECT_EQ(sharedNames, expected);
 
   // Appended after what the caller had.
-  engine->collectEntitiesNear(Point2D(50, 50), 1, 50, raw);
+  EntitySearches::collectEntitiesNear(*engine, Point2D(50, 50), 1, 50, raw);
   ASSERT_EQ(raw.size(), expected.size() + 1);
   EXPECT_EQ(raw.back()->getDefinitionName(), "q3");
 }
@@ -481,8 +493,8 @@ TEST_F(EngineQueriesTest, AnEngineWithoutLayersCollectsNothing) {
   Entity kept = make("kept", 0, 0);
   std::vector<ElementEntity *> raw = {kept.get()};
   std::vector<boost::shared_ptr<ElementEntity>> shared = {kept};
-  bare.collectEntitiesNear(Point2D(0, 0), 100, 1e9, raw);
-  bare.collectEntitiesNearShared(Point2D(0, 0), 100, 1e9, shared);
+  EntitySearches::collectEntitiesNear(bare, Point2D(0, 0), 100, 1e9, raw);
+  EntitySearches::collectEntitiesNearShared(bare, Point2D(0, 0), 100, 1e9, shared);
   EXPECT_EQ(raw.size(), 1u);
   EXPECT_EQ(shared.size(), 1u);
 }
@@ -493,7 +505,7 @@ TEST_F(EngineQueriesTest, WithoutABodyNothingLiesAhead) {
   boost::shared_ptr<Element> element = put("stale", 0, 500);
   Point2D point(7, 7), normal(8, 8);
   int ray = 5;
-  engine->intersecFuture(&controller, 1, 300, element, point, normal, ray);
+  EntitySearches::intersecFuture(*engine, &controller, 1, 300, element, point, normal, ray);
   EXPECT_FALSE(element);
   EXPECT_EQ(ray, 0);
   EXPECT_EQ(point.x, 7);

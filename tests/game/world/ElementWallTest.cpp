@@ -7,6 +7,7 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "entity/ElementEntity.h"
+#include "entity/EntityTouchRules.h"
 #include "world/BodyOwner.h"
 #include "world/ElementWall.h"
 #include "world/shapes/ShapeDefs.h"
@@ -306,7 +307,7 @@ TEST_F(ElementWallTest, WhichEntitiesAWallStops) {
     e.setGoThroughEdge(c.goThroughEdge);
     if (c.passesWalls)
       e.setPassesWalls();
-    EXPECT_EQ(w.collidesWithEntity(e), c.stops)
+    EXPECT_EQ(wallStopsEntity(w, e), c.stops)
         << c.type << " " << c.player << c.goThroughEdge << c.passesWalls;
   }
 }

@@ -7,6 +7,7 @@
 #include "entity/control/EntityController.h"
 #include "maths/Geometry.h"
 #include "world/EntitySearchIndex.h"
+#include "entity/EntitySearches.h"
 #include "world/QuadTreeNode.h"
 
 // The searches walk a flat copy of the trees. These cases hold them to the
@@ -120,7 +121,7 @@ public:
 
   std::string nearest(const std::string &seeker, double distance) {
     controller.setEntity(entities.at(seeker).get());
-    return nameOf(engine->findNearestEntity(&controller, distance, false));
+    return nameOf(EntitySearches::findNearestEntity(*engine, &controller, distance, false));
   }
 
   // The search, the trees' answer and the collecting order agree for the
@@ -130,7 +131,7 @@ public:
     EXPECT_EQ(found, treeNearest(*engine, controller, distance)) << "seeker " << seeker;
     const Point2D at = entities.at(seeker)->getPosition();
     std::vector<ElementEntity *> near;
-    engine->collectEntitiesNear(at, distance, 1e18, near);
+    EntitySearches::collectEntitiesNear(*engine, at, distance, 1e18, near);
     std::vector<std::string> names;
     for (const ElementEntity *e : near)
       names.push_back(e->getDefinitionName());

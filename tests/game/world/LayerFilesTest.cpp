@@ -49,11 +49,11 @@ class TestLevel : public Level {
 public:
   explicit TestLevel(int viewType, bool water = true) {
     m_viewType = viewType;
-    m_waterAreas = water ? new WaterAreaList() : nullptr;
+    m_water = water ? new WaterAreaList() : nullptr;
   }
   ~TestLevel() {
-    delete m_waterAreas;
-    m_waterAreas = nullptr;
+    delete m_water;
+    m_water = nullptr;
   }
 };
 
@@ -278,8 +278,8 @@ TEST_F(LayerFilesTest, SectionsFillTheirLayersAndTheLevelsLists) {
   EXPECT_EQ(contents(1), (std::multiset<Entry>{Entry(Element::TYPE_ENTITY, 50, 20, 1005),
                                                Entry(Element::TYPE_WATER, 40, 0, 1004)}));
   EXPECT_EQ(level->getSnowAreas().size(), 1u);
-  ASSERT_NE(level->getWaterManager(), nullptr);
-  EXPECT_EQ(level->getWaterManager()->getNumAreas(), 1);
+  ASSERT_NE(WaterAreaList::of(level), nullptr);
+  EXPECT_EQ(WaterAreaList::of(level)->getNumAreas(), 1);
 }
 
 // The layers and the water list agree on the level's waters: one that the
@@ -295,7 +295,7 @@ TEST_F(LayerFilesTest, AWaterTheWaterListRefusesStaysOutOfItsLayer) {
   makeLevel(2, 1);
   read(path);
   EXPECT_EQ(contents(0), kept);
-  EXPECT_EQ(level->getWaterManager()->getNumAreas(), 2);
+  EXPECT_EQ(WaterAreaList::of(level)->getNumAreas(), 2);
 
   makeLevel(2, 1, "", false, false);
   read(path);

@@ -85,7 +85,7 @@ TEST_F(LevelContentDamageTest, WallsAndSnowBox2DCannotPlaceStayWithoutABody) {
   }
   EXPECT_EQ(withBody, 3);
   EXPECT_EQ(level->getSnowAreas().size(), 2u);
-  EXPECT_EQ(level->getWaterManager()->getNumAreas(), 1);
+  EXPECT_EQ(WaterAreaList::of(level)->getNumAreas(), 1);
   EXPECT_NE(debugLog().find("makes no body"), std::string::npos);
 }
 

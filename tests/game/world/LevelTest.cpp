@@ -167,8 +167,8 @@ TEST_F(LevelSettings, EveryKeyIsReadUnderItsOwnName) {
   EXPECT_EQ(level.getDrawFrontWaterFadeAfterLayer(), 3);
   EXPECT_EQ(level.getDrawFrontWaterAfterLayer(), 4);
   // A settings file that reads gives the level its (empty) water list.
-  ASSERT_NE(level.getWaterManager(), nullptr);
-  EXPECT_FALSE(level.getWaterManager()->hasAreas());
+  ASSERT_NE(WaterAreaList::of(&level), nullptr);
+  EXPECT_FALSE(WaterAreaList::of(&level)->hasAreas());
 }
 
 TEST_F(LevelSettings, WorldTypeNamesCompareExactly) {
@@ -213,7 +213,7 @@ TEST_F(LevelSettings, MissingOrDamagedFileKeepsDefaultsWithALogLine) {
     EXPECT_EQ(level.getName(), "broken") << c.what;
     expectDefaultSettings(level, c.what);
     EXPECT_EQ(level.getArtType(), 1) << c.what;
-    EXPECT_EQ(level.getWaterManager(), nullptr) << c.what;
+    EXPECT_EQ(WaterAreaList::of(&level), nullptr) << c.what;
     EXPECT_NE(debugLog().find("Level settings not read, defaults kept: " + m_levels + "broken.xml"),
               std::string::npos)
         << c.what << "\n"

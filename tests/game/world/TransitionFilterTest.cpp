@@ -1,4 +1,4 @@
-#include "world/TransitionFilter.h"
+#include "entity/TransitionFilter.h"
 
 #include "LevelTestSupport.h"
 #include "entity/ScriptableEntities.h"

@@ -112,7 +112,7 @@ TEST(ViewFromCameraTest, HorizonLockShiftsOnlyByTheWatersSurfaceLine) {
   public:
     explicit WaterLevel(bool water) {
       if (water)
-        m_waterAreas = new WaterAreaList();
+        m_water = new WaterAreaList();
     }
   };
   for (bool water : {false, true}) {

@@ -15,7 +15,7 @@
 #include "world/Camera.h"
 #include "core/Cheats.h"
 #include "shell/Timer.h"
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 #include "world/ElementEngine.h"
 #include "world/Layer.h"
 #include "StandInEntity.h"

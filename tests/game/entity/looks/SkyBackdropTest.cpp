@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/Options.h"
-#include "entity/looks/SkyBackdrop.h"
+#include "world/SkyBackdrop.h"
 #include "graphics/Shapes.h"
 #include "graphics/ViewTransform.h"
 #include "maths/Colour.h"

@@ -19,12 +19,12 @@ class BubbleLevel : public Level {
 public:
   explicit BubbleLevel(int viewType) {
     m_viewType = viewType;
-    m_waterAreas = new WaterAreaList();
-    m_waterAreas->addArea(waterElement(-1000, 0, 1000, 1000), this);
-    m_waterAreas->startAreas();
-    flatten(*m_waterAreas->getArea(0));
+    m_water = new WaterAreaList();
+    WaterAreaList::of(this)->addArea(waterElement(-1000, 0, 1000, 1000), this);
+    WaterAreaList::of(this)->startAreas();
+    flatten(*WaterAreaList::of(this)->getArea(0));
   }
-  AirBubbleParticles *bubbles() const { return m_waterAreas->getArea(0)->getBubbleEngine(); }
+  AirBubbleParticles *bubbles() const { return WaterAreaList::of(this)->getArea(0)->getBubbleEngine(); }
 };
 
 // Records the bubbles it is asked for instead of making them.

@@ -19,11 +19,11 @@ class TrailLevel : public Level {
 public:
   TrailLevel() {
     m_viewType = VIEW_SIDE_WATER;
-    m_waterAreas = new WaterAreaList();
-    m_waterAreas->addArea(waterElement(-1000, 0, 1000, 1000), this);
-    m_waterAreas->startAreas();
+    m_water = new WaterAreaList();
+    WaterAreaList::of(this)->addArea(waterElement(-1000, 0, 1000, 1000), this);
+    WaterAreaList::of(this)->startAreas();
   }
-  SplashParticles *trail() const { return m_waterAreas->getArea(0)->getSplashEngine(); }
+  SplashParticles *trail() const { return WaterAreaList::of(this)->getArea(0)->getSplashEngine(); }
 };
 
 // A player swimming in a real world under a play screen; its steering

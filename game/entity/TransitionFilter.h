@@ -6,6 +6,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "maths/Point2D.h"
+#include "world/TransitionFilterTypes.h"
 
 class ElementEntity;
 class Level;
@@ -18,27 +19,12 @@ class MultiLevel;
 // rule replaces, and the play screen copies the rest. apply then builds the
 // replacements in the new sub-level. A filter lives for one layer of one
 // change; the old entities are left as they are.
-class TransitionFilter {
+class TransitionFilter : public TransitionFilterTypes {
 public:
-  enum Type {
-    NONE = 0,
-    MARS1_1 = 1,
-    MARS1_2 = 2,
-    MARS1_3 = 3,
-    MARS1_5 = 4,
-    BALLOON1_1 = 5,
-    PENGUIN1_4 = 6,
-    BIPLANESHOOT1_1 = 7
-  };
-
   explicit TransitionFilter(int type) : m_type(type) {}
   virtual ~TransitionFilter() = default;
   TransitionFilter(const TransitionFilter &) = delete;
   TransitionFilter &operator=(const TransitionFilter &) = delete;
-
-  // The rule of a "transfilter" name, compared exactly; any other name is
-  // NONE.
-  static int parseType(const std::string &name);
 
   int getType() const { return m_type; }
   // Keeps the entity when the rule replaces its definition; false when the

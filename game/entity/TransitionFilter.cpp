@@ -1,4 +1,4 @@
-#include "world/TransitionFilter.h"
+#include "entity/TransitionFilter.h"
 
 #include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
@@ -77,15 +77,6 @@ const double kGroupCentreFactor = 0.333;
 double distance(const Point2D &a, const Point2D &b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 } // namespace
-
-int TransitionFilter::parseType(const std::string &name) {
-  static const char *const names[] = {"none",       "mars1_1",    "mars1_2",    "mars1_3",
-                                      "mars1_5",    "balloon1_1", "penguin1_4", "biplaneshoot1_1"};
-  for (int type = 0; type < static_cast<int>(sizeof(names) / sizeof(names[0])); ++type)
-    if (name == names[type])
-      return type;
-  return NONE;
-}
 
 bool TransitionFilter::offer(const boost::shared_ptr<ElementEntity> &entity) {
   if (!findRule(m_type, entity->getDefinitionName()))

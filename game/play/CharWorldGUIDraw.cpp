@@ -1,4 +1,4 @@
-#include "screens/CharWorldGUIDraw.h"
+#include "play/CharWorldGUIDraw.h"
 
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMapCell.h"

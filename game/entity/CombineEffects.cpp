@@ -1,6 +1,6 @@
-#include "world/CombineEffects.h"
+#include "entity/CombineEffects.h"
 
-#include "world/CombineEffect.h"
+#include "entity/CombineEffect.h"
 
 CombineEffects *CombineEffects::s_instance = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity/GrowthCurve.h"
+#include "world/GrowthCurve.h"
 
 #include <map>
 #include <memory>

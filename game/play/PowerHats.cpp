@@ -1,4 +1,4 @@
-#include "screens/PowerHats.h"
+#include "play/PowerHats.h"
 
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
@@ -14,8 +14,8 @@
 #include "maths/Colour.h"
 #include "maths/FloatMatrix.h"
 #include "maths/Matrix.h"
-#include "screens/CharWorldGUIDraw.h"
-#include "screens/PowerHat.h"
+#include "play/CharWorldGUIDraw.h"
+#include "play/PowerHat.h"
 
 PowerHats *PowerHats::s_instance = nullptr;
 

@@ -1,4 +1,4 @@
-#include "world/rays/IntersecFutureLargestEdibleRayCastCallback.h"
+#include "entity/rays/IntersecFutureLargestEdibleRayCastCallback.h"
 
 #include <box2d/b2_fixture.h>
 

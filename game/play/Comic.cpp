@@ -1,4 +1,4 @@
-#include "screens/Comic.h"
+#include "play/Comic.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "entity/GrowthCurve.h"
+#include "world/GrowthCurve.h"
 
 double GrowthCurve::valueAt(double x) const {
   const size_t n = m_points.size();

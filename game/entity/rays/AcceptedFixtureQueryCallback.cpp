@@ -1,4 +1,4 @@
-#include "world/rays/AcceptedFixtureQueryCallback.h"
+#include "entity/rays/AcceptedFixtureQueryCallback.h"
 
 #include <box2d/b2_fixture.h>
 

@@ -1,4 +1,4 @@
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 
 #include <algorithm>
 #include <cmath>

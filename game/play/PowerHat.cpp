@@ -1,4 +1,4 @@
-#include "screens/PowerHat.h"
+#include "play/PowerHat.h"
 
 #include "atlas/MipSet.h"
 #include "atlas/NamedCell.h"

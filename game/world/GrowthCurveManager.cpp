@@ -1,4 +1,4 @@
-#include "entity/GrowthCurveManager.h"
+#include "world/GrowthCurveManager.h"
 
 #include "data/BinaryFile.h"
 #include "data/DebugLog.h"

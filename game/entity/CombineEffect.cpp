@@ -1,4 +1,4 @@
-#include "world/CombineEffect.h"
+#include "entity/CombineEffect.h"
 
 #include "entity/ElementEntity.h"
 

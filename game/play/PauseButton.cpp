@@ -1,4 +1,4 @@
-#include "screens/PauseButton.h"
+#include "play/PauseButton.h"
 
 #include "core/Options.h"
 #include "play/GameWindow.h"

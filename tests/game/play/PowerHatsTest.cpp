@@ -17,9 +17,9 @@
 #include "maths/Colour.h"
 #include "maths/FloatMatrix.h"
 #include "maths/Matrix.h"
-#include "screens/CharWorldGUIDraw.h"
-#include "screens/PowerHat.h"
-#include "screens/PowerHats.h"
+#include "play/CharWorldGUIDraw.h"
+#include "play/PowerHat.h"
+#include "play/PowerHats.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/ElementEngine.h"
+#include "entity/EntitySearches.h"
 
 #include <cfloat>
 #include <cmath>
@@ -10,12 +10,13 @@
 #include "graphics/Shapes.h"
 #include "maths/Geometry.h"
 #include "core/Cheats.h"
+#include "world/ElementEngine.h"
 #include "world/Layer.h"
 #include "world/Level.h"
 #include "world/QuadTreeNode.h"
-#include "world/rays/AcceptedFixtureQueryCallback.h"
-#include "world/rays/IntersecFutureLargestEdibleRayCastCallback.h"
-#include "world/rays/IntersecFutureRayCastCallback.h"
+#include "entity/rays/AcceptedFixtureQueryCallback.h"
+#include "entity/rays/IntersecFutureLargestEdibleRayCastCallback.h"
+#include "entity/rays/IntersecFutureRayCastCallback.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace {
@@ -67,8 +68,9 @@ void visitEntities(const ElementEngine &engine, const SearchBox &box, Visit &vis
     }
     for (int e = node.first; e < node.last; ++e) {
       const EntitySearchIndex::Entry &entry = entries[(size_t)e];
-      if (entityOverlaps(*entry.entity, box))
-        visit(*entry.element, *entry.entity);
+      ElementEntity &entity = *static_cast<ElementEntity *>(entry.entity);
+      if (entityOverlaps(entity, box))
+        visit(*entry.element, entity);
     }
     ++i;
   }
@@ -219,19 +221,15 @@ struct LookAhead {
 
 } // namespace
 
-const EntitySearchIndex &ElementEngine::getSearchIndex() const {
-  m_searchIndex.refresh(*this);
-  return m_searchIndex;
-}
-
-void ElementEngine::forEachEntityNear(EntityController *controller, double distance, Level *level,
-                                      double, double maxArea, bool requirePoints,
-                                      std::vector<NearbyCandidate> &candidates) {
+void EntitySearches::forEachEntityNear(const ElementEngine &engine, EntityController *controller,
+                                       double distance, Level *level, double, double maxArea,
+                                       bool requirePoints,
+                                       std::vector<NearbyCandidate> &candidates) {
   ElementEntity *centre = controller ? controller->getEntity() : nullptr;
   // The list's last entry is the bar a candidate must beat.
   if (!centre || candidates.empty())
     return;
-  const Level *edges = level ? level : m_level;
+  const Level *edges = level ? level : engine.getLevel();
   auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
     if (&c == centre || c.getEmitter())
       return;
@@ -255,13 +253,14 @@ void ElementEngine::forEachEntityNear(EntityController *controller, double dista
     candidates[at].entity = asEntity(element);
     candidates[at].score = score;
   };
-  visitEntities(*this, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
+  visitEntities(engine, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
                 visit);
 }
 
-boost::shared_ptr<ElementEntity> ElementEngine::findNearestEntity(EntityController *controller,
-                                                                  double distance,
-                                                                  bool skipRecent) {
+boost::shared_ptr<ElementEntity> EntitySearches::findNearestEntity(const ElementEngine &engine,
+                                                                   EntityController *controller,
+                                                                   double distance,
+                                                                   bool skipRecent) {
   ElementEntity *centre = controller ? controller->getEntity() : nullptr;
   if (!centre)
     return boost::shared_ptr<ElementEntity>();
@@ -288,18 +287,19 @@ boost::shared_ptr<ElementEntity> ElementEngine::findNearestEntity(EntityControll
     // The slack keeps rounding from shutting out a nearer one.
     box = SearchBox::around(at, centre->getRadius() + best + SHRINK_SLACK);
   };
-  visitEntities(*this, box, visit);
+  visitEntities(engine, box, visit);
   return asEntity(found);
 }
 
-boost::shared_ptr<ElementEntity> ElementEngine::findAttackTarget(EntityController *controller,
-                                                                 double distance, Level *level,
-                                                                 double, double maxArea,
-                                                                 bool requirePoints) {
+boost::shared_ptr<ElementEntity> EntitySearches::findAttackTarget(const ElementEngine &engine,
+                                                                  EntityController *controller,
+                                                                  double distance, Level *level,
+                                                                  double, double maxArea,
+                                                                  bool requirePoints) {
   ElementEntity *centre = controller ? controller->getEntity() : nullptr;
   if (!centre)
     return boost::shared_ptr<ElementEntity>();
-  const Level *edges = level ? level : m_level;
+  const Level *edges = level ? level : engine.getLevel();
   double best = DBL_MAX;
   boost::shared_ptr<Element> found;
   auto visit = [&](const boost::shared_ptr<Element> &element, ElementEntity &c) {
@@ -317,15 +317,14 @@ boost::shared_ptr<ElementEntity> ElementEngine::findAttackTarget(EntityControlle
     found = element;
     best = score;
   };
-  visitEntities(*this, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
+  visitEntities(engine, SearchBox::around(centre->getPosition(), centre->getRadius() + distance),
                 visit);
   return asEntity(found);
 }
 
-boost::shared_ptr<ElementEntity> ElementEngine::findNearestEdibleEntity(EntityController *controller,
-                                                                        const Point2D &point,
-                                                                        double radius,
-                                                                        double ratioLimit) {
+boost::shared_ptr<ElementEntity>
+EntitySearches::findNearestEdibleEntity(const ElementEngine &engine, EntityController *controller,
+                                        const Point2D &point, double radius, double ratioLimit) {
   ElementEntity *centre = controller ? controller->getEntity() : nullptr;
   if (!centre)
     return boost::shared_ptr<ElementEntity>();
@@ -348,7 +347,7 @@ boost::shared_ptr<ElementEntity> ElementEngine::findNearestEdibleEntity(EntityCo
     found = element;
     best = value;
   };
-  visitEntities(*this, SearchBox::around(point, radius), visit);
+  visitEntities(engine, SearchBox::around(point, radius), visit);
   return asEntity(found);
 }
 
@@ -368,32 +367,36 @@ void collectNear(const ElementEngine &engine, const Point2D &point, double radiu
 
 } // namespace
 
-void ElementEngine::collectEntitiesNear(const Point2D &point, double radius, double maxArea,
-                                        std::vector<ElementEntity *> &list) {
-  collectNear(*this, point, radius, maxArea,
+void EntitySearches::collectEntitiesNear(const ElementEngine &engine, const Point2D &point,
+                                         double radius, double maxArea,
+                                         std::vector<ElementEntity *> &list) {
+  collectNear(engine, point, radius, maxArea,
               [&](const boost::shared_ptr<Element> &, ElementEntity &c) { list.push_back(&c); });
 }
 
-void ElementEngine::collectEntitiesNearShared(const Point2D &point, double radius, double maxArea,
-                                              std::vector<boost::shared_ptr<ElementEntity>> &list) {
-  collectNear(*this, point, radius, maxArea,
+void EntitySearches::collectEntitiesNearShared(
+    const ElementEngine &engine, const Point2D &point, double radius, double maxArea,
+    std::vector<boost::shared_ptr<ElementEntity>> &list) {
+  collectNear(engine, point, radius, maxArea,
               [&](const boost::shared_ptr<Element> &element, ElementEntity &) {
                 list.push_back(asEntity(element));
               });
 }
 
-void ElementEngine::intersecFuture(EntityController *controller, double factor, double minLength,
-                                   boost::shared_ptr<Element> &element, Point2D &point,
-                                   Point2D &normal, int &rayIndex) {
+void EntitySearches::intersecFuture(const ElementEngine &engine, EntityController *controller,
+                                    double factor, double minLength,
+                                    boost::shared_ptr<Element> &element, Point2D &point,
+                                    Point2D &normal, int &rayIndex) {
   element.reset();
   rayIndex = 0;
   ElementEntity *centre = controller ? controller->getEntity() : nullptr;
   if (!centre || !centre->getBody())
     return;
+  b2World &world = *engine.getWorld();
   const LookAhead look(*centre, *controller, factor, minLength, false);
   const bool debug = Cheats::getInstance()->debugDraw;
   // The rays are drawn whether they hit or not.
-  if (!debug && !look.mayHit(*m_world, *controller, centre))
+  if (!debug && !look.mayHit(world, *controller, centre))
     return;
 
   IntersecFutureRayCastCallback rays[NUM_RAYS] = {{*controller, centre},
@@ -401,7 +404,7 @@ void ElementEngine::intersecFuture(EntityController *controller, double factor, 
                                                   {*controller, centre}};
   double ahead[NUM_RAYS];
   for (int i = 0; i < NUM_RAYS; ++i) {
-    look.cast(*m_world, i, rays[i]);
+    look.cast(world, i, rays[i]);
     if (debug)
       look.drawDebug(i);
     ahead[i] = DBL_MAX;
@@ -432,18 +435,20 @@ void ElementEngine::intersecFuture(EntityController *controller, double factor, 
   }
 }
 
-void ElementEngine::intersecFutureLargestEdible(EntityController *controller, double factor,
-                                                double minLength,
-                                                boost::shared_ptr<ElementEntity> &entity) {
+void EntitySearches::intersecFutureLargestEdible(const ElementEngine &engine,
+                                                 EntityController *controller, double factor,
+                                                 double minLength,
+                                                 boost::shared_ptr<ElementEntity> &entity) {
   entity.reset();
   ElementEntity *centre = controller ? controller->getEntity() : nullptr;
   if (!centre || !centre->getBody())
     return;
+  b2World &world = *engine.getWorld();
   const LookAhead look(*centre, *controller, factor, minLength, true);
   const bool debug = Cheats::getInstance()->debugDraw;
   IntersecFutureLargestEdibleRayCastCallback mouth(centre);
   for (int i = 0; i < NUM_RAYS; ++i) {
-    look.cast(*m_world, i, mouth);
+    look.cast(world, i, mouth);
     if (debug)
       look.drawDebug(i);
   }

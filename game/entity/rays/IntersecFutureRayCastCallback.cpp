@@ -1,4 +1,4 @@
-#include "world/rays/IntersecFutureRayCastCallback.h"
+#include "entity/rays/IntersecFutureRayCastCallback.h"
 
 #include <box2d/b2_fixture.h>
 

@@ -1,7 +1,7 @@
-#include "screens/SwitchToTabletWindow.h"
+#include "play/SwitchToTabletWindow.h"
 
 #include "graphics/Shapes.h"
-#include "screens/NotifyDialogLayout.h"
+#include "play/NotifyDialogLayout.h"
 #include "shell/Manager.h"
 #include "text/StringTable.h"
 #include "widgets/TextBox.h"

@@ -1,4 +1,4 @@
-#include "entity/looks/SkyBackdrop.h"
+#include "world/SkyBackdrop.h"
 
 #include "core/Options.h"
 #include "graphics/Shapes.h"

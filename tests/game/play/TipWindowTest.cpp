@@ -8,7 +8,7 @@
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
-#include "screens/TipWindow.h"
+#include "play/TipWindow.h"
 #include "text/StringTable.h"
 #include "widgets/TextButton.h"
 

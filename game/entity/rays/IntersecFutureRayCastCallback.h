@@ -2,7 +2,7 @@
 
 #include <box2d/b2_world_callbacks.h>
 
-#include "world/rays/ElementIntersection.h"
+#include "entity/rays/ElementIntersection.h"
 
 class ElementEntity;
 class EntityController;

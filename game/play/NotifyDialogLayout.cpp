@@ -1,4 +1,4 @@
-#include "screens/NotifyDialogLayout.h"
+#include "play/NotifyDialogLayout.h"
 
 #include "containers/FancyWindow.h"
 #include "graphics/Shapes.h"
