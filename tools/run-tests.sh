@@ -19,6 +19,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_R
   -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DMUNCH_WERROR=ON -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs")
+# ctest gives every test a process of its own; here every program runs whole
+# and shuffled, so a test that leans on another's leftovers fails.
+bash tools/run-whole-programs.sh build-test 7 "$jobs"
 df -h . | tail -1
 # The sanitizer pass needs the room more than a second look at this build does.
 if [ "${MUNCH_KEEP_BUILDS:-0}" != "1" ]; then

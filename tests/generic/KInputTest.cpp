@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -108,6 +109,9 @@ TEST(KInputKeys, ScancodeTableMatchesTheEngineCodes) {
 }
 
 TEST(KInputKeys, BeforeSetUpEveryScancodeIsAnOtherKeyAndNothingIsHeld) {
+  // The tables stay built once a window of this process made them.
+  if (isolation::handedToFreshProcess())
+    return;
   for (int sc : {0, 4, 80, 511})
     EXPECT_EQ(KInput::scancodeToKey(sc), 107) << "scancode " << sc;
   for (int code = 0; code < 108; code++)

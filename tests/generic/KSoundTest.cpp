@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -165,6 +166,9 @@ protected:
 };
 
 TEST_F(SoundTest, NewSoundIsEmptyAndHarmless) {
+  // The first sound of a process sets the mixer's channels up, once.
+  if (isolation::handedToFreshProcess())
+    return;
   LogCapture log;
   KSound s;
   EXPECT_EQ(s.getName(), "no name");
@@ -305,6 +309,9 @@ TEST_F(SoundTest, SetVolume) {
 }
 
 TEST_F(SoundTest, FullMixerDropsTheSample) {
+  // Sixteen channels from the first sound of a process on.
+  if (isolation::handedToFreshProcess())
+    return;
   std::string path = wav("busy.wav", 0.5);
   std::vector<std::unique_ptr<KSound>> busy;
   std::set<int> channels;
@@ -502,6 +509,8 @@ TEST_F(SoundTest, MusicPlaysAndAnySoundStopsIt) {
 
 TEST_F(SoundTest, MusicPreloadedBeforeTheFirstSoundSurvives) {
   // No KSound exists yet in this process.
+  if (isolation::handedToFreshProcess())
+    return;
   std::string song = wav("early.wav", 0.5);
   KSound::preloadMusic(song.c_str());
   KSound s;

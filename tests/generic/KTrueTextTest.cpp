@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include "KTrueTextTestFixture.h"
 
 #include <ft2build.h>
@@ -61,6 +62,9 @@ TEST_F(TrueTextTest, PageSideFollowsTheLineHeight) {
 }
 
 TEST_F(TrueTextTest, DefaultSetFitsOnePageOfTheSmallestSide) {
+  // The default set is the one of a process that never prepared another.
+  if (isolation::handedToFreshProcess())
+    return;
   KTrueText *f = face(8);
   EXPECT_EQ(KTrueText::getCharacterSetSize(), 1 + 224);
   EXPECT_EQ(f->getEncoding(), K_TEXT_8BIT);
@@ -301,6 +305,9 @@ TEST_F(TrueTextTest, CharacterYOffsetMovesOneCharacterUntilTheNextAtlas) {
 }
 
 TEST_F(TrueTextTest, TheEighthFullPageEndsTheAtlasWithAWarning) {
+  // On the default set: the one of a process that never prepared another.
+  if (isolation::handedToFreshProcess())
+    return;
   LogCapture log;
   KTrueText *f = face(200);
   EXPECT_EQ(f->getPageCount(), KTrueText::MAX_PAGES);

@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -620,6 +621,9 @@ TEST(KWindowSDLRenderTarget, DeletingTheWindowDuringRenderToTargetFreesEverythin
 }
 
 TEST(KWindowSDLFactory, GuardHoldsUntilAWindowOfKindZero) {
+  // The guard opens for the rest of the process with its first window.
+  if (isolation::handedToFreshProcess())
+    return;
   EXPECT_EQ(getKFactoryGuard(), -1);
   EXPECT_EQ(createKGraphic(), nullptr);
   EXPECT_EQ(createKVertexList(), nullptr);

@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include <gtest/gtest.h>
 
 #include "play/GameWindow.h"
@@ -105,6 +106,9 @@ protected:
 };
 
 TEST_F(ProgramRunTest, RunsAFewHundredFramesThenQuitsCleanly) {
+  // The program as a process runs it, from the log's first line.
+  if (isolation::handedToFreshProcess())
+    return;
   services.quitAfter = 240;
   EXPECT_EQ(run(), 0);
   // The frame whose event pump saw the quit still runs its update.

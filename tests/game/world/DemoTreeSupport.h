@@ -52,7 +52,6 @@ inline const std::string &demoTree() {
       return dir;
     dir = pattern;
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
     bool ok = sharedtree::copyTree("demo", dir + "/game/", [](const std::string &base) {
       AssetTreeWriter tree(base);
       bool ok = tree.writeAll();
@@ -91,7 +90,7 @@ protected:
       return;
     const std::string &tree = treeBase();
     ASSERT_FALSE(tree.empty());
-    setenv("XDG_DATA_HOME", (tree + "../user").c_str(), 1);
+    // The tree is the process's; the user folder stays the test's own.
     KMiscTools::initialize();
     KMiscTools::setBasePath(tree.c_str());
     Paths::deleteInstance();

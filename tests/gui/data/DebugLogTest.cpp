@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 
@@ -14,6 +15,8 @@
 
 namespace {
 
+// The line counter runs from the start of the process: a test that reads the
+// numbers runs in a process of its own.
 class DebugLogTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -39,6 +42,8 @@ protected:
 };
 
 TEST_F(DebugLogTest, WritesNumberedLinesVerbatim) {
+  if (isolation::handedToFreshProcess())
+    return;
   DebugLog *log = DebugLog::getInstance();
   EXPECT_EQ(DebugLog::getInstance(), log);
   log->write("a");
@@ -50,6 +55,8 @@ TEST_F(DebugLogTest, WritesNumberedLinesVerbatim) {
 }
 
 TEST_F(DebugLogTest, VerboseRunsCountLinesButWriteNothing) {
+  if (isolation::handedToFreshProcess())
+    return;
   DebugLog::getInstance()->write("commandLine: -verbose ");
   DebugLog::setVerbose(true);
   DebugLog::getInstance()->write("hidden");
@@ -68,6 +75,8 @@ TEST_F(DebugLogTest, CreatedInVerboseModeOpensNoFile) {
 }
 
 TEST_F(DebugLogTest, RecreatedLogTruncatesTheFileAndKeepsCounting) {
+  if (isolation::handedToFreshProcess())
+    return;
   DebugLog::getInstance()->write("first");
   DebugLog::deleteInstance();
   DebugLog::getInstance()->write("second");
@@ -79,6 +88,8 @@ TEST_F(DebugLogTest, RecreatedLogTruncatesTheFileAndKeepsCounting) {
 namespace {
 
 TEST_F(DebugLogTest, ALogReopenedForTheShutdownsLastLinesKeepsTheFile) {
+  if (isolation::handedToFreshProcess())
+    return;
   DebugLog::getInstance()->write("first");
   DebugLog::setAppendOnNextOpen(true);
   DebugLog::deleteInstance();

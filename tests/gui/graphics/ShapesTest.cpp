@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <regex>
 
 #include "data/DebugLog.h"
 #include "data/Paths.h"
@@ -67,7 +68,8 @@ TEST_F(ShapesTest, CreationLogsOnceAndDeleteStartsAfresh) {
   EXPECT_EQ(Shapes::getInstance(), first);
   std::ifstream in(Paths::getInstance()->getUserFolder() + "debugfile.txt");
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(log, "1 CreateKGraphic in Shapes\n");
+  // One line, whatever the process's line counter had reached.
+  EXPECT_TRUE(std::regex_match(log, std::regex("[0-9]+ CreateKGraphic in Shapes\n"))) << log;
   first->addDelayedLine(false, 0, 0, 1, 1, 1, 1, 1, 1);
   Shapes::deleteInstance();
   EXPECT_EQ(Shapes::getInstance()->getDelayedShapeCount(), 0u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -58,11 +59,17 @@ protected:
 
   // One run of the game as the manager drives the tracker: the tracker's
   // update from the sixteenth frame on, its poll and the HTTP poll every
-  // frame. The run ends with the tracker's deletion.
+  // frame. A run that got that far goes on while an upload is under way, as
+  // a player's does for far longer than a frame's millisecond here: on a
+  // busy machine the handshake alone can outlast the frames. The run ends
+  // with the tracker's deletion.
   void run(int frames) {
     FirstRunTracker *tracker = FirstRunTracker::getInstance();
     WinHttpHelperManager *http = WinHttpHelperManager::getInstance();
-    for (int frame = 1; frame <= frames; ++frame) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int frame = 1; frame <= frames || (frames > 15 && tracker->isUploading() &&
+                                            std::chrono::steady_clock::now() < giveUp);
+         ++frame) {
       if (frame > 15)
         tracker->update();
       tracker->pollUpload();

@@ -7,6 +7,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -157,6 +159,12 @@ public:
 
 private:
   void serve() {
+    // A client that gave up closes its end; writing to it then must fail
+    // the write, not end the test program.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     while (!m_stop) {
       pollfd waiting{m_socket, POLLIN, 0};
       if (poll(&waiting, 1, 20) != 1)

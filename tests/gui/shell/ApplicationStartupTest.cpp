@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -91,6 +92,9 @@ protected:
 };
 
 TEST_F(StartApplicationTest, FirstRunIsVerboseAndLogsOnlyTheCommandLine) {
+  // The log's first line is numbered 1 in a new process only.
+  if (isolation::handedToFreshProcess())
+    return;
   KWindow *window = startApplication("");
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(getStartupSwitches().verbose);
@@ -103,6 +107,9 @@ TEST_F(StartApplicationTest, FirstRunIsVerboseAndLogsOnlyTheCommandLine) {
 }
 
 TEST_F(StartApplicationTest, VerboseFlagOnALaterRun) {
+  // The log's first line is numbered 1 in a new process only.
+  if (isolation::handedToFreshProcess())
+    return;
   markLaterRun();
   KWindow *window = startApplication("-verbose -nomipmaps ");
   ASSERT_NE(window, nullptr);
@@ -113,6 +120,9 @@ TEST_F(StartApplicationTest, VerboseFlagOnALaterRun) {
 }
 
 TEST_F(StartApplicationTest, LaterRunLogsTheStartAndTheTeardown) {
+  // The log's first line is numbered 1 in a new process only.
+  if (isolation::handedToFreshProcess())
+    return;
   markLaterRun();
   KWindow *window = startApplication("");
   ASSERT_NE(window, nullptr);

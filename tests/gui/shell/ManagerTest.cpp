@@ -1,3 +1,4 @@
+#include "support/TestIsolation.h"
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -516,6 +517,9 @@ TEST_F(ManagerTest, QuitBlocksEventsAndEndsTheLoop) {
 }
 
 TEST_F(ManagerTest, LoadingBarStepsUntilTheMainWindowsAreCached) {
+  // Once the main windows are cached the bar stays stopped for the process.
+  if (isolation::handedToFreshProcess())
+    return;
   Manager *m = make();
   int before = Manager::getLoadingBarStep();
   for (int i = 0; i < 30; i++)
