@@ -1,125 +1,295 @@
-// The start-up to the logo's first frame on the asset tool's tree, against
-// a bare SDL window with its renderer and first present. Peak RSS is
-// reported as a counter (kB).
+// The start-up as a player meets it: from the launch of a fresh process to
+// the first frame that drew the logo, against a fresh process that opens a
+// bare SDL window of the same size with the same renderer and presents once.
+// Both run headless (SDL's dummy drivers) and under an Xvfb the benchmark
+// starts itself, with the renderer SDL picks there. The two programs
+// alternate launch by launch, so both sides see the same load; the counters
+// give the median and spread of the per-launch ratios (FrameRatios.h), the
+// start-up's own milliseconds and its peak resident memory (kB).
 
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "AssetTreeWriter.h"
-#include "KMiscTools.h"
-#include "data/DebugLog.h"
+#include "FrameRatios.h"
 #include "data/Paths.h"
 #include "data/XmlDocument.h"
-#include "screens/GameShellServices.h"
-#include "shell/ProgramEntry.h"
+
+extern char **environ;
 
 namespace {
 
-typedef std::chrono::steady_clock Clock;
+long long nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
+void removeAtExit(const std::string &dir) {
+  static std::vector<std::string> dirs;
+  if (dirs.empty())
+    std::atexit([] {
+      for (const std::string &d : dirs)
+        std::system(("rm -rf '" + d + "'").c_str());
+    });
+  dirs.push_back(dir);
+}
+
+// The asset tool's tree and a user folder that has had its first run, so
+// that the start-up is a later one (not verbose), as most are.
 const std::string &tree() {
   static std::string base;
-  if (base.empty()) {
-    char pattern[] = "/tmp/benchstartup_XXXXXX";
-    if (!mkdtemp(pattern))
-      return base;
-    std::string dir = pattern;
-    static std::string removeDir = dir;
-    std::atexit([] { std::system(("rm -rf '" + removeDir + "'").c_str()); });
-    // Written by a child, so that the peak RSS read below is the start-up's
-    // own and not the asset writer's.
-    pid_t child = fork();
-    if (child == 0) {
-      AssetTreeWriter writer(dir + "/game/");
-      writer.writeAll();
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    std::system(("mkdir -p '" + dir + "/user'").c_str());
-    Paths::deleteInstance();
-    std::string user = Paths::getInstance()->getUserFolder();
-    // A later run: not verbose.
-    XmlDocument doc;
-    XmlElement root("firstruntracker");
-    root.setString("firstrunsucceeded", "true");
-    root.setString("uploadedfirstdebuglog", "false");
-    doc.setRoot(root);
-    doc.saveFile(user + "firstrun.xml");
-    base = dir + "/game/";
+  if (!base.empty())
+    return base;
+  char pattern[] = "/tmp/benchstartup_XXXXXX";
+  if (!mkdtemp(pattern))
+    return base;
+  std::string dir = pattern;
+  removeAtExit(dir);
+  // Written by a child: the benchmark's own process stays small.
+  pid_t child = fork();
+  if (child == 0) {
+    AssetTreeWriter writer(dir + "/game/");
+    writer.writeAll();
+    _exit(0);
   }
+  int status = 0;
+  waitpid(child, &status, 0);
+  setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
+  std::system(("mkdir -p '" + dir + "/user'").c_str());
+  Paths::deleteInstance();
+  std::string user = Paths::getInstance()->getUserFolder();
+  XmlDocument doc;
+  XmlElement root("firstruntracker");
+  root.setString("firstrunsucceeded", "true");
+  root.setString("uploadedfirstdebuglog", "false");
+  doc.setRoot(root);
+  doc.saveFile(user + "firstrun.xml");
+  Paths::deleteInstance();
+  base = dir + "/game/";
   return base;
 }
 
-long peakRssKb() {
-  struct rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+// The environment of this process with the given variables replaced.
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>> &set) {
+  std::vector<std::string> out;
+  for (char **e = environ; *e; ++e) {
+    std::string entry = *e;
+    bool replaced = false;
+    for (const auto &s : set)
+      if (entry.compare(0, s.first.size() + 1, s.first + "=") == 0)
+        replaced = true;
+    if (!replaced)
+      out.push_back(entry);
+  }
+  for (const auto &s : set)
+    out.push_back(s.first + "=" + s.second);
+  return out;
 }
 
-// Quits once the first frame has been drawn and presented: the second
-// frame's update marks the time.
-class FirstFrameServices : public GameShellServices {
-public:
-  int frames = 0;
-  Clock::time_point firstFrameDone;
-  void updateMusic(double step) override {
-    GameShellServices::updateMusic(step);
-    if (++frames == 2) {
-      firstFrameDone = Clock::now();
-      SDL_Event quit;
-      SDL_zero(quit);
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
-  }
+std::vector<char *> pointers(std::vector<std::string> &strings) {
+  std::vector<char *> out;
+  for (std::string &s : strings)
+    out.push_back(&s[0]);
+  out.push_back(nullptr);
+  return out;
+}
+
+struct Launch {
+  bool ok = false;
+  double seconds = 0.0;
+  std::string report; // the line after the clock
+  long maxRssKb = 0;
 };
 
-void BM_BareWindowFirstPresent(benchmark::State &state) {
-  for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER);
-    SDL_Window *window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, 0);
-    SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, 0);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+// Starts the program, with the write end of a pipe as its last argument, and
+// waits for the line it reports: a monotonic clock reading, then anything.
+Launch launch(std::vector<std::string> arguments, std::vector<std::string> environment) {
+  Launch result;
+  int fds[2];
+  if (pipe(fds) != 0)
+    return result;
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  arguments.push_back(std::to_string(fds[1]));
+  std::vector<char *> argv = pointers(arguments), envp = pointers(environment);
+  // What the programs print would bury the benchmark's table.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const long long start = nowNs();
+  int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (failed) {
+    close(fds[0]);
+    return result;
   }
+  std::string text;
+  char buffer[256];
+  for (;;) {
+    struct pollfd p = {fds[0], POLLIN, 0};
+    // A program that hangs is stopped rather than waited for without end.
+    if (poll(&p, 1, 60000) <= 0) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    ssize_t n = read(fds[0], buffer, sizeof(buffer));
+    if (n <= 0)
+      break;
+    text.append(buffer, (size_t)n);
+  }
+  close(fds[0]);
+  int status = 0;
+  struct rusage usage;
+  memset(&usage, 0, sizeof(usage));
+  wait4(pid, &status, 0, &usage);
+  result.maxRssKb = usage.ru_maxrss;
+  std::istringstream in(text);
+  long long reported = 0;
+  if (!(in >> reported) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return result;
+  std::getline(in, result.report);
+  result.seconds = (reported - start) * 1e-9;
+  result.ok = true;
+  return result;
 }
-BENCHMARK(BM_BareWindowFirstPresent)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_StartupToLogoFirstFrame(benchmark::State &state) {
-  const std::string &base = tree();
-  for (auto _ : state) {
-    FirstFrameServices services;
-    PGUI::setGameServices(&services);
-    KMiscTools::initialize();
-    KMiscTools::setBasePath(base.c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    char name[] = "munchora5";
-    char *arguments[] = {name, nullptr};
-    Clock::time_point start = Clock::now();
-    programMain(1, arguments);
-    state.SetIterationTime(std::chrono::duration<double>(services.firstFrameDone - start).count());
-    PGUI::setGameServices(nullptr);
+// An X server of the benchmark's own, 1920 x 1080, on a free display.
+class XServer {
+public:
+  XServer() {
+    int fds[2];
+    if (pipe(fds) != 0)
+      return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> arguments = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                          "1920x1080x24", "-nolisten", "tcp"};
+    std::vector<char *> argv = pointers(arguments);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int failed = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (failed) {
+      m_pid = 0;
+      close(fds[0]);
+      return;
+    }
+    std::string number;
+    char c;
+    struct pollfd p = {fds[0], POLLIN, 0};
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+      number += c;
+    close(fds[0]);
+    if (!number.empty())
+      m_display = ":" + number;
   }
-  state.counters["peak_rss_kb"] = (double)peakRssKb();
+  ~XServer() {
+    if (m_pid > 0) {
+      kill(m_pid, SIGTERM);
+      waitpid(m_pid, nullptr, 0);
+    }
+  }
+  const std::string &display() const { return m_display; }
+
+private:
+  pid_t m_pid = 0;
+  std::string m_display;
+};
+
+XServer &xServer() {
+  static XServer server;
+  return server;
 }
-BENCHMARK(BM_StartupToLogoFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Argument 0: headless; 1: under Xvfb with the renderer SDL picks there.
+void BM_LaunchToFirstLogoFrame(benchmark::State &state) {
+  const bool onX = state.range(0) == 1;
+  const std::string &base = tree();
+  if (base.empty()) {
+    state.SkipWithError("no asset tree");
+    return;
+  }
+  std::vector<std::pair<std::string, std::string>> set = {{"SDL_AUDIODRIVER", "dummy"}};
+  if (onX) {
+    if (xServer().display().empty()) {
+      state.SkipWithError("no Xvfb to start");
+      return;
+    }
+    set.push_back({"DISPLAY", xServer().display()});
+    set.push_back({"SDL_VIDEODRIVER", "x11"});
+  } else {
+    set.push_back({"SDL_VIDEODRIVER", "dummy"});
+  }
+  std::vector<std::string> environment = environmentWith(set);
+  // MUNCH_STARTUP_PROBE names another build's probe, to compare the two.
+  const char *other = std::getenv("MUNCH_STARTUP_PROBE");
+  const std::vector<std::string> probe = {other && *other ? other : STARTUP_PROBE, base};
+
+  // The first start warms the file cache and tells the window the game opens.
+  Launch warm = launch(probe, environment);
+  std::istringstream mode(warm.report);
+  std::string width, height, fullscreen, vsync;
+  if (!warm.ok || !(mode >> width >> height >> fullscreen >> vsync)) {
+    state.SkipWithError("the game did not reach its first logo frame");
+    return;
+  }
+  const std::vector<std::string> bare = {STARTUP_BARE_WINDOW, width, height, fullscreen, vsync};
+
+  FrameRatios ratios, launchMs, bareMs;
+  long peakRss = 0;
+  bool firstGame = true;
+  for (auto _ : state) {
+    Launch game, window;
+    // Either goes first in turn, so neither always meets a warmer machine.
+    if (firstGame) {
+      game = launch(probe, environment);
+      window = launch(bare, environment);
+    } else {
+      window = launch(bare, environment);
+      game = launch(probe, environment);
+    }
+    firstGame = !firstGame;
+    if (!game.ok || !window.ok) {
+      state.SkipWithError("a launch failed");
+      return;
+    }
+    state.SetIterationTime(game.seconds);
+    ratios.add(game.seconds, window.seconds);
+    launchMs.add(game.seconds, 1e-3);
+    bareMs.add(window.seconds, 1e-3);
+    peakRss = std::max(peakRss, game.maxRssKb);
+  }
+  ratios.report(state, "over_bare_window", onX ? 1.2 : 0.0);
+  launchMs.report(state, "launch_ms", onX ? 0.0 : 150.0);
+  bareMs.report(state, "bare_ms", 0.0);
+  state.counters["peak_rss_kb"] = (double)peakRss;
+  state.SetLabel(std::string(onX ? "Xvfb" : "headless") + ", window " + width + "x" + height +
+                 (fullscreen == "1" ? " fullscreen" : " windowed"));
+}
+BENCHMARK(BM_LaunchToFirstLogoFrame)
+    ->ArgName("xvfb")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(12);
 
 } // namespace

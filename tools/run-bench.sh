@@ -8,7 +8,9 @@
 # every ratio a benchmark takes against a bare step frame by frame (its
 # counters NAME_median, NAME_q1, NAME_q3, NAME_min, NAME_max, NAME_goal, see
 # bench/FrameRatios.h), the median over the repetitions of each, against its
-# goal, and the start-up beside a bare window.
+# goal; the start-up's rows are its launch to the first logo frame over a
+# fresh bare window's (a ratio) and its own milliseconds, headless and under
+# the Xvfb bench_startup starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -39,7 +41,6 @@ if command -v python3 >/dev/null; then
 import glob, json, os, statistics, sys
 
 rows = []
-startup = {}
 for path in sorted(glob.glob(os.path.join(sys.argv[1], "bench_*.json"))):
     program = os.path.basename(path)[:-5]
     try:
@@ -54,30 +55,28 @@ for path in sorted(glob.glob(os.path.join(sys.argv[1], "bench_*.json"))):
             continue
         byName.setdefault(run.get("run_name", run["name"]), []).append(run)
     for name, reps in byName.items():
-        if program == "bench_startup":
-            startup[name.split("/")[0]] = statistics.median(r["real_time"] for r in reps)
+        # The benchmark with its arguments, without the run's own settings.
+        label = "/".join(p for p in name.split("/")
+                         if not p.startswith(("iterations:", "repeats:", "threads:"))
+                         and p not in ("manual_time", "real_time", "process_time"))
         for key in sorted(reps[0]):
             if not key.endswith("_median"):
                 continue
             ratio = key[: -len("_median")]
             pick = lambda k: statistics.median(r[k] for r in reps if k in r) if any(k in r for r in reps) else None
-            rows.append((program + " " + name.split("/")[0], ratio, pick(key), pick(ratio + "_q1"),
+            rows.append((program + " " + label, ratio, pick(key), pick(ratio + "_q1"),
                          pick(ratio + "_q3"), min(r.get(ratio + "_min", 0) for r in reps),
                          max(r.get(ratio + "_max", 0) for r in reps), pick(ratio + "_goal")))
 
 print()
-print("Ratios against a bare step, frame by frame (median of the repetitions' medians)")
+print("Ratios against a bare step, frame by frame or launch by launch, and the start-up's milliseconds"
+      " (median of the repetitions' medians)")
 head = ("benchmark", "ratio", "median", "q1-q3", "min-max", "goal", "")
 lines = []
 for bench, ratio, median, q1, q3, lo, hi, goal in rows:
     verdict = "" if goal is None else ("met" if median <= goal else "missed")
     lines.append((bench, ratio, "%.3f" % median, "%.2f-%.2f" % (q1, q3), "%.2f-%.2f" % (lo, hi),
                   "-" if goal is None else "%.2f" % goal, verdict))
-start = startup.get("BM_StartupToLogoFirstFrame")
-bare = startup.get("BM_BareWindowFirstPresent")
-if start is not None and bare:
-    lines.append(("bench_startup BM_StartupToLogoFirstFrame", "over a bare window", "%.1f" % (start / bare),
-                  "-", "-", "-", "(%.0f ms)" % start))
 widths = [max(len(str(x[i])) for x in [head] + lines) for i in range(len(head))]
 for line in [head] + lines:
     print("  ".join(str(v).ljust(w) for v, w in zip(line, widths)).rstrip())

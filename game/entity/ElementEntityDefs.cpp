@@ -21,11 +21,33 @@
 #include "world/EntityKindSizes.h"
 #include "world/shapes/ShapeDefs.h"
 
+// The shape lists of the geometry file, read on the read-ahead's thread while
+// the start-up opens its window: one record per "entitydef" element, in file
+// order, with the log lines the reading wrote.
+struct ElementEntityDefs::ShapesAheadEntry {
+  ShapeDefs lists[4];
+  bool present[4] = {false, false, false, false};
+  std::vector<std::string> lines[4];
+};
+
+struct ElementEntityDefs::ShapesAhead {
+  std::vector<std::unique_ptr<ShapesAheadEntry>> entries;
+};
+
 ElementEntityDefs *ElementEntityDefs::s_instance = nullptr;
 XmlReadAhead *ElementEntityDefs::s_readAhead = nullptr;
+std::shared_ptr<ElementEntityDefs::ShapesAhead> ElementEntityDefs::s_shapesAhead;
 int ElementEntityDefs::s_paperclipBallTypeIndex = -1;
 
 namespace {
+
+// Collision and mouth shapes become fixtures: they keep Box2D's vertex
+// limit; ground and helper-arrow shapes need not.
+const struct {
+  const char *child;
+  bool keepVertexLimit;
+} kShapeLists[4] = {{"collisionshapes", true}, {"mouthshapes", true}, {"groundshapes", false},
+                    {"helperarrowshapes", false}};
 
 double readDouble(const XmlElement &entry, const char *key, double fallback) {
   double value = fallback;
@@ -93,6 +115,7 @@ ElementEntityDefs *ElementEntityDefs::getInstance() {
   // Read or not, it has served its turn.
   delete s_readAhead;
   s_readAhead = nullptr;
+  s_shapesAhead.reset();
   return s_instance;
 }
 
@@ -102,12 +125,36 @@ void ElementEntityDefs::deleteInstance() {
   s_instance = nullptr;
   delete s_readAhead;
   s_readAhead = nullptr;
+  s_shapesAhead.reset();
 }
 
 void ElementEntityDefs::readAhead() {
   if (s_instance || s_readAhead)
     return;
-  s_readAhead = new XmlReadAhead(intersectionsPath());
+  std::shared_ptr<ShapesAhead> ahead = std::make_shared<ShapesAhead>();
+  s_shapesAhead = ahead;
+  // The shapes are most of the file's cost; they need nothing the builders
+  // make, so they are read here too.
+  s_readAhead = new XmlReadAhead(intersectionsPath(), [ahead](XmlDocument &doc) {
+    XmlElement root = doc.getRoot();
+    if (!root.isValid())
+      return;
+    for (XmlElement entry = root.nextChild("entitydef"); entry.isValid(); entry = root.nextChild("entitydef")) {
+      std::unique_ptr<ShapesAheadEntry> read(new ShapesAheadEntry());
+      for (int i = 0; i < 4; ++i) {
+        entry.resetChildCursor();
+        XmlElement shapes = entry.nextChild(kShapeLists[i].child);
+        if (!shapes.isValid())
+          continue;
+        read->present[i] = true;
+        DebugLog::Capture capture(read->lines[i]);
+        read->lists[i].readXml(shapes, kShapeLists[i].keepVertexLimit);
+      }
+      entry.resetChildCursor();
+      ahead->entries.push_back(std::move(read));
+    }
+    root.resetChildCursor();
+  });
 }
 
 ElementEntityDefs::BuilderList ElementEntityDefs::catalogueBaseBuilders() {
@@ -168,19 +215,24 @@ void ElementEntityDefs::loadIntersections() {
     entry.second->clearShapeLists();
 
   XmlDocument doc;
-  if (!s_readAhead || !s_readAhead->take(m_intersectionsPath, doc))
+  std::shared_ptr<ShapesAhead> ahead;
+  if (s_readAhead && s_readAhead->take(m_intersectionsPath, doc))
+    ahead = s_shapesAhead;
+  else
     doc.loadFile(m_intersectionsPath);
+  s_shapesAhead.reset();
   if (!doc.isLoaded())
     return;
   XmlElement root = doc.getRoot();
   if (!root.isValid())
     return;
+  size_t index = 0;
   for (XmlElement entry = root.nextChild("entitydef"); entry.isValid();
-       entry = root.nextChild("entitydef"))
-    readEntry(entry);
+       entry = root.nextChild("entitydef"), ++index)
+    readEntry(entry, ahead && index < ahead->entries.size() ? ahead->entries[index].get() : nullptr);
 }
 
-void ElementEntityDefs::readEntry(XmlElement &entry) {
+void ElementEntityDefs::readEntry(XmlElement &entry, const ShapesAheadEntry *ahead) {
   std::string name;
   if (entry.getString("name", name) != 0)
     return;
@@ -230,21 +282,25 @@ void ElementEntityDefs::readEntry(XmlElement &entry) {
                                       readDouble(entry, "shadstretchoffy", 0.0)));
   def->setRotateShadowWithEntity(readBool(entry, "rotshadwithent", false));
 
-  // Collision and mouth shapes become fixtures: they keep Box2D's vertex
-  // limit; ground and helper-arrow shapes need not.
-  struct List {
-    const char *child;
-    ShapeDefs *shapes;
-    bool keepVertexLimit;
-  } lists[] = {{"collisionshapes", def->getCollisionShapes().get(), true},
-               {"mouthshapes", def->getMouthShapes().get(), true},
-               {"groundshapes", def->getGroundShapes().get(), false},
-               {"helperarrowshapes", def->getHelperArrowShapes().get(), false}};
-  for (const List &list : lists) {
+  ShapeDefs *lists[4] = {def->getCollisionShapes().get(), def->getMouthShapes().get(),
+                         def->getGroundShapes().get(), def->getHelperArrowShapes().get()};
+  for (int i = 0; i < 4; ++i) {
+    if (ahead) {
+      // As readXml would have: its lines here, the shapes appended.
+      if (!ahead->present[i])
+        continue;
+      for (const std::string &line : ahead->lines[i])
+        DebugLog::getInstance()->write(line);
+      for (const boost::shared_ptr<ShapeDef> &shape : ahead->lists[i].getShapes())
+        lists[i]->addShape(shape);
+      if (ahead->lists[i].getSmallShape())
+        lists[i]->setSmallShape(ahead->lists[i].getSmallShape());
+      continue;
+    }
     entry.resetChildCursor();
-    XmlElement shapes = entry.nextChild(list.child);
+    XmlElement shapes = entry.nextChild(kShapeLists[i].child);
     if (shapes.isValid())
-      list.shapes->readXml(shapes, list.keepVertexLimit);
+      lists[i]->readXml(shapes, kShapeLists[i].keepVertexLimit);
   }
   def->buildShapes();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,10 +99,14 @@ public:
   static void buildAtlantisVariants(ElementEntityDefs &registry);
 
 private:
-  void readEntry(XmlElement &entry);
+  struct ShapesAhead;
+  struct ShapesAheadEntry;
+  // ahead, when given, holds the entry's shape lists read on the read-ahead's thread.
+  void readEntry(XmlElement &entry, const ShapesAheadEntry *ahead);
 
   static ElementEntityDefs *s_instance;
   static XmlReadAhead *s_readAhead;
+  static std::shared_ptr<ShapesAhead> s_shapesAhead;
   static int s_paperclipBallTypeIndex;
 
   std::string m_intersectionsPath;

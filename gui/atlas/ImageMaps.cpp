@@ -204,6 +204,7 @@ void ImageMaps::readImageMaps(const std::string &path) {
     logMessage("No atlases: no root element in %s", path.c_str());
     return;
   }
+  m_listsRead.insert(path);
   for (XmlElement e = root.nextChild("imagemap"); e.isValid(); e = root.nextChild("imagemap")) {
     std::string name;
     if (e.getString("name", name) != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class XmlReadAhead;
 class ImageMaps {
 public:
   static ImageMaps *getInstance();
+  // The registry when it has been made, else null; makes none.
+  static ImageMaps *getExisting() { return s_instance; }
   static void deleteInstance();
   // Before the registry exists: reads "imagemaps.xml" on a thread of its own
   // and starts decoding the always-needed atlases, so that both overlap the
@@ -43,6 +46,8 @@ public:
   void loadNeededMaps(bool checkGroups);
 
   void readImageMaps(const std::string &path);
+  // Whether readImageMaps found a list with a root element at path.
+  bool hasReadList(const std::string &path) const { return m_listsRead.count(path) != 0; }
   void buildMipSets();
 
   const std::map<std::string, ImageMap *> &getMaps() const { return m_maps; }
@@ -75,6 +80,7 @@ private:
   std::map<std::string, NamedCell *> m_cells;
   std::map<std::string, MipSet *> m_mipSets;
   std::map<std::string, std::vector<std::string>> m_groupTable;
+  std::set<std::string> m_listsRead;
   // Maps replaced by a later entry of the same name: cells entered before
   // still point at them, so they live as long as the registry.
   std::vector<ImageMap *> m_replacedMaps;

@@ -7,7 +7,21 @@ bool DebugLog::s_verbose = false;
 int DebugLog::s_lineCounter = 0;
 bool DebugLog::s_appendNext = false;
 
+namespace {
+
+thread_local std::vector<std::string> *t_capture = nullptr;
+
+} // namespace
+
+DebugLog::Capture::Capture(std::vector<std::string> &lines) : m_previous(t_capture) { t_capture = &lines; }
+
+DebugLog::Capture::~Capture() { t_capture = m_previous; }
+
 DebugLog *DebugLog::getInstance() {
+  if (t_capture) {
+    static DebugLog sink{Sink()};
+    return &sink;
+  }
   if (!s_instance)
     s_instance = new DebugLog();
   return s_instance;
@@ -28,12 +42,18 @@ DebugLog::DebugLog() {
   m_file = fopen(m_path.c_str(), append ? "a" : "w");
 }
 
+DebugLog::DebugLog(Sink) {}
+
 DebugLog::~DebugLog() {
   if (m_file)
     fclose(m_file);
 }
 
 void DebugLog::write(std::string text) {
+  if (t_capture) {
+    t_capture->push_back(std::move(text));
+    return;
+  }
   int n = ++s_lineCounter;
   if (s_verbose || !m_file)
     return;

@@ -44,9 +44,15 @@ std::vector<std::string> findAssetTreeProblems() {
   if (!fileExists(imageMapsPath)) {
     problems.push_back("Missing asset: " + imageMapsPath);
   } else {
-    XmlDocument doc;
-    doc.loadFile(imageMapsPath);
-    listReadable = doc.isLoaded() && doc.getRoot().isValid();
+    // The start-up's registry has read it already; the list is parsed again
+    // only when there is none or it could not read it.
+    ImageMaps *made = ImageMaps::getExisting();
+    listReadable = made && made->hasReadList(imageMapsPath);
+    if (!listReadable) {
+      XmlDocument doc;
+      doc.loadFile(imageMapsPath);
+      listReadable = doc.isLoaded() && doc.getRoot().isValid();
+    }
     if (!listReadable)
       problems.push_back("Unreadable asset: " + imageMapsPath);
   }

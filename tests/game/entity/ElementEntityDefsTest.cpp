@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include "KMiscTools.h"
+#include "data/Paths.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntity.h"
 #include "entity/ElementEntityDefs.h"
@@ -400,6 +405,94 @@ TEST_F(ElementEntityDefsTest, TheSingleInstanceReadsTheEditableFolder) {
   EXPECT_EQ(ElementEntityDefs::getInstance(), single);
   EXPECT_TRUE(single->find("paperclipball"));
   ElementEntityDefs::deleteInstance();
+}
+
+// The start-up reads the file's shapes ahead on another thread: the
+// registry comes out as a direct read makes it, with the same log lines in
+// the same places, a bad shape's line among the other lines of its entry.
+TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
+  KMiscTools::initialize();
+  KMiscTools::setBasePath((m_dir + "/").c_str());
+  Paths::deleteInstance();
+  const std::string folder = Paths::getInstance()->getEditableDirectFolder();
+  ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+  const std::string file = folder + "entityintersections.xml";
+  std::ofstream(file)
+      << "<entityintersections>"
+         "<entitydef name=\"crab_base\"><collisionshapes><shape type=\"blob\"/>"
+         "<shape type=\"poly\"><p x=\"0\" y=\"0\"/><p x=\"9\" y=\"0\"/><p x=\"0\" y=\"9\"/></shape>"
+         "<smallshape type=\"circle\" radius=\"2\"/></collisionshapes>"
+         "<groundshapes><shape type=\"circle\" radius=\"4\"/></groundshapes></entitydef>"
+         "<entitydef name=\"nobody\"><mouthshapes><shape type=\"ghost\"/></mouthshapes></entitydef>"
+         "<entitydef name=\"eel_base\" overret=\"true\" retleft=\"0.5\" retright=\"0.5\">"
+         "<mouthshapes><shape type=\"wobble\"/><shape type=\"circle\" radius=\"1\"/></mouthshapes>"
+         "<helperarrowshapes><shape type=\"circle\" radius=\"7\"/></helperarrowshapes></entitydef>"
+         "<entitydef name=\"crab_base\"><groundshapes><shape type=\"circle\" radius=\"5\"/>"
+         "</groundshapes></entitydef>"
+         "</entityintersections>";
+  const ElementEntityDefs::BuilderList bases = {[](ElementEntityDefs &r) {
+    addBase(r, "crab_base", 1);
+    addBase(r, "eel_base", 1);
+  }};
+  // Every list of both kinds: its shapes' types and sizes, and its small shape.
+  auto describe = [this]() {
+    std::string out;
+    for (const char *name : {"crab_base", "eel_base"}) {
+      boost::shared_ptr<ElementEntity> e = def(name);
+      for (const ShapeDefs *list : {e->getCollisionShapes().get(), e->getMouthShapes().get(),
+                                    e->getGroundShapes().get(), e->getHelperArrowShapes().get()}) {
+        out += std::string(name) + ":";
+        for (const boost::shared_ptr<ShapeDef> &shape : list->getShapes()) {
+          out += " " + shape->getTypeName();
+          if (auto *circle = dynamic_cast<const ShapeDefCircle *>(shape.get()))
+            out += std::to_string(circle->getRadius());
+          if (auto *poly = dynamic_cast<const ShapeDefConPoly *>(shape.get()))
+            out += std::to_string(poly->getPointCount());
+        }
+        out += list->getSmallShape() ? " small " + list->getSmallShape()->getTypeName() : "";
+        out += "\n";
+      }
+    }
+    return out;
+  };
+  // The log's lines from the marker on, without their numbers.
+  auto linesAfter = [this](const std::string &marker) {
+    std::string text = logText();
+    std::string out;
+    size_t at = text.find(" " + marker + "\n");
+    for (size_t line = at; line != std::string::npos && line < text.size();) {
+      size_t end = text.find('\n', line);
+      size_t blank = text.find(' ', line);
+      out += text.substr(blank + 1, end - blank);
+      line = end == std::string::npos ? end : end + 1;
+    }
+    return out;
+  };
+
+  DebugLog::getInstance()->write("direct");
+  registry.reset(new ElementEntityDefs(bases, {}, file));
+  const std::string direct = describe();
+  const std::string directLines = linesAfter("direct");
+  registry.reset();
+  EatenEntityDefs::deleteInstance();
+
+  DebugLog::getInstance()->write("ahead");
+  ElementEntityDefs::readAhead();
+  registry.reset(new ElementEntityDefs(bases, {}, file));
+  const std::string ahead = describe();
+  const std::string aheadLines = linesAfter("ahead");
+  ElementEntityDefs::deleteInstance();
+
+  EXPECT_EQ(direct, "crab_base: poly3 small circle\ncrab_base:\ncrab_base: circle4.000000 circle5.000000\n"
+                    "crab_base:\neel_base:\neel_base: circle1.000000\neel_base:\neel_base: circle7.000000\n");
+  EXPECT_NE(directLines.find("blob"), std::string::npos) << directLines;
+  EXPECT_EQ(directLines.find("ghost"), std::string::npos) << "an entry without its kind reads no shapes";
+  EXPECT_EQ(ahead, direct);
+  EXPECT_EQ(aheadLines.substr(aheadLines.find('\n') + 1), directLines.substr(directLines.find('\n') + 1));
+  if (char *base = SDL_GetBasePath()) {
+    KMiscTools::setBasePath(base);
+    SDL_free(base);
+  }
 }
 
 } // namespace

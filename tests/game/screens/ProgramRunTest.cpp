@@ -82,6 +82,8 @@ protected:
   }
   void TearDown() override {
     PGUI::setGameServices(nullptr);
+    // The broken-video run must not leave the program's later tests without a driver.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::system(("rm -rf '" + m_dir + "'").c_str());
   }
   int run() {

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +99,39 @@ TEST_F(DebugLogTest, ALogReopenedForTheShutdownsLastLinesKeepsTheFile) {
   DebugLog::deleteInstance();
   DebugLog::getInstance()->write("third");
   EXPECT_EQ(contents(), "3 third\n");
+}
+
+} // namespace
+
+namespace {
+
+// Work done ahead on another thread keeps its lines; the main thread writes
+// them, numbered then, where the work would have run.
+TEST_F(DebugLogTest, ACapturingThreadKeepsItsLinesAndLeavesTheFileAlone) {
+  std::vector<std::string> kept, inner;
+  // No log exists yet: the capturing thread must not make one.
+  std::thread ahead([&] {
+    DebugLog::Capture capture(kept);
+    DebugLog::getInstance()->write("ahead one");
+    {
+      DebugLog::Capture nested(inner);
+      DebugLog::getInstance()->write("nested");
+    }
+    DebugLog::getInstance()->write("ahead two");
+  });
+  ahead.join();
+  struct stat info;
+  EXPECT_NE(stat(m_file.c_str(), &info), 0) << "no file made by the capturing thread";
+  EXPECT_EQ(kept, (std::vector<std::string>{"ahead one", "ahead two"}));
+  EXPECT_EQ(inner, std::vector<std::string>{"nested"});
+
+  DebugLog::getInstance()->write("first");
+  for (const std::string &line : kept)
+    DebugLog::getInstance()->write(line);
+  std::string text = contents();
+  int first = std::atoi(text.c_str());
+  EXPECT_EQ(text, std::to_string(first) + " first\n" + std::to_string(first + 1) + " ahead one\n" +
+                      std::to_string(first + 2) + " ahead two\n");
 }
 
 } // namespace
