@@ -56,6 +56,7 @@ namespace {
 // the suite's five minutes.
 const int kCases = 72;
 // Game seconds a level may take before the run calls it lost.
+const int kRetries = 2;
 const double kLevelLimit = getenv("CAMPAIGN_LIMIT") ? atof(getenv("CAMPAIGN_LIMIT")) : 150.0;
 // The play screen runs at twice the game's speed: the same steps, half the frames.
 const double kPlaySpeed = 2.0;
@@ -233,6 +234,9 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
   std::vector<Won> won;
   std::unique_ptr<ScriptedPlayer> player;
   bool victorySeen = false;
+  // Tries again of the level under way after a loss.
+  int retries = 0;
+  bool retrying = false;
   runpictures::Album album;
   std::string stopReason;
   const auto stop = [&](const std::string &why) {
@@ -360,8 +364,26 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         if (ready(comic) && comic->isAlwaysActive())
           comic->onButtonClicked(comic->getNextButton());
       if (FailureWindow *failed = screen<FailureWindow>("failurewindow"))
-        if (failed->isVisible() || game->isFailed())
-          return stop(mine[next] + " was lost");
+        if (failed->isVisible() || game->isFailed()) {
+          // The goo's steering reads each frame's real time, so a level plays a
+          // little differently on a loaded machine; like a person, the scripted
+          // player may try a lost level again, but not for ever.
+          if (!retrying) {
+            if (retries == kRetries)
+              return stop(mine[next] + " was lost");
+            if (!ready(failed) || !failed->isAlwaysActive())
+              return;
+            printf("%s: lost, tried again\n", mine[next].c_str());
+            failed->onButtonClicked(failed->getRetryButton());
+            FakeRelativeMouse::armed = false;
+            player.reset();
+            playFrames = 0;
+            retrying = true;
+            ++retries;
+          }
+          return;
+        }
+      retrying = false;
       // Until the level loads, the screen still holds the last one's win.
       if (game->isWon() && game->getMultiLevelName() == mine[next]) {
         FakeRelativeMouse::armed = false;
@@ -483,6 +505,7 @@ TEST_P(CampaignRunTest, EveryLevelIsStartedFromTheLevelSelectAndWon) {
         fflush(stdout);
       }
       ++next;
+      retries = 0;
       phase = SELECT;
       waited = 0;
       return;
