@@ -27,17 +27,19 @@ std::string curveFile() { return Paths::getInstance()->getEditableDirectFolder()
 
 void writeSeeds(const std::string &dir) {
   makeSettings();
-  std::vector<CampaignCurves::Curve> curves;
+  std::vector<CampaignCurves::Curve> curves, parTimes;
   double top = 20000.0;
   for (const std::string &level : someLevels()) {
     curves.push_back({level, {{0.0, 0.0}, {0.5, top * 0.4}, {0.9, top}, {1.0, top * 1.1}}});
+    parTimes.push_back({level, {{0.0, top / 200.0}}});
     top *= 1.5;
   }
-  check(CampaignCurves::writeDifficultyCurves(dir + "/levels.bin", curves));
-  check(CampaignCurves::writeDifficultyCurves(dir + "/one.bin", {{someLevels().front(), {{0.3, 500.0}}}}));
+  check(CampaignCurves::writeDifficultyCurves(dir + "/levels.bin", curves, parTimes));
+  check(CampaignCurves::writeDifficultyCurves(dir + "/one.bin", {{someLevels().front(), {{0.3, 500.0}}}}, {}));
   check(CampaignCurves::writeDifficultyCurves(dir + "/flat.bin",
-                                              {{someLevels().back(), {{0.5, 10.0}, {0.5, 90.0}}}, {"", {}}}));
-  check(CampaignCurves::writeDifficultyCurves(dir + "/none.bin", {}));
+                                              {{someLevels().back(), {{0.5, 10.0}, {0.5, 90.0}}}, {"", {}}},
+                                              {{someLevels().back(), {{0.0, 0.0}}}}));
+  check(CampaignCurves::writeDifficultyCurves(dir + "/none.bin", {}, {}));
 }
 
 // Every main level's thresholds score a spread of results.
