@@ -10,7 +10,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace fuzzsupport {
 
@@ -34,11 +37,29 @@ inline std::string makeTempFolder(const char *target) {
   return pattern;
 }
 
+// A new <tmp>/<target>_XXXXXX, removed with all it holds when the run ends.
+inline std::string makeTempFolderRemovedAtExit(const char *target) {
+  static std::vector<std::string> folders;
+  if (folders.empty())
+    std::atexit([] {
+      for (const std::string &folder : folders) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+      }
+    });
+  folders.push_back(makeTempFolder(target));
+  return folders.back();
+}
+
 inline void writeFile(const std::string &path, const void *data, size_t size) {
   FILE *f = fopen(path.c_str(), "wb");
   check(f != nullptr);
   check(size == 0 || fwrite(data, 1, size, f) == size);
   fclose(f);
+}
+
+inline void writeText(const std::string &path, const std::string &text) {
+  writeFile(path, text.data(), text.size());
 }
 
 // Quiet logs and a user folder of the fuzzer's own. A damaged file is logged

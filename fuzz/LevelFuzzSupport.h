@@ -42,27 +42,16 @@ namespace levelfuzz {
 using fuzzsupport::check;
 using fuzzsupport::quietLog;
 using fuzzsupport::writeFile;
+using fuzzsupport::writeText;
 
 // <tmp>/<target>_XXXXXX, made on first use; it holds a whole asset tree,
 // so it goes when the run ends.
 inline const std::string &programFolder(const char *target = "fuzz_level") {
-  static const std::string folder = fuzzsupport::makeTempFolder(target);
-  static bool removedAtExit = [] {
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    });
-    return true;
-  }();
-  (void)removedAtExit;
+  static const std::string folder = fuzzsupport::makeTempFolderRemovedAtExit(target);
   return folder;
 }
 
 inline std::string levelsFolder() { return Paths::getInstance()->getLevelsFolder(); }
-
-inline void writeText(const std::string &path, const std::string &text) {
-  writeFile(path, text.data(), text.size());
-}
 
 // Quiet logs; the program folder holds what a level load reads of the
 // asset tool's tree (atlas, strings, animations, curves, entity geometry,

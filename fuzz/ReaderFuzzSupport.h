@@ -19,26 +19,15 @@ namespace readerfuzz {
 
 using fuzzsupport::check;
 using fuzzsupport::writeFile;
+using fuzzsupport::writeText;
 
 // <tmp>/<target>_XXXXXX, made on first use and removed when the run ends.
 inline const std::string &scratchFolder(const char *target = "fuzz_reader") {
-  static const std::string folder = fuzzsupport::makeTempFolder(target);
-  static bool removedAtExit = [] {
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    });
-    return true;
-  }();
-  (void)removedAtExit;
+  static const std::string folder = fuzzsupport::makeTempFolderRemovedAtExit(target);
   return folder;
 }
 
 inline std::string userFolder() { return Paths::getInstance()->getUserFolder(); }
-
-inline void writeText(const std::string &path, const std::string &text) {
-  writeFile(path, text.data(), text.size());
-}
 
 inline std::string readFile(const std::string &path) {
   std::string bytes;
