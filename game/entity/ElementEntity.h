@@ -841,43 +841,24 @@ public:
   // Which style picks the animation from the speed each frame; the update
   // runs the first set of swim, fly, walk, run and float.
   void setWalkStyle(bool value) { m_motion.walkStyle = value; }
-  void setWalkStyle(bool walk, bool walkInWater) {
-    m_motion.walkStyle = walk;
-    m_motion.walkInWater = walkInWater;
-  }
+  void setWalkStyle(bool walk, bool walkInWater);
   bool getWalkStyle() const { return m_motion.walkStyle; }
   void setRunStyle(bool value) { m_motion.runStyle = value; }
   bool getRunStyle() const { return m_motion.runStyle; }
   // With the walk style: the swim animation at rate 1 while under water.
   void setWalkInWater(bool value) { m_motion.walkInWater = value; }
   // Moving rate = clamp(speed ratio x multiplier, minimum, maximum).
-  void setAnimationRateRange(double multiplier, double minimum, double maximum) {
-    m_motion.rateMultiplier = multiplier;
-    m_motion.rateMinimum = minimum;
-    m_motion.rateMaximum = maximum;
-  }
+  void setAnimationRateRange(double multiplier, double minimum, double maximum);
   // The same for the run stage of the run style.
-  void setFastRateRange(double multiplier, double minimum, double maximum) {
-    m_motion.fastMultiplier = multiplier;
-    m_motion.fastMinimum = minimum;
-    m_motion.fastMaximum = maximum;
-  }
-  void setRunThresholds(double first, double second) {
-    m_motion.firstThreshold = first;
-    m_motion.secondThreshold = second;
-  }
+  void setFastRateRange(double multiplier, double minimum, double maximum);
+  void setRunThresholds(double first, double second);
   // The speed ratio below which the run and float styles idle.
   void setStyleIdleThreshold(double value) { m_motion.firstThreshold = value; }
   // The run style at once: on or off, both thresholds, the walk stage's
   // rate range and the run stage's.
   void setWobbleDefaults(bool run, double idleThreshold, double runThreshold, double rate,
                          double minimum, double maximum, double fastRate, double fastMinimum,
-                         double fastMaximum) {
-    setRunStyle(run);
-    setRunThresholds(idleThreshold, runThreshold);
-    setAnimationRateRange(rate, minimum, maximum);
-    setFastRateRange(fastRate, fastMinimum, fastMaximum);
-  }
+                         double fastMaximum);
   void setIdleRate(double rate) { m_motion.idleRate = rate; }
   double getIdleRate() const { return m_motion.idleRate; }
   // The swim hold the player's controller sets: a swimmer idles in water.

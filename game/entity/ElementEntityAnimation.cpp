@@ -49,6 +49,39 @@ Point2D ElementEntity::getMouthPointOrPosition() const {
   return getPosition();
 }
 
+// ---- The motion styles' settings ----
+
+void ElementEntity::setWalkStyle(bool walk, bool walkInWater) {
+  m_motion.walkStyle = walk;
+  m_motion.walkInWater = walkInWater;
+}
+
+void ElementEntity::setAnimationRateRange(double multiplier, double minimum, double maximum) {
+  m_motion.rateMultiplier = multiplier;
+  m_motion.rateMinimum = minimum;
+  m_motion.rateMaximum = maximum;
+}
+
+void ElementEntity::setFastRateRange(double multiplier, double minimum, double maximum) {
+  m_motion.fastMultiplier = multiplier;
+  m_motion.fastMinimum = minimum;
+  m_motion.fastMaximum = maximum;
+}
+
+void ElementEntity::setRunThresholds(double first, double second) {
+  m_motion.firstThreshold = first;
+  m_motion.secondThreshold = second;
+}
+
+void ElementEntity::setWobbleDefaults(bool run, double idleThreshold, double runThreshold, double rate,
+                                      double minimum, double maximum, double fastRate, double fastMinimum,
+                                      double fastMaximum) {
+  setRunStyle(run);
+  setRunThresholds(idleThreshold, runThreshold);
+  setAnimationRateRange(rate, minimum, maximum);
+  setFastRateRange(fastRate, fastMinimum, fastMaximum);
+}
+
 // ---- Forwarding to the animation player ----
 
 void ElementEntity::setSkeletonPose(SkeletonPose *pose) {
