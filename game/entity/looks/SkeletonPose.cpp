@@ -24,7 +24,8 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
 
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
-    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_parents(other.m_parents),
+    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_links(other.m_links),
+      m_cursors(other.m_cursors), m_parents(other.m_parents),
       m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_values(other.m_values), m_keptCells(other.m_keptCells),
       m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame) {
   link();
@@ -34,7 +35,10 @@ SkeletonPose::~SkeletonPose() = default;
 
 void SkeletonPose::collect(const Bone *bone, int parent) {
   const int index = static_cast<int>(m_bones.size());
-  m_bones.emplace_back(bone, nullptr);
+  m_bones.emplace_back();
+  m_links.emplace_back();
+  m_links.back().bone = bone;
+  m_cursors.emplace_back();
   m_parents.push_back(parent);
   for (const std::unique_ptr<BoneCell> &cell : bone->getCells()) {
     m_cells.emplace_back(cell.get(), nullptr);
@@ -51,8 +55,9 @@ void SkeletonPose::link() {
   // they come in the bone's order.
   std::vector<size_t> childCount(n, 0), firstChild(n, 0);
   for (size_t i = 0; i < n; ++i) {
-    m_bones[i].m_owner = this;
-    m_bones[i].m_parent = m_parents[i] < 0 ? nullptr : &m_bones[m_parents[i]];
+    m_bones[i].m_links = &m_links[i];
+    m_links[i].owner = this;
+    m_links[i].parent = m_parents[i] < 0 ? nullptr : &m_bones[m_parents[i]];
     if (m_parents[i] >= 0)
       ++childCount[m_parents[i]];
   }
@@ -73,9 +78,8 @@ void SkeletonPose::link() {
       firstCell[m_cellBones[k]] = k;
   }
   for (size_t i = 0; i < n; ++i) {
-    BonePose &bone = m_bones[i];
-    bone.m_children = PoseNodeList<BonePose>(m_childLinks.data() + firstChild[i], childCount[i]);
-    bone.m_cells = PoseNodeList<CellPose>(m_treeCells.data() + firstCell[i], cellCount[i]);
+    m_links[i].children = PoseNodeList<BonePose>(m_childLinks.data() + firstChild[i], childCount[i]);
+    m_links[i].cells = PoseNodeList<CellPose>(m_treeCells.data() + firstCell[i], cellCount[i]);
   }
   sortCells();
 }
@@ -123,7 +127,7 @@ void SkeletonPose::setRestPose(IndexedCellColours *, const FloatMatrix &frame) {
   forgetKeptCells();
   forgetSteady();
   for (BonePose &bone : m_bones)
-    bone.setRestNode(bone.m_parent ? bone.m_parent->m_tipMatrix : frame);
+    bone.setRestNode(bone.getParent() ? bone.getParent()->m_tipMatrix : frame);
 }
 
 void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
@@ -162,7 +166,7 @@ bool SkeletonPose::pairsWith(const SkeletonPose &other) const {
 }
 
 const SkeletonPose *SkeletonPose::rootOwner(const BonePose &node) {
-  const SkeletonPose *owner = node.m_owner;
+  const SkeletonPose *owner = node.m_links ? node.m_links->owner : nullptr;
   return owner && owner->m_root == &node ? owner : nullptr;
 }
 
@@ -178,10 +182,12 @@ inline float quantised(int32_t steps, float time) {
 
 } // namespace
 
-// Three runs over the block: the changing tracks first, then every bone
-// placed in order (each before its children read its tip), then the cells
-// that need posing. Each run keeps little in hand, so little is saved and
-// restored around the calls it makes.
+// Runs over the block: the changing tracks first, with the sines and
+// cosines of the turns they give, then every bone placed in order (each
+// before its children read its tip) with no call on its usual way, then
+// the prints in bone order, then the cells that need posing. Each run keeps
+// little in hand, so little is saved and restored around the calls it
+// makes.
 void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                                float previousTime, ElementEntity *entity, bool place) {
   const SkeletonRig &rig = *m_rig;
@@ -189,15 +195,14 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
   float *values = m_values.data();
+  SkeletonRig::Cursor *cursors = m_cursors.data();
   // The pose is a block of its own among thousands; its lines asked for
   // all at once arrive together, rather than one miss after another.
   for (size_t i = 0; i < count; ++i) {
     const char *node = reinterpret_cast<const char *>(&bones[i]);
     __builtin_prefetch(node, 1);
     __builtin_prefetch(node + 64, 1);
-    __builtin_prefetch(node + 128, 1);
   }
-
   size_t changing;
   const uint32_t *changingBones = rig.changingBones(index, changing);
   const SkeletonRig::BoneData *data = rig.bones();
@@ -207,11 +212,20 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
     const float t = quantised(b.steps, time);
     if (b.offset) {
       float x, y;
-      rig.searchedOffsetAt(steps[i].track, t, bones[i].m_cursor, x, y);
+      rig.searchedOffsetAt(steps[i].track, t, cursors[i], x, y);
       values[2 * i] = b.offsetX + x;
       values[2 * i + 1] = b.offsetY + y;
     } else {
-      values[2 * i] = rig.searchedAngleAt(steps[i].track, t, bones[i].m_cursor) + b.angle;
+      const float a = rig.searchedAngleAt(steps[i].track, t, cursors[i]) + b.angle;
+      values[2 * i] = a;
+      // The sine and cosine here, among the other calls: the placing run
+      // below then calls nothing on its usual way.
+      if (place) {
+        BonePose &bone = bones[i];
+        bone.m_freshTurn = !bone.turnsAsBefore(a, b.length);
+        if (bone.m_freshTurn)
+          bone.turn(a, b.length);
+      }
     }
   }
 
@@ -242,19 +256,32 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
     } else if (!place) {
       bone.m_angle = bonepose::wrapHalfTurn(x);
       bone.m_spun = true;
-    } else if (parentStands && bone.turnsAsBefore(x, b.length)) {
-      // The angle's bits are those m_angle was wrapped from.
-      bone.moveRotating(parentTip);
-      bone.m_spun = false;
     } else {
-      bone.placeRotating(parentTip, x, b.length);
-      bone.m_spun = true;
+      bool fresh = changes && bone.m_freshTurn;
+      if (!changes && !bone.turnsAsBefore(x, b.length)) {
+        bone.turnOutOfLine(x, b.length);
+        fresh = true;
+      }
+      if (parentStands && !fresh) {
+        // The angle's bits are those m_angle was wrapped from.
+        bone.moveRotating(parentTip);
+        bone.m_spun = false;
+      } else {
+        bone.placeTurned(parentTip, x);
+        bone.m_spun = true;
+      }
     }
-    if (b.makesPrints && entity)
-      bone.makePrints(rig.keys(step.track), step.track.count, time, previousTime, *entity);
   }
   m_steady = place;
   m_steadyFrame = frame;
+  // Each print bone in order, once every bone is placed: a print reads only
+  // its own bone's points.
+  if (entity && m_makesPrints)
+    for (size_t i = 0; i < count; ++i)
+      if (data[i].makesPrints) {
+        const SkeletonRig::Track &track = steps[i].track;
+        bones[i].makePrints(rig.keys(track), track.count, time, previousTime, *entity);
+      }
 
   const int32_t slot = index >= 0 && index < kAnimationCount ? index : -1;
   const uint64_t stamp = colours ? colours->getStamp() : 0;
@@ -309,7 +336,7 @@ void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatM
     if (b.offset) {
       float sx, sy, x = 0.0f, y = 0.0f;
       frozen.m_localMatrix.getTranslation(sx, sy);
-      rig.offsetAt(track, time, bone.m_cursor, x, y);
+      rig.offsetAt(track, time, m_cursors[i], x, y);
       const float ox = sx * (1.0f - fraction) + (b.offsetX + x) * fraction;
       const float oy = sy * (1.0f - fraction) + (b.offsetY + y) * fraction;
       if (place)
@@ -318,7 +345,7 @@ void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatM
         bone.setOffset(ox, oy);
     } else {
       const float s = frozen.m_angle;
-      const float target = rig.angleAt(track, time, bone.m_cursor) + b.angle;
+      const float target = rig.angleAt(track, time, m_cursors[i]) + b.angle;
       const float a = s + fraction * wrapAngleDifferenceF(target, s);
       if (place)
         bone.placeRotating(parentTip, a, b.length);

@@ -118,6 +118,8 @@ private:
   std::shared_ptr<const SkeletonRig> m_rig;
   BonePose *m_root = nullptr; // the first node
   std::vector<BonePose> m_bones; // tree order; never resized once linked
+  std::vector<BonePose::Links> m_links; // each node's, by index
+  std::vector<SkeletonRig::Cursor> m_cursors; // where each bone's track was last searched
   std::vector<int> m_parents; // each node's parent's index, -1 for the root
   std::vector<CellPose> m_cells; // tree order
   std::vector<int> m_cellBones; // each cell's node's index
