@@ -134,7 +134,30 @@ void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame
                            float previousTime, ElementEntity *entity) {
   // Prints are placed from the bones' points, which only placing sets.
   const bool place = !m_valuesOnly || (entity && m_makesPrints);
+  const LastPass pass = passOf(colours, frame, index, time, place);
+  // No key lies between a time and itself: such a pass places no prints.
+  const bool printless = !(entity && m_makesPrints) || bonepose::bitsOf(time) == bonepose::bitsOf(previousTime);
+  if (printless && m_lastPass.valid && std::memcmp(&pass, &m_lastPass, sizeof pass) == 0)
+    return;
   animatePass(colours, frame, index, time, previousTime, entity, place);
+  std::memcpy(&m_lastPass, &pass, sizeof pass);
+}
+
+SkeletonPose::LastPass SkeletonPose::passOf(const IndexedCellColours *colours, const FloatMatrix &frame, int index,
+                                            float time, bool place) {
+  // Zeroed whole, padding too, so two passes compare byte for byte.
+  LastPass pass;
+  std::memset(&pass, 0, sizeof pass);
+  pass.valid = true;
+  pass.place = place;
+  pass.index = index;
+  pass.time = bonepose::bitsOf(time);
+  pass.colours = colours;
+  pass.stamp = colours ? colours->getStamp() : 0;
+  const float f[6] = {frame.a, frame.b, frame.tx, frame.c, frame.d, frame.ty};
+  for (int i = 0; i < 6; ++i)
+    pass.frame[i] = bonepose::bitsOf(f[i]);
+  return pass;
 }
 
 void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &frame, const BonePose &snapshot, int index,

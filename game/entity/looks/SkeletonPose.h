@@ -89,10 +89,30 @@ private:
     const IndexedCellColours *colours = nullptr;
     uint64_t stamp = 0;
   };
-  void forgetKeptCells() { m_keptCells.valid = false; }
+  // What the last animating pass was given, while nothing else has written
+  // the pose since: a pass given the same would write every value as it is.
+  // Plain, so that passOf can zero it whole and passes compare byte for byte.
+  struct LastPass {
+    bool valid;
+    bool place;
+    int32_t index;
+    uint32_t time; // bits
+    const IndexedCellColours *colours;
+    uint64_t stamp;
+    uint32_t frame[6]; // bits
+  };
+  void forgetKeptCells() {
+    m_keptCells.valid = false;
+    m_lastPass.valid = false;
+  }
   // Every node was last written by a placing pass through m_steadyFrame:
-  // the sums each node kept then still stand for its matrices.
-  void forgetSteady() { m_steady = false; }
+  // the turning parts of its matrices still stand.
+  void forgetSteady() {
+    m_steady = false;
+    m_lastPass.valid = false;
+  }
+  static LastPass passOf(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
+                         bool place);
 
   // Appends the nodes and cells of the bone's subtree in tree order.
   void collect(const Bone *bone, int parent);
@@ -129,6 +149,7 @@ private:
   // Each changing bone's offset (x, y) or angle (x) for the pass at hand.
   std::vector<float> m_values;
   KeptCells m_keptCells;
+  LastPass m_lastPass = {};
   bool m_steady = false;
   FloatMatrix m_steadyFrame;
   bool m_valuesOnly = false;
