@@ -18,7 +18,8 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
       m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
   if (skeleton && skeleton->getRoot())
     collect(skeleton->getRoot(), -1);
-  m_values.assign(2 * m_bones.size(), 0.0f);
+  if (m_bones.size() > kNearbyBones)
+    m_values.assign(2 * m_bones.size(), 0.0f);
   link();
 }
 
@@ -205,6 +206,53 @@ inline float quantised(int32_t steps, float time) {
 
 } // namespace
 
+// Every bone placed in order, each before its children read its tip; one
+// copy for each way, so the usual one tests nothing it need not.
+template <bool kPlace, bool kSteady>
+void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values) {
+  const SkeletonRig::BoneData *data = m_rig->bones();
+  BonePose *bones = m_bones.data();
+  const size_t count = m_bones.size();
+  const bool place = kPlace, steady = kSteady;
+  for (size_t i = 0; i < count; ++i) {
+    const SkeletonRig::BoneData &b = data[i];
+    const SkeletonRig::BoneTrack &step = steps[i];
+    BonePose &bone = bones[i];
+    const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
+    const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
+    const bool parentStands = steady && !(parent && parent->m_spun);
+    const bool changes = step.track.count > 1;
+    const float x = changes ? values[2 * i] : step.x;
+    if (b.offset) {
+      const float y = changes ? values[2 * i + 1] : step.y;
+      if (!place)
+        bone.setOffset(x, y);
+      else if (parentStands)
+        bone.moveOffset(parentTip, x, y);
+      else
+        bone.placeOffset(parentTip, x, y);
+      bone.m_spun = !parentStands;
+    } else if (!place) {
+      bone.m_angle = bonepose::wrapHalfTurn(x);
+      bone.m_spun = true;
+    } else {
+      bool fresh = changes && bone.m_freshTurn;
+      if (!changes && !bone.turnsAsBefore(x, b.length)) {
+        bone.turnOutOfLine(x, b.length);
+        fresh = true;
+      }
+      if (parentStands && !fresh) {
+        // The angle's bits are those m_angle was wrapped from.
+        bone.moveRotating(parentTip);
+        bone.m_spun = false;
+      } else {
+        bone.placeTurned(parentTip, x);
+        bone.m_spun = true;
+      }
+    }
+  }
+}
+
 // Runs over the block: the changing tracks first, with the sines and
 // cosines of the turns they give, then every bone placed in order (each
 // before its children read its tip) with no call on its usual way, then
@@ -217,7 +265,10 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   const SkeletonRig::BoneTrack *steps = rig.boneTracks(index);
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
-  float *values = m_values.data();
+  // The values live only through the pass: on the stack, which is in the
+  // nearest cache, for any skeleton of a creature's size.
+  float nearby[2 * kNearbyBones];
+  float *values = count <= kNearbyBones ? nearby : m_values.data();
   SkeletonRig::Cursor *cursors = m_cursors.data();
   // The pose is a block of its own among thousands; its lines asked for
   // all at once arrive together, rather than one miss after another.
@@ -258,43 +309,12 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
                       bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
                       bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
                       bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
-  for (size_t i = 0; i < count; ++i) {
-    const SkeletonRig::BoneData &b = data[i];
-    const SkeletonRig::BoneTrack &step = steps[i];
-    BonePose &bone = bones[i];
-    const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
-    const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
-    const bool parentStands = steady && !(parent && parent->m_spun);
-    const bool changes = step.track.count > 1;
-    const float x = changes ? values[2 * i] : step.x;
-    if (b.offset) {
-      const float y = changes ? values[2 * i + 1] : step.y;
-      if (!place)
-        bone.setOffset(x, y);
-      else if (parentStands)
-        bone.moveOffset(parentTip, x, y);
-      else
-        bone.placeOffset(parentTip, x, y);
-      bone.m_spun = !parentStands;
-    } else if (!place) {
-      bone.m_angle = bonepose::wrapHalfTurn(x);
-      bone.m_spun = true;
-    } else {
-      bool fresh = changes && bone.m_freshTurn;
-      if (!changes && !bone.turnsAsBefore(x, b.length)) {
-        bone.turnOutOfLine(x, b.length);
-        fresh = true;
-      }
-      if (parentStands && !fresh) {
-        // The angle's bits are those m_angle was wrapped from.
-        bone.moveRotating(parentTip);
-        bone.m_spun = false;
-      } else {
-        bone.placeTurned(parentTip, x);
-        bone.m_spun = true;
-      }
-    }
-  }
+  if (!place)
+    placeBones<false, false>(frame, steps, values);
+  else if (steady)
+    placeBones<true, true>(frame, steps, values);
+  else
+    placeBones<true, false>(frame, steps, values);
   m_steady = place;
   m_steadyFrame = frame;
   // Each print bone in order, once every bone is placed: a print reads only

@@ -124,6 +124,8 @@ private:
   // read its tip, its cells with it.
   void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                    float previousTime, ElementEntity *entity, bool place);
+  template <bool kPlace, bool kSteady>
+  void placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values);
   void animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours, bool slotted,
                    float time, bool place);
   void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
@@ -146,7 +148,9 @@ private:
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
-  // Each changing bone's offset (x, y) or angle (x) for the pass at hand.
+  // Each changing bone's offset (x, y) or angle (x) for the pass at hand,
+  // for a skeleton of more bones than a pass keeps on its stack.
+  static const size_t kNearbyBones = 64;
   std::vector<float> m_values;
   KeptCells m_keptCells;
   LastPass m_lastPass = {};
