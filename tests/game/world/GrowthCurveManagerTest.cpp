@@ -1,7 +1,7 @@
 #include "world/GrowthCurve.h"
 #include "world/GrowthCurveManager.h"
 
-#include "game/entity/GrowthCurveTestSupport.h"
+#include "game/world/GrowthCurveTestSupport.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
