@@ -7,7 +7,7 @@
 
 #include "LevelRunDriver.h"
 
-#include "CampaignTreeSupport.h"
+#include "game/play/CampaignTreeSupport.h"
 
 #include "tools/SharedTree.h"
 

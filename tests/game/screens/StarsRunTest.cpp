@@ -6,7 +6,7 @@
 #include "LevelRunDriver.h"
 
 #include "AimlessPlayer.h"
-#include "CampaignTreeSupport.h"
+#include "game/play/CampaignTreeSupport.h"
 
 #include <memory>
 
