@@ -2,6 +2,7 @@
 #include "core/DifficultyCurveManager.h"
 
 #include "data/BinaryFile.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -97,21 +98,6 @@ TEST(DifficultyCurve, LevelTargetsOffTheIntRangeAreHeldAtItsEnds) {
 struct CurveSpec {
   std::string name;
   std::vector<Point2D> points;
-};
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
 };
 
 class DifficultyCurveFileTest : public ::testing::Test {

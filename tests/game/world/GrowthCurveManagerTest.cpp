@@ -2,6 +2,7 @@
 #include "world/GrowthCurveManager.h"
 
 #include "game/world/GrowthCurveTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -29,21 +30,6 @@ size_t countOf(const std::string &text, const std::string &part) {
     ++n;
   return n;
 }
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 // Rises with area, as the levels' curves do.
 const std::vector<Point2D> kRising = {{0, 5}, {100000, 2000}};
