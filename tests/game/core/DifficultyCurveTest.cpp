@@ -2,6 +2,7 @@
 #include "core/DifficultyCurveManager.h"
 
 #include "data/BinaryFile.h"
+#include "game/core/CurveFileSupport.h"
 #include "support/LogCapture.h"
 
 #include <SDL.h>
@@ -95,10 +96,7 @@ TEST(DifficultyCurve, LevelTargetsOffTheIntRangeAreHeldAtItsEnds) {
   EXPECT_EQ(third, 0);
 }
 
-struct CurveSpec {
-  std::string name;
-  std::vector<Point2D> points;
-};
+using curvefile::CurveSpec;
 
 class DifficultyCurveFileTest : public ::testing::Test {
 protected:
@@ -113,22 +111,11 @@ protected:
     std::system(("rm -rf '" + m_dir + "'").c_str());
   }
 
-  void writeSection(BinaryFile &f, const std::vector<CurveSpec> &curves) {
-    f.writeInt((int32_t)curves.size());
-    for (const CurveSpec &c : curves) {
-      f.writeString(c.name);
-      f.writeInt((int32_t)c.points.size());
-      for (const Point2D &p : c.points) {
-        f.writeDouble(p.x);
-        f.writeDouble(p.y);
-      }
-    }
-  }
   void writeCurves(const std::vector<CurveSpec> &section0, const std::vector<CurveSpec> &section1) {
     BinaryFile f;
     ASSERT_TRUE(f.openForWrite(m_path));
-    writeSection(f, section0);
-    writeSection(f, section1);
+    curvefile::writeSection(f, section0);
+    curvefile::writeSection(f, section1);
     ASSERT_TRUE(f.close());
   }
   std::string readBytes() {
