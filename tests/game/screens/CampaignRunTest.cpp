@@ -35,7 +35,6 @@
 #include "game/entity/control/FakeRelativeMouse.h"
 #include "play/GameWindow.h"
 #include "screens/VictoryWindow.h"
-#include "text/StringTable.h"
 #include "widgets/TextButton.h"
 
 namespace {
@@ -120,17 +119,10 @@ protected:
     StartupRunFixture::TearDown();
   }
   int runOnCampaign() {
-    services.frames = 0;
-    useCampaignTree();
-    DebugLog::deleteInstance();
-    // Read anew from the tree, not from wherever the case before left it.
-    StringTable::deleteInstance();
     // A small display: the software renderer's pixels are nearly all of a
     // frame's cost.
     DisplayModes::createInstance(800, 600, {KDisplayMode{800, 600, 32, 60}});
-    char name[] = "munchora5";
-    char *arguments[] = {name, nullptr};
-    return programMain(1, arguments);
+    return runOn(campaignTree());
   }
 
   // The catalogue's lock of every level and world after these wins: the

@@ -44,10 +44,8 @@
 
 namespace levelrun {
 
-template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
-
-// A window the player can use now: shown, its fade over.
-inline bool ready(PGUI::Window *w) { return w && w->isVisible() && !w->getTransition(); }
+using startuprun::ready;
+using startuprun::screen;
 
 struct Level {
   std::string name;

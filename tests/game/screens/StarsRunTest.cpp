@@ -27,7 +27,6 @@
 #include "screens/BigStarWindow.h"
 #include "screens/PlayLevelWindow.h"
 #include "screens/VictoryWindow.h"
-#include "text/StringTable.h"
 #include "widgets/TextButton.h"
 
 namespace {
@@ -125,15 +124,10 @@ TEST_F(StarsRunTest, AWandererEarnsFewerStarsThanTheScriptedPlayer) {
   };
   services.quitAfter = 1000000;
   services.onFrame = [&](int frame) { run.frame(frame); };
-  campaigntree::useCampaignTree();
-  DebugLog::deleteInstance();
-  StringTable::deleteInstance();
   LevelDefinitions::deleteInstance();
   DifficultyCurveManager::deleteInstance();
   DisplayModes::createInstance(800, 600, {KDisplayMode{800, 600, 32, 60}});
-  char name[] = "munchora5";
-  char *arguments[] = {name, nullptr};
-  ASSERT_EQ(programMain(1, arguments), 0);
+  ASSERT_EQ(runOn(campaigntree::campaignTree()), 0);
   ASSERT_EQ(run.phase, levelrun::LevelRun::DONE) << run.stopReason;
   for (size_t i = 0; i + 1 < plays.size(); i += 2) {
     const Play &scripted = plays[i], &aimless = plays[i + 1];
