@@ -7,6 +7,7 @@
 #include "data/BinaryFile.h"
 #include "maths/Point2D.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ inline void writeSection(BinaryFile &f, const std::vector<CurveSpec> &curves) {
       f.writeDouble(p.y);
     }
   }
+}
+
+// The bytes with the little-endian 32-bit int at offset replaced: a count
+// or length of a written file made wrong.
+inline std::string withInt(std::string bytes, size_t offset, int32_t v) {
+  for (int i = 0; i < 4; ++i)
+    bytes[offset + i] = (char)((uint32_t)v >> (8 * i));
+  return bytes;
 }
 
 } // namespace curvefile

@@ -164,12 +164,7 @@ TEST_F(DifficultyCurveFileTest, CorruptFileIsLoggedAndGivesNoCurves) {
   const std::string good = readBytes();
   const double nan = std::numeric_limits<double>::quiet_NaN();
 
-  auto withInt = [&](size_t offset, int32_t v) {
-    std::string b = good;
-    for (int i = 0; i < 4; ++i)
-      b[offset + i] = (char)((uint32_t)v >> (8 * i));
-    return b;
-  };
+  auto withInt = [&](size_t offset, int32_t v) { return curvefile::withInt(good, offset, v); };
   // Offsets: count (0), name length (4), "level_a\0" (8), point count (16).
   struct Case {
     const char *what;

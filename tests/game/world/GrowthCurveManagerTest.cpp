@@ -1,6 +1,7 @@
 #include "world/GrowthCurve.h"
 #include "world/GrowthCurveManager.h"
 
+#include "game/core/CurveFileSupport.h"
 #include "game/world/GrowthCurveTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -199,12 +200,7 @@ TEST_F(GrowthCurveFile, DamagedFileKeepsTheWholeCurvesBeforeTheDamage) {
   // "second": length 50, name 54, points 61, data 65..80; "third": length
   // 81, name 85, points 91, data 95..142.
   ASSERT_EQ(good.size(), 143u);
-  auto withInt = [&](size_t offset, int32_t v) {
-    std::string b = good;
-    for (int i = 0; i < 4; ++i)
-      b[offset + i] = (char)((uint32_t)v >> (8 * i));
-    return b;
-  };
+  auto withInt = [&](size_t offset, int32_t v) { return curvefile::withInt(good, offset, v); };
   struct Case {
     const char *what;
     std::string bytes;
