@@ -126,7 +126,12 @@ private:
   // did when this bone was last placed, and so does the bone: only the
   // translations and points are worked out.
   void moveOffset(const FloatMatrix &parentTip, float x, float y);
-  void moveRotating(const FloatMatrix &parentTip);
+  void moveRotating(const FloatMatrix &parentTip) { moveRotating(parentTip, m_localMatrix.tx, m_localMatrix.ty); }
+  // The same given what the second line of the node holds already, the
+  // local offset (x, y) or the local matrix's translation (lx, ly): only the
+  // first line is read and written.
+  void moveOffsetKept(const FloatMatrix &parentTip, float x, float y);
+  void moveRotating(const FloatMatrix &parentTip, float lx, float ly);
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
 
@@ -151,9 +156,6 @@ private:
   float m_cos = 1.0f, m_sin = 0.0f;
   bool m_turnKept = false;
   bool m_localKept = false;
-  // Set by a pass: the turning part of the tip may differ from the pass
-  // before, so the children work their products out in full.
-  bool m_spun = true;
   // Set by a placing pass whose track search found a new turn: the turn is
   // already worked out, but the bone must be placed in full.
   bool m_freshTurn = false;
@@ -267,9 +269,13 @@ inline float zeroSum(float a, float b) { return a * 0.0f + b * 0.0f; }
 // P x T(x, y) sums P.a * x + P.b * y before adding P.tx; the turning parts
 // of the tip and the base are P's, which stand.
 inline void BonePose::moveOffset(const FloatMatrix &parentTip, float x, float y) {
-  const float px = parentTip.tx, py = parentTip.ty;
   m_localMatrix.tx = x;
   m_localMatrix.ty = y;
+  moveOffsetKept(parentTip, x, y);
+}
+
+inline void BonePose::moveOffsetKept(const FloatMatrix &parentTip, float x, float y) {
+  const float px = parentTip.tx, py = parentTip.ty;
   m_baseMatrix.tx = px;
   m_baseMatrix.ty = py;
   m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
@@ -281,13 +287,12 @@ inline void BonePose::moveOffset(const FloatMatrix &parentTip, float x, float y)
 }
 
 // P x R adds P.a * 0 + P.b * 0 to P.tx, as P's own point does.
-inline void BonePose::moveRotating(const FloatMatrix &parentTip) {
+inline void BonePose::moveRotating(const FloatMatrix &parentTip, float lx, float ly) {
   const float px = parentTip.tx, py = parentTip.ty;
   m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
   m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
   m_baseMatrix.tx = m_baseX;
   m_baseMatrix.ty = m_baseY;
-  const float lx = m_localMatrix.tx, ly = m_localMatrix.ty;
   m_tipMatrix.tx = (parentTip.a * lx + parentTip.b * ly) + px;
   m_tipMatrix.ty = (parentTip.c * lx + parentTip.d * ly) + py;
   m_tipX = bonepose::zeroSum(m_tipMatrix.a, m_tipMatrix.b) + m_tipMatrix.tx;

@@ -18,8 +18,10 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
       m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
   if (skeleton && skeleton->getRoot())
     collect(skeleton->getRoot(), -1);
-  if (m_bones.size() > kNearbyBones)
+  if (m_bones.size() > kNearbyBones) {
     m_values.assign(2 * m_bones.size(), 0.0f);
+    m_spun.assign(m_bones.size(), 0);
+  }
   link();
 }
 
@@ -27,8 +29,9 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
     : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_links(other.m_links),
       m_cursors(other.m_cursors), m_parents(other.m_parents),
-      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_values(other.m_values), m_keptCells(other.m_keptCells),
-      m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame) {
+      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_values(other.m_values), m_spun(other.m_spun),
+      m_keptCells(other.m_keptCells), m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame),
+      m_steadySteps(other.m_steadySteps) {
   link();
 }
 
@@ -207,9 +210,16 @@ inline float quantised(int32_t steps, float time) {
 } // namespace
 
 // Every bone placed in order, each before its children read its tip; one
-// copy for each way, so the usual one tests nothing it need not.
-template <bool kPlace, bool kSteady>
-void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values) {
+// copy for each way, so the usual one tests nothing it need not. spun[i]
+// says the turning part of bone i's tip may differ from the pass before,
+// so its children work their products out in full. kSameRow: the last
+// pass placed every bone from this same animation through a frame that
+// turned the same, so each bone whose track never changes holds the turn
+// or offset it is given now, and only the first line of its node (its
+// tip and base) is read or written.
+template <bool kPlace, bool kSteady, bool kSameRow>
+void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values,
+                              uint8_t *spun) {
   const SkeletonRig::BoneData *data = m_rig->bones();
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
@@ -220,21 +230,32 @@ void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneT
     BonePose &bone = bones[i];
     const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
     const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
-    const bool parentStands = steady && !(parent && parent->m_spun);
+    const bool parentStands = steady && !(parent && spun[b.parent]);
     const bool changes = step.track.count > 1;
     const float x = changes ? values[2 * i] : step.x;
     if (b.offset) {
       const float y = changes ? values[2 * i + 1] : step.y;
       if (!place)
         bone.setOffset(x, y);
+      else if (parentStands && kSameRow && !changes)
+        bone.moveOffsetKept(parentTip, x, y);
       else if (parentStands)
         bone.moveOffset(parentTip, x, y);
       else
         bone.placeOffset(parentTip, x, y);
-      bone.m_spun = !parentStands;
+      spun[i] = !parentStands;
     } else if (!place) {
       bone.m_angle = bonepose::wrapHalfTurn(x);
-      bone.m_spun = true;
+      spun[i] = true;
+    } else if (kSameRow && !changes) {
+      // The turn stands as the last pass left it.
+      if (parentStands) {
+        bone.moveRotating(parentTip, step.localX, step.localY);
+        spun[i] = false;
+      } else {
+        bone.placeTurned(parentTip, x);
+        spun[i] = true;
+      }
     } else {
       bool fresh = changes && bone.m_freshTurn;
       if (!changes && !bone.turnsAsBefore(x, b.length)) {
@@ -244,10 +265,10 @@ void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneT
       if (parentStands && !fresh) {
         // The angle's bits are those m_angle was wrapped from.
         bone.moveRotating(parentTip);
-        bone.m_spun = false;
+        spun[i] = false;
       } else {
         bone.placeTurned(parentTip, x);
-        bone.m_spun = true;
+        spun[i] = true;
       }
     }
   }
@@ -268,14 +289,26 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   // The values live only through the pass: on the stack, which is in the
   // nearest cache, for any skeleton of a creature's size.
   float nearby[2 * kNearbyBones];
+  uint8_t nearbySpun[kNearbyBones];
   float *values = count <= kNearbyBones ? nearby : m_values.data();
+  uint8_t *spun = count <= kNearbyBones ? nearbySpun : m_spun.data();
   SkeletonRig::Cursor *cursors = m_cursors.data();
+  // A placing pass after one through a frame that turned the same moves
+  // the bones whose turning parts stand instead of working them out.
+  const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
+                      bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
+                      bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
+                      bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
+  const bool sameRow = steady && m_steadySteps == steps;
   // The pose is a block of its own among thousands; its lines asked for
-  // all at once arrive together, rather than one miss after another.
+  // all at once arrive together, rather than one miss after another. Of a
+  // bone that keeps its turn from the same animation, only the first line
+  // is wanted.
   for (size_t i = 0; i < count; ++i) {
     const char *node = reinterpret_cast<const char *>(&bones[i]);
     __builtin_prefetch(node, 1);
-    __builtin_prefetch(node + 64, 1);
+    if (!sameRow || steps[i].track.count > 1)
+      __builtin_prefetch(node + 64, 1);
   }
   size_t changing;
   const uint32_t *changingBones = rig.changingBones(index, changing);
@@ -303,20 +336,17 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
     }
   }
 
-  // A placing pass after one through a frame that turned the same moves
-  // the bones whose turning parts stand instead of working them out.
-  const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
-                      bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
-                      bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
-                      bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
   if (!place)
-    placeBones<false, false>(frame, steps, values);
+    placeBones<false, false, false>(frame, steps, values, spun);
+  else if (sameRow)
+    placeBones<true, true, true>(frame, steps, values, spun);
   else if (steady)
-    placeBones<true, true>(frame, steps, values);
+    placeBones<true, true, false>(frame, steps, values, spun);
   else
-    placeBones<true, false>(frame, steps, values);
+    placeBones<true, false, false>(frame, steps, values, spun);
   m_steady = place;
   m_steadyFrame = frame;
+  m_steadySteps = steps;
   // Each print bone in order, once every bone is placed: a print reads only
   // its own bone's points.
   if (entity && m_makesPrints)

@@ -124,8 +124,9 @@ private:
   // read its tip, its cells with it.
   void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                    float previousTime, ElementEntity *entity, bool place);
-  template <bool kPlace, bool kSteady>
-  void placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values);
+  template <bool kPlace, bool kSteady, bool kSameRow>
+  void placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values,
+                  uint8_t *spun);
   void animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours, bool slotted,
                    float time, bool place);
   void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
@@ -152,10 +153,13 @@ private:
   // for a skeleton of more bones than a pass keeps on its stack.
   static const size_t kNearbyBones = 64;
   std::vector<float> m_values;
+  std::vector<uint8_t> m_spun; // whether each bone's tip turned otherwise, likewise
   KeptCells m_keptCells;
   LastPass m_lastPass = {};
   bool m_steady = false;
   FloatMatrix m_steadyFrame;
+  // The animation's row of tracks that steady pass placed from.
+  const SkeletonRig::BoneTrack *m_steadySteps = nullptr;
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints
 };
