@@ -159,6 +159,9 @@ private:
   // Set by a placing pass whose track search found a new turn: the turn is
   // already worked out, but the bone must be placed in full.
   bool m_freshTurn = false;
+  // Where the bone's track was last searched: beside what a changing
+  // bone's pass reads anyway.
+  SkeletonRig::Cursor m_cursor;
 
   // The node's place in its pose, kept by the pose.
   struct Links {

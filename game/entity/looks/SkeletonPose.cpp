@@ -13,6 +13,9 @@
 #include "entity/looks/SkeletonRig.h"
 #include "maths/Geometry.h"
 
+// What a pass reads and writes of a node fills its two lines, and no more.
+static_assert(sizeof(BonePose) == 128, "a pose's node spans two cache lines");
+
 SkeletonPose::SkeletonPose(Skeleton *skeleton)
     : m_skeleton(skeleton),
       m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
@@ -27,11 +30,10 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
 
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
-    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_links(other.m_links),
-      m_cursors(other.m_cursors), m_parents(other.m_parents),
-      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_values(other.m_values), m_spun(other.m_spun),
+    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_cells(other.m_cells),
       m_keptCells(other.m_keptCells), m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame),
-      m_steadySteps(other.m_steadySteps) {
+      m_steadySteps(other.m_steadySteps), m_links(other.m_links), m_parents(other.m_parents),
+      m_cellBones(other.m_cellBones), m_values(other.m_values), m_spun(other.m_spun) {
   link();
 }
 
@@ -42,7 +44,6 @@ void SkeletonPose::collect(const Bone *bone, int parent) {
   m_bones.emplace_back();
   m_links.emplace_back();
   m_links.back().bone = bone;
-  m_cursors.emplace_back();
   m_parents.push_back(parent);
   for (const std::unique_ptr<BoneCell> &cell : bone->getCells()) {
     m_cells.emplace_back(cell.get(), nullptr);
@@ -292,7 +293,6 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   uint8_t nearbySpun[kNearbyBones];
   float *values = count <= kNearbyBones ? nearby : m_values.data();
   uint8_t *spun = count <= kNearbyBones ? nearbySpun : m_spun.data();
-  SkeletonRig::Cursor *cursors = m_cursors.data();
   // A placing pass after one through a frame that turned the same moves
   // the bones whose turning parts stand instead of working them out.
   const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
@@ -319,11 +319,11 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
     const float t = quantised(b.steps, time);
     if (b.offset) {
       float x, y;
-      rig.searchedOffsetAt(steps[i].track, t, cursors[i], x, y);
+      rig.searchedOffsetAt(steps[i].track, t, bones[i].m_cursor, x, y);
       values[2 * i] = b.offsetX + x;
       values[2 * i + 1] = b.offsetY + y;
     } else {
-      const float a = rig.searchedAngleAt(steps[i].track, t, cursors[i]) + b.angle;
+      const float a = rig.searchedAngleAt(steps[i].track, t, bones[i].m_cursor) + b.angle;
       values[2 * i] = a;
       // The sine and cosine here, among the other calls: the placing run
       // below then calls nothing on its usual way.
@@ -409,7 +409,7 @@ void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatM
     if (b.offset) {
       float sx, sy, x = 0.0f, y = 0.0f;
       frozen.m_localMatrix.getTranslation(sx, sy);
-      rig.offsetAt(track, time, m_cursors[i], x, y);
+      rig.offsetAt(track, time, bone.m_cursor, x, y);
       const float ox = sx * (1.0f - fraction) + (b.offsetX + x) * fraction;
       const float oy = sy * (1.0f - fraction) + (b.offsetY + y) * fraction;
       if (place)
@@ -418,7 +418,7 @@ void SkeletonPose::crossFadePass(const IndexedCellColours *colours, const FloatM
         bone.setOffset(ox, oy);
     } else {
       const float s = frozen.m_angle;
-      const float target = rig.angleAt(track, time, m_cursors[i]) + b.angle;
+      const float target = rig.angleAt(track, time, bone.m_cursor) + b.angle;
       const float a = s + fraction * wrapAngleDifferenceF(target, s);
       if (place)
         bone.placeRotating(parentTip, a, b.length);

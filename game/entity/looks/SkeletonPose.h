@@ -21,7 +21,7 @@ class SkeletonRig;
 // the animation players every frame. The cell poses and their drawing join
 // it with the cell looks. Nodes and cells each sit in one block in tree
 // order (each node before its children), so posing walks memory in order.
-class SkeletonPose {
+class alignas(64) SkeletonPose {
 public:
   explicit SkeletonPose(Skeleton *skeleton);
   // Deep copy of the tree with its values; the skeleton is shared.
@@ -136,15 +136,25 @@ private:
   void link();
   void sortCells();
 
+  // What every pass reads comes first, in the object's first three lines
+  // (the class is aligned to them): a frame poses a thousand of these.
   Skeleton *m_skeleton; // shared with the kind, not owned
   // The skeleton as it stood when the pose was made, in the block's order.
   std::shared_ptr<const SkeletonRig> m_rig;
-  BonePose *m_root = nullptr; // the first node
   std::vector<BonePose> m_bones; // tree order; never resized once linked
-  std::vector<BonePose::Links> m_links; // each node's, by index
-  std::vector<SkeletonRig::Cursor> m_cursors; // where each bone's track was last searched
-  std::vector<int> m_parents; // each node's parent's index, -1 for the root
   std::vector<CellPose> m_cells; // tree order
+  KeptCells m_keptCells;
+  LastPass m_lastPass = {};
+  bool m_steady = false;
+  bool m_valuesOnly = false;
+  bool m_makesPrints = false; // some bone of the tree makes ground prints
+  FloatMatrix m_steadyFrame;
+  // The animation's row of tracks that steady pass placed from.
+  const SkeletonRig::BoneTrack *m_steadySteps = nullptr;
+
+  BonePose *m_root = nullptr; // the first node
+  std::vector<BonePose::Links> m_links; // each node's, by index
+  std::vector<int> m_parents; // each node's parent's index, -1 for the root
   std::vector<int> m_cellBones; // each cell's node's index
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
@@ -154,12 +164,4 @@ private:
   static const size_t kNearbyBones = 64;
   std::vector<float> m_values;
   std::vector<uint8_t> m_spun; // whether each bone's tip turned otherwise, likewise
-  KeptCells m_keptCells;
-  LastPass m_lastPass = {};
-  bool m_steady = false;
-  FloatMatrix m_steadyFrame;
-  // The animation's row of tracks that steady pass placed from.
-  const SkeletonRig::BoneTrack *m_steadySteps = nullptr;
-  bool m_valuesOnly = false;
-  bool m_makesPrints = false; // some bone of the tree makes ground prints
 };
