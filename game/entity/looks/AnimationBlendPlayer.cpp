@@ -3,7 +3,7 @@
 #include "entity/looks/SkeletonPose.h"
 #include "shell/Timer.h"
 
-AnimationBlendPlayer::AnimationBlendPlayer() : m_first(new AnimationTrackPlayer()) {}
+AnimationBlendPlayer::AnimationBlendPlayer() = default;
 
 AnimationBlendPlayer::~AnimationBlendPlayer() = default;
 
@@ -27,27 +27,26 @@ void AnimationBlendPlayer::enableBlend() {
   if (m_blendEnabled)
     return;
   makeBlendPoses();
-  m_second.reset(new AnimationTrackPlayer());
   if (m_pose)
     m_poseA->copyValuesFrom(*m_pose);
   m_blendEnabled = true;
 }
 
 void AnimationBlendPlayer::play(int index, float speed, bool loop, float fade, const SkeletonPose *pose) {
-  m_first->play(index, speed, loop, fade, pose);
+  m_first.play(index, speed, loop, fade, pose);
 }
 
-void AnimationBlendPlayer::setAnim(int index, float speed, bool loop) { m_first->setAnim(index, speed, loop); }
+void AnimationBlendPlayer::setAnim(int index, float speed, bool loop) { m_first.setAnim(index, speed, loop); }
 
 void AnimationBlendPlayer::initTrack(int index, float speed, float startTime, bool loop) {
-  m_first->init(index, speed, startTime, loop);
+  m_first.init(index, speed, startTime, loop);
 }
 
-void AnimationBlendPlayer::stop() { m_first->stop(); }
+void AnimationBlendPlayer::stop() { m_first.stop(); }
 
 void AnimationBlendPlayer::playBlend(int index, float speed, bool loop, float fade, const SkeletonPose *pose) {
   enableBlend();
-  m_second->play(index, speed, loop, fade, pose);
+  m_second.play(index, speed, loop, fade, pose);
 }
 
 double AnimationBlendPlayer::weight() const {
@@ -99,9 +98,9 @@ void AnimationBlendPlayer::blendOut(double duration) {
 bool AnimationBlendPlayer::isDone() const {
   switch (m_blendState) {
   case kNone:
-    return m_first->isDone();
+    return m_first.isDone();
   case kFull:
-    return m_second ? m_second->isDone() : true;
+    return m_blendEnabled ? m_second.isDone() : true;
   default:
     return false;
   }
@@ -110,9 +109,9 @@ bool AnimationBlendPlayer::isDone() const {
 void AnimationBlendPlayer::copyFrom(const AnimationBlendPlayer &other) {
   if (other.m_blendEnabled)
     enableBlend();
-  *m_first = *other.m_first;
-  if (m_blendEnabled && other.m_second)
-    *m_second = *other.m_second;
+  m_first = other.m_first;
+  if (other.m_blendEnabled)
+    m_second = other.m_second;
   if (m_pose && other.m_pose)
     m_pose->copyValuesFrom(*other.m_pose);
   if (m_poseA && other.m_poseA)
@@ -128,7 +127,7 @@ void AnimationBlendPlayer::update() { update(g_stepTime); }
 
 void AnimationBlendPlayer::update(double step) {
   if (!m_blendEnabled) {
-    m_first->update((float)step);
+    m_first.update((float)step);
     return;
   }
   if (m_blendState == kBlendingIn || m_blendState == kBlendingOut) {
@@ -137,24 +136,24 @@ void AnimationBlendPlayer::update(double step) {
       m_blendElapsed = m_blendDuration;
       if (m_blendState == kBlendingOut) {
         m_blendState = kNone;
-        m_second->stop();
+        m_second.stop();
       } else {
         m_blendState = kFull;
       }
     }
   }
-  m_first->update((float)step);
-  m_second->update((float)step);
+  m_first.update((float)step);
+  m_second.update((float)step);
 }
 
 void AnimationBlendPlayer::applyToSkeleton(IndexedCellColours *colours, ElementEntity *entity) {
   if (!m_pose)
     return;
   if (!m_blendEnabled) {
-    m_first->applyToSkeleton(colours, m_pose, entity);
+    m_first.applyToSkeleton(colours, m_pose, entity);
     return;
   }
-  m_first->applyToSkeleton(colours, m_poseA.get(), entity);
-  m_second->applyToSkeleton(colours, m_poseB.get(), entity);
+  m_first.applyToSkeleton(colours, m_poseA.get(), entity);
+  m_second.applyToSkeleton(colours, m_poseB.get(), entity);
   m_pose->blend(*m_poseA, *m_poseB, (float)weight());
 }

@@ -32,9 +32,9 @@ public:
   void setAnim(int index, float speed, bool loop);
   void initTrack(int index, float speed, float startTime, bool loop);
   void stop();
-  int getCurrentAnim() const { return m_first->getCurrentAnim(); }
-  int getAnimIndex() const { return m_first->getAnimIndex(); }
-  int getPendingAnim() const { return m_first->getPendingAnim(); }
+  int getCurrentAnim() const { return m_first.getCurrentAnim(); }
+  int getAnimIndex() const { return m_first.getAnimIndex(); }
+  int getPendingAnim() const { return m_first.getPendingAnim(); }
 
   // Enables blending and plays on the second player.
   void playBlend(int index, float speed, bool loop, float fade, const SkeletonPose *pose);
@@ -46,9 +46,9 @@ public:
   bool isDone() const;
   void copyFrom(const AnimationBlendPlayer &other);
 
-  const AnimationTrackPlayer &getFirst() const { return *m_first; }
+  const AnimationTrackPlayer &getFirst() const { return m_first; }
   // Null until blending is enabled.
-  const AnimationTrackPlayer *getSecond() const { return m_second.get(); }
+  const AnimationTrackPlayer *getSecond() const { return m_blendEnabled ? &m_second : nullptr; }
 
   // One frame of the simulation step, or of step seconds.
   void update();
@@ -58,8 +58,11 @@ public:
 private:
   void makeBlendPoses();
 
-  std::unique_ptr<AnimationTrackPlayer> m_first;
-  std::unique_ptr<AnimationTrackPlayer> m_second;
+  // Held in place: every entity's clock advances every frame, and a
+  // separate allocation would be one more far read each time.
+  AnimationTrackPlayer m_first;
+  // Stays untouched until blending is enabled.
+  AnimationTrackPlayer m_second;
   std::unique_ptr<SkeletonPose> m_poseA;
   std::unique_ptr<SkeletonPose> m_poseB;
   SkeletonPose *m_pose = nullptr; // the entity's own pose, not owned
