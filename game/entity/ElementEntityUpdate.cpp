@@ -81,6 +81,13 @@ void ElementEntity::update() {
     return;
   }
 
+  // Each creature's parts live apart on the heap and are read one after the
+  // other below; asking for them together overlaps their trips to memory.
+  __builtin_prefetch(m_animationPlayer.get());
+  __builtin_prefetch(m_drivingController.get());
+  __builtin_prefetch(m_refVars);
+  __builtin_prefetch(m_live.body);
+
   updateFloating();
   // The refresh keeps its answer and age in the floating record; the rest
   // of the entity asks isInWater and getWaterTime.
