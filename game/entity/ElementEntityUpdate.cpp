@@ -82,7 +82,11 @@ void ElementEntity::update() {
   }
 
   // Each creature's parts live apart on the heap and are read one after the
-  // other below; asking for them together overlaps their trips to memory.
+  // other below; asking for them, and for the whole of the entity, together
+  // overlaps their trips to memory.
+  const char *const self = reinterpret_cast<const char *>(this);
+  for (size_t line = 0; line < sizeof(*this); line += 64)
+    __builtin_prefetch(self + line);
   __builtin_prefetch(m_animationPlayer.get());
   __builtin_prefetch(m_drivingController.get());
   __builtin_prefetch(m_refVars);
