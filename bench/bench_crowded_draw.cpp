@@ -7,10 +7,13 @@
 // and in all, in screens (a clear is not counted). cpu_ms is the processor
 // time of the whole process a frame, the renderer's threads with it (on
 // llvmpipe they do the drawing): on a loaded machine it moves less than the
-// frame's own time. With BENCH_SHOT set to a file name that frame is
+// frame's own time. frame_median_ms and frame_q3_ms are the median and third
+// quartile of the frames, which the few frames preempted on a busy machine
+// pull less than the mean. With BENCH_SHOT set to a file name that frame is
 // also saved there as a BMP, to compare the pictures of two builds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -116,6 +119,8 @@ void BM_CrowdedLevelFrame(benchmark::State &state) {
   s.bench.endFrame();
   const sdlrecord::Summary drawn = sdlrecord::summarise(WIDTH, HEIGHT);
   double updateSeconds = 0.0, drawSeconds = 0.0, presentSeconds = 0.0;
+  std::vector<double> frames;
+  frames.reserve((size_t)state.max_iterations);
   const double cpu0 = processSeconds();
   for (auto _ : state) {
     const Clock::time_point t0 = Clock::now();
@@ -128,6 +133,12 @@ void BM_CrowdedLevelFrame(benchmark::State &state) {
     updateSeconds += std::chrono::duration<double>(t1 - t0).count();
     drawSeconds += std::chrono::duration<double>(t2 - t1).count();
     presentSeconds += std::chrono::duration<double>(t3 - t2).count();
+    frames.push_back(std::chrono::duration<double, std::milli>(t3 - t0).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  if (!frames.empty()) {
+    state.counters["frame_median_ms"] = frames[frames.size() / 2];
+    state.counters["frame_q3_ms"] = frames[frames.size() * 3 / 4];
   }
   const double cpuSeconds = processSeconds() - cpu0;
   const double n = (double)state.iterations();
