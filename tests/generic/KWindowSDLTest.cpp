@@ -16,23 +16,9 @@
 #include "KInput.h"
 #include "KVertexListSDL.h"
 #include "KWindowSDL.h"
+#include "support/LogCapture.h"
 
 namespace {
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 std::vector<KEvent> g_events;
 void recordEvent(KEvent *e) { g_events.push_back(*e); }

@@ -7,6 +7,7 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "gui/data/UnopenableFileSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -24,21 +25,6 @@
 #include <vector>
 
 namespace {
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 KDisplayMode mode(int w, int h, int bpp) { return KDisplayMode{w, h, bpp, 60}; }
 
