@@ -7,13 +7,15 @@
 // and in all, in screens (a clear is not counted). cpu_ms is the processor
 // time of the whole process a frame, the renderer's threads with it (on
 // llvmpipe they do the drawing): on a loaded machine it moves less than the
-// frame's own time. frame_median_ms and frame_q3_ms are the median and third
-// quartile of the frames, which the few frames preempted on a busy machine
-// pull less than the mean. With BENCH_SHOT set to a file name that frame is
-// also saved there as a BMP, to compare the pictures of two builds.
+// frame's own time. Each frame is followed by a floor frame on the same
+// window, a clear and a present and nothing else: frame_ms_* and floor_ms_*
+// are the quantiles of the two (FrameRatios.h; the frame's goal is the
+// renderer's), over_floor_* those of their ratio frame by frame, so what the
+// level itself costs shows apart from the load the machine puts on every
+// present. With BENCH_SHOT set to a file name the recorded frame is also
+// saved there as a BMP, to compare the pictures of two builds.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -23,6 +25,7 @@
 
 #include "AssetTreeWriter.h"
 #include "BenchWindow.h"
+#include "FrameRatios.h"
 #include "SdlCallRecorder.h"
 #include "CampaignLevels.h"
 #include "atlas/ImageMaps.h"
@@ -119,10 +122,11 @@ void BM_CrowdedLevelFrame(benchmark::State &state) {
   s.bench.endFrame();
   const sdlrecord::Summary drawn = sdlrecord::summarise(WIDTH, HEIGHT);
   double updateSeconds = 0.0, drawSeconds = 0.0, presentSeconds = 0.0;
-  std::vector<double> frames;
-  frames.reserve((size_t)state.max_iterations);
-  const double cpu0 = processSeconds();
+  FrameRatios frameMs((size_t)state.max_iterations), floorMs((size_t)state.max_iterations),
+      overFloor((size_t)state.max_iterations);
+  double cpuSeconds = 0.0;
   for (auto _ : state) {
+    const double cpu0 = processSeconds();
     const Clock::time_point t0 = Clock::now();
     s.screen->update();
     const Clock::time_point t1 = Clock::now();
@@ -130,17 +134,20 @@ void BM_CrowdedLevelFrame(benchmark::State &state) {
     const Clock::time_point t2 = Clock::now();
     s.bench.endFrame();
     const Clock::time_point t3 = Clock::now();
+    cpuSeconds += processSeconds() - cpu0;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    s.bench.endFrame();
+    const Clock::time_point t4 = Clock::now();
     updateSeconds += std::chrono::duration<double>(t1 - t0).count();
     drawSeconds += std::chrono::duration<double>(t2 - t1).count();
     presentSeconds += std::chrono::duration<double>(t3 - t2).count();
-    frames.push_back(std::chrono::duration<double, std::milli>(t3 - t0).count());
+    const double frame = std::chrono::duration<double>(t3 - t0).count();
+    const double bare = std::chrono::duration<double>(t4 - t3).count();
+    frameMs.add(frame, 1e-3);
+    floorMs.add(bare, 1e-3);
+    overFloor.add(frame, bare);
   }
-  std::sort(frames.begin(), frames.end());
-  if (!frames.empty()) {
-    state.counters["frame_median_ms"] = frames[frames.size() / 2];
-    state.counters["frame_q3_ms"] = frames[frames.size() * 3 / 4];
-  }
-  const double cpuSeconds = processSeconds() - cpu0;
   const double n = (double)state.iterations();
   state.counters["cpu_ms"] = cpuSeconds * 1e3 / n;
   state.counters["update_ms"] = updateSeconds * 1e3 / n;
@@ -154,6 +161,10 @@ void BM_CrowdedLevelFrame(benchmark::State &state) {
   state.counters["screens_drawn"] = drawn.pixels / (WIDTH * HEIGHT);
   state.counters["screens_blended"] = drawn.blendedPixels / (WIDTH * HEIGHT);
   SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  frameMs.report(state, "frame_ms", software ? 16.7 : 6.0);
+  floorMs.report(state, "floor_ms", 0.0);
+  overFloor.report(state, "over_floor", 0.0);
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     state.SetLabel(info.name);
 }
