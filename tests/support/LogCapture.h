@@ -20,11 +20,32 @@ struct LogCapture {
   LogCapture &operator=(const LogCapture &) = delete;
 
   // A line holds this part.
-  bool contains(const std::string &part) const {
+  bool has(const std::string &part) const {
     for (const std::string &l : lines)
       if (l.find(part) != std::string::npos)
         return true;
     return false;
+  }
+  bool hasPrefix(const std::string &prefix) const {
+    for (const std::string &l : lines)
+      if (l.compare(0, prefix.size(), prefix) == 0)
+        return true;
+    return false;
+  }
+  // Lines that are exactly this text.
+  int count(const std::string &text) const {
+    int n = 0;
+    for (const std::string &l : lines)
+      if (l == text)
+        n++;
+    return n;
+  }
+  // Every line, for a failure message.
+  std::string all() const {
+    std::string s;
+    for (const std::string &l : lines)
+      s += l + "\n";
+    return s;
   }
 
 private:

@@ -190,13 +190,13 @@ TEST_F(DifficultyCurveFileTest, CorruptFileIsLoggedAndGivesNoCurves) {
     EXPECT_FALSE(m->loadFile(m_path)) << c.what;
     EXPECT_EQ(m->findCurve("level_a", 0), nullptr) << c.what;
     EXPECT_EQ(m->findCurve("extra", 1), nullptr) << c.what;
-    EXPECT_TRUE(log.contains("is corrupt; no difficulty curves loaded")) << c.what;
+    EXPECT_TRUE(log.has("is corrupt; no difficulty curves loaded")) << c.what;
   }
 
   writeCurves({{"level_a", {{0, 0}, {nan, 1}}}}, {});
   LogCapture log;
   EXPECT_FALSE(DifficultyCurveManager::getInstance()->loadFile(m_path)) << "a point that is not a number";
-  EXPECT_TRUE(log.contains("is corrupt"));
+  EXPECT_TRUE(log.has("is corrupt"));
 }
 
 } // namespace

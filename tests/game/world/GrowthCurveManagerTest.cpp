@@ -230,7 +230,7 @@ TEST_F(GrowthCurveFile, DamagedFileKeepsTheWholeCurvesBeforeTheDamage) {
       ASSERT_NE(m->find("second"), nullptr);
       EXPECT_DOUBLE_EQ(m->find("second")->valueAt(7), 2.0) << c.what << ": kept curves are whole";
     }
-    EXPECT_TRUE(log.contains("growthcurves.bin is damaged")) << c.what;
+    EXPECT_TRUE(log.has("growthcurves.bin is damaged")) << c.what;
   }
 
   // The good file again: everything, no complaint.

@@ -371,13 +371,13 @@ TEST_F(XmlDocumentTest, AFileThatCannotBeOpenedIsLoggedAndToldApartFromAMissingO
   locked.loadFile(path("locked.xml"));
   EXPECT_FALSE(locked.isLoaded());
   EXPECT_TRUE(locked.isUnreadable());
-  EXPECT_TRUE(log.contains("locked.xml")) << "the failure is logged";
+  EXPECT_TRUE(log.has("locked.xml")) << "the failure is logged";
 
   log.lines.clear();
   XmlDocument missing;
   missing.loadFile(path("missing.xml"));
   EXPECT_FALSE(missing.isUnreadable());
-  EXPECT_FALSE(log.contains("missing.xml")) << "a missing file is the caller's business";
+  EXPECT_FALSE(log.has("missing.xml")) << "a missing file is the caller's business";
 
   // A file that parses into nothing is the readers' .bad case, not this one.
   writeText(path("bad.xml"), "<r>");
