@@ -118,6 +118,10 @@ public:
   // Set by the application manager from the settings before the window is created.
   static void setVerticalSync(bool on) { s_verticalSync = on; }
   static bool getVerticalSync() { return s_verticalSync; }
+  // Whether a present waits for the display's refresh as the setting asks
+  // (true) or not (false); nothing when the setting turned the wait off or
+  // the renderer cannot change it.
+  void setPresentWaits(bool wait);
 
 private:
   void setTestWindow(bool flag) { m_testWindow = flag; }

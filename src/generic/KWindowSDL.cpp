@@ -194,6 +194,11 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
   return result;
 }
 
+void KWindowSDL::setPresentWaits(bool wait) {
+  if (m_renderer && s_verticalSync)
+    SDL_RenderSetVSync(m_renderer, wait ? 1 : 0);
+}
+
 bool KWindowSDL::setFullScreen(bool flag) {
   if (!m_window)
     return false;
