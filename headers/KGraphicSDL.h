@@ -49,15 +49,6 @@ public:
   // the picture now holds a texture; true at once when nothing is pending.
   bool finishDeferredLoad();
   bool isLoadDeferred() const { return m_deferred != nullptr; }
-  // While a deferred picture has no texture yet: a small picture of its own
-  // holding the source rectangle x1, y1, x2, y2 (whole pixels) and a margin
-  // of one pixel, cut from the decoded pixels, so drawing a little of a
-  // large picture need not upload all of it. The rectangle sits at
-  // offsetX, offsetY in the cut-out. Kept until the texture is made; null
-  // when nothing is pending, the decoding failed, the picture is scaled or
-  // MAX_CUT_OUTS others are cut already.
-  KGraphicSDL *cutOutWhileDeferred(int x1, int y1, int x2, int y2, int &offsetX, int &offsetY);
-  static const int MAX_CUT_OUTS = 4;
   bool loadPictureWithMaskFromPtr(const char *name, const unsigned char *data, long size,
                                   const char *maskName, const unsigned char *maskData,
                                   long maskSize) override;
@@ -289,11 +280,6 @@ private:
   bool m_uniform = false;
   unsigned char m_uniformColour[4] = {0, 0, 0, 0};
   std::shared_ptr<KDecodeQueue::Job> m_deferred;
-  struct CutOut {
-    int x1, y1, x2, y2, offsetX, offsetY;
-    std::unique_ptr<KGraphicSDL> picture;
-  };
-  std::vector<CutOut> m_cutOuts;
   std::string m_deferredPath, m_deferredFallback;
   float m_deferredScale = 1.0f;
 };

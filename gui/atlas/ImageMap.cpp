@@ -9,7 +9,6 @@
 #include "data/DebugLog.h"
 #include "KEngine.h"
 #include "KGraphicSDL.h"
-#include "KWindowSDL.h"
 #include "data/Paths.h"
 #include "data/Utilities.h"
 
@@ -285,36 +284,7 @@ void ImageMap::drawPivotedCropped(float x, float y, float pivotX, float pivotY, 
                                     flipX, flipY, ax - w * 0.5f, ay - h * 0.5f);
 }
 
-bool ImageMap::drawCutOut(const ImageMapCell &c, int x, int y, float alpha) {
-  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
-  SDL_Renderer *renderer = window ? window->getRenderer() : nullptr;
-  if (!renderer)
-    return false;
-  // Only where the cut-out's texels land as the whole picture's would: no
-  // scaling on the way, so no mip level or filter reaches past the margin.
-  const KAffine2D &t = window->getCurrentTransform();
-  float scaleX = 1.0f, scaleY = 1.0f;
-  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-  if (t.a != 1.0f || t.b != 0.0f || t.c != 0.0f || t.d != 1.0f || scaleX != 1.0f || scaleY != 1.0f)
-    return false;
-  int offsetX = 0, offsetY = 0;
-  KGraphicSDL *cut = m_graphic->cutOutWhileDeferred(c.x1, c.y1, c.x2, c.y2, offsetX, offsetY);
-  if (!cut)
-    return false;
-  cut->blitAlphaRectFx((float)offsetX, (float)offsetY, (float)(offsetX + c.x2 - c.x1),
-                       (float)(offsetY + c.y2 - c.y1), (short)(x + c.cropOffsetX), (short)(y + c.cropOffsetY), 0.0f,
-                       1.0f, alpha, false, false, 0.0f, 0.0f);
-  return true;
-}
-
 void ImageMap::drawAt(int x, int y, float angle, float zoom, float alpha, bool flipX, bool flipY) {
-  // A cell drawn plainly from a large map still decoding (the cursor on the
-  // first frame) comes from a cut-out; the map is uploaded when it is drawn
-  // otherwise.
-  if (m_graphic && m_graphic->isLoadDeferred() && !m_pictureFailed && !m_skipDrawing && angle == 0.0f &&
-      zoom == 1.0f && !flipX && !flipY && !m_clipOn && m_currentCell >= 0 && m_currentCell < (int)m_cells.size() &&
-      drawCutOut(*m_cells[m_currentCell], x, y, alpha))
-    return;
   const ImageMapCell *c = drawableCell();
   if (!c)
     return;

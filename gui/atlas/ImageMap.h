@@ -167,9 +167,6 @@ private:
   bool loadFile(const std::string &path, const std::string &maskPath, bool inBackground);
   // Makes the texture of a deferred load; logs when it fails.
   void settle() const;
-  // drawAt of the cell from a cut-out of the pending picture; false when
-  // the map must be uploaded to draw it.
-  bool drawCutOut(const ImageMapCell &cell, int x, int y, float alpha);
   void resetState();
   void addGrid(int cellWidth, int cellHeight, int count, int border);
   // One off-screen rendering of the cell into a side x side target: false

@@ -2,7 +2,6 @@
 
 #include <stb_image.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -82,64 +81,13 @@ bool KGraphicSDL::finishDeferredLoad() {
       SDL_SetHint(KMipChain::HINT_NAME, "0");
   }
   KDecodeQueue::release(std::move(job));
-  m_cutOuts.clear();
   if (!result)
     m_pixelWidth = m_pixelHeight = m_width = m_height = 0;
   m_deferredPath.clear();
   return result;
 }
 
-KGraphicSDL *KGraphicSDL::cutOutWhileDeferred(int x1, int y1, int x2, int y2, int &offsetX, int &offsetY) {
-  if (!m_deferred)
-    return nullptr;
-  // It draws as this picture would now.
-  auto sameState = [this](KGraphicSDL &picture) {
-    picture.m_linear = m_linear;
-    picture.m_wrapMode = m_wrapMode;
-    picture.m_alphaMode = m_alphaMode;
-    memcpy(picture.m_blitColour, m_blitColour, sizeof(m_blitColour));
-    picture.m_blitAlpha = m_blitAlpha;
-    if (picture.m_blendMode != m_blendMode && picture.m_texture)
-      SDL_SetTextureBlendMode(picture.m_texture, (SDL_BlendMode)m_blendMode);
-    picture.m_blendMode = m_blendMode;
-    if (picture.m_texture)
-      SDL_SetTextureScaleMode(picture.m_texture, m_linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return &picture;
-  };
-  for (const CutOut &c : m_cutOuts)
-    if (c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2) {
-      offsetX = c.offsetX;
-      offsetY = c.offsetY;
-      return sameState(*c.picture);
-    }
-  // Source rectangles are in picture units: only an unscaled picture's are its pixels.
-  if ((int)m_cutOuts.size() >= MAX_CUT_OUTS || m_deferredScale != 1.0f)
-    return nullptr;
-  KDecodeQueue::Job &job = *m_deferred;
-  KDecodeQueue::wait(job);
-  const int w = job.width(), h = job.height();
-  if (!job.succeeded() || job.usedFallback() || w != (int)m_pixelWidth || h != (int)m_pixelHeight || x1 < 0 ||
-      y1 < 0 || x2 > w || y2 > h || x1 >= x2 || y1 >= y2)
-    return nullptr;
-  // The margin keeps what a filtering renderer samples beside the rectangle.
-  const int left = std::max(x1 - 1, 0), top = std::max(y1 - 1, 0);
-  const int right = std::min(x2 + 1, w), bottom = std::min(y2 + 1, h);
-  const int cw = right - left, ch = bottom - top;
-  std::vector<unsigned char> pixels((size_t)cw * ch * 4);
-  for (int row = 0; row < ch; row++)
-    memcpy(&pixels[(size_t)row * cw * 4], job.pixels() + ((size_t)(top + row) * w + left) * 4, (size_t)cw * 4);
-  std::unique_ptr<KGraphicSDL> picture(new KGraphicSDL());
-  sameState(*picture);
-  if (!picture->finishTexture(m_deferredPath.c_str(), pixels.data(), cw, ch, 1.0f, true))
-    return nullptr;
-  offsetX = x1 - left;
-  offsetY = y1 - top;
-  m_cutOuts.push_back(CutOut{x1, y1, x2, y2, offsetX, offsetY, std::move(picture)});
-  return sameState(*m_cutOuts.back().picture);
-}
-
 void KGraphicSDL::cancelDeferredLoad() {
-  m_cutOuts.clear();
   if (!m_deferred)
     return;
   KDecodeQueue::cancel(*m_deferred);

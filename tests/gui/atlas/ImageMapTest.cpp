@@ -435,102 +435,14 @@ TEST_F(ImageMapTest, PixelsArriveOnFirstUse) {
   EXPECT_TRUE(m->isPending());
   m->setAdditiveBlend();
   m->setCell(0);
-  // A plain draw of one cell comes from a cut-out: the map still waits.
   Pixels px = drawn(64, 64, [&] { m->drawAt(10, 20, 0, 1, 1); });
-  EXPECT_TRUE(m->isPending());
+  EXPECT_FALSE(m->isPending());
+  EXPECT_EQ(m->getGraphic()->getAlphaMode(), 0);
   // Added, as the blend chosen before the pixels came asks: the colour
   // arrives, the target's alpha stays.
   EXPECT_EQ(px.at(10, 20), 0x000000ffu);
   EXPECT_EQ(px.at(49, 23), 0x000000ffu);
   EXPECT_EQ(px.at(50, 20), CLEAR);
-  px = drawn(64, 64, [&] { m->drawStretched(10, 20, 50, 24, 1); });
-  EXPECT_FALSE(m->isPending());
-  EXPECT_EQ(m->getGraphic()->getAlphaMode(), 0);
-  EXPECT_EQ(px.at(10, 20), 0x000000ffu);
-  EXPECT_EQ(px.at(49, 23), 0x000000ffu);
-  EXPECT_EQ(px.at(50, 20), CLEAR);
-}
-
-// Every texel differs, alpha included, so a cut-out one pixel off shows.
-uint32_t noisyTexel(int x, int y) {
-  uint32_t v = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u;
-  v ^= v >> 13;
-  return argb(64 + (int)(v & 191), (int)(v >> 8 & 255), (int)(v >> 16 & 255), (int)(v >> 24 & 255));
-}
-
-TEST_F(ImageMapTest, CellsDrawnFromAPendingMapMatchTheUploadedMap) {
-  // An odd size, so texture coordinates are not exact binary fractions.
-  writeAtlas("noisy.png", 157, 93, noisyTexel);
-  struct Case {
-    int x1, y1, x2, y2, cropX, cropY, atX, atY;
-    float alpha;
-    bool linear;
-  } cases[] = {
-      {10, 20, 33, 51, 0, 0, 5, 7, 1.0f, true},   // inside, filtered
-      {0, 0, 17, 11, 2, 3, 0, 0, 1.0f, true},     // at the top-left corner
-      {140, 70, 157, 93, 0, 0, 30, 40, 0.5f, true}, // at the bottom-right corner, half alpha
-      {50, 1, 90, 92, 1, 0, -10, -5, 1.0f, false}, // nearest, partly off the target
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "cell " << c.x1 << "," << c.y1 << " linear " << c.linear);
-    ImageMap *uploaded = map("noisy");
-    ImageMap *pending = map("noisy");
-    for (ImageMap *m : {uploaded, pending})
-      m->addCell(c.x1, c.y1, c.x2, c.y2, c.cropX, c.cropY, 0, 0, 1.0);
-    uploaded->load();
-    uploaded->getGraphic()->setTextureQuality(c.linear);
-    pending->loadInBackground();
-    uploaded->setCell(0);
-    pending->setCell(0);
-    ASSERT_TRUE(pending->isPending());
-    pending->peekGraphic()->setTextureQuality(c.linear);
-    Pixels want = drawn(64, 64, [&] { uploaded->drawAt(c.atX, c.atY, 0, 1, c.alpha); });
-    Pixels got = drawn(64, 64, [&] { pending->drawAt(c.atX, c.atY, 0, 1, c.alpha); });
-    EXPECT_TRUE(pending->isPending());
-    ASSERT_EQ(got.data.size(), want.data.size());
-    EXPECT_TRUE(got.data == want.data);
-    ASSERT_FALSE(opaqueBox(got).empty());
-    // Drawn again after its upload, the map gives the same pixels.
-    pending->getGraphic();
-    EXPECT_FALSE(pending->isPending());
-    EXPECT_TRUE(drawn(64, 64, [&] { pending->drawAt(c.atX, c.atY, 0, 1, c.alpha); }).data == want.data);
-  }
-}
-
-TEST_F(ImageMapTest, APendingMapUploadsForAnyOtherDraw) {
-  writeAtlas("noisy.png", 157, 93, noisyTexel);
-  const int cutOuts = KGraphicSDL::MAX_CUT_OUTS;
-  struct Case {
-    const char *what;
-    std::function<void(ImageMap *)> draw;
-  } cases[] = {
-      {"turned", [](ImageMap *m) { m->drawAt(0, 0, 30.0f, 1, 1); }},
-      {"zoomed", [](ImageMap *m) { m->drawAt(0, 0, 0, 2.0f, 1); }},
-      {"flipped", [](ImageMap *m) { m->drawAt(0, 0, 0, 1, 1, true, false); }},
-      {"clipped", [](ImageMap *m) {
-         m->setClipRect(true, 0, 0, 4, 4);
-         m->drawAt(0, 0, 0, 1, 1);
-       }},
-      {"centred", [](ImageMap *m) { m->drawCentred(20, 20, 0, 1, 1); }},
-      {"one cell more than the cut-outs",
-       [cutOuts](ImageMap *m) {
-         for (int i = 0; i <= cutOuts; i++) {
-           m->setCell(i);
-           m->drawAt(0, 0, 0, 1, 1);
-         }
-       }},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    ImageMap *m = map("noisy");
-    for (int i = 0; i <= cutOuts; i++)
-      m->addCell(i * 10, 0, i * 10 + 8, 8, 0, 0, 0, 0, 1.0);
-    m->loadInBackground();
-    m->setCell(0);
-    ASSERT_TRUE(m->isPending());
-    drawn(64, 64, [&] { c.draw(m); });
-    EXPECT_FALSE(m->isPending());
-  }
 }
 
 TEST_F(ImageMapTest, CorruptPixelsAreLoggedWhenFirstNeeded) {
