@@ -166,6 +166,11 @@ bool KDecodeQueue::Job::claim() {
   return true;
 }
 
+bool KDecodeQueue::Job::isFinished() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_state == DONE || m_state == CANCELLED;
+}
+
 void KDecodeQueue::Job::run() {
   int w = 0, h = 0, channels = 0;
   unsigned char *pixels = readPlainPng(m_path, w, h);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <iterator>
 
+#include <SDL.h>
+
 #include "KDecodeQueue.h"
 
 using namespace graphictest;
@@ -92,6 +94,27 @@ TEST_F(DeferredPictureTest, EveryKindOfPngGivesTheTexelsOfADirectLoad) {
     EXPECT_EQ(deferred->getPixelHeight(), (float)h);
     EXPECT_EQ(texels(deferred), texels(direct));
   }
+}
+
+TEST_F(DeferredPictureTest, ADecodedPictureIsToldWithoutWaiting) {
+  writePng("d.png", 64, 48, [](int x, int y) { return noisy(x, y, 9); });
+  // A job nobody has run is not finished; waiting runs it here.
+  KDecodeQueue::Job job(path("d.png"), std::string());
+  EXPECT_FALSE(job.isFinished());
+  KDecodeQueue::wait(job);
+  EXPECT_TRUE(job.isFinished());
+  EXPECT_TRUE(job.succeeded());
+
+  KGraphicSDL *p = picture();
+  EXPECT_FALSE(p->isDeferredLoadDecoded()) << "nothing pending";
+  ASSERT_TRUE(p->loadPictureDeferred(path("d.png").c_str()));
+  for (int i = 0; i < 5000 && !p->isDeferredLoadDecoded(); i++)
+    SDL_Delay(1);
+  ASSERT_TRUE(p->isDeferredLoadDecoded());
+  EXPECT_EQ(p->getTexture(), nullptr) << "told, not uploaded";
+  ASSERT_TRUE(p->finishDeferredLoad());
+  EXPECT_FALSE(p->isDeferredLoadDecoded());
+  EXPECT_EQ(texels(p)[65], noisy(1, 1, 9));
 }
 
 TEST_F(DeferredPictureTest, ManyInFlightEachGetTheirOwnPixels) {
