@@ -9,11 +9,15 @@
 #include "FuzzSupport.h"
 #include "KMiscTools.h"
 #include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace readerfuzz {
 
@@ -44,6 +48,38 @@ inline std::string readFile(const std::string &path) {
 inline bool exists(const std::string &path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
+}
+
+// A document of this root written to path, or the run stops.
+inline void saveXml(XmlElement &root, const std::string &path) {
+  XmlDocument document;
+  document.setRoot(root);
+  check(document.saveFile(path));
+}
+
+inline void collectNames(XmlElement &parent, const std::vector<const char *> &tags, size_t depth,
+                         std::vector<std::string> &names) {
+  for (XmlElement child = parent.nextChild(tags[depth]); child.isValid(); child = parent.nextChild(tags[depth])) {
+    std::string name;
+    if (depth + 1 < tags.size())
+      collectNames(child, tags, depth + 1, names);
+    else if (child.getString("name", name) == 0)
+      names.push_back(name);
+  }
+}
+
+// The names the file at path gives the elements down these tags from its
+// root ({"imagemap", "cell"}: every cell of every map), read on their own,
+// in file order; none when the file does not load.
+inline std::vector<std::string> namesDown(const std::string &path, std::initializer_list<const char *> tags) {
+  std::vector<std::string> names;
+  XmlDocument document;
+  document.loadFile(path);
+  if (!document.isLoaded() || tags.size() == 0)
+    return names;
+  XmlElement root = document.getRoot();
+  collectNames(root, std::vector<const char *>(tags), 0, names);
+  return names;
 }
 
 // Removes every file of the user folder.

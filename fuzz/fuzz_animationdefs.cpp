@@ -13,7 +13,6 @@
 #include "animation/AnimationPlayer.h"
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
-#include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "maths/Point2D.h"
 #include "shell/Timer.h"
@@ -51,9 +50,7 @@ void writeAtlasTable(const std::string &path) {
     named.addChild(cell);
   }
   root.addChild(named);
-  XmlDocument document;
-  document.setRoot(root);
-  check(document.saveFile(path));
+  saveXml(root, path);
 }
 
 void writeSeeds(const std::string &dir) {
@@ -93,26 +90,7 @@ void writeSeeds(const std::string &dir) {
   still.setDouble("time", 0.0);
   once.addChild(still);
   root.addChild(once);
-  XmlDocument document;
-  document.setRoot(root);
-  check(document.saveFile(dir + "/walk_and_once.xml"));
-}
-
-// The names of the file's definitions, read on their own from the same file.
-std::vector<std::string> definitionNames() {
-  std::vector<std::string> names;
-  XmlDocument document;
-  document.loadFile(Paths::getInstance()->getEditableDirectFolder() + "animationdefs.xml");
-  if (!document.isLoaded())
-    return names;
-  XmlElement root = document.getRoot();
-  for (XmlElement def = root.nextChild("animationdef"); def.isValid();
-       def = root.nextChild("animationdef")) {
-    std::string name;
-    if (def.getString("name", name) == 0)
-      names.push_back(name);
-  }
-  return names;
+  saveXml(root, dir + "/walk_and_once.xml");
 }
 
 void play(Animation *animation) {
@@ -159,7 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   writeFile(Paths::getInstance()->getEditableDirectFolder() + "animationdefs.xml", data, size);
   AnimationDefs::deleteInstance();
   AnimationDefs *defs = AnimationDefs::getInstance();
-  const std::vector<std::string> names = definitionNames();
+  // The definitions' names, read on their own from the same file.
+  const std::vector<std::string> names =
+      namesDown(Paths::getInstance()->getEditableDirectFolder() + "animationdefs.xml", {"animationdef"});
   check(defs->getAnimationCount() <= (int)names.size());
   for (const std::string &name : names) {
     Animation *animation = AnimationDefs::getAnimation(name);

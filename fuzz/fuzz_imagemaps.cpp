@@ -12,7 +12,6 @@
 #include "atlas/ImageMaps.h"
 #include "atlas/MipSet.h"
 #include "atlas/NamedCell.h"
-#include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 
 #include <cmath>
@@ -66,26 +65,7 @@ void writeSeeds(const std::string &dir) {
     named.addChild(cell);
   }
   root.addChild(named);
-  XmlDocument document;
-  document.setRoot(root);
-  check(document.saveFile(dir + "/grids_and_mips.xml"));
-}
-
-// The cell names the file gives, read on their own from the same file.
-std::set<std::string> cellNames() {
-  std::set<std::string> names;
-  XmlDocument document;
-  document.loadFile(Paths::getInstance()->getGraphicsFolder() + "imagemaps.xml");
-  if (!document.isLoaded())
-    return names;
-  XmlElement root = document.getRoot();
-  for (XmlElement map = root.nextChild("imagemap"); map.isValid(); map = root.nextChild("imagemap"))
-    for (XmlElement cell = map.nextChild("cell"); cell.isValid(); cell = map.nextChild("cell")) {
-      std::string name;
-      if (cell.getString("name", name) == 0)
-        names.insert(name);
-    }
-  return names;
+  saveXml(root, dir + "/grids_and_mips.xml");
 }
 
 void checkCell(ImageMap &map, int index) {
@@ -117,7 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       checkCell(*map, i);
   }
 
-  for (const std::string &name : cellNames()) {
+  // The cell names the file gives, read on their own from the same file.
+  const std::vector<std::string> names =
+      namesDown(Paths::getInstance()->getGraphicsFolder() + "imagemaps.xml", {"imagemap", "cell"});
+  for (const std::string &name : std::set<std::string>(names.begin(), names.end())) {
     NamedCell *cell = maps->getNamedCell(name);
     if (!cell)
       continue;

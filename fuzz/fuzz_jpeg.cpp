@@ -11,6 +11,7 @@ extern "C" {
 #include <jpeglib.h>
 }
 
+#include "ImageFuzzSupport.h"
 #include "ImageTestSupport.h"
 #include "KImage.h"
 #include "KImageHandlerJpg.h"
@@ -18,8 +19,6 @@ extern "C" {
 using namespace imagetest;
 
 namespace {
-
-void quietLog(void *, int, SDL_LogPriority, const char *) {}
 
 // Colour spaces and modes our encoder doesn't write.
 Bytes libjpegFile(int w, int h, int components, J_COLOR_SPACE space, bool progressive) {
@@ -68,11 +67,7 @@ void writeSeeds(const char *dir) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  SDL_LogSetOutputFunction(quietLog, nullptr);
-  if (const char *dir = getenv("MUNCH_FUZZ_SEEDS")) {
-    writeSeeds(dir);
-    exit(0);
-  }
+  imagefuzz::start(writeSeeds);
   return 0;
 }
 

@@ -59,9 +59,7 @@ void writeSeeds(const std::string &dir) {
   hum.setInt("num", 3);
   hum.setDouble("volume", 2.0);
   root.addChild(hum);
-  XmlDocument document;
-  document.setRoot(root);
-  check(document.saveFile(dir + "/small.xml"));
+  saveXml(root, dir + "/small.xml");
 }
 
 // The entry names of the file, read on their own from the same file.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ImageFuzzSupport.h"
 #include "ImageTestSupport.h"
 #include "KImage.h"
 #include "KImageHandlerTga.h"
@@ -12,8 +13,6 @@
 using namespace imagetest;
 
 namespace {
-
-void quietLog(void *, int, SDL_LogPriority, const char *) {}
 
 void writeSeeds(const char *dir) {
   KImageHandlerTga tga;
@@ -58,11 +57,7 @@ void writeSeeds(const char *dir) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  SDL_LogSetOutputFunction(quietLog, nullptr);
-  if (const char *dir = getenv("MUNCH_FUZZ_SEEDS")) {
-    writeSeeds(dir);
-    exit(0);
-  }
+  imagefuzz::start(writeSeeds);
   return 0;
 }
 

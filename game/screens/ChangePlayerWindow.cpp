@@ -3,9 +3,9 @@
 #include "containers/FancyWindow.h"
 #include "core/LevelProgress.h"
 #include "core/MidLevelProgress.h"
-#include "core/Options.h"
 #include "core/Profiles.h"
 #include "core/TotalEntitiesEaten.h"
+#include "screens/DialogFrame.h"
 #include "screens/DeletePlayerWindow.h"
 #include "screens/EnterNameWindow.h"
 #include "screens/LoadingDisplay.h"
@@ -53,22 +53,7 @@ PGUI::Window *findWindow(const std::string &name) {
 } // namespace
 
 ChangePlayerWindow::ChangePlayerWindow(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) {
-  createCanvasScaler(Options::getDesignWidth(), Options::getDesignHeight());
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(Options::getDesignWidth(), Options::getDesignHeight());
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-
-  m_frame = new PGUI::FancyWindow(getCanvasScaler(), 1, false, "");
-  addChild(m_frame);
-  setName("changeplayerwindow");
-  m_frame->setTitle(text("changeplayertitle"));
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
-  m_frame->setOffsetRelativeFlags(false, false);
-  m_frame->setSizeRelativeFlags(false, false);
-  m_frame->setPixelSize(FRAME_WIDTH, FRAME_HEIGHT);
-  m_frame->setAlignment(ALIGN_CENTRE, ALIGN_CENTRE);
+  m_frame = setUpDialogFrame(*this, "changeplayerwindow", text("changeplayertitle"), FRAME_WIDTH, FRAME_HEIGHT);
 
   struct Row {
     PGUI::TextButton **button;

@@ -53,21 +53,10 @@ int roundPixel(float x) { return (int)std::floor(x + 0.5f); }
 } // namespace
 
 ComicWindow::ComicWindow() {
-  int width = 0, height = 0;
-  Options *options = Options::getInstance();
-  MainMenu::fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(),
-                      options->getHeight(), width, height);
-  createCanvasScaler(width, height);
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(width, height);
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-  setName("comicwindow");
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
+  MainMenu::fillDisplay(*this, "comicwindow", Options::getInstance());
 
   m_bottomMargin = std::max(LEAST_MARGIN, screenToCanvasLength(Manager::getScreenInsetBottom()));
-  m_contentHeight = height - m_bottomMargin - m_buttonHeight;
+  m_contentHeight = getPixelHeight() - m_bottomMargin - m_buttonHeight;
 
   m_nextButton = new PGUI::TextButton(0, getCanvasScaler());
   m_nextButton->setText(StringTable::getInstance()->getString("nextcomic"));

@@ -40,18 +40,7 @@ std::string readWholeText(const std::string &path) {
 } // namespace
 
 CreditsWindow::CreditsWindow() {
-  int width = 0, height = 0;
-  Options *options = Options::getInstance();
-  MainMenu::fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(),
-                      options->getHeight(), width, height);
-  createCanvasScaler(width, height);
-  setPixelSize(width, height);
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-  setName("creditswindow");
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
+  MainMenu::fillDisplay(*this, "creditswindow", Options::getInstance());
 
   m_skipButton = new PGUI::TextButton(0, getCanvasScaler());
   m_skipButton->setText(StringTable::getInstance()->getString("skipcredits"));

@@ -1,9 +1,9 @@
 #include "screens/DeletePlayerWindow.h"
 
 #include "containers/FancyWindow.h"
-#include "core/Options.h"
 #include "core/Profiles.h"
 #include "graphics/Shapes.h"
+#include "screens/DialogFrame.h"
 #include "screens/ChangePlayerWindow.h"
 #include "screens/LoadingDisplay.h"
 #include "screens/ModalHitTest.h"
@@ -39,22 +39,7 @@ PGUI::Window *findWindow(const std::string &name) {
 } // namespace
 
 DeletePlayerWindow::DeletePlayerWindow(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) {
-  createCanvasScaler(Options::getDesignWidth(), Options::getDesignHeight());
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(Options::getDesignWidth(), Options::getDesignHeight());
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-
-  m_frame = new PGUI::FancyWindow(getCanvasScaler(), 1, false, "");
-  addChild(m_frame);
-  setName("deleteplayerwindow");
-  m_frame->setTitle(text("deleteplayer"));
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
-  m_frame->setOffsetRelativeFlags(false, false);
-  m_frame->setSizeRelativeFlags(false, false);
-  m_frame->setPixelSize(900, 340);
-  m_frame->setAlignment(ALIGN_CENTRE, ALIGN_CENTRE);
+  m_frame = setUpDialogFrame(*this, "deleteplayerwindow", text("deleteplayer"), 900, 340);
 
   PGUI::TextButton **buttons[] = {&m_yesButton, &m_noButton};
   const char *keys[] = {"yes", "no"};

@@ -1,10 +1,10 @@
 #include "screens/GallerySelectWindow.h"
 
 #include "containers/FancyWindow.h"
-#include "core/Options.h"
 #include "core/TotalEntitiesEaten.h"
 #include "core/WorldNames.h"
 #include "data/Utilities.h"
+#include "screens/DialogFrame.h"
 #include "screens/GalleryWindow.h"
 #include "screens/ModalHitTest.h"
 #include "screens/ScreenBackdrop.h"
@@ -49,25 +49,10 @@ PGUI::Window *findWindow(const std::string &name) {
 } // namespace
 
 GallerySelectWindow::GallerySelectWindow(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) {
-  createCanvasScaler(Options::getDesignWidth(), Options::getDesignHeight());
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(Options::getDesignWidth(), Options::getDesignHeight());
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-
-  m_frame = new PGUI::FancyWindow(getCanvasScaler(), 1, false, "");
-  addChild(m_frame);
-  setName("galleryselectwindow");
-  m_frame->setTitle(text("galleryselectwindowtitle"));
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
-  m_frame->setOffsetRelativeFlags(false, false);
-  m_frame->setSizeRelativeFlags(false, false);
-  m_frame->setPixelSize(1100, 670);
+  m_frame = setUpDialogFrame(*this, "galleryselectwindow", text("galleryselectwindowtitle"), 1100, 670);
   m_frame->createBackButton();
   if (PGUI::GraphicButton *back = m_frame->getBackButton())
     back->setListener(this);
-  m_frame->setAlignment(ALIGN_CENTRE, ALIGN_CENTRE);
 
   m_eatenLabel = new PGUI::Label(getCanvasScaler());
   m_eatenLabel->setOffsetRelativeFlags(false, false);

@@ -49,18 +49,7 @@ int even(double value) { return 2 * (int)std::lround(value / 2.0); }
 } // namespace
 
 HubSelect::HubSelect() {
-  Options *options = Options::getInstance();
-  int width = 0, height = 0;
-  MainMenu::fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(),
-                      options->getHeight(), width, height);
-  createCanvasScaler(width, height);
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(width, height);
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-  setName("hubselect");
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
+  MainMenu::fillDisplay(*this, "hubselect", Options::getInstance());
   PGUI::CanvasScaler *scaler = getCanvasScaler();
 
   m_frame = new PGUI::FancyWindow(scaler, 1, false, "");

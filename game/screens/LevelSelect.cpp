@@ -73,18 +73,7 @@ void deleteWidget(PGUI::Window *widget) {
 
 LevelSelect::LevelSelect() {
   LevelLocksListener::install(this);
-  Options *options = Options::getInstance();
-  int width = 0, height = 0;
-  MainMenu::fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(),
-                      options->getHeight(), width, height);
-  createCanvasScaler(width, height);
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(width, height);
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-  setName("levelselect");
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
+  MainMenu::fillDisplay(*this, "levelselect", Options::getInstance());
   PGUI::CanvasScaler *scaler = getCanvasScaler();
 
   m_frame = new PGUI::FancyWindow(scaler, 1, false, "");

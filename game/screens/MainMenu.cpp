@@ -89,6 +89,21 @@ void MainMenu::fitCanvas(int designWidth, int designHeight, int displayWidth, in
     width = (int)std::floor((double)displayWidth * designHeight / displayHeight + 0.5);
 }
 
+void MainMenu::fillDisplay(PGUI::Window &window, const std::string &name, const Options *options) {
+  int width = Options::getDesignWidth(), height = Options::getDesignHeight();
+  if (options)
+    fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(), options->getHeight(),
+              width, height);
+  window.createCanvasScaler(width, height);
+  window.setOffsetRelativeFlags(false, false);
+  window.setSizeRelativeFlags(false, false);
+  window.setPixelSize(width, height);
+  window.setAlignment(ALIGN_LEFT, ALIGN_TOP);
+  window.setName(name);
+  window.setAlwaysActive(false);
+  window.setRaiseOnClick(false);
+}
+
 void MainMenu::build() {
   setName("mainmenu");
   setAlwaysActive(false);

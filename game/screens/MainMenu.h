@@ -7,6 +7,7 @@
 #include "windows/Window.h"
 
 class ImageMap;
+class Options;
 
 namespace PGUI {
 class DrawOrderWindow;
@@ -38,6 +39,10 @@ public:
   // display's aspect ratio.
   static void fitCanvas(int designWidth, int designHeight, int displayWidth, int displayHeight, int &width,
                         int &height);
+  // A full-screen window: its own canvas fitted to the display the options
+  // give (the design size without them), placed in pixels from the top
+  // left, named, inactive until shown and not raised by a click.
+  static void fillDisplay(PGUI::Window &window, const std::string &name, const Options *options);
 
   // Creates and activates the default profile when none is active.
   static void ensureProfile();

@@ -1,8 +1,8 @@
 #include "screens/OptionDialogs.h"
 
 #include "containers/FancyWindow.h"
-#include "core/Options.h"
 #include "input/Listener.h"
+#include "screens/DialogFrame.h"
 #include "screens/OptionsWindow.h"
 #include "shell/Manager.h"
 #include "text/StringTable.h"
@@ -36,23 +36,9 @@ PGUI::Transition *makeTransition(int kind, int secondKind, double seconds) {
 
 PGUI::FancyWindow *setUp(PGUI::Window *dialog, const std::string &name, const std::string &titleKey, int width,
                          int height, PGUI::Listener *listener) {
-  dialog->createCanvasScaler(Options::getDesignWidth(), Options::getDesignHeight());
-  dialog->setOffsetRelativeFlags(false, false);
-  dialog->setSizeRelativeFlags(false, false);
-  dialog->setPixelSize(Options::getDesignWidth(), Options::getDesignHeight());
-  dialog->setAlignment(PGUI::Window::ALIGN_LEFT, PGUI::Window::ALIGN_TOP);
-  PGUI::FancyWindow *frame = new PGUI::FancyWindow(dialog->getCanvasScaler(), 1, false, "");
-  dialog->addChild(frame);
-  dialog->setName(name);
-  frame->setTitle(text(titleKey));
-  dialog->setAlwaysActive(false);
-  dialog->setRaiseOnClick(false);
-  frame->setOffsetRelativeFlags(false, false);
-  frame->setSizeRelativeFlags(false, false);
-  frame->setPixelSize(width, height);
+  PGUI::FancyWindow *frame = setUpDialogFrame(*dialog, name, text(titleKey), width, height);
   frame->createBackButton();
   frame->getBackButton()->setListener(listener);
-  frame->setAlignment(PGUI::Window::ALIGN_CENTRE, PGUI::Window::ALIGN_CENTRE);
   return frame;
 }
 

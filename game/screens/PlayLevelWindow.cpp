@@ -53,18 +53,7 @@ void place(PGUI::Window *w, int x, int y, int horizontal, int vertical) {
 } // namespace
 
 PlayLevelWindow::PlayLevelWindow(PGUI::CanvasScaler *scaler) : PGUI::Window(scaler) {
-  int width = Options::getDesignWidth(), height = Options::getDesignHeight();
-  if (const Options *options = Options::peekInstance())
-    MainMenu::fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(),
-                        options->getHeight(), width, height);
-  createCanvasScaler(width, height);
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(width, height);
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-  setName("playlevelwindow");
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
+  MainMenu::fillDisplay(*this, "playlevelwindow", Options::peekInstance());
   PGUI::CanvasScaler *canvas = getCanvasScaler();
 
   m_frame = new PGUI::FancyWindow(canvas, 1, false, "");

@@ -110,19 +110,8 @@ PGUI::GraphicGroupBox *makeBox(PGUI::CanvasScaler *scaler, int width, int height
 } // namespace
 
 VictoryWindow::VictoryWindow() {
-  int width = 0, height = 0;
-  Options *options = Options::getInstance();
-  MainMenu::fitCanvas(Options::getDesignWidth(), Options::getDesignHeight(), options->getWidth(),
-                      options->getHeight(), width, height);
-  createCanvasScaler(width, height);
+  MainMenu::fillDisplay(*this, "victorywindow", Options::getInstance());
   PGUI::CanvasScaler *scaler = getCanvasScaler();
-  setOffsetRelativeFlags(false, false);
-  setSizeRelativeFlags(false, false);
-  setPixelSize(width, height);
-  setAlignment(ALIGN_LEFT, ALIGN_TOP);
-  setName("victorywindow");
-  setAlwaysActive(false);
-  setRaiseOnClick(false);
 
   StringTable *strings = StringTable::getInstance();
   m_frame = new PGUI::FancyWindow(scaler, 1, false, "");

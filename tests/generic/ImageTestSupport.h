@@ -19,39 +19,13 @@
 
 #include "KImage.h"
 #include "KImageHandler.h"
+#include "support/LogCapture.h"
 
 namespace imagetest {
 
 typedef std::vector<unsigned char> Bytes;
 
 // Collects every SDL_Log line while alive.
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool has(const std::string &text) const {
-    for (const std::string &l : lines)
-      if (l.find(text) != std::string::npos)
-        return true;
-    return false;
-  }
-  bool hasPrefix(const std::string &prefix) const {
-    for (const std::string &l : lines)
-      if (l.compare(0, prefix.size(), prefix) == 0)
-        return true;
-    return false;
-  }
-  std::string all() const {
-    std::string s;
-    for (const std::string &l : lines)
-      s += l + "\n";
-    return s;
-  }
-};
-
 inline void put8(Bytes &b, unsigned v) { b.push_back((unsigned char)v); }
 inline void putLE16(Bytes &b, unsigned v) {
   put8(b, v);

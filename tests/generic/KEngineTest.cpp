@@ -11,18 +11,9 @@
 #include "KEngine.h"
 #include "KList.h"
 #include "KMatrix4.h"
+#include "support/LogCapture.h"
 
 namespace {
-
-// Collects every SDL_Log line of the test.
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-};
 
 TEST(KEngineLog, LongMessageIsCutAt2047Characters) {
   LogCapture log;

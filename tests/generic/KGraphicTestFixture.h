@@ -20,6 +20,7 @@
 #include "KEngine.h"
 #include "KGraphicSDL.h"
 #include "KWindowSDL.h"
+#include "support/LogCapture.h"
 
 namespace graphictest {
 
@@ -85,21 +86,6 @@ inline std::vector<uint32_t> rgbaWords(int w, int h, const Pattern &pattern) {
     }
   return words;
 }
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool has(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 class PictureFixture : public ::testing::Test {
 protected:

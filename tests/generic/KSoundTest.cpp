@@ -20,34 +20,11 @@
 #include <vector>
 
 #include "KSound.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 // Collects what the engine logs.
-class LogCapture {
-public:
-  LogCapture() {
-    SDL_LogGetOutputFunction(&m_oldFn, &m_oldData);
-    SDL_LogSetOutputFunction(&LogCapture::output, this);
-  }
-  ~LogCapture() { SDL_LogSetOutputFunction(m_oldFn, m_oldData); }
-  int count(const std::string &text) const {
-    int n = 0;
-    for (const std::string &line : m_lines)
-      if (line == text)
-        n++;
-    return n;
-  }
-  std::vector<std::string> m_lines;
-
-private:
-  static void output(void *user, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(user)->m_lines.push_back(message);
-  }
-  SDL_LogOutputFunction m_oldFn = nullptr;
-  void *m_oldData = nullptr;
-};
-
 // Ends the process if the guarded code hangs, so a deadlock fails fast instead of at the suite timeout.
 class Watchdog {
 public:

@@ -16,23 +16,9 @@
 #include "KInput.h"
 #include "KVertexListSDL.h"
 #include "KWindowSDL.h"
+#include "support/LogCapture.h"
 
 namespace {
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 std::vector<KEvent> g_events;
 void recordEvent(KEvent *e) { g_events.push_back(*e); }
@@ -515,7 +501,7 @@ TEST(KWindowSDLStandalone, DesktopQueriesAnswerDefaultsWhenSDLFails) {
   EXPECT_EQ(w.getDesktopHeight(), 1080);
   EXPECT_EQ(w.getDesktopRefreshRate(), 60);
   EXPECT_TRUE(w.desktopFits(100000, 100000));
-  EXPECT_TRUE(log.contains("SDL_GetDesktopDisplayMode failed: "));
+  EXPECT_TRUE(log.has("SDL_GetDesktopDisplayMode failed: "));
   EXPECT_EQ(w.getWindowWidth(), -1);
   EXPECT_EQ(w.getWindowHeight(), -1);
 }
@@ -527,7 +513,7 @@ TEST(KWindowSDLStandalone, WindowOpensWithoutAudio) {
   KWindow *w = createKWindow(0);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->createGameWindow(320, 200, 32, true, "no audio"));
-  EXPECT_TRUE(log.contains("SDL_mixer could not initialize! SDL_mixer Error: "));
+  EXPECT_TRUE(log.has("SDL_mixer could not initialize! SDL_mixer Error: "));
   EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
   EXPECT_NE(KWindowSDL::getGraphicsWindow(), nullptr);
   delete w;

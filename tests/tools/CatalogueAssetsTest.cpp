@@ -123,14 +123,9 @@ TEST_F(CatalogueAssetsTest, EverySoundTheKindsNameIsInTheTable) {
   XmlDocument doc;
   doc.loadFile(folder + "soundeffects.xml");
   ASSERT_TRUE(doc.isLoaded());
-  std::set<std::string> sounds, loops;
+  const std::map<std::string, int> sounds = writtentree::entryCounts(folder + "soundeffects.xml", "sound");
+  std::set<std::string> loops;
   XmlElement root = doc.getRoot();
-  for (XmlElement e = root.nextChild("sound"); e.isValid(); e = root.nextChild("sound")) {
-    std::string name;
-    e.getString("name", name);
-    sounds.insert(name);
-  }
-  root.resetChildCursor();
   for (XmlElement e = root.nextChild("loopsound"); e.isValid(); e = root.nextChild("loopsound")) {
     std::string name, file;
     e.getString("name", name);

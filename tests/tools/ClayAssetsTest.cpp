@@ -172,16 +172,7 @@ TEST_F(ClayAssetsTest, SkeletonsCarryTheirBonesCellsAndTracks) {
 // Every sound the clay kinds name has an entry and a sample.
 TEST_F(ClayAssetsTest, EverySoundTheKindsNameIsInTheTable) {
   const std::string folder = Paths::getInstance()->getSoundsFolder();
-  XmlDocument doc;
-  doc.loadFile(folder + "soundeffects.xml");
-  ASSERT_TRUE(doc.isLoaded());
-  std::set<std::string> sounds;
-  XmlElement root = doc.getRoot();
-  for (XmlElement e = root.nextChild("sound"); e.isValid(); e = root.nextChild("sound")) {
-    std::string name;
-    e.getString("name", name);
-    sounds.insert(name);
-  }
+  const std::map<std::string, int> sounds = writtentree::entryCounts(folder + "soundeffects.xml", "sound");
   for (const char *name :
        {"tree", "squish", "bread", "woodlarge", "stonea", "woodsmall", "crunchsquish", "stonesmalla",
         "smallmetal", "rip", "solidmetal", "coin", "mediummetal", "glass", "tallship", "pirate",

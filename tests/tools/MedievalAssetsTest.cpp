@@ -129,16 +129,7 @@ TEST_F(MedievalAssetsTest, SkeletonsWalkPrintAndBounceAsTheirKindsNeed) {
 
 TEST_F(MedievalAssetsTest, EveryMedievalSoundIsInTheTableWithItsSample) {
   const std::string folder = Paths::getInstance()->getSoundsFolder();
-  XmlDocument doc;
-  doc.loadFile(folder + "soundeffects.xml");
-  ASSERT_TRUE(doc.isLoaded());
-  std::map<std::string, int> sounds;
-  XmlElement root = doc.getRoot();
-  for (XmlElement e = root.nextChild("sound"); e.isValid(); e = root.nextChild("sound")) {
-    std::string name;
-    e.getString("name", name);
-    ++sounds[name];
-  }
+  std::map<std::string, int> sounds = writtentree::entryCounts(folder + "soundeffects.xml", "sound");
   for (const SoundArt &sound : makeMedievalSounds()) {
     EXPECT_EQ(sounds[sound.name], 1) << sound.name << ": one entry, no other set's";
     struct stat info;

@@ -137,23 +137,8 @@ TEST_F(SnowAssetsTest, SkeletonsPrintInTheirWalksAndHaveTheirAnimations) {
 
 TEST_F(SnowAssetsTest, EverySnowySoundIsInTheTableWithItsSample) {
   const std::string folder = Paths::getInstance()->getSoundsFolder();
-  XmlDocument doc;
-  doc.loadFile(folder + "soundeffects.xml");
-  ASSERT_TRUE(doc.isLoaded());
-  std::map<std::string, int> sounds;
-  std::set<std::string> loops;
-  XmlElement root = doc.getRoot();
-  for (XmlElement e = root.nextChild("sound"); e.isValid(); e = root.nextChild("sound")) {
-    std::string name;
-    e.getString("name", name);
-    ++sounds[name];
-  }
-  root.resetChildCursor();
-  for (XmlElement e = root.nextChild("loopsound"); e.isValid(); e = root.nextChild("loopsound")) {
-    std::string name;
-    e.getString("name", name);
-    loops.insert(name);
-  }
+  std::map<std::string, int> sounds = writtentree::entryCounts(folder + "soundeffects.xml", "sound");
+  const std::map<std::string, int> loops = writtentree::entryCounts(folder + "soundeffects.xml", "loopsound");
   for (const SoundArt &sound : makeSnowSounds()) {
     EXPECT_EQ(sounds[sound.name], 1) << sound.name << ": one entry, no other set's";
     struct stat info;

@@ -146,16 +146,7 @@ TEST_F(UnderseaAssetsTest, SkeletonsCarryTheirBonesCellsAndTracks) {
 // Every sound the undersea kinds name has an entry and a sample.
 TEST_F(UnderseaAssetsTest, EverySoundTheKindsNameIsInTheTable) {
   const std::string folder = Paths::getInstance()->getSoundsFolder();
-  XmlDocument doc;
-  doc.loadFile(folder + "soundeffects.xml");
-  ASSERT_TRUE(doc.isLoaded());
-  std::set<std::string> sounds;
-  XmlElement root = doc.getRoot();
-  for (XmlElement e = root.nextChild("sound"); e.isValid(); e = root.nextChild("sound")) {
-    std::string name;
-    e.getString("name", name);
-    sounds.insert(name);
-  }
+  const std::map<std::string, int> sounds = writtentree::entryCounts(folder + "soundeffects.xml", "sound");
   for (const char *name :
        {"fish", "goat", "cat", "crunchsquish", "squish", "horse", "death", "tinydeath", "mouse", "dog",
         "ladydeath", "metalcrunch", "woodlarge", "electric", "scuba", "eagle", "seagull_robot",

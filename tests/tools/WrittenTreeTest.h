@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -18,6 +19,8 @@
 #include "entity/ScriptableEntities.h"
 #include "data/DebugLog.h"
 #include "data/Paths.h"
+#include "data/XmlDocument.h"
+#include "data/XmlElement.h"
 #include "entity/EatenEntityDefs.h"
 #include "entity/ElementEntityDefs.h"
 #include "entity/ElementEntityRefVarsManager.h"
@@ -29,6 +32,22 @@
 #include "tools/SharedTree.h"
 
 namespace writtentree {
+
+// How many entries of this tag below the root of the table at path give
+// each name (the sound table's "sound" or "loopsound" entries).
+inline std::map<std::string, int> entryCounts(const std::string &path, const char *tag) {
+  std::map<std::string, int> counts;
+  XmlDocument doc;
+  doc.loadFile(path);
+  EXPECT_TRUE(doc.isLoaded()) << path;
+  XmlElement root = doc.getRoot();
+  for (XmlElement e = root.nextChild(tag); e.isValid(); e = root.nextChild(tag)) {
+    std::string name;
+    e.getString("name", name);
+    ++counts[name];
+  }
+  return counts;
+}
 
 inline std::string toolPath() {
   char *base = SDL_GetBasePath();

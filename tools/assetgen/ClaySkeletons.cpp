@@ -2,6 +2,7 @@
 
 #include "ClayArt.h"
 #include "ClayPainting.h"
+#include "SkeletonParts.h"
 
 namespace clayart {
 
@@ -10,6 +11,13 @@ namespace {
 typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
+
+using skeletonparts::angleKey;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::offsetKey;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 
 const Rgba kHat(0.16f, 0.13f, 0.11f);
 
@@ -154,53 +162,6 @@ Picture body(const Kind &k) {
     break;
   }
   return {std::string(k.skeleton) + "_body", k.width, k.height, layers};
-}
-
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle = 0.0f, float length = 0.0f) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey angleKey(float time, float angle) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-AnimationKey offsetKey(float time, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {angleKey(0, from), angleKey(0.5f, to), angleKey(1, from)}});
 }
 
 SkeletonSpec kindSkeleton(const Kind &k) {

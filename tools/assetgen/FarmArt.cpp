@@ -7,6 +7,7 @@
 
 #include "CreatureArt.h"
 #include "Distance.h"
+#include "SkeletonParts.h"
 
 namespace farmart {
 
@@ -486,60 +487,20 @@ typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
 
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle = 0.0f, float length = 0.0f) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey angleKey(float time, float angle, bool eased = true) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.easeIn = k.easeOut = eased;
-  return k;
-}
-
-AnimationKey offsetKey(float time, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {angleKey(0, from), angleKey(0.5f, to), angleKey(1, from)}});
-}
+using skeletonparts::angleKey;
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::offsetBone;
+using skeletonparts::offsetKey;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 
 // A full turn each pass, with no easing: sails and propellers.
 void spin(BoneSpec &bone, const char *animation) {
-  bone.tracks.push_back({animation, {angleKey(0, 0, false), angleKey(0.5f, 180, false), angleKey(1, 360, false)}});
-}
-
-void bob(BoneSpec &bone, const char *animation, float x, float y) {
-  bone.tracks.push_back({animation, {offsetKey(0, 0, 0), offsetKey(0.5f, x, y), offsetKey(1, 0, 0)}});
+  std::vector<AnimationKey> keys = {angleKey(0, 0), angleKey(0.5f, 180), angleKey(1, 360)};
+  for (AnimationKey &k : keys)
+    k.easeIn = k.easeOut = false;
+  bone.tracks.push_back({animation, keys});
 }
 
 SkeletonSpec kindSkeleton(const Kind &k) {

@@ -1,6 +1,7 @@
 #include "MedievalSkeletons.h"
 
 #include "MedievalArt.h"
+#include "SkeletonParts.h"
 
 namespace {
 
@@ -8,49 +9,12 @@ typedef SkeletonFileWriter::SkeletonSpec SkeletonSpec;
 typedef SkeletonFileWriter::BoneSpec BoneSpec;
 typedef SkeletonFileWriter::CellSpec CellSpec;
 
-BoneSpec offsetBone(const std::string &name, float x, float y) {
-  BoneSpec b;
-  b.name = name;
-  b.isOffsetBone = true;
-  b.first = x;
-  b.second = y;
-  return b;
-}
-
-BoneSpec turningBone(const std::string &name, float angle, float length) {
-  BoneSpec b;
-  b.name = name;
-  b.first = angle;
-  b.second = length;
-  return b;
-}
-
-CellSpec cell(const std::string &picture, float x, float y, int order) {
-  CellSpec c;
-  c.pictureName = picture;
-  c.x = x;
-  c.y = y;
-  c.drawOrder = order;
-  return c;
-}
-
-AnimationKey key(float time, float angle, float x, float y) {
-  AnimationKey k;
-  k.time = time;
-  k.angle = angle;
-  k.x = x;
-  k.y = y;
-  k.easeIn = k.easeOut = true;
-  return k;
-}
-
-void swing(BoneSpec &bone, const char *animation, float from, float to) {
-  bone.tracks.push_back({animation, {key(0, from, 0, 0), key(0.5f, to, 0, 0), key(1, from, 0, 0)}});
-}
-
-void shift(BoneSpec &bone, const char *animation, float dx, float dy) {
-  bone.tracks.push_back({animation, {key(0, 0, 0, 0), key(0.5f, 0, dx, dy), key(1, 0, 0, 0)}});
-}
+using skeletonparts::bob;
+using skeletonparts::cell;
+using skeletonparts::key;
+using skeletonparts::offsetBone;
+using skeletonparts::swing;
+using skeletonparts::turningBone;
 
 float sizeOf(const std::string &picture, bool wide) {
   int w = 0, h = 0;
@@ -149,15 +113,15 @@ SkeletonSpec creature(const Creature &c) {
       }
   }
   BoneSpec torso = offsetBone("torso", 0, 0);
-  shift(torso, "walk", 0, 1);
+  bob(torso, "walk", 0, 1);
   torso.children.push_back(body);
   BoneSpec root = offsetBone("root", 0, 0);
   root.children.push_back(torso);
   if (c.bounces) {
     // Hops with the gait: the shadow follows this bone.
     BoneSpec bounce = offsetBone("shadowbounce", 0, 0);
-    shift(bounce, "walk", 0, h * 0.3f);
-    shift(bounce, "run", 0, h * 0.6f);
+    bob(bounce, "walk", 0, h * 0.3f);
+    bob(bounce, "run", 0, h * 0.6f);
     root.children.push_back(bounce);
   }
   SkeletonSpec s;

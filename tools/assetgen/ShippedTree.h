@@ -10,4 +10,9 @@ namespace ShippedTree {
 
 bool write(const std::string &baseFolder);
 
+// The hand-made demo levels alone, over the asset writer's art, texts and
+// sounds (they name its pictures, animations and creatures): the shipped
+// tree's but for the campaign's last level.
+bool writeDemos(const std::string &baseFolder);
+
 } // namespace ShippedTree

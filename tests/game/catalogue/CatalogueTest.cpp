@@ -15,31 +15,12 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "entity/control/EntityController.h"
-#include "game/world/ShapeTestSupport.h"
+#include "game/catalogue/OfficeCatalogueFixture.h"
 
 namespace {
 
 // The catalogue's own builders, without a geometry file.
-class CatalogueTest : public ShapeFileTest {
-protected:
-  void SetUp() override {
-    ShapeFileTest::SetUp();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    registry.reset(new ElementEntityDefs(ElementEntityDefs::catalogueBaseBuilders(),
-                                         ElementEntityDefs::catalogueVariantBuilders(),
-                                         path("none.xml")));
-  }
-  void TearDown() override {
-    registry.reset();
-    EatenEntityDefs::deleteInstance();
-    EntityAICategories::deleteInstance();
-    ElementEntityRefVarsManager::deleteInstance();
-    ShapeFileTest::TearDown();
-  }
-
-  std::unique_ptr<ElementEntityDefs> registry;
-};
+class CatalogueTest : public OfficeCatalogueTest {};
 
 // Every creature a player start can name, with its world.
 TEST_F(CatalogueTest, EveryPlayerCreatureIsAPlayerOfItsWorld) {

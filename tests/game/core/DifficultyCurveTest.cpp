@@ -2,6 +2,8 @@
 #include "core/DifficultyCurveManager.h"
 
 #include "data/BinaryFile.h"
+#include "game/core/CurveFileSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -94,25 +96,7 @@ TEST(DifficultyCurve, LevelTargetsOffTheIntRangeAreHeldAtItsEnds) {
   EXPECT_EQ(third, 0);
 }
 
-struct CurveSpec {
-  std::string name;
-  std::vector<Point2D> points;
-};
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
+using curvefile::CurveSpec;
 
 class DifficultyCurveFileTest : public ::testing::Test {
 protected:
@@ -127,22 +111,11 @@ protected:
     std::system(("rm -rf '" + m_dir + "'").c_str());
   }
 
-  void writeSection(BinaryFile &f, const std::vector<CurveSpec> &curves) {
-    f.writeInt((int32_t)curves.size());
-    for (const CurveSpec &c : curves) {
-      f.writeString(c.name);
-      f.writeInt((int32_t)c.points.size());
-      for (const Point2D &p : c.points) {
-        f.writeDouble(p.x);
-        f.writeDouble(p.y);
-      }
-    }
-  }
   void writeCurves(const std::vector<CurveSpec> &section0, const std::vector<CurveSpec> &section1) {
     BinaryFile f;
     ASSERT_TRUE(f.openForWrite(m_path));
-    writeSection(f, section0);
-    writeSection(f, section1);
+    curvefile::writeSection(f, section0);
+    curvefile::writeSection(f, section1);
     ASSERT_TRUE(f.close());
   }
   std::string readBytes() {
@@ -191,12 +164,7 @@ TEST_F(DifficultyCurveFileTest, CorruptFileIsLoggedAndGivesNoCurves) {
   const std::string good = readBytes();
   const double nan = std::numeric_limits<double>::quiet_NaN();
 
-  auto withInt = [&](size_t offset, int32_t v) {
-    std::string b = good;
-    for (int i = 0; i < 4; ++i)
-      b[offset + i] = (char)((uint32_t)v >> (8 * i));
-    return b;
-  };
+  auto withInt = [&](size_t offset, int32_t v) { return curvefile::withInt(good, offset, v); };
   // Offsets: count (0), name length (4), "level_a\0" (8), point count (16).
   struct Case {
     const char *what;
@@ -222,13 +190,13 @@ TEST_F(DifficultyCurveFileTest, CorruptFileIsLoggedAndGivesNoCurves) {
     EXPECT_FALSE(m->loadFile(m_path)) << c.what;
     EXPECT_EQ(m->findCurve("level_a", 0), nullptr) << c.what;
     EXPECT_EQ(m->findCurve("extra", 1), nullptr) << c.what;
-    EXPECT_TRUE(log.contains("is corrupt; no difficulty curves loaded")) << c.what;
+    EXPECT_TRUE(log.has("is corrupt; no difficulty curves loaded")) << c.what;
   }
 
   writeCurves({{"level_a", {{0, 0}, {nan, 1}}}}, {});
   LogCapture log;
   EXPECT_FALSE(DifficultyCurveManager::getInstance()->loadFile(m_path)) << "a point that is not a number";
-  EXPECT_TRUE(log.contains("is corrupt"));
+  EXPECT_TRUE(log.has("is corrupt"));
 }
 
 } // namespace

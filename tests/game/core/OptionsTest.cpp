@@ -7,6 +7,7 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "gui/data/UnopenableFileSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -24,21 +25,6 @@
 #include <vector>
 
 namespace {
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 KDisplayMode mode(int w, int h, int bpp) { return KDisplayMode{w, h, bpp, 60}; }
 
@@ -157,7 +143,7 @@ TEST_F(OptionsTest, TableOfOptionsFiles) {
     EXPECT_DOUBLE_EQ(o->getTotalPlayTime(), c.tpt);
     EXPECT_DOUBLE_EQ(o->getTotalInGameTime(), c.tigt);
     EXPECT_EQ(o->getControlMethod(), c.controlMethod);
-    EXPECT_EQ(log.contains("failed resolution, setting to default"), c.failedResolution);
+    EXPECT_EQ(log.has("failed resolution, setting to default"), c.failedResolution);
 
     // The start writes the file back at once, readable, with the run counted.
     XmlDocument doc;
@@ -172,7 +158,7 @@ TEST_F(OptionsTest, TableOfOptionsFiles) {
 
     if (c.keptAsBad) {
       EXPECT_EQ(readFile(m_file + ".bad"), c.content) << "the unreadable file is kept";
-      EXPECT_TRUE(log.contains("kept as"));
+      EXPECT_TRUE(log.has("kept as"));
     } else {
       struct stat st;
       EXPECT_NE(stat((m_file + ".bad").c_str(), &st), 0);
@@ -361,7 +347,7 @@ TEST_F(OptionsTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
   o->setDifficulty(4);
   LogCapture log;
   EXPECT_FALSE(o->writeXML());
-  EXPECT_TRUE(log.contains("options.xml could not be saved"));
+  EXPECT_TRUE(log.has("options.xml could not be saved"));
   EXPECT_EQ(readFile(m_file), before);
   EXPECT_EQ(o->getDifficulty(), 4) << "the value in memory stays";
 }
@@ -408,7 +394,7 @@ TEST_F(OptionsTest, UnreadableFileThatCannotBeMovedAsideIsNeverReplaced) {
   EXPECT_EQ(readFile(m_file), broken);
   EXPECT_FALSE(o->writeXML());
   EXPECT_EQ(readFile(m_file), broken);
-  EXPECT_TRUE(log.contains("left as it is"));
+  EXPECT_TRUE(log.has("left as it is"));
 }
 
 TEST_F(OptionsTest, ASecondDamagedFileKeepsTheFirstCopy) {
@@ -439,7 +425,7 @@ TEST_F(OptionsTest, AFileThatCannotBeOpenedIsLeftInPlace) {
     o = Options::getInstance();
     EXPECT_EQ(o->getDifficulty(), 2);
     EXPECT_FALSE(o->writeXML());
-    EXPECT_TRUE(log.contains("options.xml"));
+    EXPECT_TRUE(log.has("options.xml"));
     Options::deleteInstance();
   }
   EXPECT_EQ(readFile(m_file), before);

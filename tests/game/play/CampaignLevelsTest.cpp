@@ -1,4 +1,5 @@
 #include "game/play/PlayScreenFixture.h"
+#include "game/play/CampaignTreeSupport.h"
 
 #include <SDL.h>
 
@@ -14,7 +15,6 @@
 #include <boost/shared_ptr.hpp>
 
 #include "AssetTreeWriter.h"
-#include "tools/SharedTree.h"
 #include "CampaignCalibration.h"
 #include "CampaignCast.h"
 #include "CampaignLayout.h"
@@ -37,31 +37,7 @@
 
 namespace {
 
-// The generated tree without the hand-made demos, written once a build.
-const std::string &campaignTree() {
-  static std::string base;
-  if (base.empty()) {
-    char pattern[] = "/tmp/campaign_XXXXXX";
-    if (!mkdtemp(pattern))
-      return base;
-    static std::string dir = pattern;
-    std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
-    setenv("XDG_DATA_HOME", (dir + "/user").c_str(), 1);
-    const bool ok = sharedtree::copyTree("campaign", dir + "/game/", [](const std::string &into) {
-      AssetTreeWriter tree(into);
-      bool written = tree.writeAll();
-      std::vector<std::string> errors;
-      written = CampaignLevels::writeAll(into, errors) && written;
-      for (const std::string &e : errors)
-        ADD_FAILURE() << e;
-      return written;
-    });
-    if (!ok)
-      ADD_FAILURE() << "the campaign tree was not written";
-    base = dir + "/game/";
-  }
-  return base;
-}
+using campaigntree::campaignTree;
 
 std::vector<std::string> levelsOfWorld(int world) {
   std::vector<std::string> out;

@@ -22,7 +22,6 @@
 #include "screens/CreditsWindow.h"
 #include "screens/VictoryWindow.h"
 #include "shell/Timer.h"
-#include "text/StringTable.h"
 #include "widgets/TextButton.h"
 
 namespace {
@@ -51,21 +50,12 @@ const std::string &levelTree() {
 class CampaignEndRunTest : public startuprun::StartupRunFixture {
 protected:
   int runOnLevelTree() {
-    services.frames = 0;
-    KMiscTools::initialize();
-    KMiscTools::setBasePath(levelTree().c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    // Read from this tree, not from wherever the suite made it first.
-    StringTable::deleteInstance();
     runpictures::fitDisplayForPictures();
-    char name[] = "munchora5";
-    char *arguments[] = {name, nullptr};
-    return programMain(1, arguments);
+    return runOn(levelTree());
   }
 };
 
-template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
+using startuprun::screen;
 
 TEST_F(CampaignEndRunTest, TheLastLevelWonShowsItsComicTheCreditsAndTheVictory) {
   enum Phase { START, PLAY, COMIC, CREDITS, VICTORY, DONE } phase = START;

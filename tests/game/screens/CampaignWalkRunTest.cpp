@@ -32,29 +32,17 @@
 #include "play/TipWindow.h"
 #include "screens/VictoryWindow.h"
 #include "widgets/TextButton.h"
-#include "text/StringTable.h"
 
 namespace {
 
-template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
-
-// Shown, fully faded in and taking the input.
-bool settled(PGUI::Window *w) { return w && w->isVisible() && !w->getTransition() && w->isAlwaysActive(); }
+using startuprun::screen;
+using startuprun::settled;
 
 class CampaignWalkRunTest : public startuprun::StartupRunFixture {
 protected:
   int runOnWalkTree() {
-    services.frames = 0;
-    KMiscTools::initialize();
-    KMiscTools::setBasePath(walktree::walkTree().c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    // Read from this tree, not from wherever the suite made it first.
-    StringTable::deleteInstance();
     runpictures::fitDisplayForPictures();
-    char name[] = "munchora5";
-    char *arguments[] = {name, nullptr};
-    return programMain(1, arguments);
+    return runOn(walktree::walkTree());
   }
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "OfficeDemoLevel.h"
 #include "core/LevelDefinitions.h"
 #include "core/MidLevelProgress.h"
 #include "core/audio/IntroLoop.h"

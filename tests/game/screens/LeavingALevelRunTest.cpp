@@ -29,14 +29,12 @@
 #include "screens/PlayLevelWindow.h"
 #include "play/TipWindow.h"
 #include "screens/VictoryWindow.h"
-#include "text/StringTable.h"
 #include "widgets/TextButton.h"
 
 namespace {
 
-template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
-
-bool settled(PGUI::Window *w) { return w && w->isVisible() && !w->getTransition() && w->isAlwaysActive(); }
+using startuprun::screen;
+using startuprun::settled;
 
 // Every screen a case passes, put away when a case has to be given up.
 const char *const kScreens[] = {"levelselect",    "playlevelwindow", "continuelevelwindow", "levelloadingwindow",
@@ -56,17 +54,9 @@ protected:
     StartupRunFixture::TearDown();
   }
   int runOnWalkTree() {
-    services.frames = 0;
-    KMiscTools::initialize();
-    KMiscTools::setBasePath(walktree::walkTree().c_str());
-    Paths::deleteInstance();
-    DebugLog::deleteInstance();
-    StringTable::deleteInstance();
     // A small display: the software renderer's pixels are most of a frame's cost.
     DisplayModes::createInstance(800, 600, {KDisplayMode{800, 600, 32, 60}});
-    char name[] = "munchora5";
-    char *arguments[] = {name, nullptr};
-    return programMain(1, arguments);
+    return runOn(walktree::walkTree());
   }
 };
 

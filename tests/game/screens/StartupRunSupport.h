@@ -25,8 +25,19 @@
 #include "screens/GameShellServices.h"
 #include "shell/Manager.h"
 #include "shell/ProgramEntry.h"
+#include "text/StringTable.h"
+#include "windows/Window.h"
 
 namespace startuprun {
+
+// The program's window of this name, if it is one of these.
+template <class T> T *screen(const char *name) { return dynamic_cast<T *>(Manager::getInstance()->findWindow(name)); }
+
+// A window the player can use now: shown, its fade over.
+inline bool ready(PGUI::Window *w) { return w && w->isVisible() && !w->getTransition(); }
+
+// Shown, fully faded in and taking the input.
+inline bool settled(PGUI::Window *w) { return ready(w) && w->isAlwaysActive(); }
 
 // Written once a build (see SharedTree.h); the writers are deterministic.
 inline const std::string &assetTree() {
@@ -114,6 +125,21 @@ protected:
     // Writing the tree opens the atlas registry before the tree has its
     // atlas; the program starts with none, as a real start does.
     ImageMaps::deleteInstance();
+    char name[] = "munchora5";
+    char *arguments[] = {name, nullptr};
+    return programMain(1, arguments);
+  }
+  // The whole program over another tree, its paths, log and strings read
+  // afresh from it; the display, if the caller set one, stays.
+  int runOn(const std::string &tree) {
+    services.frames = 0;
+    KMiscTools::initialize();
+    KMiscTools::setBasePath(tree.c_str());
+    Paths::deleteInstance();
+    DebugLog::deleteInstance();
+    // Read from this tree, not from wherever the suite or the case before
+    // made them.
+    StringTable::deleteInstance();
     char name[] = "munchora5";
     char *arguments[] = {name, nullptr};
     return programMain(1, arguments);

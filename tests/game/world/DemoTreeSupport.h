@@ -7,22 +7,12 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AssetTreeWriter.h"
-#include "ClayLevelWriter.h"
-#include "ClayUfoLevelWriter.h"
+#include "ShippedTree.h"
 #include "tools/SharedTree.h"
-#include "DemoLevelWriter.h"
-#include "FarmDemoLevel.h"
-#include "OfficeDemoLevel.h"
-#include "MedievalDemoLevel.h"
-#include "Paperclip3Demo.h"
-#include "SnowDemoLevel.h"
-#include "UnderseaLevelWriter.h"
-#include "WaterDemoLevel.h"
 #include "KMiscTools.h"
 #include "animation/AnimationDefs.h"
 #include "atlas/ImageMaps.h"
@@ -54,24 +44,8 @@ inline const std::string &demoTree() {
     std::atexit([] { std::system(("rm -rf '" + dir + "'").c_str()); });
     bool ok = sharedtree::copyTree("demo", dir + "/game/", [](const std::string &base) {
       AssetTreeWriter tree(base);
-      bool ok = tree.writeAll();
-      for (DemoLevelWriter::Set set : {DemoLevelWriter::OFFICE, DemoLevelWriter::PLAY, DemoLevelWriter::BENCH,
-                                       DemoLevelWriter::OFFICE_VARIANTS}) {
-        DemoLevelWriter levels(base, set);
-        ok = levels.writeAll() && ok;
-      }
-      std::vector<std::string> officeErrors;
-      ok = OfficeDemo::writeLevels(base, officeErrors) && ok;
-      ok = Paperclip3Demo::writeLevels(base, officeErrors) && ok;
-      std::vector<std::string> errors;
-      ok = waterdemo::writeWaterDemoLevels(base, errors) && ok;
-      ok = SnowDemo::writeLevels(base, errors) && ok;
-      ok = MedievalDemo::writeLevels(base, errors) && ok;
-      ok = UnderseaLevel::write(base, errors) && ok;
-      ok = FarmDemo::write(base, errors) && ok;
-      ok = ClayLevel::write(base, errors) && ok;
-      ok = ClayUfoLevel::write(base, errors) && ok;
-      return ok;
+      const bool art = tree.writeAll();
+      return ShippedTree::writeDemos(base) && art;
     });
     if (!ok)
       ADD_FAILURE() << "the demo tree was not written";

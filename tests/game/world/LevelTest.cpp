@@ -1,6 +1,6 @@
 #include "world/Level.h"
 
-#include "game/entity/GrowthCurveTestSupport.h"
+#include "game/world/GrowthCurveTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "data/XmlElement.h"
 #include "data/XmlNestingScan.h"
 #include "gui/data/UnopenableFileSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 
@@ -19,21 +20,6 @@
 #include <vector>
 
 namespace {
-
-struct LogLines {
-  std::vector<std::string> lines;
-  LogLines() { SDL_LogSetOutputFunction(&LogLines::output, this); }
-  ~LogLines() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogLines *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 class XmlDocumentTest : public ::testing::Test {
 protected:
@@ -380,18 +366,18 @@ TEST_F(XmlDocumentTest, AFileThatCannotBeOpenedIsLoggedAndToldApartFromAMissingO
   writeText(path("locked.xml"), "<r/>");
   NoFileModeOverride noOverride;
   makeUnopenable(path("locked.xml"));
-  LogLines log;
+  LogCapture log;
   XmlDocument locked;
   locked.loadFile(path("locked.xml"));
   EXPECT_FALSE(locked.isLoaded());
   EXPECT_TRUE(locked.isUnreadable());
-  EXPECT_TRUE(log.contains("locked.xml")) << "the failure is logged";
+  EXPECT_TRUE(log.has("locked.xml")) << "the failure is logged";
 
   log.lines.clear();
   XmlDocument missing;
   missing.loadFile(path("missing.xml"));
   EXPECT_FALSE(missing.isUnreadable());
-  EXPECT_FALSE(log.contains("missing.xml")) << "a missing file is the caller's business";
+  EXPECT_FALSE(log.has("missing.xml")) << "a missing file is the caller's business";
 
   // A file that parses into nothing is the readers' .bad case, not this one.
   writeText(path("bad.xml"), "<r>");

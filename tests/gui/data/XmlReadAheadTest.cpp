@@ -5,6 +5,7 @@
 #include "data/XmlDocument.h"
 #include "data/XmlElement.h"
 #include "data/XmlReadAhead.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct LogLines {
-  std::vector<std::string> lines;
-  LogLines() { SDL_LogSetOutputFunction(&LogLines::output, this); }
-  ~LogLines() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogLines *>(self)->lines.push_back(message);
-  }
-};
 
 class XmlReadAheadTest : public ::testing::Test {
 protected:
@@ -70,7 +62,7 @@ TEST_F(XmlReadAheadTest, AFailedReadingIsSilentAndNotHandedOver) {
   writeText("empty.xml", "");
   for (const char *name : {"bad.xml", "empty.xml", "missing.xml"}) {
     SCOPED_TRACE(name);
-    LogLines log;
+    LogCapture log;
     bool ran = false;
     XmlReadAhead ahead(path(name), [&](XmlDocument &) { ran = true; });
     XmlDocument doc;

@@ -8,6 +8,7 @@
 
 #include "graphics/CanvasScaler.h"
 #include "shell/SettingsAccess.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -127,15 +128,6 @@ TEST_F(CanvasScalerTest, ExtremeValuesSaturate) {
   EXPECT_EQ(s.toCanvasXInt(INT_MAX), (int)(INT_MAX / 100.0 + 0.5));
 }
 
-struct LogLines {
-  std::vector<std::string> lines;
-  LogLines() { SDL_LogSetOutputFunction(&LogLines::output, this); }
-  ~LogLines() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogLines *>(self)->lines.push_back(message);
-  }
-};
-
 TEST_F(CanvasScalerTest, ImpossibleSizesKeepTheMappingUsable) {
   struct Case {
     int displayW, displayH, canvasW, canvasH;
@@ -143,7 +135,7 @@ TEST_F(CanvasScalerTest, ImpossibleSizesKeepTheMappingUsable) {
                {1024, 0, 1920, 1080}};
   for (const Case &c : cases) {
     display(c.displayW, c.displayH);
-    LogLines log;
+    LogCapture log;
     PGUI::CanvasScaler s;
     s.setCanvasSize(c.canvasW, c.canvasH);
     EXPECT_EQ(s.getScale(), 1.0f);
@@ -156,7 +148,7 @@ TEST_F(CanvasScalerTest, ImpossibleSizesKeepTheMappingUsable) {
 
 TEST_F(CanvasScalerTest, WithoutSettingsTheCanvasIsLeftUnscaled) {
   PGUI::setSettings(nullptr);
-  LogLines log;
+  LogCapture log;
   PGUI::CanvasScaler s;
   s.setCanvasSize(1920, 1080);
   EXPECT_EQ(s.getScale(), 1.0f);

@@ -116,7 +116,7 @@ TEST_F(InputTest, PrintableCharacters) {
 }
 
 TEST_F(InputTest, ControllersAtStartWhenTheSettingsAskForThem) {
-  graphictest::LogCapture capture;
+  LogCapture capture;
   settings.joystickOnStart = true;
   PGUI::Input *in = input();
   std::vector<std::string> lines = logLines();

@@ -1,7 +1,9 @@
 #include "world/GrowthCurve.h"
 #include "world/GrowthCurveManager.h"
 
-#include "game/entity/GrowthCurveTestSupport.h"
+#include "game/core/CurveFileSupport.h"
+#include "game/world/GrowthCurveTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -29,21 +31,6 @@ size_t countOf(const std::string &text, const std::string &part) {
     ++n;
   return n;
 }
-
-struct LogCapture {
-  std::vector<std::string> lines;
-  LogCapture() { SDL_LogSetOutputFunction(&LogCapture::output, this); }
-  ~LogCapture() { SDL_LogSetOutputFunction(nullptr, nullptr); }
-  static void output(void *self, int, SDL_LogPriority, const char *message) {
-    static_cast<LogCapture *>(self)->lines.push_back(message);
-  }
-  bool contains(const std::string &part) const {
-    for (const std::string &l : lines)
-      if (l.find(part) != std::string::npos)
-        return true;
-    return false;
-  }
-};
 
 // Rises with area, as the levels' curves do.
 const std::vector<Point2D> kRising = {{0, 5}, {100000, 2000}};
@@ -213,12 +200,7 @@ TEST_F(GrowthCurveFile, DamagedFileKeepsTheWholeCurvesBeforeTheDamage) {
   // "second": length 50, name 54, points 61, data 65..80; "third": length
   // 81, name 85, points 91, data 95..142.
   ASSERT_EQ(good.size(), 143u);
-  auto withInt = [&](size_t offset, int32_t v) {
-    std::string b = good;
-    for (int i = 0; i < 4; ++i)
-      b[offset + i] = (char)((uint32_t)v >> (8 * i));
-    return b;
-  };
+  auto withInt = [&](size_t offset, int32_t v) { return curvefile::withInt(good, offset, v); };
   struct Case {
     const char *what;
     std::string bytes;
@@ -248,7 +230,7 @@ TEST_F(GrowthCurveFile, DamagedFileKeepsTheWholeCurvesBeforeTheDamage) {
       ASSERT_NE(m->find("second"), nullptr);
       EXPECT_DOUBLE_EQ(m->find("second")->valueAt(7), 2.0) << c.what << ": kept curves are whole";
     }
-    EXPECT_TRUE(log.contains("growthcurves.bin is damaged")) << c.what;
+    EXPECT_TRUE(log.has("growthcurves.bin is damaged")) << c.what;
   }
 
   // The good file again: everything, no complaint.

@@ -2,7 +2,8 @@
 
 // The generated campaign without the hand-made demos that replace some of
 // its levels in the shipped tree (their own tests play them), written once a
-// build, for the runs of the whole program over it.
+// build, for the tests that load its levels and the runs of the whole
+// program over it.
 
 #include <gtest/gtest.h>
 

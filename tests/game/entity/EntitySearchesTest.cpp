@@ -1,4 +1,4 @@
-#include "WorldTestSupport.h"
+#include "game/world/WorldTestSupport.h"
 
 #include <cfloat>
 #include <cmath>

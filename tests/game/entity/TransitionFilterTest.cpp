@@ -1,6 +1,6 @@
 #include "entity/TransitionFilter.h"
 
-#include "LevelTestSupport.h"
+#include "game/world/LevelTestSupport.h"
 #include "entity/ScriptableEntities.h"
 #include "data/RandomNumbers.h"
 #include "entity/EatenEntityDefs.h"

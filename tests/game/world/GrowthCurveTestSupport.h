@@ -3,6 +3,7 @@
 // A program folder of the test's own, in which growth curve files are
 // written where the game looks for them and the debug log can be read back.
 
+#include "game/core/CurveFileSupport.h"
 #include "game/entity/EditableFolderTestSupport.h"
 #include "data/BinaryFile.h"
 #include "world/GrowthCurveManager.h"
@@ -13,25 +14,14 @@
 
 namespace growthtest {
 
-struct CurveSpec {
-  std::string name;
-  std::vector<Point2D> points;
-};
+using curvefile::CurveSpec;
 
-// The file layout: curve count, then name, point count and (x, y) pairs.
+// The file is one section of curves.
 inline bool writeCurveFile(const std::string &path, const std::vector<CurveSpec> &curves) {
   BinaryFile f;
   if (!f.openForWrite(path))
     return false;
-  f.writeInt((int32_t)curves.size());
-  for (const CurveSpec &c : curves) {
-    f.writeString(c.name);
-    f.writeInt((int32_t)c.points.size());
-    for (const Point2D &p : c.points) {
-      f.writeDouble(p.x);
-      f.writeDouble(p.y);
-    }
-  }
+  curvefile::writeSection(f, curves);
   return f.close();
 }
 

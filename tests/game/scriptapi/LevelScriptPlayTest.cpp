@@ -1,4 +1,4 @@
-#include "game/scriptapi/EntityScriptTestSupport.h"
+#include "EntityScriptTestSupport.h"
 
 #include <string>
 #include <vector>
