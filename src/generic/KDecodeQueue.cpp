@@ -122,8 +122,12 @@ unsigned char *readPlainPng(const std::string &path, int &width, int &height) {
   const bool plain = depth == 8 && interlace == PNG_INTERLACE_NONE &&
                      (colour == PNG_COLOR_TYPE_RGBA ||
                       (colour == PNG_COLOR_TYPE_RGB && !png_get_valid(png, info, PNG_INFO_tRNS)));
-  // stb's own limit on a side.
-  if (!plain || w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24) || (size_t)w * h > ((size_t)1 << 31)) {
+  // stb's own limits: a side of at most 2^24 and under 2^30 bytes of the
+  // file's own channels. Anything larger goes to stb, which refuses it
+  // before it allocates; a read-ahead never holds more than a load could.
+  const size_t fileChannels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
+  if (!plain || w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24) ||
+      (size_t)w * h * fileChannels >= ((size_t)1 << 30)) {
     png_destroy_read_struct(&png, &info, nullptr);
     fclose(file);
     return nullptr;
