@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <set>
 #include <vector>
@@ -72,6 +73,9 @@ struct Call {
   float line[4] = {};
   Uint8 colour[4] = {};
   int mode = 0;
+  // The blend mode the draw met: its texture's, or the renderer's for a fill
+  // or an untextured geometry.
+  int blend = 0;
 };
 
 struct Recording {
@@ -168,12 +172,138 @@ inline void replay(SDL_Renderer *renderer) {
   }
 }
 
-inline Call &add(Kind kind, SDL_Texture *texture = nullptr) {
+inline Call &add(Kind kind, SDL_Texture *texture = nullptr, SDL_Renderer *renderer = nullptr) {
   Recording &r = recording();
   r.calls.emplace_back();
-  r.calls.back().kind = kind;
-  r.calls.back().texture = texture;
-  return r.calls.back();
+  Call &c = r.calls.back();
+  c.kind = kind;
+  c.texture = texture;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  if (texture ? SDL_GetTextureBlendMode(texture, &blend) == 0
+              : renderer && SDL_GetRenderDrawBlendMode(renderer, &blend) == 0)
+    c.blend = (int)blend;
+  return c;
+}
+
+// What a recorded frame asks of the renderer: draw calls, how often the
+// texture changes between two of them, and the pixels covered, with and
+// without blending (overlaps counted as often as they are drawn).
+struct Summary {
+  int draws = 0, textureChanges = 0, blendChanges = 0, stateCalls = 0, clears = 0, targets = 0;
+  double pixels = 0.0, blendedPixels = 0.0;
+};
+
+// The area of a triangle inside [0, width) x [0, height): the pixels a
+// renderer shades for it.
+inline double triangleArea(const SDL_Vertex &a, const SDL_Vertex &b, const SDL_Vertex &c, int width,
+                           int height) {
+  std::vector<SDL_FPoint> poly = {a.position, b.position, c.position}, next;
+  // Clipped against each edge of the screen in turn.
+  for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+    const auto inside = [&](const SDL_FPoint &p) {
+      switch (edge) {
+      case 0: return p.x >= 0.0f;
+      case 1: return p.x <= (float)width;
+      case 2: return p.y >= 0.0f;
+      default: return p.y <= (float)height;
+      }
+    };
+    const auto cut = [&](const SDL_FPoint &p, const SDL_FPoint &q) {
+      const float bound = edge == 0 || edge == 2 ? 0.0f : (float)(edge == 1 ? width : height);
+      const float t = edge < 2 ? (bound - p.x) / (q.x - p.x) : (bound - p.y) / (q.y - p.y);
+      return SDL_FPoint{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+    };
+    next.clear();
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const SDL_FPoint &p = poly[i], &q = poly[(i + 1) % poly.size()];
+      if (inside(p)) {
+        next.push_back(p);
+        if (!inside(q))
+          next.push_back(cut(p, q));
+      } else if (inside(q)) {
+        next.push_back(cut(p, q));
+      }
+    }
+    poly.swap(next);
+  }
+  double twice = 0.0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const SDL_FPoint &p = poly[i], &q = poly[(i + 1) % poly.size()];
+    twice += (double)p.x * q.y - (double)q.x * p.y;
+  }
+  return twice < 0 ? -twice / 2 : twice / 2;
+}
+
+// The area of a rectangle inside the screen.
+inline double rectArea(float x, float y, float w, float h, int width, int height) {
+  const double cw = std::min((double)x + w, (double)width) - std::max((double)x, 0.0);
+  const double ch = std::min((double)y + h, (double)height) - std::max((double)y, 0.0);
+  return cw > 0 && ch > 0 ? cw * ch : 0.0;
+}
+
+inline Summary summarise(int width, int height) {
+  const Recording &r = recording();
+  Summary s;
+  SDL_Texture *lastTexture = nullptr;
+  int lastBlend = -1;
+  bool first = true;
+  for (const Call &c : r.calls) {
+    double area = 0.0;
+    switch (c.kind) {
+    case GEOMETRY:
+      if (c.indexCount) {
+        for (size_t i = 0; i + 2 < c.indexCount; i += 3)
+          area += triangleArea(r.vertices[c.firstVertex + r.indices[c.firstIndex + i]],
+                               r.vertices[c.firstVertex + r.indices[c.firstIndex + i + 1]],
+                               r.vertices[c.firstVertex + r.indices[c.firstIndex + i + 2]], width,
+                               height);
+      } else {
+        for (size_t i = 0; i + 2 < c.vertexCount; i += 3)
+          area += triangleArea(r.vertices[c.firstVertex + i], r.vertices[c.firstVertex + i + 1],
+                               r.vertices[c.firstVertex + i + 2], width, height);
+      }
+      break;
+    case COPY:
+      area = c.hasDest ? rectArea((float)c.dest.x, (float)c.dest.y, (float)c.dest.w, (float)c.dest.h, width, height)
+                       : (double)width * height;
+      break;
+    case COPY_EX:
+      area = c.hasDest ? rectArea(c.rect.x, c.rect.y, c.rect.w, c.rect.h, width, height) : (double)width * height;
+      break;
+    case FILL_RECT:
+      area = rectArea(c.rect.x, c.rect.y, c.rect.w, c.rect.h, width, height);
+      break;
+    case FILL_RECTS:
+      for (size_t i = 0; i < c.rectCount; ++i) {
+        const SDL_Rect &q = r.rects[c.firstRect + i];
+        area += rectArea((float)q.x, (float)q.y, (float)q.w, (float)q.h, width, height);
+      }
+      break;
+    case LINE:
+      break;
+    case CLEAR:
+      ++s.clears;
+      continue;
+    case TARGET:
+      ++s.targets;
+      continue;
+    default:
+      ++s.stateCalls;
+      continue;
+    }
+    ++s.draws;
+    if (!first && c.texture != lastTexture)
+      ++s.textureChanges;
+    if (!first && c.blend != lastBlend)
+      ++s.blendChanges;
+    first = false;
+    lastTexture = c.texture;
+    lastBlend = c.blend;
+    s.pixels += area;
+    if (c.blend != SDL_BLENDMODE_NONE)
+      s.blendedPixels += area;
+  }
+  return s;
 }
 
 } // namespace sdlrecord
@@ -185,7 +315,7 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer *renderer, SDL_Texture *texture,
                               int indexCount) {
   sdlrecord::Recording &r = sdlrecord::recording();
   if (r.on && vertices && count > 0) {
-    sdlrecord::Call &c = sdlrecord::add(sdlrecord::GEOMETRY, texture);
+    sdlrecord::Call &c = sdlrecord::add(sdlrecord::GEOMETRY, texture, renderer);
     c.firstVertex = r.vertices.size();
     c.vertexCount = (size_t)count;
     r.vertices.insert(r.vertices.end(), vertices, vertices + count);
@@ -205,7 +335,7 @@ int __wrap_SDL_RenderGeometryRaw(SDL_Renderer *renderer, SDL_Texture *texture, c
   sdlrecord::Recording &r = sdlrecord::recording();
   if (r.on && xy && colours && count > 0) {
     // Kept in the plain vertex form; SDL turns that into the same raw call.
-    sdlrecord::Call &c = sdlrecord::add(sdlrecord::GEOMETRY, texture);
+    sdlrecord::Call &c = sdlrecord::add(sdlrecord::GEOMETRY, texture, renderer);
     c.firstVertex = r.vertices.size();
     c.vertexCount = (size_t)count;
     for (int i = 0; i < count; ++i) {
@@ -254,14 +384,14 @@ int __wrap_SDL_RenderCopy(SDL_Renderer *renderer, SDL_Texture *texture, const SD
 
 int __wrap_SDL_RenderFillRectF(SDL_Renderer *renderer, const SDL_FRect *rect) {
   if (sdlrecord::recording().on && rect)
-    sdlrecord::add(sdlrecord::FILL_RECT).rect = *rect;
+    sdlrecord::add(sdlrecord::FILL_RECT, nullptr, renderer).rect = *rect;
   return __real_SDL_RenderFillRectF(renderer, rect);
 }
 
 int __wrap_SDL_RenderFillRects(SDL_Renderer *renderer, const SDL_Rect *rects, int count) {
   sdlrecord::Recording &r = sdlrecord::recording();
   if (r.on && rects && count > 0) {
-    sdlrecord::Call &c = sdlrecord::add(sdlrecord::FILL_RECTS);
+    sdlrecord::Call &c = sdlrecord::add(sdlrecord::FILL_RECTS, nullptr, renderer);
     c.firstRect = r.rects.size();
     c.rectCount = (size_t)count;
     r.rects.insert(r.rects.end(), rects, rects + count);
@@ -288,7 +418,7 @@ int __wrap_SDL_RenderCopyExF(SDL_Renderer *renderer, SDL_Texture *texture, const
 
 int __wrap_SDL_RenderDrawLineF(SDL_Renderer *renderer, float x1, float y1, float x2, float y2) {
   if (sdlrecord::recording().on) {
-    sdlrecord::Call &c = sdlrecord::add(sdlrecord::LINE);
+    sdlrecord::Call &c = sdlrecord::add(sdlrecord::LINE, nullptr, renderer);
     c.line[0] = x1;
     c.line[1] = y1;
     c.line[2] = x2;

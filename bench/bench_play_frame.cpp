@@ -6,7 +6,8 @@
 // should cost at most 1.5 times it. Started under Xvfb (DISPLAY set) it
 // draws with the renderer SDL picks there; otherwise on the dummy driver's
 // software renderer. The counters: frame_ms and replay_ms per frame, their
-// ratio, the frame rate, and the recorded calls.
+// ratio, the frame rate, the recorded calls, and of those the draws, the
+// texture changes between them and the pixels they cover, in screens.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -156,6 +157,11 @@ void runFrames(benchmark::State &state, Mode mode) {
   state.counters["ratio"] = replayMs > 0 ? frameMs / replayMs : 0.0;
   state.counters["fps"] = frameMs > 0 ? 1000.0 / frameMs : 0.0;
   state.counters["calls"] = (double)recording.calls.size();
+  const sdlrecord::Summary drawn = sdlrecord::summarise(WIDTH, HEIGHT);
+  state.counters["draws"] = drawn.draws;
+  state.counters["texture_changes"] = drawn.textureChanges;
+  state.counters["screens_drawn"] = drawn.pixels / (WIDTH * HEIGHT);
+  state.counters["screens_blended"] = drawn.blendedPixels / (WIDTH * HEIGHT);
   state.counters["skipped"] = (double)recording.skipped;
   state.SetLabel(s.renderer);
 }

@@ -53,6 +53,36 @@ void useBlendOf(SDL_Renderer *renderer, SDL_Texture *texture) {
   SDL_SetRenderDrawBlendMode(renderer, mode);
 }
 
+// Whether a fill of rect, in render coordinates, reaches every pixel of the
+// render target: the viewport and the clip hold the whole target, and the
+// rectangle too.
+bool fillsWholeTarget(SDL_Renderer *renderer, const SDL_FRect &rect) {
+  int width = 0, height = 0;
+  if (SDL_Texture *target = SDL_GetRenderTarget(renderer)) {
+    if (SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0)
+      return false;
+  } else if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
+    return false;
+  }
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer, &viewport);
+  // Both in render coordinates, the viewport's origin at the target's.
+  const auto holds = [&](float x, float y, float w, float h) {
+    return x * sx <= 0.0f && y * sy <= 0.0f && (x + w) * sx >= (float)width && (y + h) * sy >= (float)height;
+  };
+  if (!holds((float)viewport.x, (float)viewport.y, (float)viewport.w, (float)viewport.h))
+    return false;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!holds((float)(viewport.x + clip.x), (float)(viewport.y + clip.y), (float)clip.w, (float)clip.h))
+      return false;
+  }
+  return holds(viewport.x + rect.x, viewport.y + rect.y, rect.w, rect.h);
+}
+
 // Whether every vertex has the same colour.
 bool oneColour(const unsigned char *colours, int count) {
   for (int i = 1; i < count; i++)
@@ -553,18 +583,23 @@ void KGraphicSDL::drawRect(float x1, float y1, float x2, float y2, float r, floa
   SDL_Renderer *renderer = window->getRenderer();
   const unsigned char alpha = kColourToByte(a);
   SDL_SetRenderDrawColor(renderer, kColourToByte(r), kColourToByte(g), kColourToByte(b), alpha);
-  // Opaque pixels blend to themselves: SDL's software fill copies them
-  // straight many times faster than it blends them (a backdrop is a whole
-  // screen).
-  const bool copy = alpha == 255 && window->isSoftwareRenderer();
-  SDL_SetRenderDrawBlendMode(renderer, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // Opaque pixels blend to themselves: the fill writes them without reading
+  // what is below (a backdrop is a whole screen).
+  const bool opaque = alpha == 255;
+  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const KAffine2D &t = window->getCurrentTransform();
   float ax, ay, bx, by;
   t.apply(x1, y1, ax, ay);
   t.apply(x2, y2, bx, by);
   // SDL fills nothing for a negative size; a mirroring transform still covers the same area.
   SDL_FRect rect = {std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
-  SDL_RenderFillRectF(renderer, &rect);
+  // A clear writes the same pixels as an opaque fill of the whole target,
+  // and a software GL clears at memory speed where it shades a fill pixel by
+  // pixel: the level's backdrop cost most of a crowded frame.
+  if (opaque && fillsWholeTarget(renderer, rect))
+    SDL_RenderClear(renderer);
+  else
+    SDL_RenderFillRectF(renderer, &rect);
 }
 
 void KGraphicSDL::drawQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3,

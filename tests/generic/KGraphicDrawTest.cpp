@@ -275,6 +275,54 @@ TEST_F(DrawTest, DrawRectMatchesSdlsBlendAtEveryOpacity) {
   }
 }
 
+// An opaque rectangle over the whole target is drawn as a clear, which
+// passes over the viewport and the clip: it must still colour only what the
+// viewport, the clip and the rectangle leave.
+struct FillCase {
+  const char *name;
+  float x1, y1, x2, y2;
+  SDL_Rect viewport; // w 0: the whole target
+  SDL_Rect clip;     // w 0: none
+  float scale;
+  Box expected;
+};
+
+TEST_F(DrawTest, OpaqueDrawRectColoursOnlyTheRectangleTheViewportAndTheClipLeave) {
+  const FillCase cases[] = {
+      {"whole target", 0, 0, 16, 16, {0, 0, 0, 0}, {0, 0, 0, 0}, 1, {0, 0, 16, 16}},
+      {"past the target", -5, -5, 30, 30, {0, 0, 0, 0}, {0, 0, 0, 0}, 1, {0, 0, 16, 16}},
+      {"a row short", 0, 0, 16, 15, {0, 0, 0, 0}, {0, 0, 0, 0}, 1, {0, 0, 16, 15}},
+      {"clipped", 0, 0, 16, 16, {0, 0, 0, 0}, {2, 3, 8, 9}, 1, {2, 3, 10, 12}},
+      {"in a viewport", 0, 0, 16, 16, {4, 4, 8, 8}, {0, 0, 0, 0}, 1, {4, 4, 12, 12}},
+      {"scaled to the whole target", 0, 0, 8, 8, {0, 0, 0, 0}, {0, 0, 0, 0}, 2, {0, 0, 16, 16}},
+      {"scaled short", 0, 0, 8, 7, {0, 0, 0, 0}, {0, 0, 0, 0}, 2, {0, 0, 16, 14}},
+  };
+  KGraphicSDL *p = picture();
+  SDL_Renderer *r = window->getRenderer();
+  for (const FillCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    KGraphicSDL *t = target(16, 16);
+    SDL_RenderSetScale(r, c.scale, c.scale);
+    if (c.viewport.w)
+      SDL_RenderSetViewport(r, &c.viewport);
+    if (c.clip.w)
+      SDL_RenderSetClipRect(r, &c.clip);
+    p->drawRect(c.x1, c.y1, c.x2, c.y2, 1, 0, 0, 1);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderSetScale(r, 1, 1);
+    const Pixels px = read(t);
+    const Box b = covered(px);
+    EXPECT_EQ(b.x0, c.expected.x0);
+    EXPECT_EQ(b.y0, c.expected.y0);
+    EXPECT_EQ(b.x1, c.expected.x1);
+    EXPECT_EQ(b.y1, c.expected.y1);
+    if (!b.empty()) {
+      EXPECT_EQ(px.at(b.x0, b.y0), RED);
+    }
+  }
+}
+
 TEST_F(DrawTest, DrawQuadGivesEachCornerItsColour) {
   KGraphicSDL *p = picture();
   KGraphicSDL *t = target(32, 32);

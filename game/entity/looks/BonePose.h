@@ -47,15 +47,15 @@ private:
 // One bone's placement in an entity's pose, mirroring the bone tree. The
 // SkeletonPose keeps every node and cell of a pose in one block each, in
 // tree order, and links them; a node made alone has no children or cells.
-class alignas(64) BonePose {
+class alignas(128) BonePose {
 public:
-  BonePose(const Bone *bone, BonePose *parent);
+  BonePose() = default;
 
-  const Bone *getBone() const { return m_bone; }
-  BonePose *getParent() const { return m_parent; }
-  const PoseNodeList<BonePose> &getChildren() const { return m_children; }
+  const Bone *getBone() const { return m_links->bone; }
+  BonePose *getParent() const { return m_links->parent; }
+  const PoseNodeList<BonePose> &getChildren() const { return m_links->children; }
   // One per cell of the bone, in the bone's order.
-  const PoseNodeList<CellPose> &getCells() const { return m_cells; }
+  const PoseNodeList<CellPose> &getCells() const { return m_links->cells; }
 
   // The frame handed to the children: where the entity parts attach.
   const FloatMatrix &getTipMatrix() const { return m_tipMatrix; }
@@ -111,6 +111,10 @@ private:
   FloatMatrix turn(float a, float length);
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
   void placeRotating(const FloatMatrix &parentTip, float a, float length);
+  // placeRotating once turn(a, length) has been called.
+  void placeTurned(const FloatMatrix &parentTip, float a);
+  // turn() out of line, for a pass that should call nothing on its usual way.
+  __attribute__((noinline)) void turnOutOfLine(float a, float length) { turn(a, length); }
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
@@ -119,26 +123,28 @@ private:
     return m_turnKept && m_localKept && bonepose::bitsOf(a) == m_turnBits && bonepose::bitsOf(length) == m_lengthBits;
   }
   // As placeOffset and placeRotating when the parent's tip frame turns as it
-  // did when this bone was last placed, and so does the bone: the products
-  // and points are the kept sums plus the parent's translation.
+  // did when this bone was last placed, and so does the bone: only the
+  // translations and points are worked out.
   void moveOffset(const FloatMatrix &parentTip, float x, float y);
-  void moveRotating(const FloatMatrix &parentTip);
+  void moveRotating(const FloatMatrix &parentTip) { moveRotating(parentTip, m_localMatrix.tx, m_localMatrix.ty); }
+  // The same given what the second line of the node holds already, the
+  // local offset (x, y) or the local matrix's translation (lx, ly): only the
+  // first line is read and written.
+  void moveOffsetKept(const FloatMatrix &parentTip, float x, float y);
+  void moveRotating(const FloatMatrix &parentTip, float lx, float ly);
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
 
-  // What posing reads and writes every frame comes first: the first line of
-  // the node (the class is aligned to lines) holds the tip and the base, the
-  // second what a pass needs to move a bone whose turning parts stand. A
-  // pass over a thousand poses is bound by the lines it touches.
+  // What posing reads and writes every frame, in two lines (the class is
+  // aligned to them): the first holds the tip and the base, which children
+  // and drawing read, the second the bone's own turn. A pass over a
+  // thousand poses is bound by the lines it touches; what only finding and
+  // walking read lies apart, behind m_links.
   FloatMatrix m_tipMatrix;
   float m_tipX = 0.0f, m_tipY = 0.0f;
   FloatMatrix m_baseMatrix;
   float m_baseX = 0.0f, m_baseY = 0.0f;
   FloatMatrix m_localMatrix;
-  // The tip's sums before the parent's translation, and P's before its own
-  // (P the parent's tip frame), as the last placing worked them out.
-  ParentFrame::Sums m_tipSums = {{0.0f, 0.0f}, {0.0f, 0.0f}};
-  float m_baseSums[2] = {0.0f, 0.0f};
   // The turn of a rotating bone's local matrix, kept so blending needs no
   // arc tangent; in (-180, 180] as the matrix would give it.
   float m_angle = 0.0f;
@@ -146,22 +152,27 @@ private:
   // the length bits localMatrix was made with, valid while m_localKept.
   uint32_t m_turnBits = 0;
   uint32_t m_lengthBits = 0;
-  bool m_turnKept = false;
-  bool m_localKept = false;
-  // Set by a pass: the turning part of the tip may differ from the pass
-  // before, so the children work their products out in full.
-  bool m_spun = true;
   // The cosine and sine of the angle of m_turnBits.
   float m_cos = 1.0f, m_sin = 0.0f;
-  // Where the bone's track was last searched.
+  bool m_turnKept = false;
+  bool m_localKept = false;
+  // Set by a placing pass whose track search found a new turn: the turn is
+  // already worked out, but the bone must be placed in full.
+  bool m_freshTurn = false;
+  // Where the bone's track was last searched: beside what a changing
+  // bone's pass reads anyway.
   SkeletonRig::Cursor m_cursor;
 
-  const Bone *m_bone;
-  BonePose *m_parent;
-  // The pose whose block holds this node; none for a node made alone.
-  SkeletonPose *m_owner = nullptr;
-  PoseNodeList<BonePose> m_children;
-  PoseNodeList<CellPose> m_cells;
+  // The node's place in its pose, kept by the pose.
+  struct Links {
+    const Bone *bone = nullptr;
+    BonePose *parent = nullptr;
+    // The pose whose block holds this node.
+    SkeletonPose *owner = nullptr;
+    PoseNodeList<BonePose> children;
+    PoseNodeList<CellPose> cells;
+  };
+  const Links *m_links = nullptr;
 };
 
 // Inline: the posing passes place every bone of every pose each frame.
@@ -181,11 +192,17 @@ inline FloatMatrix translation(float x, float y) { return FloatMatrix(1.0f, 0.0f
 
 // Into (-180, 180], where an arc tangent of the turned matrix would land;
 // an angle already there is left as it is.
+// Out of line and cold: a pass that calls nothing on its usual way keeps
+// its values in registers.
+__attribute__((noinline, cold)) inline float wrapOutOfRange(float degrees) {
+  const float wrapped = degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f);
+  return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
+}
+
 inline float wrapHalfTurn(float degrees) {
   if (degrees > -180.0f && degrees <= 180.0f)
     return degrees;
-  const float wrapped = degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f);
-  return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
+  return wrapOutOfRange(degrees);
 }
 
 } // namespace bonepose
@@ -218,9 +235,17 @@ inline void BonePose::placeRotating(const FloatMatrix &parentTip, float a, float
   m_angle = bonepose::wrapHalfTurn(a);
   const FloatMatrix r = turn(a, length);
   const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY, m_baseSums);
+  p.origin(m_baseX, m_baseY);
   p.timesTurn(r.a, r.c, m_baseMatrix);
-  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY, &m_tipSums);
+  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
+}
+
+inline void BonePose::placeTurned(const FloatMatrix &parentTip, float a) {
+  m_angle = bonepose::wrapHalfTurn(a);
+  const ParentFrame p(parentTip);
+  p.origin(m_baseX, m_baseY);
+  p.timesTurn(m_cos, m_sin, m_baseMatrix);
+  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
 }
 
 inline void BonePose::setOffset(float x, float y) {
@@ -230,42 +255,49 @@ inline void BonePose::setOffset(float x, float y) {
 
 inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
   const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY, m_baseSums);
+  p.origin(m_baseX, m_baseY);
   p.copyTo(m_baseMatrix);
   setOffset(x, y);
-  p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY, &m_tipSums);
+  p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY);
 }
+
+// The sums a point of a matrix adds before the matrix's own translation,
+// and those a product P x M adds before P's: while the turning parts of P
+// and M stand, they come out as they did when the bone was placed in full,
+// and working them out again costs less than keeping them in the node.
+namespace bonepose {
+inline float zeroSum(float a, float b) { return a * 0.0f + b * 0.0f; }
+} // namespace bonepose
 
 // P x T(x, y) sums P.a * x + P.b * y before adding P.tx; the turning parts
 // of the tip and the base are P's, which stand.
 inline void BonePose::moveOffset(const FloatMatrix &parentTip, float x, float y) {
+  m_localMatrix.tx = x;
+  m_localMatrix.ty = y;
+  moveOffsetKept(parentTip, x, y);
+}
+
+inline void BonePose::moveOffsetKept(const FloatMatrix &parentTip, float x, float y) {
   const float px = parentTip.tx, py = parentTip.ty;
-  if (bonepose::bitsOf(x) != bonepose::bitsOf(m_localMatrix.tx) ||
-      bonepose::bitsOf(y) != bonepose::bitsOf(m_localMatrix.ty)) {
-    m_tipSums.moved[0] = parentTip.a * x + parentTip.b * y;
-    m_tipSums.moved[1] = parentTip.c * x + parentTip.d * y;
-    m_localMatrix.tx = x;
-    m_localMatrix.ty = y;
-  }
   m_baseMatrix.tx = px;
   m_baseMatrix.ty = py;
-  m_baseX = m_baseSums[0] + px;
-  m_baseY = m_baseSums[1] + py;
-  m_tipMatrix.tx = m_tipSums.moved[0] + px;
-  m_tipMatrix.ty = m_tipSums.moved[1] + py;
-  m_tipX = m_tipSums.point[0] + m_tipMatrix.tx;
-  m_tipY = m_tipSums.point[1] + m_tipMatrix.ty;
+  m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
+  m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
+  m_tipMatrix.tx = (parentTip.a * x + parentTip.b * y) + px;
+  m_tipMatrix.ty = (parentTip.c * x + parentTip.d * y) + py;
+  m_tipX = bonepose::zeroSum(m_tipMatrix.a, m_tipMatrix.b) + m_tipMatrix.tx;
+  m_tipY = bonepose::zeroSum(m_tipMatrix.c, m_tipMatrix.d) + m_tipMatrix.ty;
 }
 
 // P x R adds P.a * 0 + P.b * 0 to P.tx, as P's own point does.
-inline void BonePose::moveRotating(const FloatMatrix &parentTip) {
+inline void BonePose::moveRotating(const FloatMatrix &parentTip, float lx, float ly) {
   const float px = parentTip.tx, py = parentTip.ty;
-  m_baseX = m_baseSums[0] + px;
-  m_baseY = m_baseSums[1] + py;
+  m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
+  m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
   m_baseMatrix.tx = m_baseX;
   m_baseMatrix.ty = m_baseY;
-  m_tipMatrix.tx = m_tipSums.moved[0] + px;
-  m_tipMatrix.ty = m_tipSums.moved[1] + py;
-  m_tipX = m_tipSums.point[0] + m_tipMatrix.tx;
-  m_tipY = m_tipSums.point[1] + m_tipMatrix.ty;
+  m_tipMatrix.tx = (parentTip.a * lx + parentTip.b * ly) + px;
+  m_tipMatrix.ty = (parentTip.c * lx + parentTip.d * ly) + py;
+  m_tipX = bonepose::zeroSum(m_tipMatrix.a, m_tipMatrix.b) + m_tipMatrix.tx;
+  m_tipY = bonepose::zeroSum(m_tipMatrix.c, m_tipMatrix.d) + m_tipMatrix.ty;
 }

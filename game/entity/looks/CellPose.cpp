@@ -28,8 +28,8 @@ CellPose::CellPose(const BoneCell *cell, BonePose *bone) : m_cell(cell), m_bone(
 }
 
 void CellPose::forget() {
-  if (m_bone && m_bone->m_owner)
-    m_bone->m_owner->forgetKeptCells();
+  if (m_bone && m_bone->m_links && m_bone->m_links->owner)
+    m_bone->m_links->owner->forgetKeptCells();
 }
 
 int CellPose::frameFor(int level) const { return m_cell->sizeFrames ? sizeFrame : level; }

@@ -13,20 +13,27 @@
 #include "entity/looks/SkeletonRig.h"
 #include "maths/Geometry.h"
 
+// What a pass reads and writes of a node fills its two lines, and no more.
+static_assert(sizeof(BonePose) == 128, "a pose's node spans two cache lines");
+
 SkeletonPose::SkeletonPose(Skeleton *skeleton)
     : m_skeleton(skeleton),
       m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
   if (skeleton && skeleton->getRoot())
     collect(skeleton->getRoot(), -1);
-  m_values.assign(2 * m_bones.size(), 0.0f);
+  if (m_bones.size() > kNearbyBones) {
+    m_values.assign(2 * m_bones.size(), 0.0f);
+    m_spun.assign(m_bones.size(), 0);
+  }
   link();
 }
 
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
-    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_parents(other.m_parents),
-      m_cells(other.m_cells), m_cellBones(other.m_cellBones), m_values(other.m_values), m_keptCells(other.m_keptCells),
-      m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame) {
+    : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_cells(other.m_cells),
+      m_keptCells(other.m_keptCells), m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame),
+      m_steadySteps(other.m_steadySteps), m_links(other.m_links), m_parents(other.m_parents),
+      m_cellBones(other.m_cellBones), m_values(other.m_values), m_spun(other.m_spun) {
   link();
 }
 
@@ -34,7 +41,9 @@ SkeletonPose::~SkeletonPose() = default;
 
 void SkeletonPose::collect(const Bone *bone, int parent) {
   const int index = static_cast<int>(m_bones.size());
-  m_bones.emplace_back(bone, nullptr);
+  m_bones.emplace_back();
+  m_links.emplace_back();
+  m_links.back().bone = bone;
   m_parents.push_back(parent);
   for (const std::unique_ptr<BoneCell> &cell : bone->getCells()) {
     m_cells.emplace_back(cell.get(), nullptr);
@@ -51,8 +60,9 @@ void SkeletonPose::link() {
   // they come in the bone's order.
   std::vector<size_t> childCount(n, 0), firstChild(n, 0);
   for (size_t i = 0; i < n; ++i) {
-    m_bones[i].m_owner = this;
-    m_bones[i].m_parent = m_parents[i] < 0 ? nullptr : &m_bones[m_parents[i]];
+    m_bones[i].m_links = &m_links[i];
+    m_links[i].owner = this;
+    m_links[i].parent = m_parents[i] < 0 ? nullptr : &m_bones[m_parents[i]];
     if (m_parents[i] >= 0)
       ++childCount[m_parents[i]];
   }
@@ -73,9 +83,8 @@ void SkeletonPose::link() {
       firstCell[m_cellBones[k]] = k;
   }
   for (size_t i = 0; i < n; ++i) {
-    BonePose &bone = m_bones[i];
-    bone.m_children = PoseNodeList<BonePose>(m_childLinks.data() + firstChild[i], childCount[i]);
-    bone.m_cells = PoseNodeList<CellPose>(m_treeCells.data() + firstCell[i], cellCount[i]);
+    m_links[i].children = PoseNodeList<BonePose>(m_childLinks.data() + firstChild[i], childCount[i]);
+    m_links[i].cells = PoseNodeList<CellPose>(m_treeCells.data() + firstCell[i], cellCount[i]);
   }
   sortCells();
 }
@@ -123,14 +132,37 @@ void SkeletonPose::setRestPose(IndexedCellColours *, const FloatMatrix &frame) {
   forgetKeptCells();
   forgetSteady();
   for (BonePose &bone : m_bones)
-    bone.setRestNode(bone.m_parent ? bone.m_parent->m_tipMatrix : frame);
+    bone.setRestNode(bone.getParent() ? bone.getParent()->m_tipMatrix : frame);
 }
 
 void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                            float previousTime, ElementEntity *entity) {
   // Prints are placed from the bones' points, which only placing sets.
   const bool place = !m_valuesOnly || (entity && m_makesPrints);
+  const LastPass pass = passOf(colours, frame, index, time, place);
+  // No key lies between a time and itself: such a pass places no prints.
+  const bool printless = !(entity && m_makesPrints) || bonepose::bitsOf(time) == bonepose::bitsOf(previousTime);
+  if (printless && m_lastPass.valid && std::memcmp(&pass, &m_lastPass, sizeof pass) == 0)
+    return;
   animatePass(colours, frame, index, time, previousTime, entity, place);
+  std::memcpy(&m_lastPass, &pass, sizeof pass);
+}
+
+SkeletonPose::LastPass SkeletonPose::passOf(const IndexedCellColours *colours, const FloatMatrix &frame, int index,
+                                            float time, bool place) {
+  // Zeroed whole, padding too, so two passes compare byte for byte.
+  LastPass pass;
+  std::memset(&pass, 0, sizeof pass);
+  pass.valid = true;
+  pass.place = place;
+  pass.index = index;
+  pass.time = bonepose::bitsOf(time);
+  pass.colours = colours;
+  pass.stamp = colours ? colours->getStamp() : 0;
+  const float f[6] = {frame.a, frame.b, frame.tx, frame.c, frame.d, frame.ty};
+  for (int i = 0; i < 6; ++i)
+    pass.frame[i] = bonepose::bitsOf(f[i]);
+  return pass;
 }
 
 void SkeletonPose::crossFade(IndexedCellColours *colours, const FloatMatrix &frame, const BonePose &snapshot, int index,
@@ -162,7 +194,7 @@ bool SkeletonPose::pairsWith(const SkeletonPose &other) const {
 }
 
 const SkeletonPose *SkeletonPose::rootOwner(const BonePose &node) {
-  const SkeletonPose *owner = node.m_owner;
+  const SkeletonPose *owner = node.m_links ? node.m_links->owner : nullptr;
   return owner && owner->m_root == &node ? owner : nullptr;
 }
 
@@ -178,26 +210,106 @@ inline float quantised(int32_t steps, float time) {
 
 } // namespace
 
-// Three runs over the block: the changing tracks first, then every bone
-// placed in order (each before its children read its tip), then the cells
-// that need posing. Each run keeps little in hand, so little is saved and
-// restored around the calls it makes.
+// Every bone placed in order, each before its children read its tip; one
+// copy for each way, so the usual one tests nothing it need not. spun[i]
+// says the turning part of bone i's tip may differ from the pass before,
+// so its children work their products out in full. kSameRow: the last
+// pass placed every bone from this same animation through a frame that
+// turned the same, so each bone whose track never changes holds the turn
+// or offset it is given now, and only the first line of its node (its
+// tip and base) is read or written.
+template <bool kPlace, bool kSteady, bool kSameRow>
+void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values,
+                              uint8_t *spun) {
+  const SkeletonRig::BoneData *data = m_rig->bones();
+  BonePose *bones = m_bones.data();
+  const size_t count = m_bones.size();
+  const bool place = kPlace, steady = kSteady;
+  for (size_t i = 0; i < count; ++i) {
+    const SkeletonRig::BoneData &b = data[i];
+    const SkeletonRig::BoneTrack &step = steps[i];
+    BonePose &bone = bones[i];
+    const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
+    const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
+    const bool parentStands = steady && !(parent && spun[b.parent]);
+    const bool changes = step.track.count > 1;
+    const float x = changes ? values[2 * i] : step.x;
+    if (b.offset) {
+      const float y = changes ? values[2 * i + 1] : step.y;
+      if (!place)
+        bone.setOffset(x, y);
+      else if (parentStands && kSameRow && !changes)
+        bone.moveOffsetKept(parentTip, x, y);
+      else if (parentStands)
+        bone.moveOffset(parentTip, x, y);
+      else
+        bone.placeOffset(parentTip, x, y);
+      spun[i] = !parentStands;
+    } else if (!place) {
+      bone.m_angle = bonepose::wrapHalfTurn(x);
+      spun[i] = true;
+    } else if (kSameRow && !changes) {
+      // The turn stands as the last pass left it.
+      if (parentStands) {
+        bone.moveRotating(parentTip, step.localX, step.localY);
+        spun[i] = false;
+      } else {
+        bone.placeTurned(parentTip, x);
+        spun[i] = true;
+      }
+    } else {
+      bool fresh = changes && bone.m_freshTurn;
+      if (!changes && !bone.turnsAsBefore(x, b.length)) {
+        bone.turnOutOfLine(x, b.length);
+        fresh = true;
+      }
+      if (parentStands && !fresh) {
+        // The angle's bits are those m_angle was wrapped from.
+        bone.moveRotating(parentTip);
+        spun[i] = false;
+      } else {
+        bone.placeTurned(parentTip, x);
+        spun[i] = true;
+      }
+    }
+  }
+}
+
+// Runs over the block: the changing tracks first, with the sines and
+// cosines of the turns they give, then every bone placed in order (each
+// before its children read its tip) with no call on its usual way, then
+// the prints in bone order, then the cells that need posing. Each run keeps
+// little in hand, so little is saved and restored around the calls it
+// makes.
 void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                                float previousTime, ElementEntity *entity, bool place) {
   const SkeletonRig &rig = *m_rig;
   const SkeletonRig::BoneTrack *steps = rig.boneTracks(index);
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
-  float *values = m_values.data();
+  // The values live only through the pass: on the stack, which is in the
+  // nearest cache, for any skeleton of a creature's size.
+  float nearby[2 * kNearbyBones];
+  uint8_t nearbySpun[kNearbyBones];
+  float *values = count <= kNearbyBones ? nearby : m_values.data();
+  uint8_t *spun = count <= kNearbyBones ? nearbySpun : m_spun.data();
+  // A placing pass after one through a frame that turned the same moves
+  // the bones whose turning parts stand instead of working them out.
+  const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
+                      bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
+                      bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
+                      bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
+  const bool sameRow = steady && m_steadySteps == steps;
   // The pose is a block of its own among thousands; its lines asked for
-  // all at once arrive together, rather than one miss after another.
+  // all at once arrive together, rather than one miss after another. Of a
+  // bone that keeps its turn from the same animation, only the first line
+  // is wanted.
   for (size_t i = 0; i < count; ++i) {
     const char *node = reinterpret_cast<const char *>(&bones[i]);
     __builtin_prefetch(node, 1);
-    __builtin_prefetch(node + 64, 1);
-    __builtin_prefetch(node + 128, 1);
+    if (!sameRow || steps[i].track.count > 1)
+      __builtin_prefetch(node + 64, 1);
   }
-
   size_t changing;
   const uint32_t *changingBones = rig.changingBones(index, changing);
   const SkeletonRig::BoneData *data = rig.bones();
@@ -211,50 +323,38 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
       values[2 * i] = b.offsetX + x;
       values[2 * i + 1] = b.offsetY + y;
     } else {
-      values[2 * i] = rig.searchedAngleAt(steps[i].track, t, bones[i].m_cursor) + b.angle;
+      const float a = rig.searchedAngleAt(steps[i].track, t, bones[i].m_cursor) + b.angle;
+      values[2 * i] = a;
+      // The sine and cosine here, among the other calls: the placing run
+      // below then calls nothing on its usual way.
+      if (place) {
+        BonePose &bone = bones[i];
+        bone.m_freshTurn = !bone.turnsAsBefore(a, b.length);
+        if (bone.m_freshTurn)
+          bone.turn(a, b.length);
+      }
     }
   }
 
-  // A placing pass after one through a frame that turned the same moves
-  // the bones whose turning parts stand instead of working them out.
-  const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
-                      bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
-                      bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
-                      bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
-  for (size_t i = 0; i < count; ++i) {
-    const SkeletonRig::BoneData &b = data[i];
-    const SkeletonRig::BoneTrack &step = steps[i];
-    BonePose &bone = bones[i];
-    const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
-    const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
-    const bool parentStands = steady && !(parent && parent->m_spun);
-    const bool changes = step.track.count > 1;
-    const float x = changes ? values[2 * i] : step.x;
-    if (b.offset) {
-      const float y = changes ? values[2 * i + 1] : step.y;
-      if (!place)
-        bone.setOffset(x, y);
-      else if (parentStands)
-        bone.moveOffset(parentTip, x, y);
-      else
-        bone.placeOffset(parentTip, x, y);
-      bone.m_spun = !parentStands;
-    } else if (!place) {
-      bone.m_angle = bonepose::wrapHalfTurn(x);
-      bone.m_spun = true;
-    } else if (parentStands && bone.turnsAsBefore(x, b.length)) {
-      // The angle's bits are those m_angle was wrapped from.
-      bone.moveRotating(parentTip);
-      bone.m_spun = false;
-    } else {
-      bone.placeRotating(parentTip, x, b.length);
-      bone.m_spun = true;
-    }
-    if (b.makesPrints && entity)
-      bone.makePrints(rig.keys(step.track), step.track.count, time, previousTime, *entity);
-  }
+  if (!place)
+    placeBones<false, false, false>(frame, steps, values, spun);
+  else if (sameRow)
+    placeBones<true, true, true>(frame, steps, values, spun);
+  else if (steady)
+    placeBones<true, true, false>(frame, steps, values, spun);
+  else
+    placeBones<true, false, false>(frame, steps, values, spun);
   m_steady = place;
   m_steadyFrame = frame;
+  m_steadySteps = steps;
+  // Each print bone in order, once every bone is placed: a print reads only
+  // its own bone's points.
+  if (entity && m_makesPrints)
+    for (size_t i = 0; i < count; ++i)
+      if (data[i].makesPrints) {
+        const SkeletonRig::Track &track = steps[i].track;
+        bones[i].makePrints(rig.keys(track), track.count, time, previousTime, *entity);
+      }
 
   const int32_t slot = index >= 0 && index < kAnimationCount ? index : -1;
   const uint64_t stamp = colours ? colours->getStamp() : 0;

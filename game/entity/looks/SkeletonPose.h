@@ -21,7 +21,7 @@ class SkeletonRig;
 // the animation players every frame. The cell poses and their drawing join
 // it with the cell looks. Nodes and cells each sit in one block in tree
 // order (each node before its children), so posing walks memory in order.
-class SkeletonPose {
+class alignas(64) SkeletonPose {
 public:
   explicit SkeletonPose(Skeleton *skeleton);
   // Deep copy of the tree with its values; the skeleton is shared.
@@ -89,10 +89,30 @@ private:
     const IndexedCellColours *colours = nullptr;
     uint64_t stamp = 0;
   };
-  void forgetKeptCells() { m_keptCells.valid = false; }
+  // What the last animating pass was given, while nothing else has written
+  // the pose since: a pass given the same would write every value as it is.
+  // Plain, so that passOf can zero it whole and passes compare byte for byte.
+  struct LastPass {
+    bool valid;
+    bool place;
+    int32_t index;
+    uint32_t time; // bits
+    const IndexedCellColours *colours;
+    uint64_t stamp;
+    uint32_t frame[6]; // bits
+  };
+  void forgetKeptCells() {
+    m_keptCells.valid = false;
+    m_lastPass.valid = false;
+  }
   // Every node was last written by a placing pass through m_steadyFrame:
-  // the sums each node kept then still stand for its matrices.
-  void forgetSteady() { m_steady = false; }
+  // the turning parts of its matrices still stand.
+  void forgetSteady() {
+    m_steady = false;
+    m_lastPass.valid = false;
+  }
+  static LastPass passOf(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
+                         bool place);
 
   // Appends the nodes and cells of the bone's subtree in tree order.
   void collect(const Bone *bone, int parent);
@@ -104,6 +124,9 @@ private:
   // read its tip, its cells with it.
   void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                    float previousTime, ElementEntity *entity, bool place);
+  template <bool kPlace, bool kSteady, bool kSameRow>
+  void placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values,
+                  uint8_t *spun);
   void animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours, bool slotted,
                    float time, bool place);
   void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
@@ -113,22 +136,32 @@ private:
   void link();
   void sortCells();
 
+  // What every pass reads comes first, in the object's first three lines
+  // (the class is aligned to them): a frame poses a thousand of these.
   Skeleton *m_skeleton; // shared with the kind, not owned
   // The skeleton as it stood when the pose was made, in the block's order.
   std::shared_ptr<const SkeletonRig> m_rig;
-  BonePose *m_root = nullptr; // the first node
   std::vector<BonePose> m_bones; // tree order; never resized once linked
-  std::vector<int> m_parents; // each node's parent's index, -1 for the root
   std::vector<CellPose> m_cells; // tree order
+  KeptCells m_keptCells;
+  LastPass m_lastPass = {};
+  bool m_steady = false;
+  bool m_valuesOnly = false;
+  bool m_makesPrints = false; // some bone of the tree makes ground prints
+  FloatMatrix m_steadyFrame;
+  // The animation's row of tracks that steady pass placed from.
+  const SkeletonRig::BoneTrack *m_steadySteps = nullptr;
+
+  BonePose *m_root = nullptr; // the first node
+  std::vector<BonePose::Links> m_links; // each node's, by index
+  std::vector<int> m_parents; // each node's parent's index, -1 for the root
   std::vector<int> m_cellBones; // each cell's node's index
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
-  // Each changing bone's offset (x, y) or angle (x) for the pass at hand.
+  // Each changing bone's offset (x, y) or angle (x) for the pass at hand,
+  // for a skeleton of more bones than a pass keeps on its stack.
+  static const size_t kNearbyBones = 64;
   std::vector<float> m_values;
-  KeptCells m_keptCells;
-  bool m_steady = false;
-  FloatMatrix m_steadyFrame;
-  bool m_valuesOnly = false;
-  bool m_makesPrints = false; // some bone of the tree makes ground prints
+  std::vector<uint8_t> m_spun; // whether each bone's tip turned otherwise, likewise
 };

@@ -6,6 +6,7 @@
 
 #include "entity/looks/AnimationNames.h"
 #include "entity/looks/Bone.h"
+#include "entity/looks/BonePose.h"
 #include "entity/looks/BoneCell.h"
 #include "entity/looks/IndexedCellColours.h"
 
@@ -103,6 +104,9 @@ SkeletonRig::SkeletonRig(const Bone *root) {
         step.y = b.offsetY + (key ? key->y : 0.0f);
       } else {
         step.x = (key ? key->angle : 0.0f) + b.angle;
+        const FloatMatrix local = bonepose::rotation(step.x).multiply(bonepose::translation(b.length, 0.0f));
+        step.localX = local.tx;
+        step.localY = local.ty;
       }
       for (size_t k = b.firstCell; row > 0 && k < b.firstCell + b.cellCount; ++k)
         step.changingCells = step.changingCells || !m_colourTracks[(row - 1) * cells + k].constant();

@@ -47,6 +47,10 @@ public:
   struct BoneTrack {
     Track track;
     float x = 0.0f, y = 0.0f;
+    // For such a rotating bone, the translation of its local matrix as its
+    // turn makes it: a pass that finds the turn as it was reads it here
+    // rather than from the pose.
+    float localX = 0.0f, localY = 0.0f;
     // Some cell of the bone has a colour track that changes with time.
     bool changingCells = false;
   };

@@ -4,7 +4,10 @@
 #include "entity/looks/AnimationTrack.h"
 #include "entity/looks/Bone.h"
 #include "entity/looks/BonePose.h"
+#include "entity/looks/Skeleton.h"
+#include "entity/looks/SkeletonPose.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -104,10 +107,12 @@ TEST(AnimationTrackTest, StepsQuantiseTheBonesTime) {
   };
   const Case cases[] = {{0, 0.3f, 0.3f}, {4, 0.3f, 0.26f}, {4, 0.45f, 0.26f}, {4, 0.5f, 0.51f}, {1, 0.99f, 0.01f}};
   for (const Case &c : cases) {
-    Bone bone("b");
-    bone.steps = c.steps;
-    BonePose pose(&bone, nullptr);
-    EXPECT_NEAR(pose.quantiseTime(c.t), c.shown, 1e-5f) << c.steps << " steps at " << c.t;
+    auto bone = std::make_unique<Bone>("b");
+    bone->steps = c.steps;
+    Skeleton skeleton;
+    skeleton.setRoot(std::move(bone));
+    SkeletonPose pose(&skeleton);
+    EXPECT_NEAR(pose.getRoot()->quantiseTime(c.t), c.shown, 1e-5f) << c.steps << " steps at " << c.t;
   }
 }
 

@@ -175,8 +175,12 @@ std::string poseThrough(Skeleton *skeleton, unsigned seed, int frames) {
   second.restart(random);
   const FloatMatrix identity, tilted(0.8f, -0.6f, 5.0f, 0.6f, 0.8f, -3.0f);
   for (int f = 0; f < frames; ++f) {
-    first.step(random);
-    second.step(random);
+    // Now and then a frame poses at the times of the one before: a pass
+    // given what the last was given must still see what was written since.
+    if (random() % 6 != 0) {
+      first.step(random);
+      second.step(random);
+    }
     if (random() % 40 == 0)
       first.restart(random);
     if (random() % 40 == 0)
