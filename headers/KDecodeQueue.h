@@ -27,6 +27,8 @@ public:
     // The fallback file was decoded because the first could not be.
     bool usedFallback() const { return m_usedFallback; }
     const std::string &failure() const { return m_failure; }
+    // Decoded (or dropped): wait would return at once.
+    bool isFinished();
 
   private:
     friend class KDecodeQueue;

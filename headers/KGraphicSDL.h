@@ -49,6 +49,11 @@ public:
   // the picture now holds a texture; true at once when nothing is pending.
   bool finishDeferredLoad();
   bool isLoadDeferred() const { return m_deferred != nullptr; }
+  // Pending, and its pixels are in: finishDeferredLoad would neither wait
+  // nor fail on the file (a failure keeps its log line for the first use).
+  bool isDeferredLoadDecoded() const {
+    return m_deferred && m_deferred->isFinished() && m_deferred->succeeded();
+  }
   bool loadPictureWithMaskFromPtr(const char *name, const unsigned char *data, long size,
                                   const char *maskName, const unsigned char *maskData,
                                   long maskSize) override;

@@ -118,6 +118,13 @@ public:
   // Set by the application manager from the settings before the window is created.
   static void setVerticalSync(bool on) { s_verticalSync = on; }
   static bool getVerticalSync() { return s_verticalSync; }
+  // Called by a game window right after it has opened the audio device (or
+  // found it open), for work that needs the device's format; null for none.
+  static void setAudioOpenedHook(void (*hook)()) { s_audioOpenedHook = hook; }
+  // Whether a present waits for the display's refresh as the setting asks
+  // (true) or not (false); nothing when the setting turned the wait off or
+  // the renderer cannot change it.
+  void setPresentWaits(bool wait);
 
 private:
   void setTestWindow(bool flag) { m_testWindow = flag; }
@@ -160,4 +167,5 @@ private:
   static KWindowSDL *s_rendererWindow;
   static SDL_Texture *s_whiteTexture;
   static bool s_verticalSync;
+  static void (*s_audioOpenedHook)();
 };

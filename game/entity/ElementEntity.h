@@ -461,6 +461,10 @@ public:
   void clearShapeLists();
   // Rebuilds the helper-arrow outline from the helper-arrow shapes.
   void buildShapes();
+  // The outline buildShapes makes of those helper-arrow shapes; touches
+  // nothing else, so any thread may make it.
+  static boost::shared_ptr<ShapeDefs> outlineOfHelperArrows(const ShapeDefs &arrows);
+  void setHelperArrowOutline(const boost::shared_ptr<ShapeDefs> &outline) { m_shapes.helperArrowOutline = outline; }
   void copyShapesFrom(const ElementEntity &other);
   void transformShapeSet(const ShapeDefs &list, int count, std::vector<Point2D> &points,
                          std::vector<Point2D> &normals) const;

@@ -28,6 +28,8 @@ struct ElementEntityDefs::ShapesAheadEntry {
   ShapeDefs lists[4];
   bool present[4] = {false, false, false, false};
   std::vector<std::string> lines[4];
+  // Of the helper-arrow list: the costliest part of an entry.
+  boost::shared_ptr<ShapeDefs> helperArrowOutline;
 };
 
 struct ElementEntityDefs::ShapesAhead {
@@ -150,6 +152,7 @@ void ElementEntityDefs::readAhead() {
         DebugLog::Capture capture(read->lines[i]);
         read->lists[i].readXml(shapes, kShapeLists[i].keepVertexLimit);
       }
+      read->helperArrowOutline = ElementEntity::outlineOfHelperArrows(read->lists[3]);
       entry.resetChildCursor();
       ahead->entries.push_back(std::move(read));
     }
@@ -284,6 +287,8 @@ void ElementEntityDefs::readEntry(XmlElement &entry, const ShapesAheadEntry *ahe
 
   ShapeDefs *lists[4] = {def->getCollisionShapes().get(), def->getMouthShapes().get(),
                          def->getGroundShapes().get(), def->getHelperArrowShapes().get()};
+  // The outline made ahead is of this entry's helper arrows alone.
+  const bool arrowsOfThisEntryAlone = lists[3]->getShapes().empty();
   for (int i = 0; i < 4; ++i) {
     if (ahead) {
       // As readXml would have: its lines here, the shapes appended.
@@ -302,7 +307,10 @@ void ElementEntityDefs::readEntry(XmlElement &entry, const ShapesAheadEntry *ahe
     if (shapes.isValid())
       lists[i]->readXml(shapes, kShapeLists[i].keepVertexLimit);
   }
-  def->buildShapes();
+  if (ahead && arrowsOfThisEntryAlone && ahead->helperArrowOutline)
+    def->setHelperArrowOutline(ahead->helperArrowOutline);
+  else
+    def->buildShapes();
 }
 
 void ElementEntityDefs::finish() {

@@ -530,9 +530,11 @@ void ElementEntity::updateStuckMassBooster() {
     m_massBooster->update(*this, g_stepTime);
 }
 
-void ElementEntity::buildShapes() {
+void ElementEntity::buildShapes() { m_shapes.helperArrowOutline = outlineOfHelperArrows(*m_shapes.helperArrow); }
+
+boost::shared_ptr<ShapeDefs> ElementEntity::outlineOfHelperArrows(const ShapeDefs &arrows) {
   boost::shared_ptr<ShapeDefs> outline = boost::make_shared<ShapeDefs>();
-  for (const boost::shared_ptr<ShapeDef> &shape : m_shapes.helperArrow->getShapes()) {
+  for (const boost::shared_ptr<ShapeDef> &shape : arrows.getShapes()) {
     if (shape->getShapeType() != ShapeDef::TYPE_POLY)
       continue;
     const ShapeDefConPoly &poly = static_cast<const ShapeDefConPoly &>(*shape);
@@ -547,7 +549,7 @@ void ElementEntity::buildShapes() {
     }
     outline->addShape(cut);
   }
-  m_shapes.helperArrowOutline = outline;
+  return outline;
 }
 
 void ElementEntity::copyShapesFrom(const ElementEntity &other) {

@@ -12,6 +12,7 @@
 #include "core/GameSteamProgress.h"
 #include "online/FirstRunTracker.h"
 #include "online/SteamProgressAccess.h"
+#include "KWindowSDL.h"
 #include "shell/Manager.h"
 #include "data/Random.h"
 #include "shell/ScriptAccess.h"
@@ -165,11 +166,14 @@ void createGameWindows() {
       " Height:" + std::to_string(g_options->getHeight()) +
       " Depth:" + std::to_string(g_options->getFullscreenDepth()) +
       " Windowed:" + std::to_string(g_options->getWindowed() ? 1 : 0) + "\n");
+  // The loop decodes for the device the game window opens, from the moment
+  // it is open: while the rest of the manager and the catalogue are built.
+  KWindowSDL::setAudioOpenedHook(IntroLoop::readAhead);
   Manager *manager = Manager::getInstance();
+  KWindowSDL::setAudioOpenedHook(nullptr);
   if (!manager->hasGameWindow())
     return;
-  // The loop decodes for the device the game window opened, while the
-  // catalogue is built.
+  // Nothing when it has begun already.
   IntroLoop::readAhead();
 
   // Every entity definition, built by the catalogue once for the whole run.

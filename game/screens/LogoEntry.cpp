@@ -21,7 +21,8 @@ LogoEntry::~LogoEntry() { unload(); }
 void LogoEntry::start() {
   if (!m_name.empty() && !m_picture) {
     m_picture = new TiledPicture();
-    m_picture->load(m_folder, m_name);
+    // Decoded while the start-up ends and the first frame waits its turn.
+    m_picture->load(m_folder, m_name, true);
     if (!m_picture->isLoaded())
       unload();
   }

@@ -111,6 +111,8 @@ void ImageMap::settle() const {
 
 bool ImageMap::isPending() const { return m_graphic && m_graphic->isLoadDeferred(); }
 
+bool ImageMap::isDecodedAndPending() const { return m_graphic && m_graphic->isDeferredLoadDecoded(); }
+
 KGraphicSDL *ImageMap::getGraphic() const {
   settle();
   return m_graphic;

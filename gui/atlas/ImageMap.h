@@ -48,6 +48,9 @@ public:
   KGraphicSDL *peekGraphic() const { return m_graphic; }
   // The pixels are still being decoded: nothing has needed them yet.
   bool isPending() const;
+  // Pending with its pixels decoded: making the texture would not wait.
+  // False for a file that failed to decode.
+  bool isDecodedAndPending() const;
 
   // Cells. An origWidth or origHeight of 0 or less takes the rectangle's size.
   void addCell(int x1, int y1, int x2, int y2, int cropOffsetX, int cropOffsetY, int origWidth,

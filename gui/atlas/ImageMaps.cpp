@@ -191,6 +191,15 @@ void ImageMaps::addNamedCell(const std::string &name, NamedCell *cell) {
   slot = cell;
 }
 
+bool ImageMaps::settleOneDecoded() {
+  for (auto &entry : m_maps)
+    if (entry.second->isDecodedAndPending()) {
+      entry.second->isDrawable();
+      return true;
+    }
+  return false;
+}
+
 void ImageMaps::readImageMaps(const std::string &path) {
   XmlDocument doc;
   if (!s_readAhead || !s_readAhead->take(path, doc))

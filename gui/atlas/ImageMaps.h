@@ -45,6 +45,10 @@ public:
   // group table does not allow.
   void loadNeededMaps(bool checkGroups);
 
+  // Makes the texture of one map whose pixels have been decoded and not yet
+  // used; false when no map is ready. Never waits for a decoding.
+  bool settleOneDecoded();
+
   void readImageMaps(const std::string &path);
   // Whether readImageMaps found a list with a root element at path.
   bool hasReadList(const std::string &path) const { return m_listsRead.count(path) != 0; }

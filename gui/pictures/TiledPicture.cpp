@@ -24,7 +24,7 @@ TiledPicture::TiledPicture() {}
 
 TiledPicture::~TiledPicture() { clear(); }
 
-void TiledPicture::load(const std::string &folder, const std::string &name) {
+void TiledPicture::load(const std::string &folder, const std::string &name, bool inBackground) {
   XmlDocument document;
   document.loadFile(folder + name + ".xml");
   if (!document.isLoaded())
@@ -42,7 +42,10 @@ void TiledPicture::load(const std::string &folder, const std::string &name) {
     ImageMap *map = new ImageMap(folder, fileName);
     map->setHalfSize(m_halfSize);
     map->setUseMipmaps(false);
-    map->load();
+    if (inBackground)
+      map->loadInBackground();
+    else
+      map->load();
     std::vector<std::pair<int, int>> destinations;
     for (XmlElement chunk = file.nextChild("chunk"); chunk.isValid();
          chunk = file.nextChild("chunk")) {

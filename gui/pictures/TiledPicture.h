@@ -29,7 +29,9 @@ public:
   // Reads folder + name + ".xml" and loads every file it names from the
   // folder. A missing or unreadable description adds nothing; a "file"
   // without "name" and a "chunk" lacking any of its six numbers are skipped.
-  void load(const std::string &folder, const std::string &name);
+  // inBackground: the files decode on worker threads and reach the renderer
+  // when first drawn (ImageMap::loadInBackground).
+  void load(const std::string &folder, const std::string &name, bool inBackground = false);
   // At least one atlas was made.
   bool isLoaded() const { return !m_imageMaps.empty(); }
   // The declared size; 0 when the description lacks it.

@@ -18,6 +18,8 @@ int FrameLimiter::waitForFrame(int frameRate) {
       elapsed = 1;
     if (elapsed >= target)
       break;
+    if (m_idle && m_idle())
+      continue;
     m_sleep(1);
   }
   m_carry += frameTime - (float)elapsed;

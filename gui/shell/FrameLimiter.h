@@ -10,8 +10,12 @@ class FrameLimiter {
 public:
   typedef std::function<uint32_t()> TickSource;
   typedef std::function<void(uint32_t)> Sleeper;
+  // Work for the time the frame would sleep: true when it did some (the
+  // clock is read again), false when there is none left.
+  typedef std::function<bool()> IdleWork;
 
-  FrameLimiter(TickSource ticks, Sleeper sleep) : m_ticks(ticks), m_sleep(sleep) {}
+  FrameLimiter(TickSource ticks, Sleeper sleep, IdleWork idle = nullptr)
+      : m_ticks(ticks), m_sleep(sleep), m_idle(idle) {}
 
   // Waits for the next frame at the given rate; returns the milliseconds that elapsed.
   int waitForFrame(int frameRate);
@@ -21,6 +25,7 @@ public:
 private:
   TickSource m_ticks;
   Sleeper m_sleep;
+  IdleWork m_idle;
   bool m_started = false;
   int32_t m_lastFrameTick = 0;
   float m_carry = 0.0f;

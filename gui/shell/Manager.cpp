@@ -450,6 +450,9 @@ void Manager::runPendingDeletes() {
 
 void Manager::cacheMainWindows() {
   s_loadingBarStopped = true;
+  // The frames wait for the display's refresh again, as the settings ask.
+  if (KWindowSDL *window = KWindowSDL::getRendererWindow())
+    window->setPresentWaits(true);
   if (PGUI::GameServices *services = PGUI::getGameServices())
     services->deleteStartupLoadingText();
   m_gameWindow = findWindow("gamewindow");
@@ -721,6 +724,9 @@ void Manager::drawLoadingBar() {
   s_loadingBarPicture->drawRect(x0, top, x0 + barWidth, bottom, dark.r, dark.g, dark.b, 1);
   s_loadingBarPicture->drawRect(x0 + border, top + border, x0 + border + fillWidth, bottom - border, light.r,
                                 light.g, light.b, 1);
+  // Each step is shown at once: waiting for the display's refresh at every
+  // one would only hold the start-up back.
+  target->setPresentWaits(false);
   s_engineWindow->flipBackBuffer(false);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "atlas/ImageMaps.h"
 #include "shell/Application.h"
 #include "shell/FrameLimiter.h"
 #include "KEngine.h"
@@ -64,7 +65,14 @@ int programMain(int count, char **arguments) {
   }
 
   if (g_engineWindow->isFrameLimited()) {
-    FrameLimiter limiter([] { return (uint32_t)SDL_GetTicks(); }, [](uint32_t ms) { SDL_Delay(ms); });
+    // The first frames wait with atlases decoded and not yet uploaded: their
+    // textures are made in that wait rather than in the frame that first
+    // draws them. A decoding still running is not waited for.
+    FrameLimiter limiter([] { return (uint32_t)SDL_GetTicks(); }, [](uint32_t ms) { SDL_Delay(ms); },
+                         [] {
+                           ImageMaps *maps = ImageMaps::getExisting();
+                           return maps && maps->settleOneDecoded();
+                         });
     do {
       limiter.waitForFrame(g_engineWindow->getFrameRate());
       g_engineWindow->processEvents();

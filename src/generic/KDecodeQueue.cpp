@@ -1,6 +1,12 @@
 #include "KDecodeQueue.h"
 
+#include <png.h>
 #include <stb_image.h>
+#include <sys/mman.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <atomic>
@@ -76,6 +82,76 @@ Workers &workers() {
   return instance;
 }
 
+// Plain 8-bit RGB and RGBA pictures that are not interlaced (the atlases)
+// are read by libpng row by row into one buffer of large pages: stb
+// inflates the whole picture into a buffer of its own first, and for a large
+// atlas touching that memory costs about as much as the inflating. Null for
+// any other kind of file or any fault: stb then reads it and names the
+// failure. The buffer is freed as stb's are.
+unsigned char *readPlainPng(const std::string &path, int &width, int &height) {
+  FILE *file = fopen(path.c_str(), "rb");
+  if (!file)
+    return nullptr;
+  unsigned char signature[8];
+  if (fread(signature, 1, 8, file) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
+    fclose(file);
+    return nullptr;
+  }
+  png_structp png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
+      [](png_structp, png_const_charp) {});
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    fclose(file);
+    return nullptr;
+  }
+  unsigned char *volatile pixels = nullptr;
+  if (setjmp(png_jmpbuf(png))) {
+    free(pixels);
+    png_destroy_read_struct(&png, &info, nullptr);
+    fclose(file);
+    return nullptr;
+  }
+  png_init_io(png, file);
+  png_set_sig_bytes(png, 8);
+  png_read_info(png, info);
+  png_uint_32 w = 0, h = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+  const bool plain = depth == 8 && interlace == PNG_INTERLACE_NONE &&
+                     (colour == PNG_COLOR_TYPE_RGBA ||
+                      (colour == PNG_COLOR_TYPE_RGB && !png_get_valid(png, info, PNG_INFO_tRNS)));
+  // stb's own limits: a side of at most 2^24 and under 2^30 bytes of the
+  // file's own channels. Anything larger goes to stb, which refuses it
+  // before it allocates; a read-ahead never holds more than a load could.
+  const size_t fileChannels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
+  if (!plain || w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24) ||
+      (size_t)w * h * fileChannels >= ((size_t)1 << 30)) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    fclose(file);
+    return nullptr;
+  }
+  if (colour == PNG_COLOR_TYPE_RGB)
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  const size_t rowBytes = (size_t)w * 4;
+  const size_t huge = (size_t)2 << 20;
+  const size_t size = (rowBytes * h + huge - 1) / huge * huge;
+  pixels = static_cast<unsigned char *>(aligned_alloc(huge, size));
+  if (!pixels)
+    png_longjmp(png, 1);
+  madvise(pixels, size, MADV_HUGEPAGE);
+  for (png_uint_32 y = 0; y < h; y++)
+    png_read_row(png, pixels + rowBytes * y, nullptr);
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  fclose(file);
+  width = (int)w;
+  height = (int)h;
+  return pixels;
+}
+
 std::mutex g_prefetchMutex;
 std::map<std::string, std::shared_ptr<KDecodeQueue::Job>> g_prefetched;
 
@@ -94,9 +170,16 @@ bool KDecodeQueue::Job::claim() {
   return true;
 }
 
+bool KDecodeQueue::Job::isFinished() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_state == DONE || m_state == CANCELLED;
+}
+
 void KDecodeQueue::Job::run() {
   int w = 0, h = 0, channels = 0;
-  unsigned char *pixels = stbi_load(m_path.c_str(), &w, &h, &channels, 4);
+  unsigned char *pixels = readPlainPng(m_path, w, h);
+  if (!pixels)
+    pixels = stbi_load(m_path.c_str(), &w, &h, &channels, 4);
   bool usedFallback = false;
   if (!pixels && !m_fallback.empty()) {
     pixels = stbi_load(m_fallback.c_str(), &w, &h, &channels, 4);

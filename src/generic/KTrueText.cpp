@@ -343,6 +343,13 @@ void KTrueText::buildGlyphAtlas() {
 
   int setCount = std::max(s_charCount, 0);
   m_glyphs.assign((size_t)setCount + 1, GlyphRecord());
+  // Each glyph's coverage as FreeType drew it for the layout, kept for the
+  // pages (one alpha byte a pixel): drawing it twice cost as much again.
+  struct Coverage {
+    int width = 0, rows = 0;
+    std::vector<unsigned char> alpha;
+  };
+  std::vector<Coverage> coverage((size_t)setCount);
   int placed = 0;
   int penX = 2, penY = 2, rowHeight = 0, page = 0;
   for (int i = 0; i < setCount; i++) {
@@ -387,6 +394,21 @@ void KTrueText::buildGlyphAtlas() {
       penY = 2;
       rowHeight = 0;
     }
+    Coverage &cover = coverage[(size_t)placed];
+    cover.width = width;
+    cover.rows = rows;
+    cover.alpha.assign((size_t)width * rows, 0);
+    const FT_Bitmap &bm = slot->bitmap;
+    for (int y = 0; y < rows; y++) {
+      const unsigned char *src = bm.buffer + (ptrdiff_t)y * bm.pitch;
+      unsigned char *dst = &cover.alpha[(size_t)y * width];
+      for (int x = 0; x < width; x++) {
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
+          dst[x] = (src[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
+        else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
+          dst[x] = src[x];
+      }
+    }
     GlyphRecord &g = m_glyphs[placed++];
     g.codePoint = (int32_t)cp;
     g.x1 = (float)penX;
@@ -424,26 +446,19 @@ void KTrueText::buildGlyphAtlas() {
     std::fill(bitmap.begin(), bitmap.end(), clear);
     for (int i = 0; i < placed; i++) {
       const GlyphRecord &g = m_glyphs[i];
-      if (FT_Load_Char(face, (FT_ULong)g.codePoint, LOAD_FLAGS) == 0) {
-        const FT_Bitmap &bm = face->glyph->bitmap;
+      {
+        const Coverage &cover = coverage[(size_t)i];
         int x0 = (int)g.x1, y0 = (int)g.y1;
-        int w = std::min((int)bm.width, (int)(g.x2 - g.x1));
-        int h = std::min((int)bm.rows, (int)(g.y2 - g.y1));
+        int w = std::min(cover.width, (int)(g.x2 - g.x1));
+        int h = std::min(cover.rows, (int)(g.y2 - g.y1));
         w = std::min(w, side - x0);
         h = std::min(h, side - y0);
         for (int y = 0; y < h; y++) {
-          const unsigned char *src = bm.buffer + (ptrdiff_t)y * bm.pitch;
+          const unsigned char *src = &cover.alpha[(size_t)y * cover.width];
           uint32_t *dst = &bitmap[(size_t)(y0 + y) * side + x0];
           for (int x = 0; x < w; x++) {
-            unsigned alpha;
-            if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
-              alpha = (src[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
-            else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
-              alpha = src[x];
-            else
-              alpha = 0;
             // Bytes R, G, B, A in memory.
-            unsigned char bytes[4] = {255, 255, 255, (unsigned char)alpha};
+            unsigned char bytes[4] = {255, 255, 255, src[x]};
             memcpy(&dst[x], bytes, 4);
           }
         }

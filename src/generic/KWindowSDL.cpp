@@ -16,6 +16,7 @@ KWindowSDL *KWindowSDL::s_graphicsWindow = nullptr;
 KWindowSDL *KWindowSDL::s_rendererWindow = nullptr;
 SDL_Texture *KWindowSDL::s_whiteTexture = nullptr;
 bool KWindowSDL::s_verticalSync = false;
+void (*KWindowSDL::s_audioOpenedHook)() = nullptr;
 
 namespace {
 
@@ -166,6 +167,8 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
       if (!m_testWindow && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0 &&
           Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 2048) < 0)
         logMessage("SDL_mixer could not initialize! SDL_mixer Error: %s\n", SDL_GetError());
+      if (!m_testWindow && s_audioOpenedHook && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
+        s_audioOpenedHook();
     }
   }
   if (m_testWindow)
@@ -192,6 +195,11 @@ bool KWindowSDL::createGameWindow(int width, int height, int, bool windowed, con
   KInput::initKeyTables(this);
   s_rendererWindow = this;
   return result;
+}
+
+void KWindowSDL::setPresentWaits(bool wait) {
+  if (m_renderer && s_verticalSync)
+    SDL_RenderSetVSync(m_renderer, wait ? 1 : 0);
 }
 
 bool KWindowSDL::setFullScreen(bool flag) {

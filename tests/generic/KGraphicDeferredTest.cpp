@@ -9,6 +9,8 @@
 #include <memory>
 #include <iterator>
 
+#include <SDL.h>
+
 #include "KDecodeQueue.h"
 
 using namespace graphictest;
@@ -66,6 +68,53 @@ TEST_F(DeferredPictureTest, FirstUseGivesTheTexelsOfADirectLoad) {
   EXPECT_EQ(texels(deferred), texels(direct));
   // Nothing left to finish.
   EXPECT_TRUE(deferred->finishDeferredLoad());
+}
+
+TEST_F(DeferredPictureTest, EveryKindOfPngGivesTheTexelsOfADirectLoad) {
+  // Grey, grey with alpha, RGB and RGBA files: the plain ones take the
+  // worker's own reader, the others stb's; a direct load always reads stb's.
+  for (int channels = 1; channels <= 4; channels++) {
+    SCOPED_TRACE(channels);
+    const int w = 131, h = 77;
+    std::vector<unsigned char> bytes((size_t)w * h * channels);
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) {
+        uint32_t v = noisy(x, y, channels);
+        for (int c = 0; c < channels; c++)
+          bytes[((size_t)y * w + x) * channels + c] = (unsigned char)(v >> (8 * c));
+      }
+    const std::string name = "kind" + std::to_string(channels) + ".png";
+    ASSERT_NE(stbi_write_png(path(name).c_str(), w, h, channels, bytes.data(), w * channels), 0);
+    KGraphicSDL *direct = picture();
+    ASSERT_TRUE(direct->loadPicture(path(name).c_str()));
+    KGraphicSDL *deferred = picture();
+    ASSERT_TRUE(deferred->loadPictureDeferred(path(name).c_str()));
+    ASSERT_TRUE(deferred->finishDeferredLoad());
+    EXPECT_EQ(deferred->getPixelWidth(), (float)w);
+    EXPECT_EQ(deferred->getPixelHeight(), (float)h);
+    EXPECT_EQ(texels(deferred), texels(direct));
+  }
+}
+
+TEST_F(DeferredPictureTest, ADecodedPictureIsToldWithoutWaiting) {
+  writePng("d.png", 64, 48, [](int x, int y) { return noisy(x, y, 9); });
+  // A job nobody has run is not finished; waiting runs it here.
+  KDecodeQueue::Job job(path("d.png"), std::string());
+  EXPECT_FALSE(job.isFinished());
+  KDecodeQueue::wait(job);
+  EXPECT_TRUE(job.isFinished());
+  EXPECT_TRUE(job.succeeded());
+
+  KGraphicSDL *p = picture();
+  EXPECT_FALSE(p->isDeferredLoadDecoded()) << "nothing pending";
+  ASSERT_TRUE(p->loadPictureDeferred(path("d.png").c_str()));
+  for (int i = 0; i < 5000 && !p->isDeferredLoadDecoded(); i++)
+    SDL_Delay(1);
+  ASSERT_TRUE(p->isDeferredLoadDecoded());
+  EXPECT_EQ(p->getTexture(), nullptr) << "told, not uploaded";
+  ASSERT_TRUE(p->finishDeferredLoad());
+  EXPECT_FALSE(p->isDeferredLoadDecoded());
+  EXPECT_EQ(texels(p)[65], noisy(1, 1, 9));
 }
 
 TEST_F(DeferredPictureTest, ManyInFlightEachGetTheirOwnPixels) {

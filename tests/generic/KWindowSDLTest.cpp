@@ -520,6 +520,46 @@ TEST(KWindowSDLStandalone, WindowOpensWithoutAudio) {
   shutDownSDL();
 }
 
+TEST(KWindowSDLStandalone, TheAudioHookRunsOnceTheDeviceIsOpen) {
+  static int calls = 0, openAtCall = -1;
+  const char *chosen = getenv("SDL_AUDIODRIVER");
+  const std::string before = chosen ? chosen : "";
+  struct Case {
+    const char *driver;
+    int calls;
+  } cases[] = {{"dummy", 1}, {"no_such_audio_driver", 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    calls = 0;
+    openAtCall = -1;
+    KWindowSDL::setAudioOpenedHook([] {
+      calls++;
+      openAtCall = Mix_QuerySpec(nullptr, nullptr, nullptr);
+    });
+    KWindow *w = createKWindow(0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->createGameWindow(320, 200, 32, true, "hook"));
+    EXPECT_EQ(calls, c.calls);
+    if (c.calls) {
+      EXPECT_EQ(openAtCall, 1) << "the device was open when the hook ran";
+    }
+    delete w;
+    // Cleared, it is not called again.
+    KWindowSDL::setAudioOpenedHook(nullptr);
+    w = createKWindow(0);
+    EXPECT_TRUE(w->createGameWindow(320, 200, 32, true, "no hook"));
+    EXPECT_EQ(calls, c.calls);
+    delete w;
+    shutDownSDL();
+  }
+  if (chosen)
+    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 // True when SDL can make an accelerated renderer with the current video driver.
 bool acceleratedRendererExists() {
   SDL_Window *w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);

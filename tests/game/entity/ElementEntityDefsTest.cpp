@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -422,13 +423,16 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
          "<entitydef name=\"crab_base\"><collisionshapes><shape type=\"blob\"/>"
          "<shape type=\"poly\"><p x=\"0\" y=\"0\"/><p x=\"9\" y=\"0\"/><p x=\"0\" y=\"9\"/></shape>"
          "<smallshape type=\"circle\" radius=\"2\"/></collisionshapes>"
-         "<groundshapes><shape type=\"circle\" radius=\"4\"/></groundshapes></entitydef>"
+         "<groundshapes><shape type=\"circle\" radius=\"4\"/></groundshapes>"
+         "<helperarrowshapes><shape type=\"poly\"><p x=\"0\" y=\"0\"/><p x=\"8\" y=\"1\"/><p x=\"2\" y=\"7\"/>"
+         "</shape></helperarrowshapes></entitydef>"
          "<entitydef name=\"nobody\"><mouthshapes><shape type=\"ghost\"/></mouthshapes></entitydef>"
          "<entitydef name=\"eel_base\" overret=\"true\" retleft=\"0.5\" retright=\"0.5\">"
          "<mouthshapes><shape type=\"wobble\"/><shape type=\"circle\" radius=\"1\"/></mouthshapes>"
          "<helperarrowshapes><shape type=\"circle\" radius=\"7\"/></helperarrowshapes></entitydef>"
          "<entitydef name=\"crab_base\"><groundshapes><shape type=\"circle\" radius=\"5\"/>"
-         "</groundshapes></entitydef>"
+         "</groundshapes><helperarrowshapes><shape type=\"poly\"><p x=\"1\" y=\"1\"/><p x=\"6\" y=\"2\"/>"
+         "<p x=\"3\" y=\"5\"/></shape></helperarrowshapes></entitydef>"
          "</entityintersections>";
   const ElementEntityDefs::BuilderList bases = {[](ElementEntityDefs &r) {
     addBase(r, "crab_base", 1);
@@ -455,6 +459,19 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
     }
     return out;
   };
+  // The helper-arrow outlines, every point.
+  auto outlines = [this]() {
+    std::string out;
+    for (const char *name : {"crab_base", "eel_base"})
+      for (const boost::shared_ptr<ShapeDef> &shape : def(name)->getHelperArrowOutline()->getShapes()) {
+        out += std::string(name) + ":";
+        if (auto *poly = dynamic_cast<const ShapeDefConPoly *>(shape.get()))
+          for (int i = 0; i < poly->getPointCount(); i++)
+            out += " " + std::to_string(poly->getPoint(i).x) + "," + std::to_string(poly->getPoint(i).y);
+        out += "\n";
+      }
+    return out;
+  };
   // The log's lines from the marker on, without their numbers.
   auto linesAfter = [this](const std::string &marker) {
     std::string text = logText();
@@ -472,6 +489,7 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
   DebugLog::getInstance()->write("direct");
   registry.reset(new ElementEntityDefs(bases, {}, file));
   const std::string direct = describe();
+  const std::string directOutlines = outlines();
   const std::string directLines = linesAfter("direct");
   registry.reset();
   EatenEntityDefs::deleteInstance();
@@ -480,14 +498,18 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
   ElementEntityDefs::readAhead();
   registry.reset(new ElementEntityDefs(bases, {}, file));
   const std::string ahead = describe();
+  const std::string aheadOutlines = outlines();
   const std::string aheadLines = linesAfter("ahead");
   ElementEntityDefs::deleteInstance();
 
   EXPECT_EQ(direct, "crab_base: poly3 small circle\ncrab_base:\ncrab_base: circle4.000000 circle5.000000\n"
-                    "crab_base:\neel_base:\neel_base: circle1.000000\neel_base:\neel_base: circle7.000000\n");
+                    "crab_base: poly3 poly3\neel_base:\neel_base: circle1.000000\neel_base:\neel_base: circle7.000000\n");
   EXPECT_NE(directLines.find("blob"), std::string::npos) << directLines;
   EXPECT_EQ(directLines.find("ghost"), std::string::npos) << "an entry without its kind reads no shapes";
   EXPECT_EQ(ahead, direct);
+  // Both of the crab's entries give it an arrow: its outline has both.
+  EXPECT_EQ(std::count(directOutlines.begin(), directOutlines.end(), '\n'), 2) << directOutlines;
+  EXPECT_EQ(aheadOutlines, directOutlines);
   EXPECT_EQ(aheadLines.substr(aheadLines.find('\n') + 1), directLines.substr(directLines.find('\n') + 1));
   if (char *base = SDL_GetBasePath()) {
     KMiscTools::setBasePath(base);

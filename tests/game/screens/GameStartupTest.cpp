@@ -237,7 +237,10 @@ TEST_F(GameStartupTest, AQuitBeforeTheAtlasesAreDecodedStillShutsDownCleanly) {
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(services.frames, 1) << "the frame whose event pump saw the quit";
   EXPECT_GT(atStart, 0) << "nothing has asked for the pixels yet";
-  EXPECT_EQ(atFirstFrame, atStart) << "the logo's frame does not need them";
+  // The wait before the first frame makes the textures of those already
+  // decoded; none is made because the logo's frame needs it.
+  EXPECT_GE(atFirstFrame, 0);
+  EXPECT_LE(atFirstFrame, atStart);
   std::string text = log();
   EXPECT_LT(text.find("Delete Manager"), text.find("Delete ImageMaps"));
   EXPECT_EQ(text.substr(text.size() - 20), " Delete PGUI::Input\n");

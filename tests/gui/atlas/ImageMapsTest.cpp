@@ -1,5 +1,7 @@
 #include "gui/atlas/AtlasTestFixture.h"
 
+#include <SDL.h>
+
 #include <set>
 
 #include "atlas/MipSet.h"
@@ -291,6 +293,36 @@ TEST_F(ImageMapsTest, AlwaysNeededMapsLoadAtOnceAndStay) {
   EXPECT_EQ(countLogLines("Disallowed groups!"), 1);
   EXPECT_TRUE(always->isLoaded());
   EXPECT_EQ(countLogLines("unloading always"), 0);
+}
+
+TEST_F(ImageMapsTest, DecodedMapsAreSettledOneAtATime) {
+  writeImageMapsXml(R"(
+  <imagemap name="first" alwaysneeded="true"/>
+  <imagemap name="second" alwaysneeded="true"/>
+  <imagemap name="later"/>
+)");
+  for (const char *n : {"first", "second", "later"})
+    writeSmallPng(n);
+  ImageMaps *maps = ImageMaps::getInstance();
+  ImageMap *first = ImageMaps::getImageMap("first"), *second = ImageMaps::getImageMap("second");
+  ASSERT_TRUE(first->isPending());
+  ASSERT_TRUE(second->isPending());
+  // The workers decode them; nothing is uploaded meanwhile.
+  for (int i = 0; i < 5000 && !(first->isDecodedAndPending() && second->isDecodedAndPending()); i++)
+    SDL_Delay(1);
+  ASSERT_TRUE(first->isDecodedAndPending());
+  ASSERT_TRUE(second->isDecodedAndPending());
+  EXPECT_TRUE(maps->settleOneDecoded());
+  EXPECT_NE(first->isPending(), second->isPending());
+  EXPECT_TRUE(maps->settleOneDecoded());
+  EXPECT_FALSE(first->isPending());
+  EXPECT_FALSE(second->isPending());
+  EXPECT_FALSE(first->isDecodedAndPending());
+  EXPECT_NE(first->peekGraphic()->getTexture(), nullptr);
+  EXPECT_NE(second->peekGraphic()->getTexture(), nullptr);
+  // Nothing left, and a map never loaded is not loaded for it.
+  EXPECT_FALSE(maps->settleOneDecoded());
+  EXPECT_FALSE(ImageMaps::getImageMap("later")->isLoaded());
 }
 
 TEST_F(ImageMapsTest, GroupPolicyKeepsTheRowOfTheFirstKeyGroup) {

@@ -124,6 +124,32 @@ TEST_F(TiledPictureTest, IncompleteEntriesAreSkippedWithoutShiftingTheOthers) {
   EXPECT_EQ(px.at(44, 8), CLEAR);
 }
 
+TEST_F(TiledPictureTest, ABackgroundLoadDrawsAsALoadDoes) {
+  load("<logo width=\"64\" height=\"16\">"
+       "<file name=\"redgreen\">" + chunk(16, 0, 32, 16, 0, 0) + chunk(0, 0, 16, 16, 48, 0) +
+       "</file><file name=\"bluewhite\">" + chunk(0, 0, 16, 16, 16, 0) + "</file></logo>");
+  TiledPicture background;
+  background.load(folder, "logo", true);
+  ASSERT_EQ(background.getImageMapCount(), 2);
+  // Still decoding: nothing is uploaded before the first draw.
+  for (int i = 0; i < 2; i++)
+    EXPECT_TRUE(background.getImageMap(i)->isPending());
+  for (bool scaled : {false, true}) {
+    SCOPED_TRACE(scaled);
+    auto draw = [scaled](TiledPicture &p) {
+      if (scaled)
+        p.drawScaled(4, 8, 48, 20, 0.75f);
+      else
+        p.draw(0, 24, 0.75f);
+    };
+    Pixels want = drawn([&] { draw(picture); });
+    Pixels got = drawn([&] { draw(background); });
+    EXPECT_TRUE(got.data == want.data);
+    ASSERT_FALSE(opaqueBox(got).empty());
+  }
+  background.clear();
+}
+
 TEST_F(TiledPictureTest, ScaledDrawingMapsTheDeclaredSizeOntoTheRectangle) {
   load("<logo width=\"32\" height=\"16\"><file name=\"redgreen\">" + chunk(0, 0, 16, 16, 0, 0) +
        chunk(16, 0, 32, 16, 16, 0) + "</file></logo>");

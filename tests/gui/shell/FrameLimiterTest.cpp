@@ -47,6 +47,46 @@ TEST(FrameLimiter, LongFrameFloorsCarryAndFramesRunBackToBack) {
   EXPECT_NEAR(-200.0f + (1000.0f / 60.0f - 1.0f), limiter.getCarry(), 1e-3);
 }
 
+TEST(FrameLimiter, IdleWorkFillsTheWaitWithoutMovingTheFrames) {
+  FakeClock clock;
+  int calls = 0, sleeps = 0;
+  // Three pieces of 5 ms, then nothing left.
+  FrameLimiter limiter([&clock] { return clock.now; },
+                       [&clock, &sleeps](uint32_t ms) {
+                         clock.now += ms;
+                         sleeps++;
+                       },
+                       [&clock, &calls] {
+                         if (calls >= 3)
+                           return false;
+                         calls++;
+                         clock.now += 5;
+                         return true;
+                       });
+  // 15 ms of work, then one sleep to the 16 ms target.
+  EXPECT_EQ(limiter.waitForFrame(60), 16);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(sleeps, 1);
+  std::vector<int> lengths;
+  for (int i = 0; i < 6; i++)
+    lengths.push_back(limiter.waitForFrame(60));
+  for (int l : lengths)
+    EXPECT_TRUE(l == 16 || l == 17) << l;
+  // Work longer than the wait makes a long frame, which the carry evens out.
+  FakeClock slow;
+  bool done = false;
+  FrameLimiter late([&slow] { return slow.now; }, [&slow](uint32_t ms) { slow.now += ms; },
+                    [&slow, &done] {
+                      if (done)
+                        return false;
+                      done = true;
+                      slow.now += 40;
+                      return true;
+                    });
+  EXPECT_EQ(late.waitForFrame(60), 40);
+  EXPECT_NEAR(late.getCarry(), 1000.0f / 60.0f - 40.0f, 1e-3);
+}
+
 TEST(FrameLimiter, ZeroRateDoesNotDivideByZero) {
   FakeClock clock;
   FrameLimiter limiter = clock.make();

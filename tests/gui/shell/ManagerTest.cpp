@@ -15,6 +15,7 @@
 #include "shell/EggTimer.h"
 #include "shell/GameServices.h"
 #include "KWindow.h"
+#include "KWindowSDL.h"
 #include "shell/Manager.h"
 #include "data/Paths.h"
 #include "shell/SettingsAccess.h"
@@ -59,7 +60,9 @@ struct RecordingServices : PGUI::GameServices {
 struct RecordingSettings : PGUI::SettingsAccess {
   int width = 640, height = 480;
   bool windowed = true;
+  bool vsync = false;
   int runCount = 5;
+  bool getVsync() const override { return vsync; }
   int getWidth() const override { return width; }
   int getHeight() const override { return height; }
   int getActiveWidth() const override { return width; }
@@ -530,6 +533,28 @@ TEST_F(ManagerTest, LoadingBarStepsUntilTheMainWindowsAreCached) {
   EXPECT_EQ(g_calls.back(), "deleteLoadingText");
   Manager::drawLoadingBar();
   EXPECT_EQ(Manager::getLoadingBarStep(), before + 30);
+}
+
+TEST_F(ManagerTest, LoadingBarPresentsWithoutWaitingForTheRefresh) {
+  if (isolation::handedToFreshProcess())
+    return;
+  // The frames wait for the display's refresh when the setting asks for it,
+  // the loading bar's steps never.
+  auto waits = [] {
+    SDL_RendererInfo info;
+    EXPECT_EQ(SDL_GetRendererInfo(KWindowSDL::getRendererWindow()->getRenderer(), &info), 0);
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  };
+  settings.vsync = true;
+  Manager *m = make();
+  ASSERT_NE(KWindowSDL::getRendererWindow(), nullptr);
+  EXPECT_TRUE(waits());
+  Manager::drawLoadingBar();
+  EXPECT_FALSE(waits());
+  Manager::drawLoadingBar();
+  EXPECT_FALSE(waits());
+  m->cacheMainWindows();
+  EXPECT_TRUE(waits());
 }
 
 TEST_F(ManagerTest, TeardownDeletesAndLogsInOrder) {
