@@ -1,14 +1,52 @@
 #include "world/BodyOwner.h"
 
+#include <utility>
+#include <vector>
+
 #include <box2d/box2d.h>
 
 #include "world/Element.h"
 
 int BodyOwner::s_liveCount = 0;
+int BodyOwner::s_markedCount = 0;
+
+namespace {
+
+// Each world's count of cleared steps, the one asked last in front. Counts
+// start at 1, so a record never written is never current; a world made
+// again at a freed world's address carries on its count, which only its
+// own new records, all zero, ever compare with.
+std::vector<std::pair<const b2World *, unsigned long long>> s_worldSteps;
+
+unsigned long long &worldStep(const b2World *world) {
+  for (size_t i = 0; i < s_worldSteps.size(); ++i)
+    if (s_worldSteps[i].first == world) {
+      if (i > 0)
+        std::swap(s_worldSteps[i], s_worldSteps[0]);
+      return s_worldSteps[0].second;
+    }
+  s_worldSteps.emplace(s_worldSteps.begin(), world, 1ULL);
+  return s_worldSteps[0].second;
+}
+
+} // namespace
 
 BodyOwner::BodyOwner(const boost::shared_ptr<Element> &owner) : element(owner) { ++s_liveCount; }
 
-BodyOwner::~BodyOwner() { --s_liveCount; }
+BodyOwner::~BodyOwner() {
+  --s_liveCount;
+  if (noTimeOfImpact)
+    --s_markedCount;
+}
+
+BodyOwner::ForceTally &BodyOwner::currentTally(BodyOwner &record, const b2Body *body) {
+  const unsigned long long step = worldStep(body->GetWorld());
+  if (record.tallyStep != step) {
+    record.tallyStep = step;
+    record.tally = ForceTally();
+  }
+  return record.tally;
+}
 
 void BodyOwner::attach(b2Body *body, const boost::shared_ptr<Element> &owner) {
   if (!body)
@@ -47,8 +85,11 @@ void BodyOwner::destroyBody(b2World &world, b2Body *body) {
 }
 
 void BodyOwner::markNoTimeOfImpact(b2Body *body) {
-  if (BodyOwner *record = get(body))
-    record->noTimeOfImpact = true;
+  BodyOwner *record = get(body);
+  if (!record || record->noTimeOfImpact)
+    return;
+  record->noTimeOfImpact = true;
+  ++s_markedCount;
 }
 
 bool BodyOwner::isMarkedNoTimeOfImpact(const b2Body *body) {
@@ -57,6 +98,8 @@ bool BodyOwner::isMarkedNoTimeOfImpact(const b2Body *body) {
 }
 
 bool BodyOwner::anyMarked(const b2World &world) {
+  if (s_markedCount == 0)
+    return false;
   for (const b2Body *body = world.GetBodyList(); body; body = body->GetNext())
     if (isMarkedNoTimeOfImpact(body))
       return true;
@@ -64,9 +107,13 @@ bool BodyOwner::anyMarked(const b2World &world) {
 }
 
 void BodyOwner::clearMarks(b2World &world) {
+  if (s_markedCount == 0)
+    return;
   for (b2Body *body = world.GetBodyList(); body; body = body->GetNext())
-    if (BodyOwner *record = get(body))
+    if (BodyOwner *record = get(body); record && record->noTimeOfImpact) {
       record->noTimeOfImpact = false;
+      --s_markedCount;
+    }
 }
 
 namespace {
@@ -87,9 +134,10 @@ void BodyOwner::applyForce(b2Body *body, const b2Vec2 &force, const b2Vec2 &poin
     return;
   body->ApplyForce(force, point, false);
   if (BodyOwner *record = get(body)) {
-    record->tally.x += force.x;
-    record->tally.y += force.y;
-    record->tally.torque += b2Cross(point - body->GetWorldCenter(), force);
+    ForceTally &tally = currentTally(*record, body);
+    tally.x += force.x;
+    tally.y += force.y;
+    tally.torque += b2Cross(point - body->GetWorldCenter(), force);
   }
 }
 
@@ -98,8 +146,9 @@ void BodyOwner::applyForceToCenter(b2Body *body, const b2Vec2 &force, bool wake)
     return;
   body->ApplyForceToCenter(force, false);
   if (BodyOwner *record = get(body)) {
-    record->tally.x += force.x;
-    record->tally.y += force.y;
+    ForceTally &tally = currentTally(*record, body);
+    tally.x += force.x;
+    tally.y += force.y;
   }
 }
 
@@ -109,19 +158,18 @@ void BodyOwner::applyTally(b2Body *body, const ForceTally &tally, bool wake) {
   body->ApplyForceToCenter(b2Vec2(tally.x, tally.y), false);
   body->ApplyTorque(tally.torque, false);
   if (BodyOwner *record = get(body)) {
-    record->tally.x += tally.x;
-    record->tally.y += tally.y;
-    record->tally.torque += tally.torque;
+    ForceTally &sum = currentTally(*record, body);
+    sum.x += tally.x;
+    sum.y += tally.y;
+    sum.torque += tally.torque;
   }
 }
 
 BodyOwner::ForceTally BodyOwner::getTally(const b2Body *body) {
   const BodyOwner *record = get(body);
-  return record ? record->tally : ForceTally();
+  if (!record || record->tallyStep != worldStep(body->GetWorld()))
+    return ForceTally();
+  return record->tally;
 }
 
-void BodyOwner::clearTallies(b2World &world) {
-  for (b2Body *body = world.GetBodyList(); body; body = body->GetNext())
-    if (BodyOwner *record = get(body))
-      record->tally = ForceTally();
-}
+void BodyOwner::clearTallies(b2World &world) { ++worldStep(&world); }

@@ -55,7 +55,8 @@ public:
   // Zero for a body without a record.
   static ForceTally getTally(const b2Body *body);
   // What the world's step does to every body's force; the engine calls it
-  // right after the step.
+  // right after the step. It visits no body: each world counts its steps,
+  // and a tally written in an earlier count reads as zero.
   static void clearTallies(b2World &world);
 
   // Live records; tests use it to show that no record is lost.
@@ -63,13 +64,21 @@ public:
 
   boost::weak_ptr<Element> element;
   bool noTimeOfImpact = false;
-  ForceTally tally;
 
 private:
+  // The tally, and the world's step count it was written in.
+  ForceTally tally;
+  unsigned long long tallyStep = 0;
+
   explicit BodyOwner(const boost::shared_ptr<Element> &owner);
   ~BodyOwner();
   BodyOwner(const BodyOwner &) = delete;
   BodyOwner &operator=(const BodyOwner &) = delete;
 
+  // The tally as it stands in the body's world now, made current first.
+  static ForceTally &currentTally(BodyOwner &record, const b2Body *body);
+
   static int s_liveCount;
+  // Marked records, so a frame without any asks no body.
+  static int s_markedCount;
 };

@@ -30,6 +30,40 @@ TEST(BodyOwnerTest, TheRecordObservesItsOwnerAndIsFreedWithTheBody) {
   EXPECT_EQ(BodyOwner::getLiveCount(), before);
 }
 
+TEST(BodyOwnerTest, AMarkStaysUntilItsOwnWorldClearsIt) {
+  b2World world(b2Vec2(0, 0)), other(b2Vec2(0, 0));
+  b2BodyDef def;
+  b2Body *first = world.CreateBody(&def);
+  b2Body *second = world.CreateBody(&def);
+  b2Body *third = world.CreateBody(&def);
+  b2Body *elsewhere = other.CreateBody(&def);
+  for (b2Body *body : {first, second, third, elsewhere})
+    BodyOwner::attach(body, boost::shared_ptr<Element>());
+  EXPECT_FALSE(BodyOwner::anyMarked(world));
+
+  BodyOwner::markNoTimeOfImpact(first);
+  BodyOwner::markNoTimeOfImpact(first); // twice is one mark
+  BodyOwner::markNoTimeOfImpact(second);
+  BodyOwner::markNoTimeOfImpact(elsewhere);
+  EXPECT_TRUE(BodyOwner::anyMarked(world));
+  // Bodies that go, marked or not, and the other world's clear, take no
+  // mark but their own.
+  BodyOwner::destroyBody(world, second);
+  BodyOwner::destroyBody(world, third);
+  BodyOwner::clearMarks(world);
+  EXPECT_FALSE(BodyOwner::anyMarked(world));
+  EXPECT_FALSE(BodyOwner::isMarkedNoTimeOfImpact(first));
+  EXPECT_TRUE(BodyOwner::anyMarked(other));
+  EXPECT_TRUE(BodyOwner::isMarkedNoTimeOfImpact(elsewhere));
+  BodyOwner::clearMarks(other);
+  EXPECT_FALSE(BodyOwner::anyMarked(other));
+
+  BodyOwner::markNoTimeOfImpact(first);
+  EXPECT_TRUE(BodyOwner::anyMarked(world));
+  BodyOwner::destroyBody(world, first);
+  BodyOwner::destroyBody(other, elsewhere);
+}
+
 // Notes whether its world runs continuous physics whenever a contact asks
 // for its codes inside the step (the processing after it asks too).
 class ToiWitness : public StandInEntity {

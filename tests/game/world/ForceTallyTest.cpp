@@ -74,6 +74,37 @@ TEST(ForceTallyTest, ATallyPutOnAnotherBodyMovesItAlike) {
   BodyOwner::destroyBody(world, second);
 }
 
+TEST(ForceTallyTest, AClearedWorldStartsItsTalliesAgainAndLeavesOtherWorldsAlone) {
+  b2World world(b2Vec2(0, 0)), other(b2Vec2(0, 0));
+  b2Body *body = makeBody(world, b2_dynamicBody, true);
+  b2Body *elsewhere = makeBody(other, b2_dynamicBody, true);
+  BodyOwner::applyForceToCenter(body, b2Vec2(3.0f, 0.0f), true);
+  BodyOwner::applyForceToCenter(elsewhere, b2Vec2(0.0f, 7.0f), true);
+
+  BodyOwner::clearTallies(world);
+  EXPECT_EQ(BodyOwner::getTally(body).x, 0.0f);
+  EXPECT_FLOAT_EQ(BodyOwner::getTally(elsewhere).y, 7.0f) << "another world's step clears nothing here";
+
+  // What comes after the clear counts from zero, not from the old sum.
+  BodyOwner::applyForce(body, b2Vec2(1.0f, 0.0f), body->GetWorldCenter() + b2Vec2(0.0f, 1.0f), true);
+  EXPECT_FLOAT_EQ(BodyOwner::getTally(body).x, 1.0f);
+  EXPECT_FLOAT_EQ(BodyOwner::getTally(body).torque, -1.0f);
+  BodyOwner::clearTallies(world);
+  BodyOwner::applyTally(body, BodyOwner::getTally(elsewhere), true);
+  EXPECT_EQ(BodyOwner::getTally(body).x, 0.0f);
+  EXPECT_FLOAT_EQ(BodyOwner::getTally(body).y, 7.0f);
+  EXPECT_EQ(BodyOwner::getTally(body).torque, 0.0f);
+
+  // A body made after a clear starts at zero.
+  BodyOwner::clearTallies(other);
+  b2Body *late = makeBody(other, b2_dynamicBody, true);
+  EXPECT_EQ(BodyOwner::getTally(late).x, 0.0f);
+  EXPECT_EQ(BodyOwner::getTally(elsewhere).y, 0.0f);
+  for (b2Body *b : {late, elsewhere})
+    BodyOwner::destroyBody(other, b);
+  BodyOwner::destroyBody(world, body);
+}
+
 using ForceTallyEngineTest = EngineFixture;
 
 TEST_F(ForceTallyEngineTest, TheEngineStepClearsEveryTally) {
