@@ -42,9 +42,9 @@
 // controller, a skeleton of the generated tree (and its animation player)
 // and a Box2D body, inside walls, all in one view; nothing is drawn. A frame
 // is the world's step, the engine's contact hand-over and every creature's
-// update. Beside it, in the same frames, a bare b2World::Step of a copy of
-// the same bodies moving as the frame moves them (bench/BareWorld.h), and
-// the posing alone: a pose of its own for every creature, posed each frame
+// update through the engine's update loop. Beside it, in the same frames, a
+// bare b2World::Step of a copy of the same bodies moving as the frame moves
+// them (bench/BareWorld.h), and the posing alone: a pose of its own for every creature, posed each frame
 // at the animation and time the creature's player stands at, so it sees
 // the same run of times as the creature's pose (a pose written again at the
 // same time would find everything as it left it, and cost next to nothing). Every frame times the three on the thread's own clock and
@@ -157,8 +157,10 @@ struct Scene {
       engine->addElement(e, 0, false);
       entities.push_back(e);
     }
-    for (const boost::shared_ptr<ElementEntity> &e : entities)
+    for (const boost::shared_ptr<ElementEntity> &e : entities) {
       bodies += e->getBody() ? 1 : 0;
+      updateList.push_back(e.get());
+    }
 
     // One engine frame publishes the camera's view, which holds every creature.
     camera.setPosition(Point2D(0, 0));
@@ -176,6 +178,8 @@ struct Scene {
   Level *level = nullptr;
   ElementEngine *engine = nullptr;
   std::vector<boost::shared_ptr<ElementEntity>> entities;
+  // The entities as the engine's update list holds them, updated by its loop.
+  std::vector<Element *> updateList;
   int bodies = 0;
 };
 
@@ -223,9 +227,7 @@ static void BM_EntityFrameAgainstBareStep(benchmark::State &state) {
     step(world);
     const double stepped = threadSeconds();
     scene.engine->getContactListener()->processContacts();
-    for (const boost::shared_ptr<ElementEntity> &e : scene.entities)
-      if (!e->isRemoved())
-        e->update();
+    ElementEngine::updateElements(scene.updateList.data(), scene.updateList.size());
     const double updated = threadSeconds();
     for (size_t i = 0; i < scene.entities.size(); ++i)
       if (const AnimationBlendPlayer *player = scene.entities[i]->getAnimationPlayer()) {

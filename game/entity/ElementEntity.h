@@ -105,6 +105,9 @@ public:
   int getUpdateClass() const override;
   // The per-frame step (ElementEntityUpdate.cpp).
   void update() override;
+  // Stage 1 asks for the whole entity, stage 0 for the parts its update
+  // reads first.
+  void prefetchForUpdate(int stage) const override;
   // What the quadtree calls when it sweeps the entity out: drops the
   // emitter, the eaten list and the controllers and leaves the link group.
   // The body itself goes with destroyPhysicsBody.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include <box2d/box2d.h>
 
@@ -12,6 +13,9 @@
 #include "entity/control/EntityController.h"
 #include "entity/water/AirBubbleEmitter.h"
 #include "entity/looks/AnimationBlendPlayer.h"
+#include "entity/looks/IndexedCellColours.h"
+#include "entity/looks/SkeletonPose.h"
+#include "entity/ElementEntityRefVars.h"
 #include "entity/looks/BloodyMouth.h"
 #include "entity/looks/BoneLinkBlink.h"
 #include "entity/looks/VisualRep.h"
@@ -30,6 +34,7 @@
 #include "world/BodyOwner.h"
 #include "world/ElementEngine.h"
 #include "world/Level.h"
+#include "world/QuadTreeNode.h"
 
 namespace {
 
@@ -60,6 +65,16 @@ void leavePlay(ElementEntity &entity) {
 
 double clampValue(double x, double low, double high) { return std::max(low, std::min(x, high)); }
 
+// Asks for every cache line of the bytes at p; nothing for null.
+void prefetchLines(const void *p, size_t bytes) {
+  if (!p)
+    return;
+  const uintptr_t first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t(63);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(p) + bytes;
+  for (uintptr_t line = first; line < end; line += 64)
+    __builtin_prefetch(reinterpret_cast<const void *>(line));
+}
+
 // Into [-180, 180].
 double wrap180(double degrees) {
   degrees = std::fmod(degrees, 360.0);
@@ -72,8 +87,33 @@ double wrap180(double degrees) {
 
 } // namespace
 
+void ElementEntity::prefetchForUpdate(int stage) const {
+  if (stage >= 1) {
+    prefetchLines(this, sizeof(*this));
+    return;
+  }
+  // Each creature's parts live apart on the heap and are read one after the
+  // other by its update; a part seldom starts on a line of its own, so every
+  // line it spans is asked for.
+  prefetchLines(m_animationPlayer.get(), sizeof(AnimationBlendPlayer));
+  // A driver's own kind adds a little to what every controller holds.
+  if (const EntityController *driver = m_drivingController.get())
+    prefetchLines(driver, sizeof(EntityController) + 64);
+  prefetchLines(m_refVars, sizeof(ElementEntityRefVars));
+  prefetchLines(m_live.body, sizeof(b2Body));
+  prefetchLines(m_controllers.data(), m_controllers.size() * sizeof(m_controllers[0]));
+  prefetchLines(m_pose.get(), sizeof(SkeletonPose));
+  prefetchLines(m_cellColours.get(), sizeof(IndexedCellColours));
+  prefetchLines(m_live.quadTreeNode, sizeof(QuadTreeNode));
+}
+
 void ElementEntity::update() {
   const double dt = g_stepTime;
+
+  // Outside the engine's loop nothing was asked for ahead; asking for the
+  // whole entity and its parts together overlaps their trips to memory.
+  // Where it was asked, these cost next to nothing.
+  prefetchForUpdate(1);
 
   // A spawner does nothing else.
   if (m_emitter) {
@@ -81,18 +121,13 @@ void ElementEntity::update() {
     return;
   }
 
-  // Each creature's parts live apart on the heap and are read one after the
-  // other below; asking for them, and for the whole of the entity, together
-  // overlaps their trips to memory.
-  const char *const self = reinterpret_cast<const char *>(this);
-  for (size_t line = 0; line < sizeof(*this); line += 64)
-    __builtin_prefetch(self + line);
-  __builtin_prefetch(m_animationPlayer.get());
-  __builtin_prefetch(m_drivingController.get());
-  __builtin_prefetch(m_refVars);
-  __builtin_prefetch(m_live.body);
+  prefetchForUpdate(0);
 
   updateFloating();
+  // The body has come by now: its owner record, which the body read-back
+  // takes the force tally from, is one more trip.
+  if (m_live.body)
+    __builtin_prefetch(BodyOwner::get(m_live.body));
   // The refresh keeps its answer and age in the floating record; the rest
   // of the entity asks isInWater and getWaterTime.
   m_motion.inWater = m_motion.underWater;

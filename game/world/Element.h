@@ -74,6 +74,11 @@ public:
   virtual int getElementType() const = 0;
   // True once the element has left the level and waits for the sweep.
   virtual bool isRemoved() const = 0;
+  // The engine's update loop calls this a little ahead of update, so the
+  // element can ask for the memory its update will read: stage 1 may read
+  // only the element's first cache line, stage 0 all of the element. It
+  // changes nothing.
+  virtual void prefetchForUpdate(int /*stage*/) const {}
   // Releases what ties the element to the level; called by the quadtree
   // when it sweeps the element out or deletes the node holding it.
   virtual void destroyBody() {}

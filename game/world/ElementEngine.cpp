@@ -139,12 +139,26 @@ void ElementEngine::update(Camera *const *cameras, int count) {
   }
   collectVisible(cameras, count);
 
-  for (Element *element : m_updateList)
-    if (!element->isRemoved())
-      element->update();
+  updateElements(m_updateList.data(), m_updateList.size());
 
   for (auto &shared : m_sharedAnimations)
     shared.second->updateAnimation();
+}
+
+void ElementEngine::updateElements(Element *const *elements, size_t count) {
+  // A creature's update waits mostly on the first reads of its memory;
+  // asked for a few elements ahead, those trips overlap the work before.
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 3 < count)
+      __builtin_prefetch(elements[i + 3]);
+    if (i + 2 < count)
+      elements[i + 2]->prefetchForUpdate(1);
+    if (i + 1 < count)
+      elements[i + 1]->prefetchForUpdate(0);
+    Element *element = elements[i];
+    if (!element->isRemoved())
+      element->update();
+  }
 }
 
 void ElementEngine::sweepRemoved() {

@@ -61,6 +61,9 @@ public:
   // elements every 10 s, then update the always-updated elements and those
   // in the cameras' views. Of more than two cameras the first two count.
   void update(Camera *const *cameras, int count);
+  // Updates each element of the list that is not removed, in order, asking
+  // for the memory of the next ones while the current one updates.
+  static void updateElements(Element *const *elements, size_t count);
 
   // Puts the element into the layer and starts it. A layer that does not
   // exist refuses it with a log line (false).

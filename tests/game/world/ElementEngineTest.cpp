@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <box2d/box2d.h>
 
 #include "world/BodyOwner.h"
@@ -14,6 +18,46 @@ public:
   void update() override { ++updates; }
   int updates = 0;
 };
+
+// Writes its name into the shared log when updated; may remove another.
+class Logger : public ElementEntity {
+public:
+  Logger(char name, std::string &log) : name(name), log(log) {}
+  void update() override {
+    log += name;
+    if (removes)
+      removes->setRemoved(true);
+  }
+  char name;
+  std::string &log;
+  Logger *removes = nullptr;
+};
+
+TEST(ElementEngineLoopTest, TheUpdateLoopTakesEachElementInOrderAsItStandsAtItsTurn) {
+  // Lists long and short against the loop's look-ahead: "c" is removed from
+  // the start; in the longer lists "a" removes "d", which is then passed over.
+  for (size_t length = 0; length <= 6; ++length) {
+    SCOPED_TRACE(length);
+    std::string log;
+    std::vector<std::unique_ptr<Logger>> owned;
+    std::vector<Element *> list;
+    for (size_t i = 0; i < length; ++i) {
+      owned.emplace_back(new Logger(static_cast<char>('a' + i), log));
+      list.push_back(owned.back().get());
+    }
+    std::string expected = std::string("abcdef").substr(0, length);
+    if (length > 2) {
+      owned[2]->setRemoved(true);
+      expected.erase(expected.find('c'), 1);
+    }
+    if (length > 3) {
+      owned[0]->removes = owned[3].get();
+      expected.erase(expected.find('d'), 1);
+    }
+    ElementEngine::updateElements(list.data(), list.size());
+    EXPECT_EQ(log, expected);
+  }
+}
 
 TEST_F(ElementEngineTest, FirstUpdateSweepsThenEveryTenSeconds) {
   g_stepTime = 1.0; // whole seconds add up exactly
