@@ -31,7 +31,10 @@ unsigned long long &worldStep(const b2World *world) {
 
 } // namespace
 
-BodyOwner::BodyOwner(const boost::shared_ptr<Element> &owner) : element(owner) { ++s_liveCount; }
+BodyOwner::BodyOwner(const boost::shared_ptr<Element> &owner)
+    : element(owner), m_element(owner.get()), m_elementType(owner ? owner->getElementType() : -1) {
+  ++s_liveCount;
+}
 
 BodyOwner::~BodyOwner() {
   --s_liveCount;

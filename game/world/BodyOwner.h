@@ -23,6 +23,12 @@ public:
   static BodyOwner *get(const b2Body *body);
   // The owner; empty when the body has no record or the element is gone.
   static boost::shared_ptr<Element> lock(const b2Body *body);
+  // The owner while it lives, else null, taking no reference: only for a
+  // caller that ends no element before it is done with the answer, as the
+  // contact callbacks inside a step. What lock gives, without its count.
+  Element *living() const { return element.expired() ? nullptr : m_element; }
+  // The owner's element type, read once when the record was made.
+  int elementType() const { return m_elementType; }
   // Frees the body's record and clears the slot.
   static void release(b2Body *body);
   // Frees the record, then destroys the body in its world.
@@ -66,6 +72,10 @@ public:
   bool noTimeOfImpact = false;
 
 private:
+  // The element the weak reference names, and its type; read only while
+  // the reference has not expired.
+  Element *m_element = nullptr;
+  int m_elementType = -1;
   // The tally, and the world's step count it was written in.
   ForceTally tally;
   unsigned long long tallyStep = 0;

@@ -14,47 +14,50 @@ bool isEntity(const boost::shared_ptr<Element> &element) {
 
 } // namespace
 
+// Inside the step no element can end, so the callbacks read the owners
+// through their records without taking a reference each: for every touching
+// pair in every step, a count's trips to the shared block add up.
 void ElementContactListener::BeginContact(b2Contact *contact) {
   b2Fixture *fixtureA = contact->GetFixtureA();
   b2Fixture *fixtureB = contact->GetFixtureB();
   if (fixtureA->IsSensor() == fixtureB->IsSensor())
     return;
-  if (!BodyOwner::get(fixtureA->GetBody()) || !BodyOwner::get(fixtureB->GetBody()))
+  const BodyOwner *a = BodyOwner::get(fixtureA->GetBody());
+  const BodyOwner *b = BodyOwner::get(fixtureB->GetBody());
+  if (!a || !b)
     return;
-  boost::shared_ptr<Element> a = BodyOwner::lock(fixtureA->GetBody());
-  boost::shared_ptr<Element> b = BodyOwner::lock(fixtureB->GetBody());
   if (fixtureA->IsSensor())
-    recordContact(a, b, 1, 0);
+    recordContact(a->element, b->element, 1, 0);
   else
-    recordContact(a, b, 0, 1);
+    recordContact(a->element, b->element, 0, 1);
 }
 
 void ElementContactListener::PreSolve(b2Contact *contact, const b2Manifold *) {
-  b2Body *bodyA = contact->GetFixtureA()->GetBody();
-  b2Body *bodyB = contact->GetFixtureB()->GetBody();
-  if (!BodyOwner::get(bodyA) || !BodyOwner::get(bodyB))
+  const BodyOwner *ownerA = BodyOwner::get(contact->GetFixtureA()->GetBody());
+  const BodyOwner *ownerB = BodyOwner::get(contact->GetFixtureB()->GetBody());
+  if (!ownerA || !ownerB)
     return;
-  boost::shared_ptr<Element> a = BodyOwner::lock(bodyA);
-  boost::shared_ptr<Element> b = BodyOwner::lock(bodyB);
+  Element *a = ownerA->living();
+  Element *b = ownerB->living();
   if (!a || !b)
     return;
-  if (isEntity(a) && isEntity(b)) {
+  if (ownerA->elementType() == Element::TYPE_ENTITY && ownerB->elementType() == Element::TYPE_ENTITY) {
     const EntityTouches *touches = EntityTouches::get();
     if (touches && touches->disablesResponse(*a, *b))
       contact->SetEnabled(false);
   }
-  recordContact(a, b, 0, 0);
+  recordContact(ownerA->element, ownerB->element, 0, 0);
 }
 
-void ElementContactListener::recordContact(const boost::shared_ptr<Element> &first,
-                                           const boost::shared_ptr<Element> &second,
+void ElementContactListener::recordContact(const boost::weak_ptr<Element> &first,
+                                           const boost::weak_ptr<Element> &second,
                                            int firstIsSensor, int secondIsSensor) {
-  if (!first || !second)
+  if (first.expired() || second.expired())
     return;
   if (!m_records.empty()) {
     const ContactRecord &last = m_records.back();
     // Same owner block means the same element, and comparing blocks takes
-    // no lock: this runs for every touching pair in every step.
+    // no lock.
     const bool sameFirst = !last.first.owner_before(first) && !first.owner_before(last.first);
     const bool sameSecond =
         !last.second.owner_before(second) && !second.owner_before(last.second);

@@ -32,9 +32,9 @@ public:
 
   // Only the last record is compared: a pair recorded again after another
   // pair is kept twice.
-  void recordContact(const boost::shared_ptr<Element> &first,
-                     const boost::shared_ptr<Element> &second, int firstIsSensor,
-                     int secondIsSensor);
+  // Nothing when either element is gone.
+  void recordContact(const boost::weak_ptr<Element> &first, const boost::weak_ptr<Element> &second,
+                     int firstIsSensor, int secondIsSensor);
   const std::vector<ContactRecord> &getRecords() const { return m_records; }
 
 private:

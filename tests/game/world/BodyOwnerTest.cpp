@@ -17,6 +17,8 @@ TEST(BodyOwnerTest, TheRecordObservesItsOwnerAndIsFreedWithTheBody) {
   auto owner = boost::make_shared<ElementEntity>();
   BodyOwner::attach(body, owner);
   EXPECT_EQ(BodyOwner::lock(body), owner);
+  EXPECT_EQ(BodyOwner::get(body)->living(), owner.get());
+  EXPECT_EQ(BodyOwner::get(body)->elementType(), Element::TYPE_ENTITY);
   EXPECT_EQ(owner.use_count(), 1) << "the body must not keep its owner alive";
   BodyOwner::attach(body, owner); // a second attach frees the first record
   EXPECT_EQ(BodyOwner::getLiveCount(), before + 1);
@@ -24,6 +26,7 @@ TEST(BodyOwnerTest, TheRecordObservesItsOwnerAndIsFreedWithTheBody) {
   owner.reset();
   EXPECT_NE(BodyOwner::get(body), nullptr);
   EXPECT_FALSE(BodyOwner::lock(body));
+  EXPECT_EQ(BodyOwner::get(body)->living(), nullptr) << "a gone owner is never named";
 
   BodyOwner::destroyBody(world, body);
   EXPECT_EQ(world.GetBodyCount(), 0);
