@@ -1,8 +1,10 @@
 #include "entity/ElementEntityDefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "data/DebugLog.h"
 #include "data/Paths.h"
@@ -32,8 +34,9 @@ struct ElementEntityDefs::ShapesAheadEntry {
   boost::shared_ptr<ShapeDefs> helperArrowOutline;
 };
 
+// The records of each piece of the file, in the piece's order.
 struct ElementEntityDefs::ShapesAhead {
-  std::vector<std::unique_ptr<ShapesAheadEntry>> entries;
+  std::vector<std::unique_ptr<ShapesAheadEntry>> entries[XmlReadAhead::kMaxPieces];
 };
 
 ElementEntityDefs *ElementEntityDefs::s_instance = nullptr;
@@ -136,11 +139,15 @@ void ElementEntityDefs::readAhead() {
   std::shared_ptr<ShapesAhead> ahead = std::make_shared<ShapesAhead>();
   s_shapesAhead = ahead;
   // The shapes are most of the file's cost; they need nothing the builders
-  // make, so they are read here too.
-  s_readAhead = new XmlReadAhead(intersectionsPath(), [ahead](XmlDocument &doc) {
+  // make, so they are read here too, each piece's on its own thread: read
+  // whole, the file and its shapes took longer than the builders before it.
+  const unsigned cores = std::thread::hardware_concurrency();
+  const size_t pieces = cores < 2 ? 1 : std::min<size_t>(4, cores);
+  s_readAhead = new XmlReadAhead(intersectionsPath(), pieces, [ahead](XmlDocument &doc, size_t piece) {
     XmlElement root = doc.getRoot();
     if (!root.isValid())
       return;
+    std::vector<std::unique_ptr<ShapesAheadEntry>> &entries = ahead->entries[piece];
     for (XmlElement entry = root.nextChild("entitydef"); entry.isValid(); entry = root.nextChild("entitydef")) {
       std::unique_ptr<ShapesAheadEntry> read(new ShapesAheadEntry());
       for (int i = 0; i < 4; ++i) {
@@ -154,7 +161,7 @@ void ElementEntityDefs::readAhead() {
       }
       read->helperArrowOutline = ElementEntity::outlineOfHelperArrows(read->lists[3]);
       entry.resetChildCursor();
-      ahead->entries.push_back(std::move(read));
+      entries.push_back(std::move(read));
     }
     root.resetChildCursor();
   });
@@ -217,22 +224,31 @@ void ElementEntityDefs::loadIntersections() {
   for (const auto &entry : m_defs)
     entry.second->clearShapeLists();
 
-  XmlDocument doc;
+  // The file read ahead comes in pieces, each a run of its entries.
+  std::vector<std::unique_ptr<XmlDocument>> pieces;
   std::shared_ptr<ShapesAhead> ahead;
-  if (s_readAhead && s_readAhead->take(m_intersectionsPath, doc))
+  if (s_readAhead && s_readAhead->takePieces(m_intersectionsPath, pieces)) {
     ahead = s_shapesAhead;
-  else
-    doc.loadFile(m_intersectionsPath);
+  } else {
+    pieces.clear();
+    pieces.emplace_back(new XmlDocument());
+    pieces.back()->loadFile(m_intersectionsPath);
+  }
   s_shapesAhead.reset();
-  if (!doc.isLoaded())
-    return;
-  XmlElement root = doc.getRoot();
-  if (!root.isValid())
-    return;
-  size_t index = 0;
-  for (XmlElement entry = root.nextChild("entitydef"); entry.isValid();
-       entry = root.nextChild("entitydef"), ++index)
-    readEntry(entry, ahead && index < ahead->entries.size() ? ahead->entries[index].get() : nullptr);
+  for (size_t piece = 0; piece < pieces.size(); ++piece) {
+    XmlDocument &doc = *pieces[piece];
+    if (!doc.isLoaded())
+      return;
+    XmlElement root = doc.getRoot();
+    if (!root.isValid())
+      return;
+    const std::vector<std::unique_ptr<ShapesAheadEntry>> *read =
+        ahead && piece < XmlReadAhead::kMaxPieces ? &ahead->entries[piece] : nullptr;
+    size_t index = 0;
+    for (XmlElement entry = root.nextChild("entitydef"); entry.isValid();
+         entry = root.nextChild("entitydef"), ++index)
+      readEntry(entry, read && index < read->size() ? (*read)[index].get() : nullptr);
+  }
 }
 
 void ElementEntityDefs::readEntry(XmlElement &entry, const ShapesAheadEntry *ahead) {
