@@ -237,11 +237,9 @@ void ElementEntityDefs::loadIntersections() {
   s_shapesAhead.reset();
   for (size_t piece = 0; piece < pieces.size(); ++piece) {
     XmlDocument &doc = *pieces[piece];
-    if (!doc.isLoaded())
-      return;
     XmlElement root = doc.getRoot();
-    if (!root.isValid())
-      return;
+    if (!doc.isLoaded() || !root.isValid())
+      break;
     const std::vector<std::unique_ptr<ShapesAheadEntry>> *read =
         ahead && piece < XmlReadAhead::kMaxPieces ? &ahead->entries[piece] : nullptr;
     size_t index = 0;
@@ -249,6 +247,8 @@ void ElementEntityDefs::loadIntersections() {
          entry = root.nextChild("entitydef"), ++index)
       readEntry(entry, read && index < read->size() ? (*read)[index].get() : nullptr);
   }
+  if (s_readAhead)
+    s_readAhead->freeLater(std::move(pieces));
 }
 
 void ElementEntityDefs::readEntry(XmlElement &entry, const ShapesAheadEntry *ahead) {

@@ -242,3 +242,8 @@ bool XmlReadAhead::takePieces(const std::string &path, std::vector<std::unique_p
   out = std::move(m_pieces);
   return true;
 }
+
+void XmlReadAhead::freeLater(std::vector<std::unique_ptr<XmlDocument>> documents) {
+  join();
+  m_thread = std::thread([freed = std::move(documents)]() mutable { freed.clear(); });
+}

@@ -43,6 +43,10 @@ public:
   bool take(const std::string &path, XmlDocument &out);
   // As take, for a reading of either kind: the pieces in file order.
   bool takePieces(const std::string &path, std::vector<std::unique_ptr<XmlDocument>> &out);
+  // Frees documents the caller is done with on a thread of its own, waited
+  // for as the reading is: tearing a large tree down is not the caller's
+  // work.
+  void freeLater(std::vector<std::unique_ptr<XmlDocument>> documents);
 
   // Where text may be cut into at most pieces runs of the root's children:
   // the end of the root's start tag, each cut between two children, then
