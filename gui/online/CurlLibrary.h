@@ -1,6 +1,9 @@
 #pragma once
 
 #include <curl/curl.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <string>
 
@@ -28,12 +31,12 @@ struct CurlLibrary {
 
   // The TLS library's calls for trusting one more certificate authority,
   // from the copy libcurl brought in; null when it brought none.
-  void *(*bio_new_mem_buf)(const void *, int);
-  int (*bio_free)(void *);
-  void *(*pem_read_bio_x509)(void *, void **, void *, void *);
-  void (*x509_free)(void *);
-  void *(*ssl_ctx_get_cert_store)(const void *);
-  int (*x509_store_add_cert)(void *, void *);
+  decltype(&::BIO_new_mem_buf) bio_new_mem_buf;
+  decltype(&::BIO_free) bio_free;
+  decltype(&::PEM_read_bio_X509) pem_read_bio_x509;
+  decltype(&::X509_free) x509_free;
+  decltype(&::SSL_CTX_get_cert_store) ssl_ctx_get_cert_store;
+  decltype(&::X509_STORE_add_cert) x509_store_add_cert;
 
   // The library, loaded and globally initialised on the first call; null,
   // with one log line, when it cannot be loaded or lacks a function.

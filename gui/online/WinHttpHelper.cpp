@@ -237,14 +237,14 @@ int WinHttpHelper::onSslContext(CURL *, void *sslContext, void *target) {
   const CurlLibrary &tls = *static_cast<WinHttpHelper *>(target)->m_curl;
   if (!tls.bio_new_mem_buf)
     return CURLE_SSL_CERTPROBLEM;
-  void *bio = tls.bio_new_mem_buf(s_extraCertificate.data(), (int)s_extraCertificate.size());
+  BIO *bio = tls.bio_new_mem_buf(s_extraCertificate.data(), (int)s_extraCertificate.size());
   if (!bio)
     return CURLE_OUT_OF_MEMORY;
-  void *certificate = tls.pem_read_bio_x509(bio, nullptr, nullptr, nullptr);
+  X509 *certificate = tls.pem_read_bio_x509(bio, nullptr, nullptr, nullptr);
   tls.bio_free(bio);
   if (!certificate)
     return CURLE_SSL_CERTPROBLEM;
-  tls.x509_store_add_cert(tls.ssl_ctx_get_cert_store(sslContext), certificate);
+  tls.x509_store_add_cert(tls.ssl_ctx_get_cert_store(static_cast<SSL_CTX *>(sslContext)), certificate);
   tls.x509_free(certificate);
   return CURLE_OK;
 }
