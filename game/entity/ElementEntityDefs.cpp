@@ -23,10 +23,89 @@
 #include "world/EntityKindSizes.h"
 #include "world/shapes/ShapeDefs.h"
 
-// The shape lists of the geometry file, read on the read-ahead's thread while
-// the start-up opens its window: one record per "entitydef" element, in file
-// order, with the log lines the reading wrote.
+namespace {
+
+double readDouble(const XmlElement &entry, const char *key, double fallback) {
+  double value = fallback;
+  entry.getDouble(key, value);
+  return value;
+}
+
+int readInt(const XmlElement &entry, const char *key, int fallback) {
+  int value = fallback;
+  entry.getInt(key, value);
+  return value;
+}
+
+bool readBool(const XmlElement &entry, const char *key, bool fallback) {
+  bool value = fallback;
+  entry.getBool(key, value);
+  return value;
+}
+
+std::string readString(const XmlElement &entry, const char *key) {
+  std::string value;
+  entry.getString(key, value);
+  return value;
+}
+
+// An entry's values, each the file's or its default when the entry lacks
+// it; read where its shapes are.
+struct EntryValues {
+  bool named = false;
+  std::string name;
+  double coverage, aspectRatio, naturalDiameter, stomachX, stomachY, mouthEntryX, mouthEntryY;
+  int naturalWidth, naturalHeight, skeletonExtentCheck;
+  bool overrideRetained;
+  double retainedLeft, retainedTop, retainedRight, retainedBottom;
+  std::string shadowType, shadowImage;
+  double shadowOpacity, shadowSourceX, shadowSourceY, shadowX, shadowY, shadowWidth, shadowHeight;
+  bool shadowStretch;
+  double stretchX, stretchY;
+  bool rotateShadow;
+};
+
+EntryValues readValues(const XmlElement &entry) {
+  EntryValues v;
+  v.named = entry.getString("name", v.name) == 0;
+  v.coverage = readDouble(entry, "coverage", 0.5);
+  v.naturalWidth = readInt(entry, "natwidth", 0);
+  v.naturalHeight = readInt(entry, "natheight", 0);
+  v.aspectRatio = readDouble(entry, "ar", 1.0);
+  v.naturalDiameter = readDouble(entry, "natdiam", 1.0);
+  v.skeletonExtentCheck = readInt(entry, "skelextcheck", 32);
+  v.stomachX = readDouble(entry, "stomachx", 0.0);
+  v.stomachY = readDouble(entry, "stomachy", 0.0);
+  v.mouthEntryX = readDouble(entry, "mouthentryx", 0.0);
+  v.mouthEntryY = readDouble(entry, "mouthentryy", 0.0);
+  v.overrideRetained = readBool(entry, "overret", false);
+  v.retainedLeft = readDouble(entry, "retleft", 0.5);
+  v.retainedTop = readDouble(entry, "rettop", 0.5);
+  v.retainedRight = readDouble(entry, "retright", 0.5);
+  v.retainedBottom = readDouble(entry, "retbottom", 0.5);
+  v.shadowType = readString(entry, "shadowtype");
+  v.shadowImage = readString(entry, "shadowshape");
+  v.shadowOpacity = readDouble(entry, "shadopacity", 0.3);
+  v.shadowSourceX = readDouble(entry, "shadsourceoffx", 0.0);
+  v.shadowSourceY = readDouble(entry, "shadsourceoffy", 0.0);
+  v.shadowX = readDouble(entry, "shadoffx", 0.0);
+  v.shadowY = readDouble(entry, "shadoffy", 0.0);
+  v.shadowWidth = readDouble(entry, "shadwidth", 1.0);
+  v.shadowHeight = readDouble(entry, "shadheight", 1.0);
+  v.shadowStretch = readBool(entry, "shadowstretch", false);
+  v.stretchX = readDouble(entry, "shadstretchoffx", 0.0);
+  v.stretchY = readDouble(entry, "shadstretchoffy", 0.0);
+  v.rotateShadow = readBool(entry, "rotshadwithent", false);
+  return v;
+}
+
+} // namespace
+
+// The values and shape lists of the geometry file, read on the read-ahead's
+// threads while the start-up opens its window: one record per "entitydef"
+// element, in file order, with the log lines the reading wrote.
 struct ElementEntityDefs::ShapesAheadEntry {
+  EntryValues values;
   ShapeDefs lists[4];
   bool present[4] = {false, false, false, false};
   std::vector<std::string> lines[4];
@@ -53,30 +132,6 @@ const struct {
   bool keepVertexLimit;
 } kShapeLists[4] = {{"collisionshapes", true}, {"mouthshapes", true}, {"groundshapes", false},
                     {"helperarrowshapes", false}};
-
-double readDouble(const XmlElement &entry, const char *key, double fallback) {
-  double value = fallback;
-  entry.getDouble(key, value);
-  return value;
-}
-
-int readInt(const XmlElement &entry, const char *key, int fallback) {
-  int value = fallback;
-  entry.getInt(key, value);
-  return value;
-}
-
-bool readBool(const XmlElement &entry, const char *key, bool fallback) {
-  bool value = fallback;
-  entry.getBool(key, value);
-  return value;
-}
-
-std::string readString(const XmlElement &entry, const char *key) {
-  std::string value;
-  entry.getString(key, value);
-  return value;
-}
 
 // The size setters keep both natural sides positive; the test only guards
 // an entity whose size was never set through them.
@@ -150,6 +205,7 @@ void ElementEntityDefs::readAhead() {
     std::vector<std::unique_ptr<ShapesAheadEntry>> &entries = ahead->entries[piece];
     for (XmlElement entry = root.nextChild("entitydef"); entry.isValid(); entry = root.nextChild("entitydef")) {
       std::unique_ptr<ShapesAheadEntry> read(new ShapesAheadEntry());
+      read->values = readValues(entry);
       for (int i = 0; i < 4; ++i) {
         entry.resetChildCursor();
         XmlElement shapes = entry.nextChild(kShapeLists[i].child);
@@ -252,54 +308,46 @@ void ElementEntityDefs::loadIntersections() {
 }
 
 void ElementEntityDefs::readEntry(XmlElement &entry, const ShapesAheadEntry *ahead) {
-  std::string name;
-  if (entry.getString("name", name) != 0)
+  const EntryValues read = ahead ? EntryValues() : readValues(entry);
+  const EntryValues &v = ahead ? ahead->values : read;
+  if (!v.named)
     return;
-  ElementEntity *def = findPointer(name);
+  ElementEntity *def = findPointer(v.name);
   if (!def)
     return;
 
   // Every key is written, its default when it is missing: the file, not the
   // builder, has the last word on the geometry.
-  def->setCoverage(readDouble(entry, "coverage", 0.5));
-  def->setNatWidth(readInt(entry, "natwidth", 0));
-  def->setNatHeight(readInt(entry, "natheight", 0));
-  def->setAspectRatio(readDouble(entry, "ar", 1.0));
-  def->setNatDiameter(readDouble(entry, "natdiam", 1.0));
-  def->setSkeletonExtentCheck(readInt(entry, "skelextcheck", 32));
-  def->setStomach(Point2D(readDouble(entry, "stomachx", 0.0), readDouble(entry, "stomachy", 0.0)));
-  def->setMouthEntry(
-      Point2D(readDouble(entry, "mouthentryx", 0.0), readDouble(entry, "mouthentryy", 0.0)));
-  bool overrideRetained = readBool(entry, "overret", false);
-  def->setOverrideRetained(overrideRetained);
+  def->setCoverage(v.coverage);
+  def->setNatWidth(v.naturalWidth);
+  def->setNatHeight(v.naturalHeight);
+  def->setAspectRatio(v.aspectRatio);
+  def->setNatDiameter(v.naturalDiameter);
+  def->setSkeletonExtentCheck(v.skeletonExtentCheck);
+  def->setStomach(Point2D(v.stomachX, v.stomachY));
+  def->setMouthEntry(Point2D(v.mouthEntryX, v.mouthEntryY));
+  def->setOverrideRetained(v.overrideRetained);
   double aspect = naturalAspect(*def);
-  if (overrideRetained) {
-    double left = readDouble(entry, "retleft", 0.5);
-    double top = readDouble(entry, "rettop", 0.5);
-    double right = readDouble(entry, "retright", 0.5);
-    double bottom = readDouble(entry, "retbottom", 0.5);
-    def->setRetainedRect(left, top, right, bottom);
-    double retained = (bottom - top) / (right - left);
+  if (v.overrideRetained) {
+    def->setRetainedRect(v.retainedLeft, v.retainedTop, v.retainedRight, v.retainedBottom);
+    double retained = (v.retainedBottom - v.retainedTop) / (v.retainedRight - v.retainedLeft);
     if (std::isfinite(retained))
       aspect = retained;
     else
-      DebugLog::getInstance()->write("entityintersections.xml: " + name +
+      DebugLog::getInstance()->write("entityintersections.xml: " + v.name +
                                      " has an empty retained rectangle; its natural aspect is used");
   }
   def->setRetainedAspect(aspect);
-  def->setShadowType(shadowTypeFromName(readString(entry, "shadowtype")));
-  def->setShadowImage(readString(entry, "shadowshape"));
-  def->setShadowOpacity(readDouble(entry, "shadopacity", 0.3));
-  def->setShadowSourceOffset(Point2D(readDouble(entry, "shadsourceoffx", 0.0),
-                                     readDouble(entry, "shadsourceoffy", 0.0)));
-  def->setShadowOffset(
-      Point2D(readDouble(entry, "shadoffx", 0.0), readDouble(entry, "shadoffy", 0.0)));
-  def->setShadowWidth(readDouble(entry, "shadwidth", 1.0));
-  def->setShadowHeight(readDouble(entry, "shadheight", 1.0));
-  def->setShadowStretch(readBool(entry, "shadowstretch", false));
-  def->setShadowStretchOffset(Point2D(readDouble(entry, "shadstretchoffx", 0.0),
-                                      readDouble(entry, "shadstretchoffy", 0.0)));
-  def->setRotateShadowWithEntity(readBool(entry, "rotshadwithent", false));
+  def->setShadowType(shadowTypeFromName(v.shadowType));
+  def->setShadowImage(v.shadowImage);
+  def->setShadowOpacity(v.shadowOpacity);
+  def->setShadowSourceOffset(Point2D(v.shadowSourceX, v.shadowSourceY));
+  def->setShadowOffset(Point2D(v.shadowX, v.shadowY));
+  def->setShadowWidth(v.shadowWidth);
+  def->setShadowHeight(v.shadowHeight);
+  def->setShadowStretch(v.shadowStretch);
+  def->setShadowStretchOffset(Point2D(v.stretchX, v.stretchY));
+  def->setRotateShadowWithEntity(v.rotateShadow);
 
   ShapeDefs *lists[4] = {def->getCollisionShapes().get(), def->getMouthShapes().get(),
                          def->getGroundShapes().get(), def->getHelperArrowShapes().get()};

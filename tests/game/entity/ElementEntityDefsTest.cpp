@@ -431,7 +431,8 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
          "<entitydef name=\"eel_base\" overret=\"true\" retleft=\"0.5\" retright=\"0.5\">"
          "<mouthshapes><shape type=\"wobble\"/><shape type=\"circle\" radius=\"1\"/></mouthshapes>"
          "<helperarrowshapes><shape type=\"circle\" radius=\"7\"/></helperarrowshapes></entitydef>"
-         "<entitydef name=\"crab_base\"><groundshapes><shape type=\"circle\" radius=\"5\"/>"
+         "<entitydef name=\"crab_base\" coverage=\"0.75\" natwidth=\"40\" natheight=\"10\" shadowtype=\"self\""
+         " shadopacity=\"0.6\"><groundshapes><shape type=\"circle\" radius=\"5\"/>"
          "</groundshapes><helperarrowshapes><shape type=\"poly\"><p x=\"1\" y=\"1\"/><p x=\"6\" y=\"2\"/>"
          "<p x=\"3\" y=\"5\"/></shape></helperarrowshapes></entitydef>"
          "</entityintersections>";
@@ -444,6 +445,10 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
     std::string out;
     for (const char *name : {"crab_base", "eel_base"}) {
       boost::shared_ptr<ElementEntity> e = def(name);
+      out += std::string(name) + " values: " + std::to_string(e->getCoverage()) + " " +
+             std::to_string(e->getNatWidth()) + "x" + std::to_string(e->getNatHeight()) + " " +
+             std::to_string(e->getRetainedAspect()) + " " + std::to_string(e->getShadowType()) + " " +
+             std::to_string(e->getShadowOpacity()) + "\n";
       for (const ShapeDefs *list : {e->getCollisionShapes().get(), e->getMouthShapes().get(),
                                     e->getGroundShapes().get(), e->getHelperArrowShapes().get()}) {
         out += std::string(name) + ":";
@@ -503,8 +508,10 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
   const std::string aheadLines = linesAfter("ahead");
   ElementEntityDefs::deleteInstance();
 
-  EXPECT_EQ(direct, "crab_base: poly3 small circle\ncrab_base:\ncrab_base: circle4.000000 circle5.000000\n"
-                    "crab_base: poly3 poly3\neel_base:\neel_base: circle1.000000\neel_base:\neel_base: circle7.000000\n");
+  EXPECT_EQ(direct, "crab_base values: 0.750000 40x10 0.250000 2 0.600000\n"
+                    "crab_base: poly3 small circle\ncrab_base:\ncrab_base: circle4.000000 circle5.000000\n"
+                    "crab_base: poly3 poly3\neel_base values: 0.500000 50x50 1.000000 0 0.300000\n"
+                    "eel_base:\neel_base: circle1.000000\neel_base:\neel_base: circle7.000000\n");
   EXPECT_NE(directLines.find("blob"), std::string::npos) << directLines;
   EXPECT_EQ(directLines.find("ghost"), std::string::npos) << "an entry without its kind reads no shapes";
   EXPECT_EQ(ahead, direct);
