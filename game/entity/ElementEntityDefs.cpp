@@ -193,9 +193,9 @@ void ElementEntityDefs::readAhead() {
     return;
   std::shared_ptr<ShapesAhead> ahead = std::make_shared<ShapesAhead>();
   s_shapesAhead = ahead;
-  // The shapes are most of the file's cost; they need nothing the builders
-  // make, so they are read here too, each piece's on its own thread: read
-  // whole, the file and its shapes took longer than the builders before it.
+  // The entries' values and shapes need nothing the builders make, so they
+  // are read here too, each piece's on its own thread: read whole, the file
+  // and its shapes took longer than the builders before it.
   const unsigned cores = std::thread::hardware_concurrency();
   const size_t pieces = cores < 2 ? 1 : std::min<size_t>(4, cores);
   s_readAhead = new XmlReadAhead(intersectionsPath(), pieces, [ahead](XmlDocument &doc, size_t piece) {
