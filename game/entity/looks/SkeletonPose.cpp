@@ -254,7 +254,7 @@ void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneT
         bone.moveRotating(parentTip, step.localX, step.localY);
         spun[i] = false;
       } else {
-        bone.placeTurned(parentTip, x);
+        bone.placeKeptTurn(parentTip, step);
         spun[i] = true;
       }
     } else {
