@@ -119,6 +119,9 @@ private:
   // turn() out of line, for a pass that should call nothing on its usual way.
   __attribute__((noinline)) void turnOutOfLine(float a, float length) { turn(a, length); }
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
+  // placeOffset when the local matrix already is the offset (x, y): only
+  // the node's first line is written.
+  void placeOffsetKept(const FloatMatrix &parentTip, float x, float y);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
   // Whether turn() would find the angle and length it kept.
@@ -265,10 +268,14 @@ inline void BonePose::setOffset(float x, float y) {
 }
 
 inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
+  setOffset(x, y);
+  placeOffsetKept(parentTip, x, y);
+}
+
+inline void BonePose::placeOffsetKept(const FloatMatrix &parentTip, float x, float y) {
   const ParentFrame p(parentTip);
   p.origin(m_baseX, m_baseY);
   p.copyTo(m_baseMatrix);
-  setOffset(x, y);
   p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY);
 }
 
