@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "KEngine.h"
@@ -504,10 +506,17 @@ struct PreparedFace {
   int pageSize = 0;
   bool ok = false;
   GlyphLayout layout;
+  // Set by the worker when it is through with this face; then taken.
+  bool done = false;
+  bool taken = false;
 };
 
+// A face takes its layout as soon as the worker has made it, while the
+// worker goes on with the next.
 struct PreparedFaces {
   std::thread worker;
+  std::mutex mutex;
+  std::condition_variable madeOne;
   std::vector<uint32_t> set;
   std::vector<PreparedFace> faces;
 };
@@ -531,21 +540,24 @@ bool readWholeFile(const std::string &path, std::vector<unsigned char> &bytes) {
 // On the worker: a FreeType library of its own, nothing shared with the faces.
 void layOutAhead(PreparedFaces *prepared) {
   FT_Library lib = nullptr;
-  if (FT_Init_FreeType(&lib) != 0)
-    return;
+  const bool haveLibrary = FT_Init_FreeType(&lib) == 0;
   for (PreparedFace &face : prepared->faces) {
     FT_Face ft = nullptr;
-    if (!readWholeFile(face.path, face.bytes) ||
-        FT_New_Memory_Face(lib, face.bytes.data(), (FT_Long)face.bytes.size(), 0, &ft) != 0 || !ft)
-      continue;
-    if (FT_Set_Pixel_Sizes(ft, (FT_UInt)face.pixels, (FT_UInt)face.pixels) == 0) {
-      face.pageSize = pageSizeFor((int)(ft->size->metrics.height >> 6));
-      face.ok = layOutGlyphs(ft, prepared->set.data(), (int)prepared->set.size(), face.pageSize,
-                             face.path.c_str(), true, face.layout);
+    if (haveLibrary && readWholeFile(face.path, face.bytes) &&
+        FT_New_Memory_Face(lib, face.bytes.data(), (FT_Long)face.bytes.size(), 0, &ft) == 0 && ft) {
+      if (FT_Set_Pixel_Sizes(ft, (FT_UInt)face.pixels, (FT_UInt)face.pixels) == 0) {
+        face.pageSize = pageSizeFor((int)(ft->size->metrics.height >> 6));
+        face.ok = layOutGlyphs(ft, prepared->set.data(), (int)prepared->set.size(), face.pageSize,
+                               face.path.c_str(), true, face.layout);
+      }
+      FT_Done_Face(ft);
     }
-    FT_Done_Face(ft);
+    std::lock_guard<std::mutex> lock(prepared->mutex);
+    face.done = true;
+    prepared->madeOne.notify_all();
   }
-  FT_Done_FreeType(lib);
+  if (haveLibrary)
+    FT_Done_FreeType(lib);
 }
 
 void joinPrepared() {
@@ -583,7 +595,7 @@ int KTrueText::countPrepared() {
   int n = 0;
   if (g_prepared)
     for (const PreparedFace &face : g_prepared->faces)
-      n += face.ok ? 1 : 0;
+      n += face.ok && !face.taken ? 1 : 0;
   return n;
 }
 
@@ -592,21 +604,25 @@ bool KTrueText::takePreparedAtlas(std::vector<GlyphRecord> &glyphs, int &placed,
                                   int pageSize) {
   if (!g_prepared || !m_fontBytes || m_halfSize || m_doubleSize || !m_pixelSizeSet)
     return false;
-  joinPrepared();
   const int setCount = std::max(s_charCount, 0);
   if ((int)g_prepared->set.size() != setCount ||
       !std::equal(g_prepared->set.begin(), g_prepared->set.end(), s_charSet))
     return false;
-  for (auto it = g_prepared->faces.begin(); it != g_prepared->faces.end(); ++it) {
-    if (!it->ok || it->path != m_fontPath || it->pixels != m_pixelSize || it->pageSize != pageSize ||
-        it->bytes != *m_fontBytes)
+  for (PreparedFace &face : g_prepared->faces) {
+    if (face.taken || face.path != m_fontPath || face.pixels != m_pixelSize)
       continue;
-    glyphs = std::move(it->layout.glyphs);
-    placed = it->layout.placed;
-    extraTop = it->layout.extraTop;
-    side = it->layout.side;
-    pages = std::move(it->layout.pages);
-    g_prepared->faces.erase(it);
+    {
+      std::unique_lock<std::mutex> lock(g_prepared->mutex);
+      g_prepared->madeOne.wait(lock, [&face] { return face.done; });
+    }
+    if (!face.ok || face.pageSize != pageSize || face.bytes != *m_fontBytes)
+      continue;
+    glyphs = std::move(face.layout.glyphs);
+    placed = face.layout.placed;
+    extraTop = face.layout.extraTop;
+    side = face.layout.side;
+    pages = std::move(face.layout.pages);
+    face.taken = true;
     return true;
   }
   return false;
