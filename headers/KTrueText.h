@@ -56,8 +56,10 @@ public:
                            const std::vector<uint32_t> &characterSet);
   // Waits for the thread and frees the layouts not taken.
   static void dropPrepared();
-  // Layouts made ahead that no face has taken yet (waits for the thread).
+  // Layouts made ahead that no face has taken yet (waits for the thread),
+  // and those faces took since the last prepareAhead.
   static int countPrepared();
+  static int countTakenPrepared() { return s_preparedTaken; }
   // Releases the shared FreeType library; faces still alive lose their font
   // and draw nothing from then on.
   static void releaseLibrary();
@@ -296,6 +298,7 @@ private:
   static int s_sharedEncoding;
   static int s_charBlockCount;
   static bool s_layoutCacheEnabled;
+  static int s_preparedTaken;
   static uint32_t s_paragraph[PARAGRAPH_CAPACITY + 2];
   // The text index of each character of s_paragraph.
   static long s_paragraphIndex[PARAGRAPH_CAPACITY + 2];

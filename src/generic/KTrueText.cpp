@@ -25,6 +25,7 @@ int KTrueText::s_charCount = -1;
 int KTrueText::s_sharedEncoding = 0;
 int KTrueText::s_charBlockCount = 0;
 bool KTrueText::s_layoutCacheEnabled = true;
+int KTrueText::s_preparedTaken = 0;
 uint32_t KTrueText::s_paragraph[KTrueText::PARAGRAPH_CAPACITY + 2];
 long KTrueText::s_paragraphIndex[KTrueText::PARAGRAPH_CAPACITY + 2];
 
@@ -570,6 +571,7 @@ void joinPrepared() {
 void KTrueText::prepareAhead(const std::vector<std::pair<std::string, int>> &faces,
                              const std::vector<uint32_t> &characterSet) {
   dropPrepared();
+  s_preparedTaken = 0;
   if (faces.empty() || characterSet.empty())
     return;
   g_prepared = new PreparedFaces();
@@ -623,6 +625,7 @@ bool KTrueText::takePreparedAtlas(std::vector<GlyphRecord> &glyphs, int &placed,
     side = face.layout.side;
     pages = std::move(face.layout.pages);
     face.taken = true;
+    ++s_preparedTaken;
     return true;
   }
   return false;
