@@ -233,10 +233,22 @@ static void BM_EntityFrameAgainstBareStep(benchmark::State &state) {
         shadowPlayers[i].init(first.getAnimIndex(), first.getSpeed(), first.getTime(), first.isLooping());
       }
     const double posing = threadSeconds();
-    // No entity: the prints were left by the frame's own posing.
-    for (size_t i = 0; i < scene.entities.size(); ++i)
+    // No entity: the prints were left by the frame's own posing. Each pose
+    // is asked for ahead of its turn, as a caller posing creature after
+    // creature can: its own lines two poses ahead, its block's one ahead.
+    const size_t count = scene.entities.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + 2 < count && shadows[i + 2]) {
+        shadows[i + 2]->prefetchSelf();
+        __builtin_prefetch(scene.entities[i + 2].get());
+      }
+      if (i + 1 < count && shadows[i + 1]) {
+        shadows[i + 1]->prefetchBlock();
+        __builtin_prefetch(scene.entities[i + 1]->getCellColours());
+      }
       if (shadows[i])
         shadowPlayers[i].applyToSkeleton(scene.entities[i]->getCellColours(), shadows[i].get(), nullptr);
+    }
     const double posed = threadSeconds();
     scene.screen.advance(g_stepTime);
     const double bareSeconds = stepStart - bareStart;

@@ -6,6 +6,9 @@
 // alternate launch by launch, so both sides see the same load; the counters
 // give the median and spread of the per-launch ratios (FrameRatios.h), the
 // start-up's own milliseconds and its peak resident memory (kB).
+// MUNCH_STARTUP_BASELINE_PROBE names another build's probe to launch in the
+// same rotation: over_baseline is then the per-launch ratio of this build's
+// start-up to that one's, and baseline_ms its milliseconds.
 
 #include <benchmark/benchmark.h>
 
@@ -252,24 +255,39 @@ void BM_LaunchToFirstLogoFrame(benchmark::State &state) {
     return;
   }
   const std::vector<std::string> bare = {STARTUP_BARE_WINDOW, width, height, fullscreen, vsync};
+  const char *baselineProbe = std::getenv("MUNCH_STARTUP_BASELINE_PROBE");
+  const bool withBaseline = baselineProbe && *baselineProbe;
+  const std::vector<std::string> baseline = {withBaseline ? baselineProbe : "", base};
+  if (withBaseline && !launch(baseline, environment).ok) {
+    state.SkipWithError("the baseline did not reach its first logo frame");
+    return;
+  }
 
-  FrameRatios ratios, launchMs, bareMs;
+  FrameRatios ratios, launchMs, bareMs, overBaseline, baselineMs;
   long peakRss = 0;
   bool firstGame = true;
   for (auto _ : state) {
-    Launch game, window;
-    // Either goes first in turn, so neither always meets a warmer machine.
+    Launch game, window, other;
+    // The order turns round each time, so none always meets a warmer machine.
     if (firstGame) {
       game = launch(probe, environment);
+      if (withBaseline)
+        other = launch(baseline, environment);
       window = launch(bare, environment);
     } else {
       window = launch(bare, environment);
+      if (withBaseline)
+        other = launch(baseline, environment);
       game = launch(probe, environment);
     }
     firstGame = !firstGame;
-    if (!game.ok || !window.ok) {
+    if (!game.ok || !window.ok || (withBaseline && !other.ok)) {
       state.SkipWithError("a launch failed");
       return;
+    }
+    if (withBaseline) {
+      overBaseline.add(game.seconds, other.seconds);
+      baselineMs.add(other.seconds, 1e-3);
     }
     state.SetIterationTime(game.seconds);
     ratios.add(game.seconds, window.seconds);
@@ -280,6 +298,10 @@ void BM_LaunchToFirstLogoFrame(benchmark::State &state) {
   ratios.report(state, "over_bare_window", onX ? 1.2 : 0.0);
   launchMs.report(state, "launch_ms", onX ? 0.0 : 150.0);
   bareMs.report(state, "bare_ms", 0.0);
+  if (withBaseline) {
+    overBaseline.report(state, "over_baseline", 0.0);
+    baselineMs.report(state, "baseline_ms", 0.0);
+  }
   state.counters["peak_rss_kb"] = (double)peakRss;
   state.SetLabel(std::string(onX ? "Xvfb" : "headless") + ", window " + width + "x" + height +
                  (fullscreen == "1" ? " fullscreen" : " windowed"));

@@ -1,8 +1,10 @@
 #include "entity/ElementEntityDefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "data/DebugLog.h"
 #include "data/Paths.h"
@@ -21,35 +23,7 @@
 #include "world/EntityKindSizes.h"
 #include "world/shapes/ShapeDefs.h"
 
-// The shape lists of the geometry file, read on the read-ahead's thread while
-// the start-up opens its window: one record per "entitydef" element, in file
-// order, with the log lines the reading wrote.
-struct ElementEntityDefs::ShapesAheadEntry {
-  ShapeDefs lists[4];
-  bool present[4] = {false, false, false, false};
-  std::vector<std::string> lines[4];
-  // Of the helper-arrow list: the costliest part of an entry.
-  boost::shared_ptr<ShapeDefs> helperArrowOutline;
-};
-
-struct ElementEntityDefs::ShapesAhead {
-  std::vector<std::unique_ptr<ShapesAheadEntry>> entries;
-};
-
-ElementEntityDefs *ElementEntityDefs::s_instance = nullptr;
-XmlReadAhead *ElementEntityDefs::s_readAhead = nullptr;
-std::shared_ptr<ElementEntityDefs::ShapesAhead> ElementEntityDefs::s_shapesAhead;
-int ElementEntityDefs::s_paperclipBallTypeIndex = -1;
-
 namespace {
-
-// Collision and mouth shapes become fixtures: they keep Box2D's vertex
-// limit; ground and helper-arrow shapes need not.
-const struct {
-  const char *child;
-  bool keepVertexLimit;
-} kShapeLists[4] = {{"collisionshapes", true}, {"mouthshapes", true}, {"groundshapes", false},
-                    {"helperarrowshapes", false}};
 
 double readDouble(const XmlElement &entry, const char *key, double fallback) {
   double value = fallback;
@@ -74,6 +48,90 @@ std::string readString(const XmlElement &entry, const char *key) {
   entry.getString(key, value);
   return value;
 }
+
+// An entry's values, each the file's or its default when the entry lacks
+// it; read where its shapes are.
+struct EntryValues {
+  bool named = false;
+  std::string name;
+  double coverage, aspectRatio, naturalDiameter, stomachX, stomachY, mouthEntryX, mouthEntryY;
+  int naturalWidth, naturalHeight, skeletonExtentCheck;
+  bool overrideRetained;
+  double retainedLeft, retainedTop, retainedRight, retainedBottom;
+  std::string shadowType, shadowImage;
+  double shadowOpacity, shadowSourceX, shadowSourceY, shadowX, shadowY, shadowWidth, shadowHeight;
+  bool shadowStretch;
+  double stretchX, stretchY;
+  bool rotateShadow;
+};
+
+EntryValues readValues(const XmlElement &entry) {
+  EntryValues v;
+  v.named = entry.getString("name", v.name) == 0;
+  v.coverage = readDouble(entry, "coverage", 0.5);
+  v.naturalWidth = readInt(entry, "natwidth", 0);
+  v.naturalHeight = readInt(entry, "natheight", 0);
+  v.aspectRatio = readDouble(entry, "ar", 1.0);
+  v.naturalDiameter = readDouble(entry, "natdiam", 1.0);
+  v.skeletonExtentCheck = readInt(entry, "skelextcheck", 32);
+  v.stomachX = readDouble(entry, "stomachx", 0.0);
+  v.stomachY = readDouble(entry, "stomachy", 0.0);
+  v.mouthEntryX = readDouble(entry, "mouthentryx", 0.0);
+  v.mouthEntryY = readDouble(entry, "mouthentryy", 0.0);
+  v.overrideRetained = readBool(entry, "overret", false);
+  v.retainedLeft = readDouble(entry, "retleft", 0.5);
+  v.retainedTop = readDouble(entry, "rettop", 0.5);
+  v.retainedRight = readDouble(entry, "retright", 0.5);
+  v.retainedBottom = readDouble(entry, "retbottom", 0.5);
+  v.shadowType = readString(entry, "shadowtype");
+  v.shadowImage = readString(entry, "shadowshape");
+  v.shadowOpacity = readDouble(entry, "shadopacity", 0.3);
+  v.shadowSourceX = readDouble(entry, "shadsourceoffx", 0.0);
+  v.shadowSourceY = readDouble(entry, "shadsourceoffy", 0.0);
+  v.shadowX = readDouble(entry, "shadoffx", 0.0);
+  v.shadowY = readDouble(entry, "shadoffy", 0.0);
+  v.shadowWidth = readDouble(entry, "shadwidth", 1.0);
+  v.shadowHeight = readDouble(entry, "shadheight", 1.0);
+  v.shadowStretch = readBool(entry, "shadowstretch", false);
+  v.stretchX = readDouble(entry, "shadstretchoffx", 0.0);
+  v.stretchY = readDouble(entry, "shadstretchoffy", 0.0);
+  v.rotateShadow = readBool(entry, "rotshadwithent", false);
+  return v;
+}
+
+} // namespace
+
+// The values and shape lists of the geometry file, read on the read-ahead's
+// threads while the start-up opens its window: one record per "entitydef"
+// element, in file order, with the log lines the reading wrote.
+struct ElementEntityDefs::ShapesAheadEntry {
+  EntryValues values;
+  ShapeDefs lists[4];
+  bool present[4] = {false, false, false, false};
+  std::vector<std::string> lines[4];
+  // Of the helper-arrow list: the costliest part of an entry.
+  boost::shared_ptr<ShapeDefs> helperArrowOutline;
+};
+
+// The records of each piece of the file, in the piece's order.
+struct ElementEntityDefs::ShapesAhead {
+  std::vector<std::unique_ptr<ShapesAheadEntry>> entries[XmlReadAhead::kMaxPieces];
+};
+
+ElementEntityDefs *ElementEntityDefs::s_instance = nullptr;
+XmlReadAhead *ElementEntityDefs::s_readAhead = nullptr;
+std::shared_ptr<ElementEntityDefs::ShapesAhead> ElementEntityDefs::s_shapesAhead;
+int ElementEntityDefs::s_paperclipBallTypeIndex = -1;
+
+namespace {
+
+// Collision and mouth shapes become fixtures: they keep Box2D's vertex
+// limit; ground and helper-arrow shapes need not.
+const struct {
+  const char *child;
+  bool keepVertexLimit;
+} kShapeLists[4] = {{"collisionshapes", true}, {"mouthshapes", true}, {"groundshapes", false},
+                    {"helperarrowshapes", false}};
 
 // The size setters keep both natural sides positive; the test only guards
 // an entity whose size was never set through them.
@@ -135,14 +193,19 @@ void ElementEntityDefs::readAhead() {
     return;
   std::shared_ptr<ShapesAhead> ahead = std::make_shared<ShapesAhead>();
   s_shapesAhead = ahead;
-  // The shapes are most of the file's cost; they need nothing the builders
-  // make, so they are read here too.
-  s_readAhead = new XmlReadAhead(intersectionsPath(), [ahead](XmlDocument &doc) {
+  // The entries' values and shapes need nothing the builders make, so they
+  // are read here too, each piece's on its own thread: read whole, the file
+  // and its shapes took longer than the builders before it.
+  const unsigned cores = std::thread::hardware_concurrency();
+  const size_t pieces = cores < 2 ? 1 : std::min<size_t>(4, cores);
+  s_readAhead = new XmlReadAhead(intersectionsPath(), pieces, [ahead](XmlDocument &doc, size_t piece) {
     XmlElement root = doc.getRoot();
     if (!root.isValid())
       return;
+    std::vector<std::unique_ptr<ShapesAheadEntry>> &entries = ahead->entries[piece];
     for (XmlElement entry = root.nextChild("entitydef"); entry.isValid(); entry = root.nextChild("entitydef")) {
       std::unique_ptr<ShapesAheadEntry> read(new ShapesAheadEntry());
+      read->values = readValues(entry);
       for (int i = 0; i < 4; ++i) {
         entry.resetChildCursor();
         XmlElement shapes = entry.nextChild(kShapeLists[i].child);
@@ -154,7 +217,7 @@ void ElementEntityDefs::readAhead() {
       }
       read->helperArrowOutline = ElementEntity::outlineOfHelperArrows(read->lists[3]);
       entry.resetChildCursor();
-      ahead->entries.push_back(std::move(read));
+      entries.push_back(std::move(read));
     }
     root.resetChildCursor();
   });
@@ -217,73 +280,74 @@ void ElementEntityDefs::loadIntersections() {
   for (const auto &entry : m_defs)
     entry.second->clearShapeLists();
 
-  XmlDocument doc;
+  // The file read ahead comes in pieces, each a run of its entries.
+  std::vector<std::unique_ptr<XmlDocument>> pieces;
   std::shared_ptr<ShapesAhead> ahead;
-  if (s_readAhead && s_readAhead->take(m_intersectionsPath, doc))
+  if (s_readAhead && s_readAhead->takePieces(m_intersectionsPath, pieces)) {
     ahead = s_shapesAhead;
-  else
-    doc.loadFile(m_intersectionsPath);
+  } else {
+    pieces.clear();
+    pieces.emplace_back(new XmlDocument());
+    pieces.back()->loadFile(m_intersectionsPath);
+  }
   s_shapesAhead.reset();
-  if (!doc.isLoaded())
-    return;
-  XmlElement root = doc.getRoot();
-  if (!root.isValid())
-    return;
-  size_t index = 0;
-  for (XmlElement entry = root.nextChild("entitydef"); entry.isValid();
-       entry = root.nextChild("entitydef"), ++index)
-    readEntry(entry, ahead && index < ahead->entries.size() ? ahead->entries[index].get() : nullptr);
+  for (size_t piece = 0; piece < pieces.size(); ++piece) {
+    XmlDocument &doc = *pieces[piece];
+    XmlElement root = doc.getRoot();
+    if (!doc.isLoaded() || !root.isValid())
+      break;
+    const std::vector<std::unique_ptr<ShapesAheadEntry>> *read =
+        ahead && piece < XmlReadAhead::kMaxPieces ? &ahead->entries[piece] : nullptr;
+    size_t index = 0;
+    for (XmlElement entry = root.nextChild("entitydef"); entry.isValid();
+         entry = root.nextChild("entitydef"), ++index)
+      readEntry(entry, read && index < read->size() ? (*read)[index].get() : nullptr);
+  }
+  if (s_readAhead)
+    s_readAhead->freeLater(std::move(pieces));
 }
 
 void ElementEntityDefs::readEntry(XmlElement &entry, const ShapesAheadEntry *ahead) {
-  std::string name;
-  if (entry.getString("name", name) != 0)
+  const EntryValues read = ahead ? EntryValues() : readValues(entry);
+  const EntryValues &v = ahead ? ahead->values : read;
+  if (!v.named)
     return;
-  ElementEntity *def = findPointer(name);
+  ElementEntity *def = findPointer(v.name);
   if (!def)
     return;
 
   // Every key is written, its default when it is missing: the file, not the
   // builder, has the last word on the geometry.
-  def->setCoverage(readDouble(entry, "coverage", 0.5));
-  def->setNatWidth(readInt(entry, "natwidth", 0));
-  def->setNatHeight(readInt(entry, "natheight", 0));
-  def->setAspectRatio(readDouble(entry, "ar", 1.0));
-  def->setNatDiameter(readDouble(entry, "natdiam", 1.0));
-  def->setSkeletonExtentCheck(readInt(entry, "skelextcheck", 32));
-  def->setStomach(Point2D(readDouble(entry, "stomachx", 0.0), readDouble(entry, "stomachy", 0.0)));
-  def->setMouthEntry(
-      Point2D(readDouble(entry, "mouthentryx", 0.0), readDouble(entry, "mouthentryy", 0.0)));
-  bool overrideRetained = readBool(entry, "overret", false);
-  def->setOverrideRetained(overrideRetained);
+  def->setCoverage(v.coverage);
+  def->setNatWidth(v.naturalWidth);
+  def->setNatHeight(v.naturalHeight);
+  def->setAspectRatio(v.aspectRatio);
+  def->setNatDiameter(v.naturalDiameter);
+  def->setSkeletonExtentCheck(v.skeletonExtentCheck);
+  def->setStomach(Point2D(v.stomachX, v.stomachY));
+  def->setMouthEntry(Point2D(v.mouthEntryX, v.mouthEntryY));
+  def->setOverrideRetained(v.overrideRetained);
   double aspect = naturalAspect(*def);
-  if (overrideRetained) {
-    double left = readDouble(entry, "retleft", 0.5);
-    double top = readDouble(entry, "rettop", 0.5);
-    double right = readDouble(entry, "retright", 0.5);
-    double bottom = readDouble(entry, "retbottom", 0.5);
-    def->setRetainedRect(left, top, right, bottom);
-    double retained = (bottom - top) / (right - left);
+  if (v.overrideRetained) {
+    def->setRetainedRect(v.retainedLeft, v.retainedTop, v.retainedRight, v.retainedBottom);
+    double retained = (v.retainedBottom - v.retainedTop) / (v.retainedRight - v.retainedLeft);
     if (std::isfinite(retained))
       aspect = retained;
     else
-      DebugLog::getInstance()->write("entityintersections.xml: " + name +
+      DebugLog::getInstance()->write("entityintersections.xml: " + v.name +
                                      " has an empty retained rectangle; its natural aspect is used");
   }
   def->setRetainedAspect(aspect);
-  def->setShadowType(shadowTypeFromName(readString(entry, "shadowtype")));
-  def->setShadowImage(readString(entry, "shadowshape"));
-  def->setShadowOpacity(readDouble(entry, "shadopacity", 0.3));
-  def->setShadowSourceOffset(Point2D(readDouble(entry, "shadsourceoffx", 0.0),
-                                     readDouble(entry, "shadsourceoffy", 0.0)));
-  def->setShadowOffset(
-      Point2D(readDouble(entry, "shadoffx", 0.0), readDouble(entry, "shadoffy", 0.0)));
-  def->setShadowWidth(readDouble(entry, "shadwidth", 1.0));
-  def->setShadowHeight(readDouble(entry, "shadheight", 1.0));
-  def->setShadowStretch(readBool(entry, "shadowstretch", false));
-  def->setShadowStretchOffset(Point2D(readDouble(entry, "shadstretchoffx", 0.0),
-                                      readDouble(entry, "shadstretchoffy", 0.0)));
-  def->setRotateShadowWithEntity(readBool(entry, "rotshadwithent", false));
+  def->setShadowType(shadowTypeFromName(v.shadowType));
+  def->setShadowImage(v.shadowImage);
+  def->setShadowOpacity(v.shadowOpacity);
+  def->setShadowSourceOffset(Point2D(v.shadowSourceX, v.shadowSourceY));
+  def->setShadowOffset(Point2D(v.shadowX, v.shadowY));
+  def->setShadowWidth(v.shadowWidth);
+  def->setShadowHeight(v.shadowHeight);
+  def->setShadowStretch(v.shadowStretch);
+  def->setShadowStretchOffset(Point2D(v.stretchX, v.stretchY));
+  def->setRotateShadowWithEntity(v.rotateShadow);
 
   ShapeDefs *lists[4] = {def->getCollisionShapes().get(), def->getMouthShapes().get(),
                          def->getGroundShapes().get(), def->getHelperArrowShapes().get()};

@@ -115,6 +115,17 @@ void XmlDocument::parse(std::string text) {
   parseText(text);
 }
 
+bool XmlDocument::parseQuietly(std::string text) {
+  m_document->Clear();
+  m_document->ClearError();
+  m_unreadable = false;
+  text.resize(strlen(text.c_str()));
+  m_loaded = parseText(text, false);
+  if (!m_loaded)
+    m_document->Clear();
+  return m_loaded;
+}
+
 bool XmlDocument::parseText(const std::string &text, bool logged) {
   if (tooDeep(text.data(), text.size())) {
     if (logged)

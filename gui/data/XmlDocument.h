@@ -27,6 +27,9 @@ public:
   void swap(XmlDocument &other);
   // loaded becomes true whatever the text held; test the root instead.
   void parse(std::string text);
+  // Without any log line: whether the text parsed without error (then
+  // loaded), as loadFileQuietly for a text at hand.
+  bool parseQuietly(std::string text);
   bool isLoaded() const { return m_loaded; }
   // The last loadFile failed for another reason than a missing file or bad
   // XML (permissions, a read error): the file may hold data that a save in

@@ -1,13 +1,9 @@
 #include "online/WinHttpHelper.h"
 
-#include <curl/curl.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-
 #include <cstring>
 
 #include "data/DebugLog.h"
+#include "online/CurlLibrary.h"
 
 namespace PGUI {
 
@@ -52,7 +48,8 @@ WinHttpHelper::WinHttpHelper(CURLM *multi, const std::string &url, const std::st
 }
 
 bool WinHttpHelper::setUp(CURLM *multi, const std::string &url, long wallTimeoutSeconds) {
-  if (!multi) {
+  m_curl = CurlLibrary::get();
+  if (!multi || !m_curl) {
     logError(CURLE_FAILED_INIT);
     return false;
   }
@@ -60,52 +57,53 @@ bool WinHttpHelper::setUp(CURLM *multi, const std::string &url, long wallTimeout
     logError(CURLE_UNSUPPORTED_PROTOCOL);
     return false;
   }
-  m_request = curl_easy_init();
+  const CurlLibrary &curl = *m_curl;
+  m_request = curl.easy_init();
   if (!m_request) {
     logError(CURLE_FAILED_INIT);
     return false;
   }
   CURL *c = m_request;
-  curl_easy_setopt(c, CURLOPT_PRIVATE, this);
-  if (curl_easy_setopt(c, CURLOPT_URL, url.c_str()) != CURLE_OK) {
+  curl.easy_setopt(c, CURLOPT_PRIVATE, this);
+  if (curl.easy_setopt(c, CURLOPT_URL, url.c_str()) != CURLE_OK) {
     logError(CURLE_URL_MALFORMAT);
     return false;
   }
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_HTTP_VERSION, (long)CURL_HTTP_VERSION_1_1);
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "Munchora3/1.0");
-  curl_easy_setopt(c, CURLOPT_BUFFERSIZE, (long)kReadSize);
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, (curl_off_t)m_maxBytes);
+  curl.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(c, CURLOPT_HTTP_VERSION, (long)CURL_HTTP_VERSION_1_1);
+  curl.easy_setopt(c, CURLOPT_USERAGENT, "Munchora3/1.0");
+  curl.easy_setopt(c, CURLOPT_BUFFERSIZE, (long)kReadSize);
+  curl.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, (curl_off_t)m_maxBytes);
   if (wallTimeoutSeconds > 0)
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, wallTimeoutSeconds);
+    curl.easy_setopt(c, CURLOPT_TIMEOUT, wallTimeoutSeconds);
   // Only the headers the protocol needs: curl's own defaults are removed.
-  m_headers = curl_slist_append(m_headers, "Accept:");
-  m_headers = curl_slist_append(m_headers, "Expect:");
-  m_headers = curl_slist_append(m_headers, "Content-Type:");
-  curl_easy_setopt(c, CURLOPT_HTTPHEADER, m_headers);
+  m_headers = curl.slist_append(m_headers, "Accept:");
+  m_headers = curl.slist_append(m_headers, "Expect:");
+  m_headers = curl.slist_append(m_headers, "Content-Type:");
+  curl.easy_setopt(c, CURLOPT_HTTPHEADER, m_headers);
   if (!m_body.empty()) {
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, (long)m_body.size());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, m_body.c_str());
+    curl.easy_setopt(c, CURLOPT_POSTFIELDSIZE, (long)m_body.size());
+    curl.easy_setopt(c, CURLOPT_POSTFIELDS, m_body.c_str());
   }
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &WinHttpHelper::onHeader);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WinHttpHelper::onWrite);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &WinHttpHelper::onProgress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl.easy_setopt(c, CURLOPT_HEADERFUNCTION, &WinHttpHelper::onHeader);
+  curl.easy_setopt(c, CURLOPT_HEADERDATA, this);
+  curl.easy_setopt(c, CURLOPT_WRITEFUNCTION, &WinHttpHelper::onWrite);
+  curl.easy_setopt(c, CURLOPT_WRITEDATA, this);
+  curl.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &WinHttpHelper::onProgress);
+  curl.easy_setopt(c, CURLOPT_XFERINFODATA, this);
+  curl.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   if (!s_extraCertificate.empty()) {
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &WinHttpHelper::onSslContext);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, this);
+    curl.easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &WinHttpHelper::onSslContext);
+    curl.easy_setopt(c, CURLOPT_SSL_CTX_DATA, this);
   }
   m_requestHandleOpen = true;
   m_multi = multi;
-  const CURLMcode added = curl_multi_add_handle(multi, c);
+  const CURLMcode added = curl.multi_add_handle(multi, c);
   if (added != CURLM_OK) {
     m_multi = nullptr;
     logError(CURLE_FAILED_INIT);
@@ -144,15 +142,16 @@ void WinHttpHelper::closeIfWanted() {
 
 void WinHttpHelper::closeRequest() {
   m_closeWanted = false;
+  // Both exist only once the library has loaded.
   if (m_request) {
     if (m_multi)
-      curl_multi_remove_handle(m_multi, m_request);
-    curl_easy_cleanup(m_request);
+      m_curl->multi_remove_handle(m_multi, m_request);
+    m_curl->easy_cleanup(m_request);
     m_request = nullptr;
   }
   m_multi = nullptr;
   if (m_headers) {
-    curl_slist_free_all(m_headers);
+    m_curl->slist_free_all(m_headers);
     m_headers = nullptr;
   }
   m_requestHandleOpen = false;
@@ -160,7 +159,7 @@ void WinHttpHelper::closeRequest() {
 
 bool WinHttpHelper::headersEnded() {
   long code = 0;
-  if (curl_easy_getinfo(m_request, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK) {
+  if (m_curl->easy_getinfo(m_request, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK) {
     logError(CURLE_BAD_FUNCTION_ARGUMENT);
     markFailed();
     return false;
@@ -174,7 +173,7 @@ bool WinHttpHelper::headersEnded() {
     return false;
   }
   curl_off_t length = -1;
-  curl_easy_getinfo(m_request, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  m_curl->easy_getinfo(m_request, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   if (length > 0 && (size_t)length > m_maxBytes) {
     logError(CURLE_FILESIZE_EXCEEDED);
     markFailed();
@@ -234,16 +233,19 @@ int WinHttpHelper::onProgress(void *target, long long, long long, long long, lon
   return h->isFinal() ? 1 : 0;
 }
 
-int WinHttpHelper::onSslContext(CURL *, void *sslContext, void *) {
-  BIO *bio = BIO_new_mem_buf(s_extraCertificate.data(), (int)s_extraCertificate.size());
+int WinHttpHelper::onSslContext(CURL *, void *sslContext, void *target) {
+  const CurlLibrary &tls = *static_cast<WinHttpHelper *>(target)->m_curl;
+  if (!tls.bio_new_mem_buf)
+    return CURLE_SSL_CERTPROBLEM;
+  BIO *bio = tls.bio_new_mem_buf(s_extraCertificate.data(), (int)s_extraCertificate.size());
   if (!bio)
     return CURLE_OUT_OF_MEMORY;
-  X509 *certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
-  BIO_free(bio);
+  X509 *certificate = tls.pem_read_bio_x509(bio, nullptr, nullptr, nullptr);
+  tls.bio_free(bio);
   if (!certificate)
     return CURLE_SSL_CERTPROBLEM;
-  X509_STORE_add_cert(SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext)), certificate);
-  X509_free(certificate);
+  tls.x509_store_add_cert(tls.ssl_ctx_get_cert_store(static_cast<SSL_CTX *>(sslContext)), certificate);
+  tls.x509_free(certificate);
   return CURLE_OK;
 }
 
@@ -253,7 +255,7 @@ void WinHttpHelper::onTransferDone(int curlCode) {
     if (curlCode != CURLE_OK) {
       logError(curlCode);
       markFailed();
-    } else if (curl_easy_getinfo(m_request, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code != 200 ||
+    } else if (m_curl->easy_getinfo(m_request, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code != 200 ||
                m_state != READING) {
       logError(CURLE_HTTP_RETURNED_ERROR);
       markFailed();

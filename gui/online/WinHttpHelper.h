@@ -11,6 +11,8 @@ struct curl_slist;
 
 namespace PGUI {
 
+struct CurlLibrary;
+
 // One asynchronous HTTP transfer (a GET, or a POST with a text body) over a
 // handle of the manager's curl multi stack. Everything runs on the main
 // thread: curl calls back only from inside the manager's update.
@@ -76,6 +78,7 @@ private:
   int m_responseSize = 0;
   std::list<std::vector<unsigned char>> m_chunks;
   size_t m_chunkTotal = 0;
+  const CurlLibrary *m_curl = nullptr;
   CURLM *m_multi = nullptr;
   CURL *m_request = nullptr;
   curl_slist *m_headers = nullptr;

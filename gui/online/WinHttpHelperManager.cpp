@@ -1,16 +1,11 @@
 #include "online/WinHttpHelperManager.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
+#include "online/CurlLibrary.h"
 #include "shell/Timer.h"
 
-WinHttpHelperManager *WinHttpHelperManager::s_instance = nullptr;
+using PGUI::CurlLibrary;
 
-namespace {
-std::once_flag s_curlReady;
-} // namespace
+WinHttpHelperManager *WinHttpHelperManager::s_instance = nullptr;
 
 WinHttpHelperManager *WinHttpHelperManager::getInstance() {
   if (!s_instance)
@@ -23,10 +18,9 @@ void WinHttpHelperManager::deleteInstance() {
   s_instance = nullptr;
 }
 
-WinHttpHelperManager::WinHttpHelperManager() {
-  std::call_once(s_curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  m_multi = curl_multi_init();
-}
+// The manager's update runs every frame from the first: the library loads
+// with the first transfer instead.
+WinHttpHelperManager::WinHttpHelperManager() {}
 
 WinHttpHelperManager::~WinHttpHelperManager() {
   // A request may outlive the manager in its owner's hands; its handle is
@@ -35,12 +29,14 @@ WinHttpHelperManager::~WinHttpHelperManager() {
     request->closeRequest();
   m_requests.clear();
   if (m_multi)
-    curl_multi_cleanup(m_multi);
+    m_curl->multi_cleanup(m_multi);
 }
 
 boost::shared_ptr<PGUI::WinHttpHelper> WinHttpHelperManager::addRequest(const std::string &url,
                                                                         const std::string &body, bool binary,
                                                                         size_t maxBytes, long wallTimeoutSeconds) {
+  if (!m_multi && (m_curl = CurlLibrary::get()) != nullptr)
+    m_multi = m_curl->multi_init();
   boost::shared_ptr<PGUI::WinHttpHelper> request(
       new PGUI::WinHttpHelper(m_multi, url, body, binary, maxBytes, wallTimeoutSeconds));
   m_requests.push_back(request);
@@ -49,11 +45,11 @@ boost::shared_ptr<PGUI::WinHttpHelper> WinHttpHelperManager::addRequest(const st
 
 void WinHttpHelperManager::collectFinished() {
   int queued = 0;
-  while (CURLMsg *message = curl_multi_info_read(m_multi, &queued)) {
+  while (CURLMsg *message = m_curl->multi_info_read(m_multi, &queued)) {
     if (message->msg != CURLMSG_DONE)
       continue;
     void *owner = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    m_curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
     if (owner)
       static_cast<PGUI::WinHttpHelper *>(owner)->onTransferDone(message->data.result);
   }
@@ -62,7 +58,7 @@ void WinHttpHelperManager::collectFinished() {
 void WinHttpHelperManager::update() {
   if (m_multi) {
     int running = 0;
-    curl_multi_perform(m_multi, &running);
+    m_curl->multi_perform(m_multi, &running);
     collectFinished();
   }
   const double step = Timer::getInstance()->getStepTime();
@@ -79,9 +75,9 @@ void WinHttpHelperManager::update() {
 void WinHttpHelperManager::perform(int waitMs) {
   if (!m_multi)
     return;
-  curl_multi_wait(m_multi, nullptr, 0, waitMs, nullptr);
+  m_curl->multi_wait(m_multi, nullptr, 0, waitMs, nullptr);
   int running = 0;
-  curl_multi_perform(m_multi, &running);
+  m_curl->multi_perform(m_multi, &running);
   collectFinished();
   for (const boost::shared_ptr<PGUI::WinHttpHelper> &request : m_requests)
     request->closeIfWanted();

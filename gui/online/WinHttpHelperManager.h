@@ -8,6 +8,10 @@
 
 #include "online/WinHttpHelper.h"
 
+namespace PGUI {
+struct CurlLibrary;
+}
+
 // Every running HTTP transfer, in the order they were started, over one
 // curl multi stack. The manager's update advances them once per frame on
 // the main thread without waiting, and drops each transfer once it is
@@ -45,6 +49,8 @@ private:
 
   static WinHttpHelperManager *s_instance;
 
+  // Both set by the first transfer, once the library has loaded.
+  const PGUI::CurlLibrary *m_curl = nullptr;
   CURLM *m_multi = nullptr;
   std::list<boost::shared_ptr<PGUI::WinHttpHelper>> m_requests;
 };

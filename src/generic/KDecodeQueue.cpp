@@ -115,6 +115,12 @@ unsigned char *readPlainPng(const std::string &path, int &width, int &height) {
   }
   png_init_io(png, file);
   png_set_sig_bytes(png, 8);
+#ifdef PNG_IGNORE_ADLER32
+  // Every byte of the compressed stream is under its chunk's CRC, which is
+  // still checked; the stream's own checksum costs a fifth of an atlas's
+  // decoding, and stb, which reads every picture refused here, skips it too.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(png, info);
   png_uint_32 w = 0, h = 0;
   int depth = 0, colour = 0, interlace = 0;

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include <SDL.h>
+#include <zlib.h>
 
 #include "KDecodeQueue.h"
 
@@ -94,6 +95,41 @@ TEST_F(DeferredPictureTest, EveryKindOfPngGivesTheTexelsOfADirectLoad) {
     EXPECT_EQ(deferred->getPixelHeight(), (float)h);
     EXPECT_EQ(texels(deferred), texels(direct));
   }
+}
+
+// The compressed stream's own checksum is not what decides: every byte of
+// it is under its chunk's CRC. A file whose checksum alone is wrong gives
+// what a direct load gives.
+TEST_F(DeferredPictureTest, AStreamChecksumAloneWrongGivesTheTexelsOfADirectLoad) {
+  writePng("sum.png", 96, 40, [](int x, int y) { return noisy(x, y, 13); });
+  std::vector<unsigned char> bytes = fileBytes("sum.png");
+  // The last image-data chunk ends with the stream's checksum; its CRC is
+  // made again over the changed bytes.
+  size_t last = 0;
+  for (size_t at = 8; at + 12 <= bytes.size();) {
+    const size_t length = (size_t)bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    if (std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IDAT"))
+      last = at;
+    at += 12 + length;
+  }
+  ASSERT_NE(last, 0u);
+  const size_t length = (size_t)bytes[last] << 24 | bytes[last + 1] << 16 | bytes[last + 2] << 8 | bytes[last + 3];
+  bytes[last + 8 + length - 1] ^= 0x5a;
+  const uLong crc = crc32(0L, bytes.data() + last + 4, (uInt)(length + 4));
+  for (int i = 0; i < 4; i++)
+    bytes[last + 8 + length + i] = (unsigned char)(crc >> (24 - 8 * i));
+  writeFile("sum.png", bytes);
+  KGraphicSDL *direct = picture();
+  ASSERT_TRUE(direct->loadPicture(path("sum.png").c_str()));
+  KGraphicSDL *deferred = picture();
+  ASSERT_TRUE(deferred->loadPictureDeferred(path("sum.png").c_str()));
+  ASSERT_TRUE(deferred->finishDeferredLoad());
+  EXPECT_EQ(texels(deferred), texels(direct));
+  // Both are the picture as written.
+  writePng("whole.png", 96, 40, [](int x, int y) { return noisy(x, y, 13); });
+  KGraphicSDL *intact = picture();
+  ASSERT_TRUE(intact->loadPicture(path("whole.png").c_str()));
+  EXPECT_EQ(texels(deferred), texels(intact));
 }
 
 TEST_F(DeferredPictureTest, ADecodedPictureIsToldWithoutWaiting) {

@@ -113,9 +113,15 @@ private:
   void placeRotating(const FloatMatrix &parentTip, float a, float length);
   // placeRotating once turn(a, length) has been called.
   void placeTurned(const FloatMatrix &parentTip, float a);
+  // placeTurned from what the rig holds of a turn the node already keeps:
+  // only the node's first line is written.
+  void placeKeptTurn(const FloatMatrix &parentTip, const SkeletonRig::BoneTrack &step);
   // turn() out of line, for a pass that should call nothing on its usual way.
   __attribute__((noinline)) void turnOutOfLine(float a, float length) { turn(a, length); }
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
+  // placeOffset when the local matrix already is the offset (x, y): only
+  // the node's first line is written.
+  void placeOffsetKept(const FloatMatrix &parentTip, float x, float y);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
   // Whether turn() would find the angle and length it kept.
@@ -248,16 +254,28 @@ inline void BonePose::placeTurned(const FloatMatrix &parentTip, float a) {
   p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
 }
 
+inline void BonePose::placeKeptTurn(const FloatMatrix &parentTip, const SkeletonRig::BoneTrack &step) {
+  const ParentFrame p(parentTip);
+  p.origin(m_baseX, m_baseY);
+  p.timesTurn(step.cos, step.sin, m_baseMatrix);
+  const FloatMatrix local(step.localA, step.localB, step.localX, step.localC, step.localD, step.localY);
+  p.times(local, m_tipMatrix, m_tipX, m_tipY);
+}
+
 inline void BonePose::setOffset(float x, float y) {
   m_localMatrix = bonepose::translation(x, y);
   m_localKept = false;
 }
 
 inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
+  setOffset(x, y);
+  placeOffsetKept(parentTip, x, y);
+}
+
+inline void BonePose::placeOffsetKept(const FloatMatrix &parentTip, float x, float y) {
   const ParentFrame p(parentTip);
   p.origin(m_baseX, m_baseY);
   p.copyTo(m_baseMatrix);
-  setOffset(x, y);
   p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY);
 }
 
@@ -283,10 +301,12 @@ inline void BonePose::moveOffsetKept(const FloatMatrix &parentTip, float x, floa
   m_baseMatrix.ty = py;
   m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
   m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
-  m_tipMatrix.tx = (parentTip.a * x + parentTip.b * y) + px;
-  m_tipMatrix.ty = (parentTip.c * x + parentTip.d * y) + py;
-  m_tipX = bonepose::zeroSum(m_tipMatrix.a, m_tipMatrix.b) + m_tipMatrix.tx;
-  m_tipY = bonepose::zeroSum(m_tipMatrix.c, m_tipMatrix.d) + m_tipMatrix.ty;
+  const float tx = (parentTip.a * x + parentTip.b * y) + px;
+  const float ty = (parentTip.c * x + parentTip.d * y) + py;
+  const FloatMatrix &t = m_tipMatrix;
+  m_tipX = bonepose::zeroSum(t.a, t.b) + tx;
+  m_tipY = bonepose::zeroSum(t.c, t.d) + ty;
+  ParentFrame::storeWhole(m_tipMatrix, t.a, t.b, tx, t.c, t.d, ty);
 }
 
 // P x R adds P.a * 0 + P.b * 0 to P.tx, as P's own point does.
@@ -296,8 +316,10 @@ inline void BonePose::moveRotating(const FloatMatrix &parentTip, float lx, float
   m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
   m_baseMatrix.tx = m_baseX;
   m_baseMatrix.ty = m_baseY;
-  m_tipMatrix.tx = (parentTip.a * lx + parentTip.b * ly) + px;
-  m_tipMatrix.ty = (parentTip.c * lx + parentTip.d * ly) + py;
-  m_tipX = bonepose::zeroSum(m_tipMatrix.a, m_tipMatrix.b) + m_tipMatrix.tx;
-  m_tipY = bonepose::zeroSum(m_tipMatrix.c, m_tipMatrix.d) + m_tipMatrix.ty;
+  const float tx = (parentTip.a * lx + parentTip.b * ly) + px;
+  const float ty = (parentTip.c * lx + parentTip.d * ly) + py;
+  const FloatMatrix &t = m_tipMatrix;
+  m_tipX = bonepose::zeroSum(t.a, t.b) + tx;
+  m_tipY = bonepose::zeroSum(t.c, t.d) + ty;
+  ParentFrame::storeWhole(m_tipMatrix, t.a, t.b, tx, t.c, t.d, ty);
 }

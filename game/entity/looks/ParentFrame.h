@@ -99,6 +99,18 @@ public:
 #endif
   }
 
+  // out = (a, b, tx, c, d, ty), stored in the two pieces a child's
+  // ParentFrame reads: a load that spans two stores still in flight waits
+  // for both to reach the cache, and the children of a moved bone would
+  // each wait so on their parent.
+  static void storeWhole(FloatMatrix &out, float a, float b, float tx, float c, float d, float ty) {
+#if defined(__SSE2__)
+    store(_mm_setr_ps(a, b, tx, c), _mm_setr_ps(d, ty, 0.0f, 0.0f), out);
+#else
+    out = FloatMatrix(a, b, tx, c, d, ty);
+#endif
+  }
+
 private:
 #if defined(__SSE2__)
   static __m128 negativeZero() { return _mm_set1_ps(-0.0f); }

@@ -148,6 +148,23 @@ void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame
   std::memcpy(&m_lastPass, &pass, sizeof pass);
 }
 
+void SkeletonPose::prefetchBlock() const {
+  const char *nodes = reinterpret_cast<const char *>(m_bones.data());
+  for (size_t i = 0; i < m_bones.size(); ++i)
+    __builtin_prefetch(nodes + i * sizeof(BonePose), 1);
+  if (!m_lastPass.valid || !m_lastPass.place)
+    return;
+  // The second lines and the cells of what changes in the last pass's
+  // animation; the rest of a steady pass stays in the first lines.
+  size_t count;
+  const uint32_t *changing = m_rig->changingBones(m_lastPass.index, count);
+  for (size_t c = 0; c < count; ++c)
+    __builtin_prefetch(nodes + changing[c] * sizeof(BonePose) + 64, 1);
+  changing = m_rig->changingCells(m_lastPass.index, count);
+  for (size_t c = 0; c < count; ++c)
+    __builtin_prefetch(&m_cells[changing[c]], 1);
+}
+
 SkeletonPose::LastPass SkeletonPose::passOf(const IndexedCellColours *colours, const FloatMatrix &frame, int index,
                                             float time, bool place) {
   // Zeroed whole, padding too, so two passes compare byte for byte.
@@ -242,6 +259,8 @@ void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneT
         bone.moveOffsetKept(parentTip, x, y);
       else if (parentStands)
         bone.moveOffset(parentTip, x, y);
+      else if (kSameRow && !changes)
+        bone.placeOffsetKept(parentTip, x, y);
       else
         bone.placeOffset(parentTip, x, y);
       spun[i] = !parentStands;
@@ -254,7 +273,7 @@ void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneT
         bone.moveRotating(parentTip, step.localX, step.localY);
         spun[i] = false;
       } else {
-        bone.placeTurned(parentTip, x);
+        bone.placeKeptTurn(parentTip, step);
         spun[i] = true;
       }
     } else {

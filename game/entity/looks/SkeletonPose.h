@@ -51,6 +51,19 @@ public:
   void setValuesOnly(bool valuesOnly) { m_valuesOnly = valuesOnly; }
   bool isValuesOnly() const { return m_valuesOnly; }
 
+  // For a caller that poses many poses in turn, each a block of its own
+  // far from the last: asked for a pose or two ahead, the lines the pass
+  // will read arrive while the poses before it are posed, instead of one
+  // wait after another. prefetchSelf asks for the pose's own lines without
+  // reading them; prefetchBlock reads them and asks for the node and cell
+  // lines a pass like the last one would write.
+  void prefetchSelf() const {
+    const char *self = reinterpret_cast<const char *>(this);
+    for (size_t line = 0; line < sizeof(SkeletonPose); line += 64)
+      __builtin_prefetch(self + line, 1);
+  }
+  void prefetchBlock() const;
+
   // The ways of posing; frame is the root's parent tip frame.
   void setRestPose(IndexedCellColours *colours, const FloatMatrix &frame);
   void animate(IndexedCellColours *colours, const FloatMatrix &frame, int index, float time, float previousTime,

@@ -104,9 +104,16 @@ SkeletonRig::SkeletonRig(const Bone *root) {
         step.y = b.offsetY + (key ? key->y : 0.0f);
       } else {
         step.x = (key ? key->angle : 0.0f) + b.angle;
-        const FloatMatrix local = bonepose::rotation(step.x).multiply(bonepose::translation(b.length, 0.0f));
+        const FloatMatrix turn = bonepose::rotation(step.x);
+        const FloatMatrix local = turn.multiply(bonepose::translation(b.length, 0.0f));
         step.localX = local.tx;
         step.localY = local.ty;
+        step.cos = turn.a;
+        step.sin = turn.c;
+        step.localA = local.a;
+        step.localB = local.b;
+        step.localC = local.c;
+        step.localD = local.d;
       }
       for (size_t k = b.firstCell; row > 0 && k < b.firstCell + b.cellCount; ++k)
         step.changingCells = step.changingCells || !m_colourTracks[(row - 1) * cells + k].constant();

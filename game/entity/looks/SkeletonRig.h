@@ -51,6 +51,10 @@ public:
     // turn makes it: a pass that finds the turn as it was reads it here
     // rather than from the pose.
     float localX = 0.0f, localY = 0.0f;
+    // Its turn's cosine and sine and the rest of that local matrix, for a
+    // pass that places such a bone below a parent that turned otherwise.
+    float cos = 1.0f, sin = 0.0f;
+    float localA = 1.0f, localB = 0.0f, localC = 0.0f, localD = 1.0f;
     // Some cell of the bone has a colour track that changes with time.
     bool changingCells = false;
   };

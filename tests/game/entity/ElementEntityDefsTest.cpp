@@ -19,6 +19,7 @@
 #include "entity/ElementEntityRefVarsManager.h"
 #include "entity/EntityAICategories.h"
 #include "game/world/ShapeTestSupport.h"
+#include "support/LogCapture.h"
 #include "world/shapes/ShapeDefs.h"
 
 namespace {
@@ -430,7 +431,8 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
          "<entitydef name=\"eel_base\" overret=\"true\" retleft=\"0.5\" retright=\"0.5\">"
          "<mouthshapes><shape type=\"wobble\"/><shape type=\"circle\" radius=\"1\"/></mouthshapes>"
          "<helperarrowshapes><shape type=\"circle\" radius=\"7\"/></helperarrowshapes></entitydef>"
-         "<entitydef name=\"crab_base\"><groundshapes><shape type=\"circle\" radius=\"5\"/>"
+         "<entitydef name=\"crab_base\" coverage=\"0.75\" natwidth=\"40\" natheight=\"10\" shadowtype=\"self\""
+         " shadopacity=\"0.6\"><groundshapes><shape type=\"circle\" radius=\"5\"/>"
          "</groundshapes><helperarrowshapes><shape type=\"poly\"><p x=\"1\" y=\"1\"/><p x=\"6\" y=\"2\"/>"
          "<p x=\"3\" y=\"5\"/></shape></helperarrowshapes></entitydef>"
          "</entityintersections>";
@@ -443,6 +445,10 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
     std::string out;
     for (const char *name : {"crab_base", "eel_base"}) {
       boost::shared_ptr<ElementEntity> e = def(name);
+      out += std::string(name) + " values: " + std::to_string(e->getCoverage()) + " " +
+             std::to_string(e->getNatWidth()) + "x" + std::to_string(e->getNatHeight()) + " " +
+             std::to_string(e->getRetainedAspect()) + " " + std::to_string(e->getShadowType()) + " " +
+             std::to_string(e->getShadowOpacity()) + "\n";
       for (const ShapeDefs *list : {e->getCollisionShapes().get(), e->getMouthShapes().get(),
                                     e->getGroundShapes().get(), e->getHelperArrowShapes().get()}) {
         out += std::string(name) + ":";
@@ -502,8 +508,10 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
   const std::string aheadLines = linesAfter("ahead");
   ElementEntityDefs::deleteInstance();
 
-  EXPECT_EQ(direct, "crab_base: poly3 small circle\ncrab_base:\ncrab_base: circle4.000000 circle5.000000\n"
-                    "crab_base: poly3 poly3\neel_base:\neel_base: circle1.000000\neel_base:\neel_base: circle7.000000\n");
+  EXPECT_EQ(direct, "crab_base values: 0.750000 40x10 0.250000 2 0.600000\n"
+                    "crab_base: poly3 small circle\ncrab_base:\ncrab_base: circle4.000000 circle5.000000\n"
+                    "crab_base: poly3 poly3\neel_base values: 0.500000 50x50 1.000000 0 0.300000\n"
+                    "eel_base:\neel_base: circle1.000000\neel_base:\neel_base: circle7.000000\n");
   EXPECT_NE(directLines.find("blob"), std::string::npos) << directLines;
   EXPECT_EQ(directLines.find("ghost"), std::string::npos) << "an entry without its kind reads no shapes";
   EXPECT_EQ(ahead, direct);
@@ -511,6 +519,82 @@ TEST_F(ElementEntityDefsTest, ShapesReadAheadMatchADirectReadLineForLine) {
   EXPECT_EQ(std::count(directOutlines.begin(), directOutlines.end(), '\n'), 2) << directOutlines;
   EXPECT_EQ(aheadOutlines, directOutlines);
   EXPECT_EQ(aheadLines.substr(aheadLines.find('\n') + 1), directLines.substr(directLines.find('\n') + 1));
+  if (char *base = SDL_GetBasePath()) {
+    KMiscTools::setBasePath(base);
+    SDL_free(base);
+  }
+}
+
+// A file read ahead that is missing or does not parse, whole or in one of
+// its pieces, leaves the registry as a direct read does, with the direct
+// read's log line.
+TEST_F(ElementEntityDefsTest, ABrokenFileReadAheadEndsAsADirectReadWithItsLine) {
+  KMiscTools::initialize();
+  KMiscTools::setBasePath((m_dir + "/").c_str());
+  Paths::deleteInstance();
+  const std::string folder = Paths::getInstance()->getEditableDirectFolder();
+  ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+  const std::string file = folder + "entityintersections.xml";
+  const struct {
+    const char *name;
+    const char *text; // null: no file
+  } cases[] = {
+      {"missing", nullptr},
+      {"not XML", "<entityintersections><entitydef name="},
+      {"one piece broken", "<entityintersections><entitydef name=\"crab_base\" coverage=\"0.9\"></entitydefx>"
+                           "<entitydef name=\"eel_base\" coverage=\"0.8\"/><entitydef name=\"crab_base\"/>"
+                           "<entitydef name=\"eel_base\"/></entityintersections>"},
+  };
+  const ElementEntityDefs::BuilderList bases = {[](ElementEntityDefs &r) {
+    addBase(r, "crab_base", 1, [](ElementEntity &e) { e.setCoverage(0.25); });
+    addBase(r, "eel_base", 1, [](ElementEntity &e) { e.setCoverage(0.25); });
+  }};
+  // The log's lines after the marker, without their numbers.
+  auto linesAfter = [this](const std::string &marker) {
+    const std::string text = logText();
+    std::string out;
+    for (size_t line = text.find(" " + marker + "\n"); line != std::string::npos && line < text.size();) {
+      const size_t end = text.find('\n', line);
+      const size_t blank = text.find(' ', line);
+      out += text.substr(blank + 1, end - blank);
+      line = end == std::string::npos ? end : end + 1;
+    }
+    return out.substr(out.find('\n') + 1);
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(file.c_str());
+    if (c.text)
+      std::ofstream(file) << c.text;
+    std::string lines[2];
+    std::vector<std::string> sdlLines[2];
+    double coverage[2][2];
+    for (int ahead = 0; ahead < 2; ++ahead) {
+      const std::string marker = std::string(c.name) + (ahead ? " ahead" : " direct");
+      DebugLog::getInstance()->write(marker);
+      LogCapture log;
+      if (ahead)
+        ElementEntityDefs::readAhead();
+      registry.reset(new ElementEntityDefs(bases, {}, file));
+      lines[ahead] = linesAfter(marker);
+      sdlLines[ahead] = log.lines;
+      coverage[ahead][0] = def("crab_base")->getCoverage();
+      coverage[ahead][1] = def("eel_base")->getCoverage();
+      ElementEntityDefs::deleteInstance();
+      registry.reset();
+      EatenEntityDefs::deleteInstance();
+    }
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(sdlLines[1], sdlLines[0]);
+    ASSERT_EQ(sdlLines[0].size(), c.text ? 1u : 0u);
+    if (c.text) {
+      EXPECT_NE(sdlLines[0].front().find("is not valid XML"), std::string::npos) << sdlLines[0].front();
+    }
+    for (int kind = 0; kind < 2; ++kind) {
+      EXPECT_DOUBLE_EQ(coverage[1][kind], coverage[0][kind]);
+      EXPECT_DOUBLE_EQ(coverage[0][kind], 0.25) << "the builder's value stays";
+    }
+  }
   if (char *base = SDL_GetBasePath()) {
     KMiscTools::setBasePath(base);
     SDL_free(base);

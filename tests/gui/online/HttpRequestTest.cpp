@@ -9,6 +9,7 @@
 #include "data/DebugLog.h"
 #include "data/Paths.h"
 #include "gui/online/ScriptedServer.h"
+#include "online/CurlLibrary.h"
 #include "online/HttpRequest.h"
 #include "online/WinHttpHelper.h"
 #include "online/WinHttpHelperManager.h"
@@ -32,6 +33,7 @@ protected:
   }
   void TearDown() override {
     WinHttpHelperManager::deleteInstance();
+    PGUI::CurlLibrary::setFileNameForTest("");
     PGUI::WinHttpHelper::setExtraTrustedCertificate("");
     Timer::deleteInstance();
     DebugLog::deleteInstance();
@@ -309,6 +311,37 @@ TEST_F(HttpRequestTest, FinishedTransfersLeaveTheListAndShutdownClosesRunningOne
   // The owner lets go after the manager is gone.
   hanging.reset();
   quick.reset();
+}
+
+TEST_F(HttpRequestTest, WithoutLibcurlEveryRequestFailsAsAFailedSetUpAndTheLoadIsLoggedOnce) {
+  PGUI::CurlLibrary::setFileNameForTest("libcurl-missing-for-test.so.4");
+  // The frame's update alone never loads the library.
+  WinHttpHelperManager::getInstance()->update();
+  EXPECT_TRUE(log().empty());
+  ScriptedServer server([](const std::string &, const std::string &) { return testnet::ok("never"); });
+  for (int i = 0; i < 2; ++i) {
+    HttpRequest request;
+    request.get(server.url("x"), 0);
+    EXPECT_EQ(request.getStatus(), HttpRequest::FAILED);
+    finish(request);
+  }
+  WinHttpHelperManager::getInstance()->update();
+  EXPECT_EQ(WinHttpHelperManager::getInstance()->getRequestCount(), 0u);
+  EXPECT_TRUE(server.requests().empty());
+  int loadLines = 0;
+  for (const std::string &line : log())
+    loadLines += line.find("HTTP: cannot load libcurl-missing-for-test.so.4") == 0;
+  EXPECT_EQ(loadLines, 1);
+  EXPECT_EQ(count("Error 2 has occurred."), 2);
+
+  // Back on the system's library, the next request goes through.
+  WinHttpHelperManager::deleteInstance();
+  PGUI::CurlLibrary::setFileNameForTest("");
+  HttpRequest request;
+  request.get(server.url("y"), 0);
+  finish(request);
+  EXPECT_EQ(request.getStatus(), HttpRequest::SUCCEEDED);
+  EXPECT_EQ(request.getResponseText(), "never");
 }
 
 } // namespace

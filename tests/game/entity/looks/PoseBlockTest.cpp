@@ -218,3 +218,26 @@ TEST(PoseBlockTest, APoseMadeAfterTheTreeGrewFadesFromAnOlderOne) {
   // The bones both have are faded.
   EXPECT_NE(newer.findBone("finger")->getTipX(), older.findBone("finger")->getTipX());
 }
+
+// Asking for a pose ahead of its pass reads it and changes nothing: in any
+// state it may be found in (no skeleton, fresh, after passes of every kind
+// of index), the next passes pose as those of a pose never asked for.
+TEST(PoseBlockTest, AskingForAPoseAheadChangesNothing) {
+  SkeletonPose bare(nullptr);
+  bare.prefetchSelf();
+  bare.prefetchBlock();
+  EXPECT_EQ(bare.getRoot(), nullptr);
+
+  std::unique_ptr<Skeleton> skeleton = nestedSkeleton();
+  const FloatMatrix frame(0.8f, -0.6f, 5.0f, 0.6f, 0.8f, -3.0f);
+  SkeletonPose asked(skeleton.get()), plain(skeleton.get());
+  float t = 0.0f;
+  for (int index : {kWalk, kWalk, -1, kIdle, kAnimationCount, kWalk, kWalk}) {
+    asked.prefetchSelf();
+    asked.prefetchBlock();
+    t += 0.15f;
+    asked.animate(nullptr, frame, index, t, t - 0.15f, nullptr);
+    plain.animate(nullptr, frame, index, t, t - 0.15f, nullptr);
+    expectSameTree(*asked.getRoot(), *plain.getRoot(), "index " + std::to_string(index));
+  }
+}
