@@ -42,6 +42,24 @@ public:
   // the set every later atlas build renders. False when more than
   // MAX_CHARACTERS distinct code points were met; the first ones are kept.
   static bool prepareCharacterSet(long count, const char *const *texts, int encoding);
+  // The set prepareCharacterSet would make of these texts, sorted, without
+  // making it the shared one.
+  static bool collectCharacterSet(long count, const char *const *texts, int encoding,
+                                  std::vector<uint32_t> &set);
+  // Lays out, on a thread of its own, the atlases that faces of these fonts
+  // (path, pixel height as setHeightPix takes it) will build with this
+  // character set, so that a face built later takes its layout instead of
+  // drawing every glyph again. A face takes one only when its font bytes,
+  // size and character set are the same; a layout that would have logged
+  // anything is dropped, and the face lays itself out (and logs) as before.
+  static void prepareAhead(const std::vector<std::pair<std::string, int>> &faces,
+                           const std::vector<uint32_t> &characterSet);
+  // Waits for the thread and frees the layouts not taken.
+  static void dropPrepared();
+  // Layouts made ahead that no face has taken yet (waits for the thread),
+  // and those faces took since the last prepareAhead.
+  static int countPrepared();
+  static int countTakenPrepared() { return s_preparedTaken; }
   // Releases the shared FreeType library; faces still alive lose their font
   // and draw nothing from then on.
   static void releaseLibrary();
@@ -189,6 +207,9 @@ private:
   static std::shared_ptr<const FontBytes> readFontBytes(const char *fontPath);
   void openFont(const char *fontPath);
   void buildGlyphAtlas();
+  // The atlas from the layout made ahead for this face, when there is one.
+  bool takePreparedAtlas(std::vector<GlyphRecord> &glyphs, int &placed, int &extraTop, int &side,
+                         std::vector<std::vector<uint32_t>> &pages, int pageSize);
   void ensureAtlas();
   void deletePages();
   // Record index of a code point, -1 for none (no records, or U+FEFF).
@@ -239,6 +260,8 @@ private:
   float m_wordSpacing = 0;
   float m_lineSpacing = 0;
   bool m_pixelSizeSet = false;
+  // The size last given to FreeType.
+  int m_pixelSize = 0;
   bool m_atlasDirty = true;
   int m_extraTop = 0;
   int m_pageCount = 0;
@@ -275,6 +298,7 @@ private:
   static int s_sharedEncoding;
   static int s_charBlockCount;
   static bool s_layoutCacheEnabled;
+  static int s_preparedTaken;
   static uint32_t s_paragraph[PARAGRAPH_CAPACITY + 2];
   // The text index of each character of s_paragraph.
   static long s_paragraphIndex[PARAGRAPH_CAPACITY + 2];

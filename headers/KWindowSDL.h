@@ -121,6 +121,9 @@ public:
   // Called by a game window right after it has opened the audio device (or
   // found it open), for work that needs the device's format; null for none.
   static void setAudioOpenedHook(void (*hook)()) { s_audioOpenedHook = hook; }
+  // Whether SDL's video driver shows windows through a window system (not
+  // the dummy or off-screen one): opening a game window then waits on it.
+  static bool opensOnWindowSystem();
   // Whether a present waits for the display's refresh as the setting asks
   // (true) or not (false); nothing when the setting turned the wait off or
   // the renderer cannot change it.

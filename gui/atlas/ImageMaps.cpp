@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "data/DebugLog.h"
 #include "atlas/ImageMap.h"
@@ -25,25 +28,141 @@ const long long kMaxGridCells = 65536;
 
 bool onPicture(int v) { return v >= -kMaxSide && v <= kMaxSide; }
 
-bool gridFits(const std::string &mapName, const ImageMap *map, int w, int h, int number,
-              int border) {
+// One entry of a list as readImageMaps takes it, before any map is made.
+struct CellPiece {
+  enum Kind { GRID, PADDED_GRID, CELL, FULL_IMAGE } kind = CELL;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a grid's cell width, height and count in the first three
+  int cropX = 0, cropY = 0, origW = -1, origH = -1;
+  double scale = 1.0;
+  bool named = false;
+  std::string name;
+};
+
+struct MapEntry {
+  std::string name, group;
+  bool alwaysNeeded = false, useMipmaps = true;
+  int width = -1, height = -1;
+  std::vector<CellPiece> pieces;
+};
+
+struct MapList {
+  std::vector<MapEntry> maps;
+  // Quiet, the reading stopped where it would have logged.
+  bool spoke = false;
+};
+
+// The list read ahead with the file, on the reading thread.
+std::shared_ptr<MapList> s_listAhead;
+
+bool gridFits(const std::string &mapName, int declaredWidth, int declaredHeight, int w, int h,
+              int number, int border, bool quiet, MapList &list) {
   if (w > kMaxSide || h > kMaxSide) {
+    if (quiet)
+      return list.spoke = true, false;
     logMessage("imagemaps.xml: grid of %d x %d cells on %s is larger than any picture; ignored", w,
                h, mapName.c_str());
     return false;
   }
-  if (w <= 0 || h <= 0 || map->getDeclaredWidth() <= 0 || map->getDeclaredHeight() <= 0)
+  if (w <= 0 || h <= 0 || declaredWidth <= 0 || declaredHeight <= 0)
     return true; // makes no cells
-  long long cells = (long long)(map->getDeclaredWidth() / (w + 2 * border)) *
-                    (map->getDeclaredHeight() / (h + 2 * border));
+  long long cells = (long long)(declaredWidth / (w + 2 * border)) * (declaredHeight / (h + 2 * border));
   if (number != -1)
     cells = std::min(cells, (long long)std::max(number, 0));
   if (cells > kMaxGridCells) {
+    if (quiet)
+      return list.spoke = true, false;
     logMessage("imagemaps.xml: grid of %d x %d cells on %s makes %lld cells; ignored", w, h,
                mapName.c_str(), cells);
     return false;
   }
   return true;
+}
+
+// Reads the list's entries as the registry takes them, logging what it
+// leaves out; quiet, it logs nothing and stops at the first such thing.
+void readMapList(XmlElement root, bool quiet, MapList &list) {
+  for (XmlElement e = root.nextChild("imagemap"); e.isValid(); e = root.nextChild("imagemap")) {
+    MapEntry map;
+    if (e.getString("name", map.name) != 0)
+      continue;
+    const std::string &name = map.name;
+    e.getString("group", map.group);
+    e.getBool("alwaysneeded", map.alwaysNeeded);
+    int autoLevels = 0;
+    e.getInt("width", map.width);
+    e.getInt("height", map.height);
+    e.getInt("automipmaplevels", autoLevels); // read, but without effect
+    if (map.width > kMaxSide || map.height > kMaxSide) {
+      if (quiet) {
+        list.spoke = true;
+        return;
+      }
+      logMessage("imagemaps.xml: map %s is %d x %d, larger than any picture; its size is ignored",
+                 name.c_str(), map.width, map.height);
+      map.width = map.height = -1;
+    }
+    e.getBool("usemipmaps", map.useMipmaps);
+
+    for (XmlElement c = e.nextChildAny(); c.isValid(); c = e.nextChildAny()) {
+      std::string kind = c.getName();
+      CellPiece piece;
+      if (kind == "cellgrid" || kind == "cellgridpadded") {
+        int w = 0, h = 0, number = -1;
+        if (c.getInt("width", w) != 0 || c.getInt("height", h) != 0)
+          continue;
+        if (c.getInt("number", number) != 0)
+          number = -1;
+        const bool padded = kind != "cellgrid";
+        if (!gridFits(name, map.width, map.height, w, h, number, padded ? 1 : 0, quiet, list)) {
+          if (list.spoke)
+            return;
+          continue;
+        }
+        piece.kind = padded ? CellPiece::PADDED_GRID : CellPiece::GRID;
+        piece.x1 = w;
+        piece.y1 = h;
+        piece.x2 = number;
+      } else if (kind == "cell") {
+        if (c.getInt("x1", piece.x1) != 0 || c.getInt("y1", piece.y1) != 0 || c.getInt("x2", piece.x2) != 0 ||
+            c.getInt("y2", piece.y2) != 0)
+          continue;
+        if (!onPicture(piece.x1) || !onPicture(piece.y1) || !onPicture(piece.x2) || !onPicture(piece.y2)) {
+          if (quiet) {
+            list.spoke = true;
+            return;
+          }
+          std::string cellName;
+          c.getString("name", cellName);
+          logMessage("imagemaps.xml: cell '%s' of %s at (%d, %d)-(%d, %d) lies beyond any "
+                     "picture; ignored",
+                     cellName.c_str(), name.c_str(), piece.x1, piece.y1, piece.x2, piece.y2);
+          continue;
+        }
+        c.getInt("cropoffsetx", piece.cropX);
+        c.getInt("cropoffsety", piece.cropY);
+        c.getInt("origwidth", piece.origW);
+        c.getInt("origheight", piece.origH);
+        c.getDouble("scalefromraw", piece.scale);
+        piece.named = c.getString("name", piece.name) == 0;
+        // Every size and draw divides by the scale.
+        if (!(piece.scale > 0.0) || !std::isfinite(piece.scale)) {
+          if (quiet) {
+            list.spoke = true;
+            return;
+          }
+          logMessage("imagemaps.xml: cell %s of %s has scalefromraw %g; 1 is used",
+                     piece.name.c_str(), name.c_str(), piece.scale);
+          piece.scale = 1.0;
+        }
+      } else if (kind == "fullimagecell") {
+        piece.kind = CellPiece::FULL_IMAGE;
+      } else {
+        continue;
+      }
+      map.pieces.push_back(std::move(piece));
+    }
+    list.maps.push_back(std::move(map));
+  }
 }
 
 } // namespace
@@ -63,6 +182,7 @@ void ImageMaps::deleteInstance() {
   s_instance = nullptr;
   delete s_readAhead;
   s_readAhead = nullptr;
+  s_listAhead.reset();
   KDecodeQueue::dropPrefetched();
 }
 
@@ -72,7 +192,9 @@ void ImageMaps::readAhead() {
   const std::string folder = Paths::getInstance()->getGraphicsFolder();
   // The same files ImageMap::load will ask for; anything it asks for
   // otherwise decodes as usual.
-  s_readAhead = new XmlReadAhead(folder + "imagemaps.xml", [folder](XmlDocument &doc) {
+  std::shared_ptr<MapList> list = std::make_shared<MapList>();
+  s_listAhead = list;
+  s_readAhead = new XmlReadAhead(folder + "imagemaps.xml", [folder, list](XmlDocument &doc) {
     XmlElement root = doc.getRoot();
     for (XmlElement e = root.nextChild("imagemap"); e.isValid(); e = root.nextChild("imagemap")) {
       std::string name;
@@ -82,6 +204,11 @@ void ImageMaps::readAhead() {
         KDecodeQueue::prefetch(folder + name + ".png");
     }
     root.resetChildCursor();
+    // The registry's own reading of the entries, done here too.
+    if (root.isValid())
+      readMapList(root, true, *list);
+    else
+      list->spoke = true;
   });
 }
 
@@ -95,6 +222,7 @@ ImageMaps::ImageMaps() {
   readImageMaps(Paths::getInstance()->getGraphicsFolder() + "imagemaps.xml");
   delete s_readAhead;
   s_readAhead = nullptr;
+  s_listAhead.reset();
   for (auto &entry : m_maps)
     if (entry.second->isAlwaysNeeded()) {
       // Decoded alongside the rest of the start-up, which seldom draws them at once.
@@ -202,8 +330,12 @@ bool ImageMaps::settleOneDecoded() {
 
 void ImageMaps::readImageMaps(const std::string &path) {
   XmlDocument doc;
-  if (!s_readAhead || !s_readAhead->take(path, doc))
+  std::shared_ptr<MapList> ahead;
+  if (s_readAhead && s_readAhead->take(path, doc))
+    ahead = s_listAhead;
+  else
     doc.loadFile(path);
+  s_listAhead.reset();
   if (!doc.isLoaded()) {
     logMessage("No atlases: cannot read %s", path.c_str());
     return;
@@ -214,78 +346,34 @@ void ImageMaps::readImageMaps(const std::string &path) {
     return;
   }
   m_listsRead.insert(path);
-  for (XmlElement e = root.nextChild("imagemap"); e.isValid(); e = root.nextChild("imagemap")) {
-    std::string name;
-    if (e.getString("name", name) != 0)
-      continue;
-    ImageMap *map = new ImageMap(name);
-    std::string group;
-    e.getString("group", group);
-    map->setGroup(group);
-    bool alwaysNeeded = false;
-    e.getBool("alwaysneeded", alwaysNeeded);
-    map->setAlwaysNeeded(alwaysNeeded);
-    int width = -1, height = -1, autoLevels = 0;
-    e.getInt("width", width);
-    e.getInt("height", height);
-    e.getInt("automipmaplevels", autoLevels); // read, but without effect
-    if (width > kMaxSide || height > kMaxSide) {
-      logMessage("imagemaps.xml: map %s is %d x %d, larger than any picture; its size is ignored",
-                 name.c_str(), width, height);
-      width = height = -1;
-    }
-    map->setSize(width, height);
-    bool useMipmaps = true;
-    e.getBool("usemipmaps", useMipmaps);
-    map->setUseMipmaps(useMipmaps);
-
-    for (XmlElement c = e.nextChildAny(); c.isValid(); c = e.nextChildAny()) {
-      std::string kind = c.getName();
-      if (kind == "cellgrid" || kind == "cellgridpadded") {
-        int w = 0, h = 0, number = -1;
-        if (c.getInt("width", w) != 0 || c.getInt("height", h) != 0)
-          continue;
-        if (c.getInt("number", number) != 0)
-          number = -1;
-        if (!gridFits(name, map, w, h, number, kind == "cellgrid" ? 0 : 1))
-          continue;
-        if (kind == "cellgrid")
-          map->addCellGrid(w, h, number);
-        else
-          map->addPaddedCellGrid(w, h, number);
-      } else if (kind == "cell") {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (c.getInt("x1", x1) != 0 || c.getInt("y1", y1) != 0 || c.getInt("x2", x2) != 0 ||
-            c.getInt("y2", y2) != 0)
-          continue;
-        if (!onPicture(x1) || !onPicture(y1) || !onPicture(x2) || !onPicture(y2)) {
-          std::string cellName;
-          c.getString("name", cellName);
-          logMessage("imagemaps.xml: cell '%s' of %s at (%d, %d)-(%d, %d) lies beyond any "
-                     "picture; ignored",
-                     cellName.c_str(), name.c_str(), x1, y1, x2, y2);
-          continue;
-        }
-        int cropX = 0, cropY = 0, origW = -1, origH = -1;
-        double scale = 1.0;
-        c.getInt("cropoffsetx", cropX);
-        c.getInt("cropoffsety", cropY);
-        c.getInt("origwidth", origW);
-        c.getInt("origheight", origH);
-        c.getDouble("scalefromraw", scale);
-        std::string cellName;
-        bool named = c.getString("name", cellName) == 0;
-        // Every size and draw divides by the scale.
-        if (!(scale > 0.0) || !std::isfinite(scale)) {
-          logMessage("imagemaps.xml: cell %s of %s has scalefromraw %g; 1 is used",
-                     cellName.c_str(), name.c_str(), scale);
-          scale = 1.0;
-        }
-        map->addCell(x1, y1, x2, y2, cropX, cropY, origW, origH, scale);
-        if (named)
-          addNamedCell(cellName, new NamedCell(map, map->getCellCount() - 1));
-      } else if (kind == "fullimagecell") {
+  MapList own;
+  const MapList *list = ahead.get();
+  if (!list || list->spoke) {
+    readMapList(root, false, own);
+    list = &own;
+  }
+  for (const MapEntry &entry : list->maps) {
+    ImageMap *map = new ImageMap(entry.name);
+    map->setGroup(entry.group);
+    map->setAlwaysNeeded(entry.alwaysNeeded);
+    map->setSize(entry.width, entry.height);
+    map->setUseMipmaps(entry.useMipmaps);
+    for (const CellPiece &c : entry.pieces) {
+      switch (c.kind) {
+      case CellPiece::GRID:
+        map->addCellGrid(c.x1, c.y1, c.x2);
+        break;
+      case CellPiece::PADDED_GRID:
+        map->addPaddedCellGrid(c.x1, c.y1, c.x2);
+        break;
+      case CellPiece::CELL:
+        map->addCell(c.x1, c.y1, c.x2, c.y2, c.cropX, c.cropY, c.origW, c.origH, c.scale);
+        if (c.named)
+          addNamedCell(c.name, new NamedCell(map, map->getCellCount() - 1));
+        break;
+      case CellPiece::FULL_IMAGE:
         map->addFullImageCell();
+        break;
       }
     }
     addMap(map);

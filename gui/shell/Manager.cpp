@@ -152,6 +152,11 @@ Manager::Manager() {
     readWindowSettings();
   }
 
+  // Opening the window is mostly waiting on the window system and the
+  // renderer's start: the fonts' glyphs are laid out meanwhile. Without a
+  // window system there is no such wait to fill.
+  if (KWindowSDL::opensOnWindowSystem())
+    Fonts::prepareAhead();
   log("CreateGameWindow " + std::to_string(m_width) + " " + std::to_string(m_height) + " depth: " +
       std::to_string(m_depth) + " windowed: " + boolText(m_windowed) + " vsync: " + boolText(m_vsync));
   m_gameWindowCreated = createGameWindow();

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "text/AndroidFontOffsets.h"
 #include "graphics/CanvasScaler.h"
@@ -11,18 +14,75 @@
 #include "data/Paths.h"
 #include "shell/SettingsAccess.h"
 #include "data/Utilities.h"
+#include "text/StringTable.h"
+#include "KTrueText.h"
 
 Fonts *Fonts::s_instance = nullptr;
 
+namespace {
+
+// One font the list makes: its index, file, pixel height, centred or not.
+struct FaceSpec {
+  int index;
+  const char *file;
+  int height;
+  bool centred;
+};
+
+// Font sizes are design-canvas sizes, scaled as the screens' canvas is.
+int scaledHeight(int designHeight) {
+  const PGUI::SettingsAccess *settings = PGUI::getSettings();
+  PGUI::CanvasScaler scaler;
+  if (settings)
+    scaler.setCanvasSize(settings->getDesignWidth(), settings->getDesignHeight());
+  return roundToIntF(designHeight * scaler.getScale());
+}
+
+// The fonts in the order they are made. In Japanese index 2 shares the font
+// of index 1, so it is not made.
+std::vector<FaceSpec> facesToMake() {
+  std::vector<FaceSpec> faces = {{1, "popbold.ttf", scaledHeight(36), true}};
+  if (!Languages::getInstance()->isJapanese())
+    faces.push_back({2, "popbold.ttf", scaledHeight(26), true});
+  faces.push_back({3, "ar.ttf", scaledHeight(17), false});
+  faces.push_back({4, "popbold.ttf", scaledHeight(58), true});
+  faces.push_back({5, "popbold.ttf", scaledHeight(47), true});
+  faces.push_back({7, "popbold.ttf", scaledHeight(43), true});
+  return faces;
+}
+
+} // namespace
+
 Fonts *Fonts::getInstance() {
-  if (!s_instance)
+  if (!s_instance) {
     s_instance = new Fonts();
+    // What was laid out ahead and not taken is of no more use.
+    KTrueText::dropPrepared();
+  }
   return s_instance;
 }
 
 void Fonts::deleteInstance() {
   delete s_instance;
   s_instance = nullptr;
+  KTrueText::dropPrepared();
+}
+
+void Fonts::prepareAhead() {
+  if (s_instance || !StringTable::exists() || !Languages::exists())
+    return;
+  char **texts = nullptr;
+  int count = StringTable::getInstance()->getAllTexts(&texts);
+  std::vector<uint32_t> set;
+  // The set each font's loading makes of the same texts.
+  KTrueText::collectCharacterSet(count, texts, K_TEXT_UTF8, set);
+  for (int i = 0; i < count; i++)
+    delete[] texts[i];
+  delete[] texts;
+  std::vector<std::pair<std::string, int>> faces;
+  for (const FaceSpec &face : facesToMake())
+    faces.emplace_back(Paths::getInstance()->getFontsFolder() + face.file, face.height);
+  KTrueText::prepareAhead(faces, set);
 }
 
 Font *Fonts::getFont(int index) const {
@@ -49,30 +109,17 @@ Fonts::Fonts() {
   log->write("Num of Fonts: " + std::to_string(FONT_COUNT));
   log->write("fonts size: " + std::to_string(FONT_COUNT));
 
-  // Font sizes are design-canvas sizes, scaled as the screens' canvas is.
-  const PGUI::SettingsAccess *settings = PGUI::getSettings();
-  PGUI::CanvasScaler scaler;
-  if (settings)
-    scaler.setCanvasSize(settings->getDesignWidth(), settings->getDesignHeight());
-  float s = scaler.getScale();
-  int h17 = roundToIntF(17 * s), h26 = roundToIntF(26 * s), h36 = roundToIntF(36 * s);
-  int h47 = roundToIntF(47 * s), h58 = roundToIntF(58 * s), h43 = roundToIntF(43 * s);
-
-  m_fonts[1] = makeFont("popbold.ttf", h36, true);
-  // In Japanese index 2 shares the font of index 1.
-  m_fonts[2] = Languages::getInstance()->isJapanese() ? m_fonts[1]
-                                                       : makeFont("popbold.ttf", h26, true);
-  m_fonts[3] = makeFont("ar.ttf", h17, false);
+  for (const FaceSpec &face : facesToMake())
+    m_fonts[face.index] = makeFont(face.file, face.height, face.centred);
+  if (!m_fonts[2])
+    m_fonts[2] = m_fonts[1];
   // The default text font: the smallest one still more than 16 pixels high.
-  if (h26 > 16)
+  if (scaledHeight(26) > 16)
     m_fonts[0] = m_fonts[3];
-  else if (h36 > 16)
+  else if (scaledHeight(36) > 16)
     m_fonts[0] = m_fonts[2];
   else
     m_fonts[0] = m_fonts[1];
-  m_fonts[4] = makeFont("popbold.ttf", h58, true);
-  m_fonts[5] = makeFont("popbold.ttf", h47, true);
-  m_fonts[7] = makeFont("popbold.ttf", h43, true);
   m_fonts[6] = m_fonts[0];
 }
 

@@ -19,6 +19,12 @@ public:
   // Applies the per-character corrections recorded for a pixel height.
   static void applyFontOffsets(Font *font, int pixelHeight);
 
+  // Before the fonts are made (the game window opens meanwhile): lays out
+  // their glyph atlases on a thread of its own for the string table and
+  // settings in effect now; the fonts take them when they are made. Does
+  // nothing once the fonts exist or before the string table does.
+  static void prepareAhead();
+
 private:
   Fonts();
   ~Fonts();

@@ -7,6 +7,7 @@ class Languages {
 public:
   static Languages *getInstance();
   static void deleteInstance();
+  static bool exists() { return s_instance != nullptr; }
 
   int getLanguage() const { return m_language; }
   bool isNotEnglish() const { return m_language != 0; }

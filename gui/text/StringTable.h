@@ -11,6 +11,7 @@ class StringTable {
 public:
   static StringTable *getInstance();
   static void deleteInstance();
+  static bool exists() { return s_instance != nullptr; }
 
   std::string getString(const std::string &key, const std::string &a1 = "", const std::string &a2 = "",
                         const std::string &a3 = "", const std::string &a4 = "", const std::string &a5 = "");

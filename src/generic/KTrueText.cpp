@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "KEngine.h"
 #include "KGraphic.h"
@@ -22,6 +25,7 @@ int KTrueText::s_charCount = -1;
 int KTrueText::s_sharedEncoding = 0;
 int KTrueText::s_charBlockCount = 0;
 bool KTrueText::s_layoutCacheEnabled = true;
+int KTrueText::s_preparedTaken = 0;
 uint32_t KTrueText::s_paragraph[KTrueText::PARAGRAPH_CAPACITY + 2];
 long KTrueText::s_paragraphIndex[KTrueText::PARAGRAPH_CAPACITY + 2];
 
@@ -77,6 +81,7 @@ bool KTrueText::ensureLibrary() {
 bool KTrueText::hasLibrary() { return s_library != nullptr; }
 
 void KTrueText::releaseLibrary() {
+  dropPrepared();
   if (!s_library)
     return;
   // Faces left open would be freed under their owners by FT_Done_FreeType.
@@ -112,18 +117,18 @@ void KTrueText::sortCharacterSet() {
   }
 }
 
-bool KTrueText::prepareCharacterSet(long count, const char *const *texts, int encoding) {
+bool KTrueText::collectCharacterSet(long count, const char *const *texts, int encoding,
+                                    std::vector<uint32_t> &set) {
   std::vector<uint8_t> marked(0x110000 / 8, 0);
   auto isMarked = [&](uint32_t c) { return (marked[c >> 3] >> (c & 7)) & 1; };
   auto mark = [&](uint32_t c) { marked[c >> 3] |= (uint8_t)(1u << (c & 7)); };
 
-  s_charCount = 0;
-  s_charSet[s_charCount++] = REPLACEMENT;
+  set.clear();
+  set.push_back((uint32_t)REPLACEMENT);
   for (uint32_t c = 32; c <= 127; c++) {
-    s_charSet[s_charCount++] = c;
+    set.push_back(c);
     mark(c);
   }
-  s_sharedEncoding = encoding;
 
   bool complete = true;
   for (long t = 0; texts && t < count; t++) {
@@ -140,12 +145,22 @@ bool KTrueText::prepareCharacterSet(long count, const char *const *texts, int en
       if (isMarked((uint32_t)c))
         continue;
       mark((uint32_t)c);
-      if (s_charCount < MAX_CHARACTERS)
-        s_charSet[s_charCount++] = (uint32_t)c;
+      if (set.size() < (size_t)MAX_CHARACTERS)
+        set.push_back((uint32_t)c);
       else
         complete = false;
     }
   }
+  std::sort(set.begin(), set.end());
+  return complete;
+}
+
+bool KTrueText::prepareCharacterSet(long count, const char *const *texts, int encoding) {
+  std::vector<uint32_t> set;
+  bool complete = collectCharacterSet(count, texts, encoding, set);
+  s_charCount = (int)set.size();
+  std::copy(set.begin(), set.end(), s_charSet);
+  s_sharedEncoding = encoding;
   sortCharacterSet();
   return complete;
 }
@@ -271,6 +286,7 @@ void KTrueText::setHeightPix(int pixels) {
   if (FT_Set_Pixel_Sizes(face, (FT_UInt)pixels, (FT_UInt)pixels) != 0)
     return;
   m_pixelSizeSet = true;
+  m_pixelSize = pixels;
   if (getHeightPix() != before) {
     m_atlasDirty = true;
     buildGlyphAtlas();
@@ -327,22 +343,26 @@ void KTrueText::ensureAtlas() {
     buildGlyphAtlas();
 }
 
-void KTrueText::buildGlyphAtlas() {
-  FT_Face face = reinterpret_cast<FT_Face>(m_face);
-  m_atlasDirty = false;
-  ++m_layoutGeneration;
-  deletePages();
-  if (!face)
-    return;
-  if (!m_pixelSizeSet)
-    FT_Set_Char_Size(face, 0, 12 * 64, 96, 96);
+namespace {
 
+// One atlas as a face builds it: the glyph records and the pixels of each
+// page, laid out from FreeType's bitmaps of the character set.
+struct GlyphLayout {
+  std::vector<KTrueText::GlyphRecord> glyphs;
+  int placed = 0;
+  int extraTop = 0;
+  int side = 4;
+  // By page number; a page no glyph reached stays empty.
+  std::vector<std::vector<uint32_t>> pages;
+};
+
+// Lays the set out on pages of pageSize. Quiet, it logs nothing and gives
+// false where it would have logged (the caller then lays out again aloud).
+bool layOutGlyphs(FT_Face face, const uint32_t *set, int setCount, int pageSize,
+                  const char *fontPath, bool quiet, GlyphLayout &out) {
   int ascender = (int)(face->size->metrics.ascender >> 6);
-  m_extraTop = 0;
-  const int pageSize = getHeightPix() < 20 ? 256 : 512;
-
-  int setCount = std::max(s_charCount, 0);
-  m_glyphs.assign((size_t)setCount + 1, GlyphRecord());
+  out.extraTop = 0;
+  out.glyphs.assign((size_t)setCount + 1, KTrueText::GlyphRecord());
   // Each glyph's coverage as FreeType drew it for the layout, kept for the
   // pages (one alpha byte a pixel): drawing it twice cost as much again.
   struct Coverage {
@@ -353,17 +373,21 @@ void KTrueText::buildGlyphAtlas() {
   int placed = 0;
   int penX = 2, penY = 2, rowHeight = 0, page = 0;
   for (int i = 0; i < setCount; i++) {
-    unsigned long cp = s_charSet[i];
+    unsigned long cp = set[i];
     // A character the font lacks gets no record and draws as U+FFFD.
     if (FT_Get_Char_Index(face, cp) == 0)
       continue;
     FT_Error error = FT_Load_Char(face, cp, LOAD_FLAGS);
     if (error) {
+      if (quiet)
+        return false;
       logLoadError(error);
       continue;
     }
     FT_GlyphSlot slot = face->glyph;
     if (cp != 32 && slot->bitmap.width == 0) {
+      if (quiet)
+        return false;
       int tries = 0;
       while (tries < 10 && !error && slot->bitmap.width == 0) {
         tries++;
@@ -383,10 +407,12 @@ void KTrueText::buildGlyphAtlas() {
       penY += rowHeight + 2;
     }
     if (penY + rowHeight > pageSize) {
-      if (page == MAX_PAGES - 1) {
+      if (page == KTrueText::MAX_PAGES - 1) {
+        if (quiet)
+          return false;
         logMessage("KTrueText: %s: maximum graphics per font reached, some characters will be "
                    "missing, WARNING.",
-                   m_fontPath);
+                   fontPath);
         break;
       }
       page++;
@@ -409,7 +435,7 @@ void KTrueText::buildGlyphAtlas() {
           dst[x] = src[x];
       }
     }
-    GlyphRecord &g = m_glyphs[placed++];
+    KTrueText::GlyphRecord &g = out.glyphs[placed++];
     g.codePoint = (int32_t)cp;
     g.x1 = (float)penX;
     g.y1 = (float)penY;
@@ -422,62 +448,222 @@ void KTrueText::buildGlyphAtlas() {
     if (rows > rowHeight)
       rowHeight = rows + 5;
     penX += width + 2;
-    if (slot->bitmap_top - ascender > m_extraTop)
-      m_extraTop = slot->bitmap_top - ascender;
+    if (slot->bitmap_top - ascender > out.extraTop)
+      out.extraTop = slot->bitmap_top - ascender;
   }
   for (int i = 0; i < placed; i++)
-    m_glyphs[i].yOffset += (float)m_extraTop;
+    out.glyphs[i].yOffset += (float)out.extraTop;
+  out.placed = placed;
 
   // One square size for every page: a power of two, at least 4, that holds
   // every glyph box with the column and row the blits read past it.
   int need = 1;
   for (int i = 0; i < placed; i++)
-    need = std::max(need, std::max((int)m_glyphs[i].x2 + 2, (int)m_glyphs[i].y2 + 2));
+    need = std::max(need, std::max((int)out.glyphs[i].x2 + 2, (int)out.glyphs[i].y2 + 2));
   int side = 4;
   while (side < need)
     side *= 2;
+  out.side = side;
 
+  out.pages.clear();
   if (placed > 0) {
+    out.pages.resize((size_t)out.glyphs[placed - 1].page + 1);
     // Transparent white, so filtered edges stay the glyph's colour.
-    std::vector<uint32_t> bitmap((size_t)side * side);
     const unsigned char clearBytes[4] = {255, 255, 255, 0};
     uint32_t clear;
     memcpy(&clear, clearBytes, 4);
-    std::fill(bitmap.begin(), bitmap.end(), clear);
     for (int i = 0; i < placed; i++) {
-      const GlyphRecord &g = m_glyphs[i];
-      {
-        const Coverage &cover = coverage[(size_t)i];
-        int x0 = (int)g.x1, y0 = (int)g.y1;
-        int w = std::min(cover.width, (int)(g.x2 - g.x1));
-        int h = std::min(cover.rows, (int)(g.y2 - g.y1));
-        w = std::min(w, side - x0);
-        h = std::min(h, side - y0);
-        for (int y = 0; y < h; y++) {
-          const unsigned char *src = &cover.alpha[(size_t)y * cover.width];
-          uint32_t *dst = &bitmap[(size_t)(y0 + y) * side + x0];
-          for (int x = 0; x < w; x++) {
-            // Bytes R, G, B, A in memory.
-            unsigned char bytes[4] = {255, 255, 255, src[x]};
-            memcpy(&dst[x], bytes, 4);
-          }
+      const KTrueText::GlyphRecord &g = out.glyphs[i];
+      std::vector<uint32_t> &bitmap = out.pages[(size_t)g.page];
+      if (bitmap.empty())
+        bitmap.assign((size_t)side * side, clear);
+      const Coverage &cover = coverage[(size_t)i];
+      int x0 = (int)g.x1, y0 = (int)g.y1;
+      int w = std::min(cover.width, (int)(g.x2 - g.x1));
+      int h = std::min(cover.rows, (int)(g.y2 - g.y1));
+      w = std::min(w, side - x0);
+      h = std::min(h, side - y0);
+      for (int y = 0; y < h; y++) {
+        const unsigned char *src = &cover.alpha[(size_t)y * cover.width];
+        uint32_t *dst = &bitmap[(size_t)(y0 + y) * side + x0];
+        for (int x = 0; x < w; x++) {
+          // Bytes R, G, B, A in memory.
+          unsigned char bytes[4] = {255, 255, 255, src[x]};
+          memcpy(&dst[x], bytes, 4);
         }
-      }
-      bool lastOfPage = i + 1 == placed || m_glyphs[i + 1].page != g.page;
-      if (lastOfPage) {
-        KGraphic *picture = createKGraphic();
-        if (picture) {
-          picture->makePictureFromArray(bitmap.data(), side, side, false, false);
-          picture->setTextureQuality(true);
-          // The face's colour and blend mode hold for every page it makes.
-          picture->setBlitColor(m_colour[0], m_colour[1], m_colour[2], m_colour[3]);
-          picture->setAlphaMode(m_blendMode);
-        }
-        m_pages[g.page] = picture;
-        m_pageCount = g.page + 1;
-        std::fill(bitmap.begin(), bitmap.end(), clear);
       }
     }
+  }
+  return true;
+}
+
+int pageSizeFor(int heightPix) { return heightPix < 20 ? 256 : 512; }
+
+// A layout made ahead, with what it was made from.
+struct PreparedFace {
+  std::string path;
+  int pixels = 0;
+  std::vector<unsigned char> bytes;
+  int pageSize = 0;
+  bool ok = false;
+  GlyphLayout layout;
+  // Set by the worker when it is through with this face; then taken.
+  bool done = false;
+  bool taken = false;
+};
+
+// A face takes its layout as soon as the worker has made it, while the
+// worker goes on with the next.
+struct PreparedFaces {
+  std::thread worker;
+  std::mutex mutex;
+  std::condition_variable madeOne;
+  std::vector<uint32_t> set;
+  std::vector<PreparedFace> faces;
+};
+
+PreparedFaces *g_prepared = nullptr;
+
+bool readWholeFile(const std::string &path, std::vector<unsigned char> &bytes) {
+  FILE *f = fopen(path.c_str(), "rb");
+  if (!f)
+    return false;
+  bytes.clear();
+  unsigned char buffer[65536];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof(buffer), f)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  bool ok = !ferror(f);
+  fclose(f);
+  return ok;
+}
+
+// On the worker: a FreeType library of its own, nothing shared with the faces.
+void layOutAhead(PreparedFaces *prepared) {
+  FT_Library lib = nullptr;
+  const bool haveLibrary = FT_Init_FreeType(&lib) == 0;
+  for (PreparedFace &face : prepared->faces) {
+    FT_Face ft = nullptr;
+    if (haveLibrary && readWholeFile(face.path, face.bytes) &&
+        FT_New_Memory_Face(lib, face.bytes.data(), (FT_Long)face.bytes.size(), 0, &ft) == 0 && ft) {
+      if (FT_Set_Pixel_Sizes(ft, (FT_UInt)face.pixels, (FT_UInt)face.pixels) == 0) {
+        face.pageSize = pageSizeFor((int)(ft->size->metrics.height >> 6));
+        face.ok = layOutGlyphs(ft, prepared->set.data(), (int)prepared->set.size(), face.pageSize,
+                               face.path.c_str(), true, face.layout);
+      }
+      FT_Done_Face(ft);
+    }
+    std::lock_guard<std::mutex> lock(prepared->mutex);
+    face.done = true;
+    prepared->madeOne.notify_all();
+  }
+  if (haveLibrary)
+    FT_Done_FreeType(lib);
+}
+
+void joinPrepared() {
+  if (g_prepared && g_prepared->worker.joinable())
+    g_prepared->worker.join();
+}
+
+} // namespace
+
+void KTrueText::prepareAhead(const std::vector<std::pair<std::string, int>> &faces,
+                             const std::vector<uint32_t> &characterSet) {
+  dropPrepared();
+  s_preparedTaken = 0;
+  if (faces.empty() || characterSet.empty())
+    return;
+  g_prepared = new PreparedFaces();
+  g_prepared->set = characterSet;
+  for (const auto &f : faces) {
+    PreparedFace face;
+    face.path = f.first;
+    face.pixels = std::max(f.second, 0);
+    g_prepared->faces.push_back(std::move(face));
+  }
+  PreparedFaces *prepared = g_prepared;
+  g_prepared->worker = std::thread([prepared] { layOutAhead(prepared); });
+}
+
+void KTrueText::dropPrepared() {
+  joinPrepared();
+  delete g_prepared;
+  g_prepared = nullptr;
+}
+
+int KTrueText::countPrepared() {
+  joinPrepared();
+  int n = 0;
+  if (g_prepared)
+    for (const PreparedFace &face : g_prepared->faces)
+      n += face.ok && !face.taken ? 1 : 0;
+  return n;
+}
+
+bool KTrueText::takePreparedAtlas(std::vector<GlyphRecord> &glyphs, int &placed, int &extraTop,
+                                  int &side, std::vector<std::vector<uint32_t>> &pages,
+                                  int pageSize) {
+  if (!g_prepared || !m_fontBytes || m_halfSize || m_doubleSize || !m_pixelSizeSet)
+    return false;
+  const int setCount = std::max(s_charCount, 0);
+  if ((int)g_prepared->set.size() != setCount ||
+      !std::equal(g_prepared->set.begin(), g_prepared->set.end(), s_charSet))
+    return false;
+  for (PreparedFace &face : g_prepared->faces) {
+    if (face.taken || face.path != m_fontPath || face.pixels != m_pixelSize)
+      continue;
+    {
+      std::unique_lock<std::mutex> lock(g_prepared->mutex);
+      g_prepared->madeOne.wait(lock, [&face] { return face.done; });
+    }
+    if (!face.ok || face.pageSize != pageSize || face.bytes != *m_fontBytes)
+      continue;
+    glyphs = std::move(face.layout.glyphs);
+    placed = face.layout.placed;
+    extraTop = face.layout.extraTop;
+    side = face.layout.side;
+    pages = std::move(face.layout.pages);
+    face.taken = true;
+    ++s_preparedTaken;
+    return true;
+  }
+  return false;
+}
+
+void KTrueText::buildGlyphAtlas() {
+  FT_Face face = reinterpret_cast<FT_Face>(m_face);
+  m_atlasDirty = false;
+  ++m_layoutGeneration;
+  deletePages();
+  if (!face)
+    return;
+  if (!m_pixelSizeSet)
+    FT_Set_Char_Size(face, 0, 12 * 64, 96, 96);
+
+  m_extraTop = 0;
+  const int pageSize = pageSizeFor(getHeightPix());
+  int setCount = std::max(s_charCount, 0);
+  GlyphLayout layout;
+  if (!takePreparedAtlas(layout.glyphs, layout.placed, layout.extraTop, layout.side, layout.pages,
+                         pageSize))
+    layOutGlyphs(face, s_charSet, setCount, pageSize, m_fontPath, false, layout);
+  m_glyphs = std::move(layout.glyphs);
+  m_extraTop = layout.extraTop;
+  const int placed = layout.placed;
+  for (size_t p = 0; p < layout.pages.size(); p++) {
+    if (layout.pages[p].empty())
+      continue;
+    KGraphic *picture = createKGraphic();
+    if (picture) {
+      picture->makePictureFromArray(layout.pages[p].data(), layout.side, layout.side, false, false);
+      picture->setTextureQuality(true);
+      // The face's colour and blend mode hold for every page it makes.
+      picture->setBlitColor(m_colour[0], m_colour[1], m_colour[2], m_colour[3]);
+      picture->setAlphaMode(m_blendMode);
+    }
+    m_pages[p] = picture;
+    m_pageCount = (int)p + 1;
   }
   m_glyphCount = placed;
 

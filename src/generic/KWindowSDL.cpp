@@ -80,6 +80,11 @@ KWindowSDL::~KWindowSDL() {
   // SDL and the mixer stay up: the program entry shuts them down at its end.
 }
 
+bool KWindowSDL::opensOnWindowSystem() {
+  const char *driver = SDL_GetCurrentVideoDriver();
+  return driver && SDL_strcasecmp(driver, "dummy") != 0 && SDL_strcasecmp(driver, "offscreen") != 0;
+}
+
 void KWindowSDL::disableIdleTimer(bool flag) { SDL_SetHint("SDL_IOS_IDLE_TIMER_DISABLED", flag ? "1" : "0"); }
 void KWindowSDL::setFixedAspectRatio() { logMessage("%s", "!!!KWindowSDL::setFixedAspectRatio stub."); }
 void KWindowSDL::setRequirements() { logMessage("%s", "!!!KWindowSDL::setRequirements stub."); }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 using namespace graphictest;
 using namespace texttest;
@@ -120,6 +121,80 @@ TEST_F(TrueTextTest, CharacterSetKeepsTheFirst2048CodePoints) {
   const char *plain[] = {"\xEF\xBB\xBF\t\xEF\xBF\xBD aaa"};
   EXPECT_TRUE(KTrueText::prepareCharacterSet(1, plain, K_TEXT_UTF8));
   EXPECT_EQ(KTrueText::getCharacterSetSize(), base);
+}
+
+TEST_F(TrueTextTest, AnAtlasLaidOutAheadIsTheOneTheFaceWouldHaveBuilt) {
+  const char *texts[] = {"Caf\xC3\xA9 \xCE\xA9 \xC3\xBC\xC3\x9F", "Jumping quickly"};
+  const char *sample = "Caf\xC3\xA9 \xCE\xA9 Wavy Jq\xC3\x9F!";
+  std::vector<uint32_t> set;
+  KTrueText::collectCharacterSet(2, texts, K_TEXT_UTF8, set);
+  KTrueText::prepareCharacterSet(2, texts, K_TEXT_UTF8);
+  ASSERT_EQ((int)set.size(), KTrueText::getCharacterSetSize());
+
+  // A size on two pages of the set, and one on a single page.
+  const int sizes[] = {17, 90};
+  struct Built {
+    std::vector<KTrueText::GlyphRecord> glyphs;
+    int pages;
+    Pixels drawn;
+  };
+  auto build = [&](int pixels) {
+    KTrueText *f = face(pixels);
+    f->setColor(0.2f, 0.5f, 1.0f, 1.0f);
+    Built b;
+    for (const KTrueText::GlyphRecord *g : records(f))
+      b.glyphs.push_back(*g);
+    b.pages = f->getPageCount();
+    b.drawn = render(900, 120, [&] { f->drawStringLeft(sample, 3, 2); });
+    return b;
+  };
+  std::vector<Built> own;
+  for (int px : sizes)
+    own.push_back(build(px));
+  ASSERT_GT(own[1].pages, 1);
+
+  KTrueText::prepareAhead({{FONT, sizes[0]}, {FONT, sizes[1]}}, set);
+  EXPECT_EQ(KTrueText::countPrepared(), 2);
+  for (size_t i = 0; i < 2; i++) {
+    Built ahead = build(sizes[i]);
+    EXPECT_EQ(KTrueText::countPrepared(), 1 - (int)i) << "taken by the face of " << sizes[i];
+    ASSERT_EQ(ahead.glyphs.size(), own[i].glyphs.size());
+    EXPECT_EQ(memcmp(ahead.glyphs.data(), own[i].glyphs.data(),
+                     ahead.glyphs.size() * sizeof(KTrueText::GlyphRecord)),
+              0);
+    EXPECT_EQ(ahead.pages, own[i].pages);
+    EXPECT_TRUE(samePixels(ahead.drawn, own[i].drawn)) << sizes[i];
+  }
+
+  // Another size, another set or another file: the face lays itself out.
+  KTrueText::prepareAhead({{FONT, 21}}, set);
+  face(22);
+  face(21, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  EXPECT_EQ(KTrueText::countPrepared(), 1);
+  const char *other[] = {"\xC3\xA0"};
+  KTrueText::prepareCharacterSet(1, other, K_TEXT_UTF8);
+  face(21);
+  EXPECT_EQ(KTrueText::countPrepared(), 1);
+  KTrueText::dropPrepared();
+  EXPECT_EQ(KTrueText::countPrepared(), 0);
+}
+
+TEST_F(TrueTextTest, ALayoutMadeAheadThatWouldHaveLoggedIsLaidOutAgainAloud) {
+  if (isolation::handedToFreshProcess())
+    return;
+  KTrueText::prepareAhead({{FONT, 200}}, std::vector<uint32_t>(1, 0xFFFD));
+  // On the default set: the one of a process that never prepared another.
+  std::vector<uint32_t> set;
+  for (uint32_t c = 32; c <= 255; c++)
+    set.push_back(c);
+  set.push_back(0xFFFD);
+  KTrueText::prepareAhead({{FONT, 200}}, set);
+  EXPECT_EQ(KTrueText::countPrepared(), 0) << "eight full pages would have warned";
+  LogCapture log;
+  KTrueText *f = face(200);
+  EXPECT_EQ(f->getPageCount(), KTrueText::MAX_PAGES);
+  EXPECT_TRUE(log.has("maximum graphics per font reached"));
+  KTrueText::dropPrepared();
 }
 
 TEST_F(TrueTextTest, MissingCharactersDrawTheReplacementAndByteOrderMarksNothing) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <set>
+#include <sstream>
 
 #include "atlas/MipSet.h"
 #include "atlas/NamedCell.h"
@@ -152,6 +153,64 @@ TEST_F(ImageMapsTest, SizesGridsAndCellsBeyondThePictureLimitAreRefused) {
 
   for (const char *said : {"huge", "16385", "past", "below", "wrapping", "dense"})
     EXPECT_TRUE(log.has(said)) << said;
+}
+
+// Read on the reading thread with the file, a list makes the registry and
+// the log lines that reading it on the main thread makes.
+TEST_F(ImageMapsTest, AListReadAheadMakesTheSameRegistryAndLines) {
+  auto describe = [](ImageMaps *maps) {
+    std::ostringstream out;
+    for (const auto &entry : maps->getMaps()) {
+      const ImageMap *m = entry.second;
+      out << entry.first << " " << m->getGroup() << " " << m->isAlwaysNeeded() << m->getUseMipmaps()
+          << " " << m->getDeclaredWidth() << "x" << m->getDeclaredHeight() << ":";
+      for (int i = 0; i < m->getCellCount(); i++) {
+        const ImageMapCell &c = m->getCell(i);
+        out << " " << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << "," << c.cropOffsetX << ","
+            << c.cropOffsetY << "," << c.origWidth << "," << c.origHeight << "," << c.scaleFromRaw;
+        const NamedCell *named = maps->findNamedCell(m, i);
+        if (named)
+          out << "=" << maps->getCellName(named);
+      }
+      out << "\n";
+    }
+    return out.str();
+  };
+  const char *lists[] = {
+      R"(<imagemap name="grid" width="256" height="128" alwaysneeded="false">
+           <cellgrid width="64" height="64"/><fullimagecell/></imagemap>
+         <imagemap name="padded" width="256" height="128" group="g" usemipmaps="false">
+           <cellgridpadded width="62" height="62" number="3"/><cellgrid width="64"/></imagemap>
+         <imagemap group="nameless"><cell name="lost" x1="0" y1="0" x2="1" y2="1"/></imagemap>
+         <imagemap name="cells"><cell name="a" x1="10" y1="20" x2="74" y2="52"/>
+           <cell name="b" x1="0" y1="0" x2="8" y2="4" cropoffsetx="1" cropoffsety="2" origwidth="12"
+                 origheight="9" scalefromraw="2"/><cell x1="1" y1="1" x2="2" y2="2"/>
+           <cell name="a" x1="3" y1="3" x2="5" y2="5"/><unknown/></imagemap>
+         <imagemap name="cells"><cell name="again" x1="0" y1="0" x2="2" y2="2"/></imagemap>)",
+      // Each of these logs a line.
+      R"(<imagemap name="huge" width="200000" height="200000"><fullimagecell/></imagemap>
+         <imagemap name="edge" width="16384" height="64"><cellgrid width="16385" height="1"/>
+           <cell name="past" x1="0" y1="0" x2="16385" y2="1"/>
+           <cell name="badscale" x1="0" y1="0" x2="4" y2="4" scalefromraw="0"/></imagemap>
+         <imagemap name="dense" width="4096" height="4096"><cellgrid width="8" height="8"/></imagemap>)",
+  };
+  for (const char *list : lists) {
+    writeImageMapsXml(list);
+    std::string plain, plainLines;
+    {
+      LogCapture log;
+      plain = describe(ImageMaps::getInstance());
+      plainLines = log.all();
+    }
+    ImageMaps::deleteInstance();
+    LogCapture log;
+    ImageMaps::readAhead();
+    const std::string ahead = describe(ImageMaps::getInstance());
+    EXPECT_EQ(ahead, plain);
+    EXPECT_EQ(log.all(), plainLines);
+    EXPECT_NE(plain.find("0null"), std::string::npos);
+    ImageMaps::deleteInstance();
+  }
 }
 
 TEST_F(ImageMapsTest, LaterEntriesReplaceEarlierOnes) {

@@ -17,6 +17,7 @@
 #include "data/Paths.h"
 #include "shell/SettingsAccess.h"
 #include "text/StringTable.h"
+#include "text/Languages.h"
 
 using namespace graphictest;
 
@@ -275,6 +276,46 @@ TEST_F(FontTest, FontListIsSizedForTheDisplayAndPicksTheDefaultFont) {
   Fonts *list = Fonts::getInstance();
   EXPECT_EQ(list->getFont(1)->getFace()->getHeightPix(), heightAt(36));
   EXPECT_EQ(list->getFont(0), list->getFont(3));
+}
+
+TEST_F(FontTest, FontsLaidOutAheadTakeEveryLayoutAndDrawTheSame) {
+  std::ofstream(path("strings.xml"))
+      << "<?xml version=\"1.0\"?><Workbook xmlns:ss=\"urn:x\"><ss:Worksheet><Table>"
+         "<Row><Cell><Data>greek</Data></Cell><Cell><Data>\xCE\xA9 caf\xC3\xA9</Data></Cell></Row>"
+         "</Table></ss:Worksheet></Workbook>";
+  // Before the string table there is nothing to lay out.
+  Fonts::prepareAhead();
+  EXPECT_EQ(KTrueText::countPrepared(), 0);
+  StringTable::getInstance()->loadFile(path("strings.xml"));
+  Languages::getInstance();
+  for (int width : {1920, 960}) {
+    Display display(width, width * 9 / 16);
+    PGUI::setSettings(&display);
+    std::vector<float> own;
+    for (int pass = 0; pass < 2; pass++) {
+      if (pass == 1) {
+        Fonts::prepareAhead();
+        EXPECT_EQ(KTrueText::countPrepared(), 6) << width;
+      }
+      Fonts *list = Fonts::getInstance();
+      if (pass == 1) {
+        EXPECT_EQ(KTrueText::countTakenPrepared(), 6) << "every font took its layout at " << width;
+      }
+      for (int i = 0; i < Fonts::FONT_COUNT; i++) {
+        float w = list->getFont(i)->getFace()->getStringWidth("\xCE\xA9 caf\xC3\xA9 Wq");
+        if (pass == 0) {
+          own.push_back(w);
+        } else {
+          EXPECT_EQ(w, own[(size_t)i]) << width << " index " << i;
+        }
+      }
+      // Once the fonts exist there is nothing left to lay out ahead.
+      Fonts::prepareAhead();
+      EXPECT_EQ(KTrueText::countPrepared(), 0);
+      Fonts::deleteInstance();
+    }
+    PGUI::setSettings(nullptr);
+  }
 }
 
 TEST_F(FontTest, CharacterCorrectionsApplyToCentredFontsOfTheirHeight) {
