@@ -122,6 +122,10 @@ void ElementEntity::update() {
   }
 
   prefetchForUpdate(0);
+  // The pose object was asked for a creature ago; its nodes, which the
+  // posing further down waits on, can come while the update gets there.
+  if (m_pose)
+    m_pose->prefetchBlock();
 
   updateFloating();
   // The body has come by now: its owner record, which the body read-back
