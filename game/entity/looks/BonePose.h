@@ -138,6 +138,8 @@ private:
   // first line is read and written.
   void moveOffsetKept(const FloatMatrix &parentTip, float x, float y);
   void moveRotating(const FloatMatrix &parentTip, float lx, float ly);
+  // The tip alone, as both of those move it.
+  void moveTip(const FloatMatrix &parentTip, float x, float y);
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
 
@@ -295,18 +297,23 @@ inline void BonePose::moveOffset(const FloatMatrix &parentTip, float x, float y)
   moveOffsetKept(parentTip, x, y);
 }
 
+// The tip moved to (x, y) in the parent's tip frame, turned as it was.
+inline void BonePose::moveTip(const FloatMatrix &parentTip, float x, float y) {
+  const float tx = (parentTip.a * x + parentTip.b * y) + parentTip.tx;
+  const float ty = (parentTip.c * x + parentTip.d * y) + parentTip.ty;
+  const FloatMatrix &t = m_tipMatrix;
+  m_tipX = bonepose::zeroSum(t.a, t.b) + tx;
+  m_tipY = bonepose::zeroSum(t.c, t.d) + ty;
+  ParentFrame::storeWhole(m_tipMatrix, t.a, t.b, tx, t.c, t.d, ty);
+}
+
 inline void BonePose::moveOffsetKept(const FloatMatrix &parentTip, float x, float y) {
   const float px = parentTip.tx, py = parentTip.ty;
   m_baseMatrix.tx = px;
   m_baseMatrix.ty = py;
   m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
   m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
-  const float tx = (parentTip.a * x + parentTip.b * y) + px;
-  const float ty = (parentTip.c * x + parentTip.d * y) + py;
-  const FloatMatrix &t = m_tipMatrix;
-  m_tipX = bonepose::zeroSum(t.a, t.b) + tx;
-  m_tipY = bonepose::zeroSum(t.c, t.d) + ty;
-  ParentFrame::storeWhole(m_tipMatrix, t.a, t.b, tx, t.c, t.d, ty);
+  moveTip(parentTip, x, y);
 }
 
 // P x R adds P.a * 0 + P.b * 0 to P.tx, as P's own point does.
@@ -316,10 +323,5 @@ inline void BonePose::moveRotating(const FloatMatrix &parentTip, float lx, float
   m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
   m_baseMatrix.tx = m_baseX;
   m_baseMatrix.ty = m_baseY;
-  const float tx = (parentTip.a * lx + parentTip.b * ly) + px;
-  const float ty = (parentTip.c * lx + parentTip.d * ly) + py;
-  const FloatMatrix &t = m_tipMatrix;
-  m_tipX = bonepose::zeroSum(t.a, t.b) + tx;
-  m_tipY = bonepose::zeroSum(t.c, t.d) + ty;
-  ParentFrame::storeWhole(m_tipMatrix, t.a, t.b, tx, t.c, t.d, ty);
+  moveTip(parentTip, lx, ly);
 }
