@@ -314,4 +314,49 @@ BENCHMARK(BM_LaunchToFirstLogoFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(12);
 
+// The frames of the first logo, launch after launch: the first logo frame
+// and the longest of the four seconds after it, each from the present
+// before it to its own (the probe's MUNCH_STARTUP_LOGO_FRAMES).
+void BM_LogoFrames(benchmark::State &state) {
+  const bool onX = state.range(0) == 1;
+  const std::string &base = tree();
+  if (base.empty()) {
+    state.SkipWithError("no asset tree");
+    return;
+  }
+  std::vector<std::pair<std::string, std::string>> set = {{"SDL_AUDIODRIVER", "dummy"},
+                                                          {"MUNCH_STARTUP_LOGO_FRAMES", "240"}};
+  if (onX) {
+    if (xServer().display().empty()) {
+      state.SkipWithError("no Xvfb to start");
+      return;
+    }
+    set.push_back({"DISPLAY", xServer().display()});
+    set.push_back({"SDL_VIDEODRIVER", "x11"});
+  } else {
+    set.push_back({"SDL_VIDEODRIVER", "dummy"});
+  }
+  std::vector<std::string> environment = environmentWith(set);
+  const char *other = std::getenv("MUNCH_STARTUP_PROBE");
+  const std::vector<std::string> probe = {other && *other ? other : STARTUP_PROBE, base};
+  FrameRatios firstMs, longestMs;
+  for (auto _ : state) {
+    Launch game = launch(probe, environment);
+    std::istringstream in(game.report);
+    std::string skip;
+    long long firstUs = 0, longestUs = 0;
+    if (!game.ok || !(in >> skip >> skip >> skip >> skip >> firstUs >> longestUs)) {
+      state.SkipWithError("the game did not report its logo frames");
+      return;
+    }
+    state.SetIterationTime(firstUs * 1e-6);
+    firstMs.add((double)firstUs, 1e3);
+    longestMs.add((double)longestUs, 1e3);
+  }
+  firstMs.report(state, "first_logo_frame_ms", 0.0);
+  longestMs.report(state, "longest_later_frame_ms", 0.0);
+  state.SetLabel(onX ? "Xvfb" : "headless");
+}
+BENCHMARK(BM_LogoFrames)->ArgName("xvfb")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
 } // namespace

@@ -4,11 +4,16 @@
 //   startup_probe TREE_FOLDER REPORT_FD
 // writes "NANOSECONDS WIDTH HEIGHT FULLSCREEN VSYNC" to REPORT_FD, the
 // monotonic clock when the frame after the logo's first present began and
-// the window the game opened, then exits at once.
+// the window the game opened, then exits at once. With
+// MUNCH_STARTUP_LOGO_FRAMES=N it goes on for N more frames first and adds
+// the microseconds of the first logo frame and of the longest of the next N:
+// a frame runs from the present before it (a loading bar's for the first)
+// to its own, which the program stalls for.
 #include <SDL.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +29,26 @@
 namespace {
 
 int g_reportFd = -1;
+
+long long nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Ends of the last two presents (the probe links with --wrap for it).
+long long g_lastPresent = 0, g_presentBefore = 0;
+
+} // namespace
+
+extern "C" void __real_SDL_RenderPresent(SDL_Renderer *renderer);
+extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer *renderer) {
+  __real_SDL_RenderPresent(renderer);
+  g_presentBefore = g_lastPresent;
+  g_lastPresent = nowNs();
+}
+
+namespace {
 
 class FirstLogoFrame : public GameShellServices {
 public:
@@ -42,14 +67,21 @@ public:
     GameShellServices::addLevelPlayTime();
     if (!m_logoDrawn)
       return;
-    long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count();
+    long long frame = g_lastPresent - g_presentBefore;
+    if (m_reached == 0) {
+      m_reached = nowNs();
+      m_firstFrame = frame;
+    } else {
+      m_longestLater = std::max(m_longestLater, frame);
+    }
+    if (m_framesLeft-- > 0)
+      return;
     PGUI::SettingsAccess *settings = PGUI::getSettings();
-    char line[128];
-    int length = snprintf(line, sizeof(line), "%lld %d %d %d %d\n", now, settings ? settings->getWidth() : 0,
-                          settings ? settings->getHeight() : 0, settings && !settings->getWindowed() ? 1 : 0,
-                          settings && settings->getVsync() ? 1 : 0);
+    char line[160];
+    int length = snprintf(line, sizeof(line), "%lld %d %d %d %d %lld %lld\n", m_reached,
+                          settings ? settings->getWidth() : 0, settings ? settings->getHeight() : 0,
+                          settings && !settings->getWindowed() ? 1 : 0, settings && settings->getVsync() ? 1 : 0,
+                          m_firstFrame / 1000, m_longestLater / 1000);
     if (write(g_reportFd, line, (size_t)length) != length)
       _exit(3);
     _exit(0);
@@ -57,6 +89,8 @@ public:
 
 private:
   bool m_logoDrawn = false;
+  long long m_reached = 0, m_firstFrame = 0, m_longestLater = 0;
+  int m_framesLeft = std::getenv("MUNCH_STARTUP_LOGO_FRAMES") ? atoi(std::getenv("MUNCH_STARTUP_LOGO_FRAMES")) : 0;
 };
 
 } // namespace
