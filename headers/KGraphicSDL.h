@@ -54,6 +54,15 @@ public:
   bool isDeferredLoadDecoded() const {
     return m_deferred && m_deferred->isFinished() && m_deferred->succeeded();
   }
+  // A picture of its own from a rectangle (in picture units) of the pending
+  // load's pixels, waiting for them; the whole texture is not made. Drawn
+  // from the rectangle moved to 0, 0 it gives what the whole picture would.
+  // Null when nothing is pending, the file could not be decoded as its
+  // header said, or the rectangle is not whole texels inside the picture.
+  KGraphicSDL *cutFromDeferred(int x1, int y1, int x2, int y2);
+  // The tint, blend, filtering and wrap of another picture, for a picture
+  // that stands in for it.
+  void takeDrawingState(const KGraphicSDL &from);
   bool loadPictureWithMaskFromPtr(const char *name, const unsigned char *data, long size,
                                   const char *maskName, const unsigned char *maskData,
                                   long maskSize) override;

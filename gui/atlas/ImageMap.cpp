@@ -89,6 +89,7 @@ void ImageMap::resetState() {
 }
 
 void ImageMap::unload() {
+  dropCuts();
   delete m_graphic;
   m_graphic = nullptr;
   m_pictureFailed = false;
@@ -107,6 +108,36 @@ void ImageMap::settle() const {
     m_pictureFailed = true;
     DebugLog::getInstance()->write("*** ERROR ***");
   }
+  dropCuts();
+}
+
+void ImageMap::dropCuts() const { m_cuts.clear(); }
+
+void ImageMap::keepCellApart(int index) {
+  if (index >= 0)
+    m_apartCells.insert(index);
+}
+
+const ImageMapCell *ImageMap::drawAtSource(KGraphicSDL *&picture) {
+  picture = m_graphic;
+  if (m_graphic && m_graphic->isLoadDeferred() && !m_pictureFailed && !m_skipDrawing &&
+      m_currentCell >= 0 && m_currentCell < (int)m_cells.size() && isCellKeptApart(m_currentCell)) {
+    auto found = m_cuts.find(m_currentCell);
+    if (found == m_cuts.end()) {
+      const ImageMapCell &c = *m_cells[m_currentCell];
+      Cut cut{std::unique_ptr<KGraphicSDL>(m_graphic->cutFromDeferred(c.x1, c.y1, c.x2, c.y2)), c};
+      cut.cell.x1 = cut.cell.y1 = 0;
+      cut.cell.x2 = c.x2 - c.x1;
+      cut.cell.y2 = c.y2 - c.y1;
+      found = m_cuts.emplace(m_currentCell, std::move(cut)).first;
+    }
+    if (found->second.picture) {
+      picture = found->second.picture.get();
+      picture->takeDrawingState(*m_graphic);
+      return &found->second.cell;
+    }
+  }
+  return drawableCell();
 }
 
 bool ImageMap::isPending() const { return m_graphic && m_graphic->isLoadDeferred(); }
@@ -287,7 +318,8 @@ void ImageMap::drawPivotedCropped(float x, float y, float pivotX, float pivotY, 
 }
 
 void ImageMap::drawAt(int x, int y, float angle, float zoom, float alpha, bool flipX, bool flipY) {
-  const ImageMapCell *c = drawableCell();
+  KGraphicSDL *picture = nullptr;
+  const ImageMapCell *c = drawAtSource(picture);
   if (!c)
     return;
   int ox = flipX ? c->origWidth - c->cropOffsetX - c->width : c->cropOffsetX;
@@ -311,7 +343,7 @@ void ImageMap::drawAt(int x, int y, float angle, float zoom, float alpha, bool f
       sy2 -= bottom - m_clipY2;
   }
   if (sx1 < sx2 && sy1 < sy2)
-    m_graphic->blitAlphaRectFx((float)sx1, (float)sy1, (float)sx2, (float)sy2, (short)dx,
+    picture->blitAlphaRectFx((float)sx1, (float)sy1, (float)sx2, (float)sy2, (short)dx,
                                (short)dy, angle, zoom, alpha, flipX, flipY, 0.0f, 0.0f);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,13 @@ public:
   // An index outside the cells gives an empty cell.
   const ImageMapCell &getCell(int index) const;
   int getCellCount() const { return (int)m_cells.size(); }
+  // A cell the first frames draw (the mouse cursor's) while the map's
+  // pixels are not yet a texture: drawAt then draws it from a small texture
+  // of its own, cut from the decoded pixels, and the whole texture is made
+  // later. Every other draw makes the whole texture first, as before.
+  void keepCellApart(int index);
+  bool isCellKeptApart(int index) const { return m_apartCells.count(index) != 0; }
+  bool hasCellsKeptApart() const { return !m_apartCells.empty(); }
   // An index outside the cells selects none: draws then do nothing and
   // size queries answer 0.
   void setCell(int index);
@@ -171,6 +180,12 @@ private:
   // Makes the texture of a deferred load; logs when it fails.
   void settle() const;
   void resetState();
+  // The picture and the cell (moved into it) drawAt draws the current cell
+  // from: the current cell's own cut while it is kept apart and the whole
+  // texture is not made yet, else the map's picture and cell; null cell
+  // when nothing is drawn.
+  const ImageMapCell *drawAtSource(KGraphicSDL *&picture);
+  void dropCuts() const;
   void addGrid(int cellWidth, int cellHeight, int count, int border);
   // One off-screen rendering of the cell into a side x side target: false
   // when the target could not be made; touched is set when the visible
@@ -190,6 +205,14 @@ private:
   bool m_needed = false;
   int m_currentCell = -1;
   std::vector<std::unique_ptr<ImageMapCell>> m_cells;
+  // Cuts of the cells kept apart, made on their first draw; a cell whose cut
+  // failed keeps a null picture and is drawn from the whole texture.
+  struct Cut {
+    std::unique_ptr<KGraphicSDL> picture;
+    ImageMapCell cell;
+  };
+  std::set<int> m_apartCells;
+  mutable std::map<int, Cut> m_cuts;
   bool m_clipOn = false;
   int m_clipX1 = 0, m_clipY1 = 0, m_clipX2 = 0, m_clipY2 = 0;
   // The engine could not read the picture: it stays loaded but draws nothing.

@@ -46,8 +46,13 @@ public:
   void loadNeededMaps(bool checkGroups);
 
   // Makes the texture of one map whose pixels have been decoded and not yet
-  // used; false when no map is ready. Never waits for a decoding.
-  bool settleOneDecoded();
+  // used; false when no map is ready. Never waits for a decoding. Before the
+  // first frame is out, maps with cells kept apart are passed over: that
+  // frame draws those cells without the rest.
+  bool settleOneDecoded(bool firstFrameOut = true);
+  // Makes the textures of the decoded maps with cells kept apart, once the
+  // first frame is out. Never waits for a decoding.
+  void settleDecodedKeptApart();
 
   void readImageMaps(const std::string &path);
   // Whether readImageMaps found a list with a root element at path.

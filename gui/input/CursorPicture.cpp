@@ -7,8 +7,12 @@
 CursorPicture::CursorPicture(const std::string &cellName, int hotSpotX, int hotSpotY)
     : m_hotSpotX(hotSpotX), m_hotSpotY(hotSpotY) {
   // A copy: the registry may replace its own entry when it reads its maps again.
-  if (NamedCell *cell = ImageMaps::getInstance()->getNamedCell(cellName))
+  if (NamedCell *cell = ImageMaps::getInstance()->getNamedCell(cellName)) {
     m_cell = *cell;
+    // Drawn from the first frame on: the atlas's whole texture can wait.
+    if (m_cell.map)
+      m_cell.map->keepCellApart(m_cell.index);
+  }
 }
 
 void CursorPicture::draw(int x, int y, float alpha) const {

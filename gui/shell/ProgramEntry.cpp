@@ -68,10 +68,11 @@ int programMain(int count, char **arguments) {
     // The first frames wait with atlases decoded and not yet uploaded: their
     // textures are made in that wait rather than in the frame that first
     // draws them. A decoding still running is not waited for.
+    bool firstFrameOut = false;
     FrameLimiter limiter([] { return (uint32_t)SDL_GetTicks(); }, [](uint32_t ms) { SDL_Delay(ms); },
-                         [] {
+                         [&firstFrameOut] {
                            ImageMaps *maps = ImageMaps::getExisting();
-                           return maps && maps->settleOneDecoded();
+                           return maps && maps->settleOneDecoded(firstFrameOut);
                          });
     do {
       limiter.waitForFrame(g_engineWindow->getFrameRate());
@@ -79,6 +80,13 @@ int programMain(int count, char **arguments) {
       updateApplication();
       drawApplication();
       g_engineWindow->flipBackBuffer(false);
+      if (!firstFrameOut) {
+        firstFrameOut = true;
+        // Too big to fit in a frame's spare time: made at once, in the frame
+        // after the first, long before a screen needs it.
+        if (ImageMaps *maps = ImageMaps::getExisting())
+          maps->settleDecodedKeptApart();
+      }
     } while (!g_engineWindow->isQuitRequested());
   } else {
     do {

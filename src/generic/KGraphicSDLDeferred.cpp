@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "KEngine.h"
@@ -93,4 +94,51 @@ void KGraphicSDL::cancelDeferredLoad() {
   KDecodeQueue::cancel(*m_deferred);
   m_deferred.reset();
   m_deferredPath.clear();
+}
+
+KGraphicSDL *KGraphicSDL::cutFromDeferred(int x1, int y1, int x2, int y2) {
+  if (!m_deferred)
+    return nullptr;
+  KDecodeQueue::wait(*m_deferred);
+  const KDecodeQueue::Job &job = *m_deferred;
+  // A fallback file or another size than the header's is left to
+  // finishDeferredLoad, which logs it.
+  if (!job.succeeded() || job.usedFallback() || job.width() != (int)m_pixelWidth ||
+      job.height() != (int)m_pixelHeight)
+    return nullptr;
+  const float scale = m_deferredScale;
+  const float edges[4] = {x1 * scale, y1 * scale, x2 * scale, y2 * scale};
+  int texels[4];
+  for (int k = 0; k < 4; k++) {
+    texels[k] = (int)edges[k];
+    if ((float)texels[k] != edges[k])
+      return nullptr;
+  }
+  if (texels[0] < 0 || texels[1] < 0 || texels[0] >= texels[2] || texels[1] >= texels[3] ||
+      texels[2] > job.width() || texels[3] > job.height())
+    return nullptr;
+  const int w = texels[2] - texels[0], h = texels[3] - texels[1];
+  std::vector<unsigned char> pixels((size_t)w * h * 4);
+  for (int y = 0; y < h; y++)
+    memcpy(&pixels[(size_t)y * w * 4], job.pixels() + (((size_t)(texels[1] + y) * job.width()) + texels[0]) * 4,
+           (size_t)w * 4);
+  std::unique_ptr<KGraphicSDL> cut(new KGraphicSDL());
+  cut->m_linear = m_linear;
+  if (!cut->finishTexture(m_deferredPath.c_str(), pixels.data(), w, h, scale, true))
+    return nullptr;
+  return cut.release();
+}
+
+void KGraphicSDL::takeDrawingState(const KGraphicSDL &from) {
+  memcpy(m_blitColour, from.m_blitColour, sizeof(m_blitColour));
+  m_blitAlpha = from.m_blitAlpha;
+  m_alphaMode = from.m_alphaMode;
+  if (m_blendMode != from.m_blendMode) {
+    m_blendMode = from.m_blendMode;
+    if (m_texture)
+      SDL_SetTextureBlendMode(m_texture, (SDL_BlendMode)m_blendMode);
+    m_mips.setBlendMode((SDL_BlendMode)m_blendMode);
+  }
+  setTextureQuality(from.m_linear);
+  m_wrapMode = from.m_wrapMode;
 }

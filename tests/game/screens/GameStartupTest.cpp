@@ -7,6 +7,8 @@
 #include "core/Options.h"
 #include "core/Profiles.h"
 #include "core/audio/IntroLoop.h"
+#include "input/MouseCursor.h"
+#include "shell/SettingsAccess.h"
 #include "atlas/ImageMap.h"
 #include "atlas/ImageMaps.h"
 #include "online/SteamApi.h"
@@ -250,6 +252,37 @@ TEST_F(GameStartupTest, AQuitBeforeTheAtlasesAreDecodedStillShutsDownCleanly) {
   services.quitAfter = 2;
   EXPECT_EQ(run(), 0);
   EXPECT_GT(atStart, 0);
+}
+
+// The first logo frame draws the mouse cursor without the interface
+// atlas's texture; the texture is made in the frame after, during the logo.
+TEST_F(GameStartupTest, TheAtlasTextureIsMadeRightAfterTheFirstLogoFrame) {
+  bool cursorDrawn = false;
+  std::vector<bool> pending;
+  services.onFrame = [&](int frame) {
+    ImageMap *atlas = ImageMaps::getImageMap("guiatlas");
+    ASSERT_NE(atlas, nullptr);
+    LogoScreens *logos = dynamic_cast<LogoScreens *>(Manager::getInstance()->getLogoScreens());
+    ASSERT_NE(logos, nullptr);
+    EXPECT_TRUE(logos->isVisible() && logos->getCurrent() == 0) << frame;
+    if (frame == 0)
+      cursorDrawn = PGUI::getSettings()->getCustomCursor() && Manager::getInstance()->getMouseCursor()->isDrawn();
+    pending.push_back(atlas->isPending());
+  };
+  bool pendingAfterFirstDraw = false, firstDrawSeen = false;
+  services.onDrawn = [&] {
+    if (services.frames == 1 && !firstDrawSeen) {
+      firstDrawSeen = true;
+      pendingAfterFirstDraw = ImageMaps::getImageMap("guiatlas")->isPending();
+    }
+  };
+  services.quitAfter = 3;
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(cursorDrawn) << "the first frame draws the cursor";
+  ASSERT_GE(pending.size(), 3u);
+  EXPECT_TRUE(pending[0]);
+  EXPECT_TRUE(pendingAfterFirstDraw) << "the first frame made the whole atlas texture";
+  EXPECT_EQ(std::count(pending.begin() + 1, pending.end(), true), 0);
 }
 
 std::vector<std::string> s_opened;

@@ -62,8 +62,17 @@ public:
   std::function<void(int frame)> onFrame;
   // Right after the start-up made its windows, before the first frame.
   std::function<void()> onStarted;
+  // Late in each frame's draw, after the mouse cursor (the manager asks
+  // for the preview mode then).
+  std::function<void()> onDrawn;
   int frames = 0;
   int quitAfter = 2;
+
+  int getScreenPreviewMode() const override {
+    if (onDrawn)
+      onDrawn();
+    return GameShellServices::getScreenPreviewMode();
+  }
 
   void createGameWindows() override {
     GameShellServices::createGameWindows();

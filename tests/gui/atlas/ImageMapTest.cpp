@@ -445,6 +445,97 @@ TEST_F(ImageMapTest, PixelsArriveOnFirstUse) {
   EXPECT_EQ(px.at(50, 20), CLEAR);
 }
 
+// Only drawAt of a cell kept apart draws before the map's whole texture is
+// made; every other draw of a pending map makes it first and draws as ever.
+TEST_F(ImageMapTest, CellsKeptApartDrawWithoutTheWholeTexture) {
+  enum Draw { AT, CENTRED, STRETCHED };
+  struct Case {
+    const char *name;
+    int cell;
+    Draw draw;
+    bool stillPending;
+    int x, y;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {"kept apart, drawAt", 0, AT, true, 14, 21, GREEN},
+      {"kept apart, drawn centred", 0, CENTRED, false, 32, 32, GREEN},
+      {"kept apart, stretched", 0, STRETCHED, false, 40, 10, GREEN},
+      {"another cell", 2, AT, false, 10, 20, WHITE},
+      {"kept apart past the picture's edge", 3, AT, false, 10, 20, BLUE},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageMap *m = map("sprites");
+    m->addCell(0, 0, 8, 4, 0, 0, 0, 0, 1.0);
+    m->addCell(100, 0, 140, 4, 0, 0, 0, 0, 1.0);
+    m->addCell(8, 0, 12, 4, 0, 0, 0, 0, 1.0);
+    m->addCell(136, 0, 164, 4, 0, 0, 0, 0, 1.0); // four columns past the picture
+    m->keepCellApart(0);
+    m->keepCellApart(3);
+    m->loadInBackground();
+    ASSERT_TRUE(m->isPending());
+    m->setCell(c.cell);
+    Pixels px = drawn(64, 64, [&] {
+      if (c.draw == AT)
+        m->drawAt(10, 20, 0, 1, 1);
+      else if (c.draw == CENTRED)
+        m->drawCentred(32, 32, 0, 1, 1);
+      else
+        m->drawStretched(0, 0, 64, 64, 1);
+    });
+    EXPECT_EQ(m->isPending(), c.stillPending);
+    EXPECT_EQ(px.at(c.x, c.y), c.colour);
+    // Drawn again once the whole texture is made: the same pixels.
+    ASSERT_TRUE(m->isDrawable());
+    Pixels whole = drawn(64, 64, [&] {
+      if (c.draw == AT)
+        m->drawAt(10, 20, 0, 1, 1);
+      else if (c.draw == CENTRED)
+        m->drawCentred(32, 32, 0, 1, 1);
+      else
+        m->drawStretched(0, 0, 64, 64, 1);
+    });
+    EXPECT_EQ(px.data, whole.data);
+  }
+}
+
+TEST_F(ImageMapTest, CellKeptApartOfABrokenPictureIsLoggedOnceAndDrawsNothing) {
+  std::ifstream in(graphics + "sprites.png", std::ios::binary);
+  std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 60u);
+  writeText(graphics + "cut.png", whole.substr(0, 40));
+  ImageMap *m = map("cut");
+  m->addCell(0, 0, 8, 4, 0, 0, 0, 0, 1.0);
+  m->keepCellApart(0);
+  m->loadInBackground();
+  m->setCell(0);
+  for (int i = 0; i < 2; i++) {
+    Pixels px = drawn(64, 64, [&] { m->drawAt(0, 0, 0, 1, 1); });
+    EXPECT_TRUE(opaqueBox(px).empty());
+  }
+  EXPECT_FALSE(m->isPending());
+  EXPECT_EQ(countLogLines("*** ERROR ***"), 1);
+  EXPECT_TRUE(m->isLoaded());
+}
+
+TEST_F(ImageMapTest, CutOfACellKeptApartGoesWithItsPicture) {
+  ImageMap *m = map("sprites");
+  m->addCell(0, 0, 8, 4, 0, 0, 0, 0, 1.0);
+  m->keepCellApart(0);
+  m->loadInBackground();
+  m->setCell(0);
+  EXPECT_EQ(drawn(64, 64, [&] { m->drawAt(0, 0, 0, 1, 1); }).at(0, 0), RED);
+  EXPECT_TRUE(m->isPending());
+  // Unloaded and loaded again from another file of the same name: the old cut is gone.
+  m->unload();
+  writeAtlas("sprites.png", 160, 8, [](int, int) { return BLUE; });
+  m->loadInBackground();
+  m->setCell(0);
+  EXPECT_EQ(drawn(64, 64, [&] { m->drawAt(0, 0, 0, 1, 1); }).at(0, 0), BLUE);
+  EXPECT_TRUE(m->isPending());
+}
+
 TEST_F(ImageMapTest, CorruptPixelsAreLoggedWhenFirstNeeded) {
   // A readable header over cut-off image data: known only once decoded.
   std::ifstream in(graphics + "sprites.png", std::ios::binary);

@@ -384,6 +384,29 @@ TEST_F(ImageMapsTest, DecodedMapsAreSettledOneAtATime) {
   EXPECT_FALSE(ImageMaps::getImageMap("later")->isLoaded());
 }
 
+TEST_F(ImageMapsTest, MapsWithCellsKeptApartWaitForTheFirstFrame) {
+  writeImageMapsXml(R"(
+  <imagemap name="cursors" alwaysneeded="true"><cell name="arrow" x1="0" y1="0" x2="2" y2="2"/></imagemap>
+  <imagemap name="tiles" alwaysneeded="true"/>
+)");
+  for (const char *n : {"cursors", "tiles"})
+    writeSmallPng(n);
+  ImageMaps *maps = ImageMaps::getInstance();
+  ImageMap *cursors = ImageMaps::getImageMap("cursors"), *tiles = ImageMaps::getImageMap("tiles");
+  cursors->keepCellApart(0);
+  for (int i = 0; i < 5000 && !(cursors->isDecodedAndPending() && tiles->isDecodedAndPending()); i++)
+    SDL_Delay(1);
+  ASSERT_TRUE(cursors->isDecodedAndPending());
+  ASSERT_TRUE(tiles->isDecodedAndPending());
+  EXPECT_TRUE(maps->settleOneDecoded(false));
+  EXPECT_FALSE(tiles->isPending());
+  EXPECT_FALSE(maps->settleOneDecoded(false));
+  EXPECT_TRUE(cursors->isPending());
+  EXPECT_TRUE(maps->settleOneDecoded(true));
+  EXPECT_FALSE(cursors->isPending());
+  EXPECT_NE(cursors->peekGraphic()->getTexture(), nullptr);
+}
+
 TEST_F(ImageMapsTest, GroupPolicyKeepsTheRowOfTheFirstKeyGroup) {
   const char *worlds[] = {"clay",      "clayocean", "house",   "medieval", "paperclip",
                           "shared",    "tdgreen",   "tdhats",  "topdown"};

@@ -125,6 +125,65 @@ TEST_F(MouseCursorTest, MissingCellsDrawNothing) {
   EXPECT_TRUE(opaqueBox(drawn(cursor)).empty());
 }
 
+// Before the atlas has a texture the cursor draws from a cut of its cell;
+// every pixel must be what the whole atlas gives. The cells sit inside a
+// larger picture among other colours, with alpha and colour changing texel
+// by texel, so a cut one texel off, a bleed from a neighbour, a lost tint or
+// another filtering shows.
+TEST_F(MouseCursorTest, DrawnBeforeTheAtlasTextureAsAfterIt) {
+  writeAtlas("cursors.png", 96, 40, [](int x, int y) {
+    if (x < 10 || y < 6 || y >= 34)
+      return 0xff00ffffu; // cyan all round the cells
+    return (uint32_t)((40 + 5 * x + 3 * y) % 256) << 24 | (uint32_t)(7 * x % 256) << 16 |
+           (uint32_t)(11 * y % 256) << 8 | (uint32_t)((x * y) % 256);
+  });
+  writeImageMapsXml(R"(
+  <imagemap name="cursors" alwaysneeded="true" width="96" height="40" usemipmaps="false">
+    <cell name="gui_arrow_cursor" x1="10" y1="6" x2="30" y2="34"/>
+    <cell name="gui_hand_cursor" x1="30" y1="6" x2="55" y2="30"/>
+    <cell name="gui_carret_cursor" x1="55" y1="10" x2="70" y2="34"/>
+  </imagemap>
+)");
+  ImageMaps::getInstance();
+  ImageMap *map = ImageMaps::getImageMap("cursors");
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->isPending());
+  struct Case {
+    int shape, x, y;
+    float alpha;
+    bool tinted;
+  };
+  const Case cases[] = {
+      {MouseCursor::ARROW, 30, 25, 1.0f, false}, {MouseCursor::ARROW, 1, 0, 1.0f, false},
+      {MouseCursor::ARROW, 60, 55, 0.5f, false}, {MouseCursor::HAND, 20, 20, 0.75f, true},
+      {MouseCursor::HAND, -5, 40, 1.0f, false},  {MouseCursor::CARET, 63, 10, 1.0f, true},
+  };
+  MouseCursor cursor;
+  auto drawAll = [&] {
+    std::vector<Pixels> out;
+    for (const Case &c : cases) {
+      if (c.tinted)
+        map->setColour(1.0f, 0.5f, 0.25f, 0.8f);
+      else
+        map->resetColour();
+      cursor.setShape(c.shape);
+      cursor.setPosition(c.x, c.y);
+      cursor.setAlpha(c.alpha);
+      out.push_back(drawn(cursor));
+    }
+    return out;
+  };
+  std::vector<Pixels> early = drawAll();
+  EXPECT_TRUE(map->isPending()) << "the cursor made the whole atlas texture";
+  ASSERT_TRUE(map->isDrawable());
+  EXPECT_FALSE(map->isPending());
+  std::vector<Pixels> late = drawAll();
+  for (size_t i = 0; i < early.size(); i++) {
+    EXPECT_FALSE(opaqueBox(early[i]).empty()) << i;
+    EXPECT_EQ(early[i].data, late[i].data) << "case " << i;
+  }
+}
+
 TEST_F(MouseCursorTest, HideTimerRunsInGameTime) {
   writeImageMapsXml("");
   MouseCursor cursor;
