@@ -339,22 +339,45 @@ void BM_LogoFrames(benchmark::State &state) {
   std::vector<std::string> environment = environmentWith(set);
   const char *other = std::getenv("MUNCH_STARTUP_PROBE");
   const std::vector<std::string> probe = {other && *other ? other : STARTUP_PROBE, base};
-  FrameRatios firstMs, longestMs;
-  for (auto _ : state) {
-    Launch game = launch(probe, environment);
+  // MUNCH_STARTUP_BASELINE_PROBE: another build's, launched in turn with this one.
+  const char *baselineProbe = std::getenv("MUNCH_STARTUP_BASELINE_PROBE");
+  const bool withBaseline = baselineProbe && *baselineProbe;
+  const std::vector<std::string> baseline = {withBaseline ? baselineProbe : "", base};
+  auto frames = [&](const std::vector<std::string> &program, long long &firstUs, long long &longestUs) {
+    Launch game = launch(program, environment);
     std::istringstream in(game.report);
     std::string skip;
-    long long firstUs = 0, longestUs = 0;
-    if (!game.ok || !(in >> skip >> skip >> skip >> skip >> firstUs >> longestUs)) {
+    return game.ok && (in >> skip >> skip >> skip >> skip >> firstUs >> longestUs);
+  };
+  FrameRatios firstMs, longestMs, baselineFirstMs, baselineLongestMs;
+  bool firstGame = true;
+  for (auto _ : state) {
+    long long firstUs = 0, longestUs = 0, baseFirstUs = 0, baseLongestUs = 0;
+    bool ok = true;
+    if (firstGame || !withBaseline) {
+      ok = frames(probe, firstUs, longestUs) && (!withBaseline || frames(baseline, baseFirstUs, baseLongestUs));
+    } else {
+      ok = frames(baseline, baseFirstUs, baseLongestUs) && frames(probe, firstUs, longestUs);
+    }
+    firstGame = !firstGame;
+    if (!ok) {
       state.SkipWithError("the game did not report its logo frames");
       return;
     }
     state.SetIterationTime(firstUs * 1e-6);
     firstMs.add((double)firstUs, 1e3);
     longestMs.add((double)longestUs, 1e3);
+    if (withBaseline) {
+      baselineFirstMs.add((double)baseFirstUs, 1e3);
+      baselineLongestMs.add((double)baseLongestUs, 1e3);
+    }
   }
   firstMs.report(state, "first_logo_frame_ms", 0.0);
   longestMs.report(state, "longest_later_frame_ms", 0.0);
+  if (withBaseline) {
+    baselineFirstMs.report(state, "baseline_first_logo_frame_ms", 0.0);
+    baselineLongestMs.report(state, "baseline_longest_later_frame_ms", 0.0);
+  }
   state.SetLabel(onX ? "Xvfb" : "headless");
 }
 BENCHMARK(BM_LogoFrames)->ArgName("xvfb")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);

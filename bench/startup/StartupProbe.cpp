@@ -3,7 +3,8 @@
 // launch. The only difference from the game's main is the services' hook.
 //   startup_probe TREE_FOLDER REPORT_FD
 // writes "NANOSECONDS WIDTH HEIGHT FULLSCREEN VSYNC" to REPORT_FD, the
-// monotonic clock when the frame after the logo's first present began and
+// monotonic clock when the logo's first present ended (noted at the next
+// frame's start, so that frame has not presented yet) and
 // the window the game opened, then exits at once. With
 // MUNCH_STARTUP_LOGO_FRAMES=N it goes on for N more frames first and adds
 // the microseconds of the first logo frame and of the longest of the next N:
@@ -69,7 +70,7 @@ public:
       return;
     long long frame = g_lastPresent - g_presentBefore;
     if (m_reached == 0) {
-      m_reached = nowNs();
+      m_reached = g_lastPresent;
       m_firstFrame = frame;
     } else {
       m_longestLater = std::max(m_longestLater, frame);

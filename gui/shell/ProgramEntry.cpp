@@ -75,7 +75,11 @@ int programMain(int count, char **arguments) {
                            return maps && maps->settleOneDecoded(firstFrameOut);
                          });
     do {
-      limiter.waitForFrame(g_engineWindow->getFrameRate());
+      // Nothing on screen paces the first frame: it goes out at once.
+      if (firstFrameOut)
+        limiter.waitForFrame(g_engineWindow->getFrameRate());
+      else
+        limiter.start();
       g_engineWindow->processEvents();
       updateApplication();
       drawApplication();
