@@ -343,8 +343,8 @@ void ImageMap::drawAt(int x, int y, float angle, float zoom, float alpha, bool f
       sy2 -= bottom - m_clipY2;
   }
   if (sx1 < sx2 && sy1 < sy2)
-    picture->blitAlphaRectFx((float)sx1, (float)sy1, (float)sx2, (float)sy2, (short)dx,
-                               (short)dy, angle, zoom, alpha, flipX, flipY, 0.0f, 0.0f);
+    picture->blitAlphaRectFx((float)sx1, (float)sy1, (float)sx2, (float)sy2, (short)dx, (short)dy, angle,
+                             zoom, alpha, flipX, flipY, 0.0f, 0.0f);
 }
 
 void ImageMap::drawStretched(float x1, float y1, float x2, float y2, float alpha, bool flipX,

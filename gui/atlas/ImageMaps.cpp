@@ -319,9 +319,9 @@ void ImageMaps::addNamedCell(const std::string &name, NamedCell *cell) {
   slot = cell;
 }
 
-bool ImageMaps::settleOneDecoded(bool firstFrameOut) {
+bool ImageMaps::settleOneDecoded() {
   for (auto &entry : m_maps)
-    if (entry.second->isDecodedAndPending() && (firstFrameOut || !entry.second->hasCellsKeptApart())) {
+    if (entry.second->isDecodedAndPending()) {
       entry.second->isDrawable();
       return true;
     }

@@ -46,10 +46,8 @@ public:
   void loadNeededMaps(bool checkGroups);
 
   // Makes the texture of one map whose pixels have been decoded and not yet
-  // used; false when no map is ready. Never waits for a decoding. Before the
-  // first frame is out, maps with cells kept apart are passed over: that
-  // frame draws those cells without the rest.
-  bool settleOneDecoded(bool firstFrameOut = true);
+  // used; false when no map is ready. Never waits for a decoding.
+  bool settleOneDecoded();
   // Makes the textures of the decoded maps with cells kept apart, once the
   // first frame is out. Never waits for a decoding.
   void settleDecodedKeptApart();

@@ -70,9 +70,9 @@ int programMain(int count, char **arguments) {
     // draws them. A decoding still running is not waited for.
     bool firstFrameOut = false;
     FrameLimiter limiter([] { return (uint32_t)SDL_GetTicks(); }, [](uint32_t ms) { SDL_Delay(ms); },
-                         [&firstFrameOut] {
+                         [] {
                            ImageMaps *maps = ImageMaps::getExisting();
-                           return maps && maps->settleOneDecoded(firstFrameOut);
+                           return maps && maps->settleOneDecoded();
                          });
     do {
       // Nothing on screen paces the first frame: it goes out at once.

@@ -384,7 +384,7 @@ TEST_F(ImageMapsTest, DecodedMapsAreSettledOneAtATime) {
   EXPECT_FALSE(ImageMaps::getImageMap("later")->isLoaded());
 }
 
-TEST_F(ImageMapsTest, MapsWithCellsKeptApartWaitForTheFirstFrame) {
+TEST_F(ImageMapsTest, OnlyDecodedMapsWithCellsKeptApartAreMadeAfterTheFirstFrame) {
   writeImageMapsXml(R"(
   <imagemap name="cursors" alwaysneeded="true"><cell name="arrow" x1="0" y1="0" x2="2" y2="2"/></imagemap>
   <imagemap name="tiles" alwaysneeded="true"/>
@@ -398,13 +398,10 @@ TEST_F(ImageMapsTest, MapsWithCellsKeptApartWaitForTheFirstFrame) {
     SDL_Delay(1);
   ASSERT_TRUE(cursors->isDecodedAndPending());
   ASSERT_TRUE(tiles->isDecodedAndPending());
-  EXPECT_TRUE(maps->settleOneDecoded(false));
-  EXPECT_FALSE(tiles->isPending());
-  EXPECT_FALSE(maps->settleOneDecoded(false));
-  EXPECT_TRUE(cursors->isPending());
-  EXPECT_TRUE(maps->settleOneDecoded(true));
+  maps->settleDecodedKeptApart();
   EXPECT_FALSE(cursors->isPending());
   EXPECT_NE(cursors->peekGraphic()->getTexture(), nullptr);
+  EXPECT_TRUE(tiles->isPending()) << "left to the frames' spare time";
 }
 
 TEST_F(ImageMapsTest, GroupPolicyKeepsTheRowOfTheFirstKeyGroup) {
