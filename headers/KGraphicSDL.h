@@ -54,6 +54,11 @@ public:
   bool isDeferredLoadDecoded() const {
     return m_deferred && m_deferred->isFinished() && m_deferred->succeeded();
   }
+  // Makes the empty texture finishDeferredLoad will fill, without waiting
+  // for the pixels: for a large picture the greater part of making its
+  // texture, done in another frame than the filling. False when nothing is
+  // pending, one is made already or the renderer makes none.
+  bool prepareDeferredTexture();
   // A picture of its own from a rectangle (in picture units) of the pending
   // load's pixels, waiting for them; the whole texture is not made. Drawn
   // from the rectangle moved to 0, 0 it gives what the whole picture would.
@@ -220,6 +225,9 @@ private:
   void destroyTexture();
   // Drops a pending deferred load, waiting for a decode that has begun.
   void cancelDeferredLoad();
+  // The texture prepareDeferredTexture made, when still on the current
+  // renderer (else freed); null when there is none.
+  SDL_Texture *takePreparedTexture();
   // The picture's texels (0xAARRGGBB) read back once for the software
   // layer; null for render targets or when they cannot be read.
   const uint32_t *softTexels();
@@ -295,5 +303,7 @@ private:
   unsigned char m_uniformColour[4] = {0, 0, 0, 0};
   std::shared_ptr<KDecodeQueue::Job> m_deferred;
   std::string m_deferredPath, m_deferredFallback;
+  SDL_Texture *m_preparedTexture = nullptr;
+  unsigned m_preparedRenderer = 0;
   float m_deferredScale = 1.0f;
 };

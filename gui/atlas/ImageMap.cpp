@@ -144,6 +144,8 @@ bool ImageMap::isPending() const { return m_graphic && m_graphic->isLoadDeferred
 
 bool ImageMap::isDecodedAndPending() const { return m_graphic && m_graphic->isDeferredLoadDecoded(); }
 
+bool ImageMap::prepareTexture() { return m_graphic && m_graphic->prepareDeferredTexture(); }
+
 KGraphicSDL *ImageMap::getGraphic() const {
   settle();
   return m_graphic;

@@ -53,6 +53,9 @@ public:
   // Pending with its pixels decoded: making the texture would not wait.
   // False for a file that failed to decode.
   bool isDecodedAndPending() const;
+  // Makes the empty texture of a pending picture now and fills it later
+  // (KGraphicSDL::prepareDeferredTexture); false when there was none to make.
+  bool prepareTexture();
 
   // Cells. An origWidth or origHeight of 0 or less takes the rectangle's size.
   void addCell(int x1, int y1, int x2, int y2, int cropOffsetX, int cropOffsetY, int origWidth,

@@ -328,10 +328,16 @@ bool ImageMaps::settleOneDecoded() {
   return false;
 }
 
-void ImageMaps::settleDecodedKeptApart() {
-  for (auto &entry : m_maps)
-    if (entry.second->hasCellsKeptApart() && entry.second->isDecodedAndPending())
-      entry.second->isDrawable();
+bool ImageMaps::stepKeptApart() {
+  for (auto &entry : m_maps) {
+    ImageMap *map = entry.second;
+    if (!map->hasCellsKeptApart() || !map->isDecodedAndPending())
+      continue;
+    if (!map->prepareTexture())
+      map->isDrawable();
+    return true;
+  }
+  return false;
 }
 
 void ImageMaps::readImageMaps(const std::string &path) {

@@ -48,9 +48,10 @@ public:
   // Makes the texture of one map whose pixels have been decoded and not yet
   // used; false when no map is ready. Never waits for a decoding.
   bool settleOneDecoded();
-  // Makes the textures of the decoded maps with cells kept apart, once the
-  // first frame is out. Never waits for a decoding.
-  void settleDecodedKeptApart();
+  // One step of making the texture of a decoded map with cells kept apart,
+  // once a frame at a time after the first: its empty texture, then its
+  // filling. False when none is left. Never waits for a decoding.
+  bool stepKeptApart();
 
   void readImageMaps(const std::string &path);
   // Whether readImageMaps found a list with a root element at path.

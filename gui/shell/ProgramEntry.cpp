@@ -68,7 +68,7 @@ int programMain(int count, char **arguments) {
     // The first frames wait with atlases decoded and not yet uploaded: their
     // textures are made in that wait rather than in the frame that first
     // draws them. A decoding still running is not waited for.
-    bool firstFrameOut = false;
+    bool firstFrameOut = false, keptApartLeft = true;
     FrameLimiter limiter([] { return (uint32_t)SDL_GetTicks(); }, [](uint32_t ms) { SDL_Delay(ms); },
                          [] {
                            ImageMaps *maps = ImageMaps::getExisting();
@@ -84,12 +84,12 @@ int programMain(int count, char **arguments) {
       updateApplication();
       drawApplication();
       g_engineWindow->flipBackBuffer(false);
-      if (!firstFrameOut) {
-        firstFrameOut = true;
-        // Too big to fit in a frame's spare time: made at once, in the frame
-        // after the first, long before a screen needs it.
-        if (ImageMaps *maps = ImageMaps::getExisting())
-          maps->settleDecodedKeptApart();
+      firstFrameOut = true;
+      // Too big for a frame's spare time: made a step a frame right after
+      // the first, long before a screen needs them.
+      if (keptApartLeft) {
+        ImageMaps *maps = ImageMaps::getExisting();
+        keptApartLeft = maps && maps->stepKeptApart();
       }
     } while (!g_engineWindow->isQuitRequested());
   } else {

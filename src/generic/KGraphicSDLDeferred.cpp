@@ -60,7 +60,9 @@ bool KGraphicSDL::finishDeferredLoad() {
   // Made while the pixels may still be decoding: for a large picture on the
   // software renderer, clearing the new texture's memory costs about as
   // much as filling it.
-  SDL_Texture *empty = makeEmptyTexture((int)m_pixelWidth, (int)m_pixelHeight);
+  SDL_Texture *empty = takePreparedTexture();
+  if (!empty)
+    empty = makeEmptyTexture((int)m_pixelWidth, (int)m_pixelHeight);
   KDecodeQueue::wait(*job);
   bool result = false;
   if (empty && (!job->succeeded() || job->width() != (int)m_pixelWidth ||
@@ -88,7 +90,31 @@ bool KGraphicSDL::finishDeferredLoad() {
   return result;
 }
 
+bool KGraphicSDL::prepareDeferredTexture() {
+  if (!m_deferred || m_preparedTexture)
+    return false;
+  m_preparedTexture = makeEmptyTexture((int)m_pixelWidth, (int)m_pixelHeight);
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  m_preparedRenderer = window ? KWindowSDL::getRendererNumber(window->getRenderer()) : 0;
+  return m_preparedTexture != nullptr;
+}
+
+SDL_Texture *KGraphicSDL::takePreparedTexture() {
+  SDL_Texture *texture = m_preparedTexture;
+  m_preparedTexture = nullptr;
+  if (!texture || !KWindowSDL::isRendererAlive(m_preparedRenderer))
+    return nullptr; // SDL freed it with its renderer
+  KWindowSDL *window = KWindowSDL::getGraphicsWindow();
+  if (!window || KWindowSDL::getRendererNumber(window->getRenderer()) != m_preparedRenderer) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
 void KGraphicSDL::cancelDeferredLoad() {
+  if (SDL_Texture *prepared = takePreparedTexture())
+    SDL_DestroyTexture(prepared);
   if (!m_deferred)
     return;
   KDecodeQueue::cancel(*m_deferred);

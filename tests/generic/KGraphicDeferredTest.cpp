@@ -71,6 +71,51 @@ TEST_F(DeferredPictureTest, FirstUseGivesTheTexelsOfADirectLoad) {
   EXPECT_TRUE(deferred->finishDeferredLoad());
 }
 
+// The empty texture made ahead is the one filled; one made ahead of a load
+// that is dropped, replaced or broken goes with it.
+TEST_F(DeferredPictureTest, TextureMadeAheadIsFilledOrDroppedWithItsLoad) {
+  writePng("noisy.png", 157, 93, [](int x, int y) { return noisy(x, y, 2); });
+  KGraphicSDL *direct = picture();
+  ASSERT_TRUE(direct->loadPicture(path("noisy.png").c_str()));
+  KGraphicSDL *p = picture();
+  EXPECT_FALSE(p->prepareDeferredTexture()) << "nothing pending";
+  ASSERT_TRUE(p->loadPictureDeferred(path("noisy.png").c_str()));
+  ASSERT_TRUE(p->prepareDeferredTexture());
+  EXPECT_FALSE(p->prepareDeferredTexture()) << "made already";
+  EXPECT_TRUE(p->isLoadDeferred());
+  EXPECT_EQ(p->getTexture(), nullptr);
+  ASSERT_TRUE(p->finishDeferredLoad());
+  EXPECT_EQ(texels(p), texels(direct));
+
+  // Made ahead, then the load goes: freed, replaced, deleted.
+  KGraphicSDL *freed = picture();
+  ASSERT_TRUE(freed->loadPictureDeferred(path("noisy.png").c_str()));
+  ASSERT_TRUE(freed->prepareDeferredTexture());
+  freed->freePicture();
+  EXPECT_FALSE(freed->isLoadDeferred());
+  EXPECT_EQ(freed->getTexture(), nullptr);
+  EXPECT_FALSE(freed->prepareDeferredTexture());
+  KGraphicSDL *replaced = picture();
+  ASSERT_TRUE(replaced->loadPictureDeferred(path("noisy.png").c_str()));
+  ASSERT_TRUE(replaced->prepareDeferredTexture());
+  ASSERT_TRUE(replaced->loadPicture(path("noisy.png").c_str()));
+  EXPECT_EQ(texels(replaced), texels(direct));
+  KGraphicSDL *deleted = static_cast<KGraphicSDL *>(createKGraphic());
+  ASSERT_TRUE(deleted->loadPictureDeferred(path("noisy.png").c_str()));
+  ASSERT_TRUE(deleted->prepareDeferredTexture());
+  delete deleted;
+
+  // A file whose pixels turn out broken: logged as ever, the texture freed.
+  std::vector<unsigned char> whole = fileBytes("noisy.png");
+  ASSERT_GT(whole.size(), 60u);
+  std::ofstream(path("cut.png"), std::ios::binary).write((const char *)whole.data(), 40);
+  KGraphicSDL *broken = picture();
+  ASSERT_TRUE(broken->loadPictureDeferred(path("cut.png").c_str()));
+  ASSERT_TRUE(broken->prepareDeferredTexture());
+  EXPECT_FALSE(broken->finishDeferredLoad());
+  EXPECT_EQ(broken->getTexture(), nullptr);
+}
+
 TEST_F(DeferredPictureTest, EveryKindOfPngGivesTheTexelsOfADirectLoad) {
   // Grey, grey with alpha, RGB and RGBA files: the plain ones take the
   // worker's own reader, the others stb's; a direct load always reads stb's.

@@ -255,7 +255,8 @@ TEST_F(GameStartupTest, AQuitBeforeTheAtlasesAreDecodedStillShutsDownCleanly) {
 }
 
 // The first logo frame draws the mouse cursor without the interface
-// atlas's texture; the texture is made in the frame after, during the logo.
+// atlas's texture; the texture is made in the two frames after, during the
+// logo.
 TEST_F(GameStartupTest, TheAtlasTextureIsMadeRightAfterTheFirstLogoFrame) {
   bool cursorDrawn = false;
   std::vector<bool> pending;
@@ -276,13 +277,14 @@ TEST_F(GameStartupTest, TheAtlasTextureIsMadeRightAfterTheFirstLogoFrame) {
       pendingAfterFirstDraw = ImageMaps::getImageMap("guiatlas")->isPending();
     }
   };
-  services.quitAfter = 3;
+  services.quitAfter = 4;
   EXPECT_EQ(run(), 0);
   EXPECT_TRUE(cursorDrawn) << "the first frame draws the cursor";
-  ASSERT_GE(pending.size(), 3u);
+  ASSERT_GE(pending.size(), 4u);
   EXPECT_TRUE(pending[0]);
   EXPECT_TRUE(pendingAfterFirstDraw) << "the first frame made the whole atlas texture";
-  EXPECT_EQ(std::count(pending.begin() + 1, pending.end(), true), 0);
+  // Its empty texture after the first frame, its filling after the second.
+  EXPECT_EQ(std::count(pending.begin() + 2, pending.end(), true), 0);
 }
 
 std::vector<std::string> s_opened;

@@ -384,7 +384,7 @@ TEST_F(ImageMapsTest, DecodedMapsAreSettledOneAtATime) {
   EXPECT_FALSE(ImageMaps::getImageMap("later")->isLoaded());
 }
 
-TEST_F(ImageMapsTest, OnlyDecodedMapsWithCellsKeptApartAreMadeAfterTheFirstFrame) {
+TEST_F(ImageMapsTest, OnlyDecodedMapsWithCellsKeptApartAreMadeStepByStep) {
   writeImageMapsXml(R"(
   <imagemap name="cursors" alwaysneeded="true"><cell name="arrow" x1="0" y1="0" x2="2" y2="2"/></imagemap>
   <imagemap name="tiles" alwaysneeded="true"/>
@@ -398,9 +398,13 @@ TEST_F(ImageMapsTest, OnlyDecodedMapsWithCellsKeptApartAreMadeAfterTheFirstFrame
     SDL_Delay(1);
   ASSERT_TRUE(cursors->isDecodedAndPending());
   ASSERT_TRUE(tiles->isDecodedAndPending());
-  maps->settleDecodedKeptApart();
+  // The empty texture, then its filling: one step a call.
+  EXPECT_TRUE(maps->stepKeptApart());
+  EXPECT_TRUE(cursors->isPending());
+  EXPECT_TRUE(maps->stepKeptApart());
   EXPECT_FALSE(cursors->isPending());
   EXPECT_NE(cursors->peekGraphic()->getTexture(), nullptr);
+  EXPECT_FALSE(maps->stepKeptApart());
   EXPECT_TRUE(tiles->isPending()) << "left to the frames' spare time";
 }
 
