@@ -111,35 +111,17 @@ private:
   FloatMatrix turn(float a, float length);
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
   void placeRotating(const FloatMatrix &parentTip, float a, float length);
-  // placeRotating once turn(a, length) has been called.
-  void placeTurned(const FloatMatrix &parentTip, float a);
-  // placeTurned from what the rig holds of a turn the node already keeps:
-  // only the node's first line is written.
-  void placeKeptTurn(const FloatMatrix &parentTip, const SkeletonRig::BoneTrack &step);
-  // turn() out of line, for a pass that should call nothing on its usual way.
-  __attribute__((noinline)) void turnOutOfLine(float a, float length) { turn(a, length); }
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
-  // placeOffset when the local matrix already is the offset (x, y): only
-  // the node's first line is written.
-  void placeOffsetKept(const FloatMatrix &parentTip, float x, float y);
+  // The first line whole from the terms of the bone's local matrix and
+  // turn, below the parent frame whose floats (a, b, tx, c) and (d, ty)
+  // start at top and rest.
+  void placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
   // Whether turn() would find the angle and length it kept.
   bool turnsAsBefore(float a, float length) const {
     return m_turnKept && m_localKept && bonepose::bitsOf(a) == m_turnBits && bonepose::bitsOf(length) == m_lengthBits;
   }
-  // As placeOffset and placeRotating when the parent's tip frame turns as it
-  // did when this bone was last placed, and so does the bone: only the
-  // translations and points are worked out.
-  void moveOffset(const FloatMatrix &parentTip, float x, float y);
-  void moveRotating(const FloatMatrix &parentTip) { moveRotating(parentTip, m_localMatrix.tx, m_localMatrix.ty); }
-  // The same given what the second line of the node holds already, the
-  // local offset (x, y) or the local matrix's translation (lx, ly): only the
-  // first line is read and written.
-  void moveOffsetKept(const FloatMatrix &parentTip, float x, float y);
-  void moveRotating(const FloatMatrix &parentTip, float lx, float ly);
-  // The tip alone, as both of those move it.
-  void moveTip(const FloatMatrix &parentTip, float x, float y);
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
 
@@ -164,9 +146,6 @@ private:
   float m_cos = 1.0f, m_sin = 0.0f;
   bool m_turnKept = false;
   bool m_localKept = false;
-  // Set by a placing pass whose track search found a new turn: the turn is
-  // already worked out, but the bone must be placed in full.
-  bool m_freshTurn = false;
   // Where the bone's track was last searched: beside what a changing
   // bone's pass reads anyway.
   SkeletonRig::Cursor m_cursor;
@@ -215,6 +194,59 @@ inline float wrapHalfTurn(float degrees) {
 
 } // namespace bonepose
 
+// Both products and the points, four lanes at a time; a lane where
+// FloatMatrix adds nothing adds -0, which leaves every float as it is.
+inline void BonePose::placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k) {
+#if defined(__SSE2__)
+  const __m128 pTop = _mm_loadu_ps(top);                                             // a b tx c
+  const __m128 pRest = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(rest)); // d ty
+  const __m128 negativeZero = _mm_set1_ps(-0.0f);
+  const __m128 lane2 = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, 0));
+  const __m128 odd = _mm_castsi128_ps(_mm_setr_epi32(0, -1, 0, -1));
+  const __m128 a = _mm_shuffle_ps(pTop, pTop, _MM_SHUFFLE(3, 0, 0, 0));             // a a a c
+  const __m128 bd = _mm_shuffle_ps(pTop, pRest, _MM_SHUFFLE(0, 0, 1, 1));           // b b d d
+  const __m128 b = _mm_shuffle_ps(bd, bd, _MM_SHUFFLE(2, 0, 0, 0));                 // b b b d
+  const __m128 c = _mm_shuffle_ps(pTop, pTop, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128 d = _mm_shuffle_ps(pRest, pRest, _MM_SHUFFLE(0, 0, 0, 0));
+  const __m128 t1 = _mm_or_ps(_mm_and_ps(pTop, lane2), _mm_andnot_ps(lane2, negativeZero)); // -0 -0 tx -0
+  const __m128 ty = _mm_shuffle_ps(pRest, pRest, _MM_SHUFFLE(1, 1, 1, 1));
+  const __m128 t2 = _mm_or_ps(_mm_and_ps(ty, odd), _mm_andnot_ps(odd, negativeZero));       // -0 ty -0 ty
+  const __m128 tipTop =
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_load_ps(k.l1)), _mm_mul_ps(b, _mm_load_ps(k.l2))), t1);
+  const __m128 baseTop =
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_load_ps(k.r1)), _mm_mul_ps(b, _mm_load_ps(k.r2))), t1);
+  // tip d, tip ty, base d, base ty
+  const __m128 both =
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(c, _mm_load_ps(k.lr1)), _mm_mul_ps(d, _mm_load_ps(k.lr2))), t2);
+  // The tip's point: a * 0 + b * 0 + tx and c * 0 + d * 0 + ty.
+  const __m128 zero = _mm_setzero_ps();
+  const __m128 ac = _mm_shuffle_ps(tipTop, tipTop, _MM_SHUFFLE(3, 0, 3, 0));
+  const __m128 bdTip = _mm_unpacklo_ps(_mm_shuffle_ps(tipTop, tipTop, _MM_SHUFFLE(1, 1, 1, 1)), both);
+  const __m128 txy = _mm_unpacklo_ps(_mm_shuffle_ps(tipTop, tipTop, _MM_SHUFFLE(2, 2, 2, 2)),
+                                     _mm_shuffle_ps(both, both, _MM_SHUFFLE(1, 1, 1, 1)));
+  const __m128 tipPoint = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ac, zero), _mm_mul_ps(bdTip, zero)), txy);
+  // The base's point is P's origin, which the base's translation lanes give.
+  const __m128 basePoint = _mm_shuffle_ps(baseTop, both, _MM_SHUFFLE(3, 3, 2, 2)); // x x y y
+  const __m128 offset = _mm_load_ps(reinterpret_cast<const float *>(k.offset));
+  const __m128 baseD = _mm_or_ps(_mm_and_ps(offset, pRest), _mm_andnot_ps(offset, _mm_movehl_ps(both, both)));
+  // The tip's matrix stored before its point is worked out: the children
+  // read only the matrix, and need not wait for the point.
+  _mm_store_ps(&m_tipMatrix.a, tipTop);
+  _mm_store_ps(&m_tipMatrix.d, both);
+  _mm_storel_pi(reinterpret_cast<__m64 *>(&m_tipX), tipPoint);
+  _mm_store_ps(&m_baseMatrix.a, _mm_or_ps(_mm_and_ps(offset, pTop), _mm_andnot_ps(offset, baseTop)));
+  _mm_store_ps(&m_baseMatrix.d, _mm_shuffle_ps(baseD, basePoint, _MM_SHUFFLE(2, 0, 1, 0)));
+#else
+  const FloatMatrix p(top[0], top[1], top[2], top[3], rest[0], rest[1]);
+  const FloatMatrix local(k.l1[0], k.l1[1], k.l1[2], k.l2[0], k.l2[1], k.l2[2]);
+  const FloatMatrix turn(k.r1[0], k.r1[1], k.r1[2], k.r2[0], k.r2[1], k.r2[2]);
+  p.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
+  m_baseMatrix = k.offset[0] ? p : p.multiply(turn);
+  m_tipMatrix = p.multiply(local);
+  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
+#endif
+}
+
 // Compared by bits: -0 turns otherwise than 0 in the last place of a sine.
 inline FloatMatrix BonePose::turn(float a, float length) {
   const uint32_t bits = bonepose::bitsOf(a), lengthBits = bonepose::bitsOf(length);
@@ -248,22 +280,6 @@ inline void BonePose::placeRotating(const FloatMatrix &parentTip, float a, float
   p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
 }
 
-inline void BonePose::placeTurned(const FloatMatrix &parentTip, float a) {
-  m_angle = bonepose::wrapHalfTurn(a);
-  const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY);
-  p.timesTurn(m_cos, m_sin, m_baseMatrix);
-  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
-}
-
-inline void BonePose::placeKeptTurn(const FloatMatrix &parentTip, const SkeletonRig::BoneTrack &step) {
-  const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY);
-  p.timesTurn(step.cos, step.sin, m_baseMatrix);
-  const FloatMatrix local(step.localA, step.localB, step.localX, step.localC, step.localD, step.localY);
-  p.times(local, m_tipMatrix, m_tipX, m_tipY);
-}
-
 inline void BonePose::setOffset(float x, float y) {
   m_localMatrix = bonepose::translation(x, y);
   m_localKept = false;
@@ -271,57 +287,9 @@ inline void BonePose::setOffset(float x, float y) {
 
 inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
   setOffset(x, y);
-  placeOffsetKept(parentTip, x, y);
-}
-
-inline void BonePose::placeOffsetKept(const FloatMatrix &parentTip, float x, float y) {
   const ParentFrame p(parentTip);
   p.origin(m_baseX, m_baseY);
   p.copyTo(m_baseMatrix);
   p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY);
 }
 
-// The sums a point of a matrix adds before the matrix's own translation,
-// and those a product P x M adds before P's: while the turning parts of P
-// and M stand, they come out as they did when the bone was placed in full,
-// and working them out again costs less than keeping them in the node.
-namespace bonepose {
-inline float zeroSum(float a, float b) { return a * 0.0f + b * 0.0f; }
-} // namespace bonepose
-
-// P x T(x, y) sums P.a * x + P.b * y before adding P.tx; the turning parts
-// of the tip and the base are P's, which stand.
-inline void BonePose::moveOffset(const FloatMatrix &parentTip, float x, float y) {
-  m_localMatrix.tx = x;
-  m_localMatrix.ty = y;
-  moveOffsetKept(parentTip, x, y);
-}
-
-// The tip moved to (x, y) in the parent's tip frame, turned as it was.
-inline void BonePose::moveTip(const FloatMatrix &parentTip, float x, float y) {
-  const float tx = (parentTip.a * x + parentTip.b * y) + parentTip.tx;
-  const float ty = (parentTip.c * x + parentTip.d * y) + parentTip.ty;
-  const FloatMatrix &t = m_tipMatrix;
-  m_tipX = bonepose::zeroSum(t.a, t.b) + tx;
-  m_tipY = bonepose::zeroSum(t.c, t.d) + ty;
-  ParentFrame::storeWhole(m_tipMatrix, t.a, t.b, tx, t.c, t.d, ty);
-}
-
-inline void BonePose::moveOffsetKept(const FloatMatrix &parentTip, float x, float y) {
-  const float px = parentTip.tx, py = parentTip.ty;
-  m_baseMatrix.tx = px;
-  m_baseMatrix.ty = py;
-  m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
-  m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
-  moveTip(parentTip, x, y);
-}
-
-// P x R adds P.a * 0 + P.b * 0 to P.tx, as P's own point does.
-inline void BonePose::moveRotating(const FloatMatrix &parentTip, float lx, float ly) {
-  const float px = parentTip.tx, py = parentTip.ty;
-  m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
-  m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
-  m_baseMatrix.tx = m_baseX;
-  m_baseMatrix.ty = m_baseY;
-  moveTip(parentTip, lx, ly);
-}
