@@ -114,8 +114,8 @@ private:
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
   // The first line whole from the terms of the bone's local matrix and
   // turn, below the parent frame whose floats (a, b, tx, c) and (d, ty)
-  // start at top and rest.
-  void placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k);
+  // start at top and rest; kOffset as the bone is an offset bone.
+  template <bool kOffset> void placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
   // Whether turn() would find the angle and length it kept.
@@ -196,6 +196,7 @@ inline float wrapHalfTurn(float degrees) {
 
 // Both products and the points, four lanes at a time; a lane where
 // FloatMatrix adds nothing adds -0, which leaves every float as it is.
+template <bool kOffset>
 inline void BonePose::placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k) {
 #if defined(__SSE2__)
   const __m128 pTop = _mm_loadu_ps(top);                                             // a b tx c
@@ -213,8 +214,10 @@ inline void BonePose::placeByTerms(const float *top, const float *rest, const Sk
   const __m128 t2 = _mm_or_ps(_mm_and_ps(ty, odd), _mm_andnot_ps(odd, negativeZero));       // -0 ty -0 ty
   const __m128 tipTop =
       _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_load_ps(k.l1)), _mm_mul_ps(b, _mm_load_ps(k.l2))), t1);
-  const __m128 baseTop =
-      _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_load_ps(k.r1)), _mm_mul_ps(b, _mm_load_ps(k.r2))), t1);
+  // An offset bone's R is all zeros: only the translation lanes count.
+  const __m128 r1 = kOffset ? _mm_setzero_ps() : _mm_load_ps(k.r1);
+  const __m128 r2 = kOffset ? _mm_setzero_ps() : _mm_load_ps(k.r2);
+  const __m128 baseTop = _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, r1), _mm_mul_ps(b, r2)), t1);
   // tip d, tip ty, base d, base ty
   const __m128 both =
       _mm_add_ps(_mm_add_ps(_mm_mul_ps(c, _mm_load_ps(k.lr1)), _mm_mul_ps(d, _mm_load_ps(k.lr2))), t2);
@@ -227,21 +230,20 @@ inline void BonePose::placeByTerms(const float *top, const float *rest, const Sk
   const __m128 tipPoint = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ac, zero), _mm_mul_ps(bdTip, zero)), txy);
   // The base's point is P's origin, which the base's translation lanes give.
   const __m128 basePoint = _mm_shuffle_ps(baseTop, both, _MM_SHUFFLE(3, 3, 2, 2)); // x x y y
-  const __m128 offset = _mm_load_ps(reinterpret_cast<const float *>(k.offset));
-  const __m128 baseD = _mm_or_ps(_mm_and_ps(offset, pRest), _mm_andnot_ps(offset, _mm_movehl_ps(both, both)));
+  const __m128 baseD = kOffset ? pRest : _mm_movehl_ps(both, both);
   // The tip's matrix stored before its point is worked out: the children
   // read only the matrix, and need not wait for the point.
   _mm_store_ps(&m_tipMatrix.a, tipTop);
   _mm_store_ps(&m_tipMatrix.d, both);
   _mm_storel_pi(reinterpret_cast<__m64 *>(&m_tipX), tipPoint);
-  _mm_store_ps(&m_baseMatrix.a, _mm_or_ps(_mm_and_ps(offset, pTop), _mm_andnot_ps(offset, baseTop)));
+  _mm_store_ps(&m_baseMatrix.a, kOffset ? pTop : baseTop);
   _mm_store_ps(&m_baseMatrix.d, _mm_shuffle_ps(baseD, basePoint, _MM_SHUFFLE(2, 0, 1, 0)));
 #else
   const FloatMatrix p(top[0], top[1], top[2], top[3], rest[0], rest[1]);
   const FloatMatrix local(k.l1[0], k.l1[1], k.l1[2], k.l2[0], k.l2[1], k.l2[2]);
   const FloatMatrix turn(k.r1[0], k.r1[1], k.r1[2], k.r2[0], k.r2[1], k.r2[2]);
   p.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
-  m_baseMatrix = k.offset[0] ? p : p.multiply(turn);
+  m_baseMatrix = kOffset ? p : p.multiply(turn);
   m_tipMatrix = p.multiply(local);
   m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
 #endif

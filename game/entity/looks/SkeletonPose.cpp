@@ -147,9 +147,15 @@ void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame
 }
 
 void SkeletonPose::prefetchBlock() const {
+  // Four nodes a turn: asking past the block's end is harmless.
   const char *nodes = reinterpret_cast<const char *>(m_bones.data());
-  for (size_t i = 0; i < m_bones.size(); ++i)
-    __builtin_prefetch(nodes + i * sizeof(BonePose), 1);
+  const size_t lines = m_bones.size() * sizeof(BonePose);
+  for (size_t at = 0; at < lines; at += 4 * sizeof(BonePose)) {
+    __builtin_prefetch(nodes + at, 1);
+    __builtin_prefetch(nodes + at + sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 2 * sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 3 * sizeof(BonePose), 1);
+  }
   if (!m_lastPass.valid || !m_lastPass.place)
     return;
   // The second lines and the cells of what changes in the last pass's
@@ -235,7 +241,11 @@ void SkeletonPose::placeAll(const FloatMatrix &frame, const SkeletonRig::BoneTra
   for (size_t i = 0; i < count; ++i) {
     const int32_t parent = data[i].parent;
     const FloatMatrix &parentTip = parent < 0 ? frame : bones[parent].m_tipMatrix;
-    bones[i].placeByTerms(&parentTip.a, &parentTip.d, steps[i].track.count > 1 ? changed[i] : rowTerms[i]);
+    const SkeletonRig::PlaceTerms &terms = steps[i].track.count > 1 ? changed[i] : rowTerms[i];
+    if (data[i].offset)
+      bones[i].placeByTerms<true>(&parentTip.a, &parentTip.d, terms);
+    else
+      bones[i].placeByTerms<false>(&parentTip.a, &parentTip.d, terms);
   }
 }
 
@@ -260,16 +270,22 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   const uint32_t *changingBones = rig.changingBones(index, changing);
   const SkeletonRig::BoneData *data = rig.bones();
   // The pose is a block of its own among thousands; its lines asked for
-  // all at once arrive together, rather than one miss after another.
+  // all at once arrive together, rather than one miss after another. Four
+  // nodes a turn: asking past the block's end is harmless.
   const char *nodes = reinterpret_cast<const char *>(bones);
-  for (size_t i = 0; i < count; ++i)
-    __builtin_prefetch(nodes + i * sizeof(BonePose), 1);
+  const size_t lines = count * sizeof(BonePose);
+  for (size_t at = 0; at < lines; at += 4 * sizeof(BonePose)) {
+    __builtin_prefetch(nodes + at, 1);
+    __builtin_prefetch(nodes + at + sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 2 * sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 3 * sizeof(BonePose), 1);
+  }
   if (rowKept)
     for (size_t c = 0; c < changing; ++c)
       __builtin_prefetch(nodes + changingBones[c] * sizeof(BonePose) + 64, 1);
   else
-    for (size_t i = 0; i < count; ++i)
-      __builtin_prefetch(nodes + i * sizeof(BonePose) + 64, 1);
+    for (size_t at = 64; at < lines; at += sizeof(BonePose))
+      __builtin_prefetch(nodes + at, 1);
   // The changing bones' terms live only through the pass: on the stack,
   // which is in the nearest cache, for any skeleton of a creature's size.
   SkeletonRig::PlaceTerms nearbyTerms[kNearbyBones];

@@ -71,9 +71,8 @@ public:
     float r2[4];  // R.c R.d R.ty R.c
     float lr1[4]; // L.b L.tx R.b R.tx
     float lr2[4]; // L.d L.ty R.d R.ty
-    uint32_t offset[4]; // every bit set for an offset bone
   };
-  static void makeTerms(const FloatMatrix &local, const FloatMatrix &turn, bool offset, PlaceTerms &out) {
+  static void makeTerms(const FloatMatrix &local, const FloatMatrix &turn, PlaceTerms &out) {
     const float l1[4] = {local.a, local.b, local.tx, local.a}, l2[4] = {local.c, local.d, local.ty, local.c};
     const float r1[4] = {turn.a, turn.b, turn.tx, turn.a}, r2[4] = {turn.c, turn.d, turn.ty, turn.c};
     const float lr1[4] = {local.b, local.tx, turn.b, turn.tx}, lr2[4] = {local.d, local.ty, turn.d, turn.ty};
@@ -84,7 +83,6 @@ public:
       out.r2[i] = r2[i];
       out.lr1[i] = lr1[i];
       out.lr2[i] = lr2[i];
-      out.offset[i] = offset ? ~0u : 0u;
     }
   }
   // A rotating bone of that local matrix, turned by the cosine and sine:
@@ -101,9 +99,8 @@ public:
     _mm_store_ps(out.r2, _mm_setr_ps(sn, cs, 0.0f, sn));
     _mm_store_ps(out.lr1, _mm_shuffle_ps(top, r1, _MM_SHUFFLE(2, 1, 2, 1)));
     _mm_store_ps(out.lr2, _mm_shuffle_ps(rest, r1, _MM_SHUFFLE(2, 0, 1, 0)));
-    _mm_store_ps(reinterpret_cast<float *>(out.offset), _mm_setzero_ps());
 #else
-    makeTerms(local, FloatMatrix(cs, -sn, 0.0f, sn, cs, 0.0f), false, out);
+    makeTerms(local, FloatMatrix(cs, -sn, 0.0f, sn, cs, 0.0f), out);
 #endif
   }
   // An offset bone at (x, y).
@@ -116,9 +113,8 @@ public:
     _mm_store_ps(out.r2, zero);
     _mm_store_ps(out.lr1, _mm_setr_ps(0.0f, x, 0.0f, 0.0f));
     _mm_store_ps(out.lr2, _mm_setr_ps(1.0f, y, 0.0f, 0.0f));
-    _mm_store_ps(reinterpret_cast<float *>(out.offset), _mm_castsi128_ps(_mm_set1_epi32(-1)));
 #else
-    makeTerms(FloatMatrix(1.0f, 0.0f, x, 0.0f, 1.0f, y), FloatMatrix(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f), true, out);
+    makeTerms(FloatMatrix(1.0f, 0.0f, x, 0.0f, 1.0f, y), FloatMatrix(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f), out);
 #endif
   }
 
