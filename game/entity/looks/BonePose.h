@@ -63,10 +63,11 @@ public:
   const FloatMatrix &getBaseMatrix() const { return m_baseMatrix; }
   // The bone relative to its parent's tip frame.
   const FloatMatrix &getLocalMatrix() const { return m_localMatrix; }
-  float getBaseX() const { return m_baseX; }
-  float getBaseY() const { return m_baseY; }
-  float getTipX() const { return m_tipX; }
-  float getTipY() const { return m_tipY; }
+  // Where the base and the tip frames put (0, 0).
+  float getBaseX() const;
+  float getBaseY() const;
+  float getTipX() const;
+  float getTipY() const;
 
   // The time the bone shows: t, or t stepped down into the bone's steps.
   float quantiseTime(float t) const;
@@ -112,9 +113,10 @@ private:
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
   void placeRotating(const FloatMatrix &parentTip, float a, float length);
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
-  // The first line whole from the terms of the bone's local matrix and
-  // turn, below the parent frame whose floats (a, b, tx, c) and (d, ty)
-  // start at top and rest; kOffset as the bone is an offset bone.
+  // The tip and base matrices from the terms of the bone's local matrix
+  // and turn, below the parent frame whose floats (a, b, tx, c) and (d, ty)
+  // start at top and rest; kOffset as the bone is an offset bone. The
+  // points are left to be worked out from the matrices when read.
   template <bool kOffset> void placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
@@ -124,6 +126,12 @@ private:
   }
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
+  // The points as the matrices give them, and whether this node's points
+  // are to be so worked out rather than read.
+  void pointsFromMatrices(float &baseX, float &baseY, float &tipX, float &tipY) const;
+  bool pointsDerived() const;
+  // Stores the points the matrices give.
+  void keepPoints() { pointsFromMatrices(m_baseX, m_baseY, m_tipX, m_tipY); }
 
   // What posing reads and writes every frame, in two lines (the class is
   // aligned to them): the first holds the tip and the base, which children
@@ -221,31 +229,18 @@ inline void BonePose::placeByTerms(const float *top, const float *rest, const Sk
   // tip d, tip ty, base d, base ty
   const __m128 both =
       _mm_add_ps(_mm_add_ps(_mm_mul_ps(c, _mm_load_ps(k.lr1)), _mm_mul_ps(d, _mm_load_ps(k.lr2))), t2);
-  // The tip's point: a * 0 + b * 0 + tx and c * 0 + d * 0 + ty.
-  const __m128 zero = _mm_setzero_ps();
-  const __m128 ac = _mm_shuffle_ps(tipTop, tipTop, _MM_SHUFFLE(3, 0, 3, 0));
-  const __m128 bdTip = _mm_unpacklo_ps(_mm_shuffle_ps(tipTop, tipTop, _MM_SHUFFLE(1, 1, 1, 1)), both);
-  const __m128 txy = _mm_unpacklo_ps(_mm_shuffle_ps(tipTop, tipTop, _MM_SHUFFLE(2, 2, 2, 2)),
-                                     _mm_shuffle_ps(both, both, _MM_SHUFFLE(1, 1, 1, 1)));
-  const __m128 tipPoint = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ac, zero), _mm_mul_ps(bdTip, zero)), txy);
-  // The base's point is P's origin, which the base's translation lanes give.
-  const __m128 basePoint = _mm_shuffle_ps(baseTop, both, _MM_SHUFFLE(3, 3, 2, 2)); // x x y y
-  const __m128 baseD = kOffset ? pRest : _mm_movehl_ps(both, both);
-  // The tip's matrix stored before its point is worked out: the children
-  // read only the matrix, and need not wait for the point.
+  // Each 16-byte store runs on into the point that follows the matrix,
+  // which is not kept here.
   _mm_store_ps(&m_tipMatrix.a, tipTop);
   _mm_store_ps(&m_tipMatrix.d, both);
-  _mm_storel_pi(reinterpret_cast<__m64 *>(&m_tipX), tipPoint);
   _mm_store_ps(&m_baseMatrix.a, kOffset ? pTop : baseTop);
-  _mm_store_ps(&m_baseMatrix.d, _mm_shuffle_ps(baseD, basePoint, _MM_SHUFFLE(2, 0, 1, 0)));
+  _mm_store_ps(&m_baseMatrix.d, kOffset ? pRest : _mm_movehl_ps(both, both));
 #else
   const FloatMatrix p(top[0], top[1], top[2], top[3], rest[0], rest[1]);
   const FloatMatrix local(k.l1[0], k.l1[1], k.l1[2], k.l2[0], k.l2[1], k.l2[2]);
   const FloatMatrix turn(k.r1[0], k.r1[1], k.r1[2], k.r2[0], k.r2[1], k.r2[2]);
-  p.transformPointF(0.0f, 0.0f, m_baseX, m_baseY);
   m_baseMatrix = kOffset ? p : p.multiply(turn);
   m_tipMatrix = p.multiply(local);
-  m_tipMatrix.transformPointF(0.0f, 0.0f, m_tipX, m_tipY);
 #endif
 }
 

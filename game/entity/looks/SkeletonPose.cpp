@@ -29,7 +29,7 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
     : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_cells(other.m_cells),
-      m_keptCells(other.m_keptCells), m_steady(other.m_steady),
+      m_keptCells(other.m_keptCells), m_steady(other.m_steady), m_pointsDerived(other.m_pointsDerived),
       m_steadySteps(other.m_steadySteps), m_links(other.m_links), m_parents(other.m_parents),
       m_cellBones(other.m_cellBones), m_terms(other.m_terms) {
   link();
@@ -144,6 +144,12 @@ void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame
     return;
   animatePass(colours, frame, index, time, previousTime, entity, place);
   std::memcpy(&m_lastPass, &pass, sizeof pass);
+}
+
+void SkeletonPose::keepPoints() {
+  m_pointsDerived = false;
+  for (BonePose &bone : m_bones)
+    bone.keepPoints();
 }
 
 void SkeletonPose::prefetchBlock() const {
@@ -336,8 +342,10 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
           bone.turn(step.x, b.length);
       }
     }
-  if (place)
+  if (place) {
     placeAll(frame, steps, rig.placeTerms(index), terms);
+    m_pointsDerived = true;
+  }
   m_steady = place;
   m_steadySteps = steps;
   // Each print bone in order, once every bone is placed: a print reads only

@@ -119,10 +119,14 @@ private:
     m_lastPass.valid = false;
   }
   // Every node was last written by a placing pass, from m_steadySteps.
+  // Another writer keeps the points as they stand first.
   void forgetSteady() {
+    if (m_pointsDerived)
+      keepPoints();
     m_steady = false;
     m_lastPass.valid = false;
   }
+  void keepPoints();
   static LastPass passOf(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                          bool place);
 
@@ -157,6 +161,9 @@ private:
   KeptCells m_keptCells;
   LastPass m_lastPass = {};
   bool m_steady = false;
+  // The nodes' points are those their matrices give, as a placing pass
+  // left them; nothing stores them until another writer comes.
+  bool m_pointsDerived = false;
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints
   // The animation's row of tracks that steady pass placed from.
