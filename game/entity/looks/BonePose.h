@@ -209,17 +209,15 @@ inline void BonePose::placeByTerms(const float *top, const float *rest, const Sk
 #if defined(__SSE2__)
   const __m128 pTop = _mm_loadu_ps(top);                                             // a b tx c
   const __m128 pRest = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(rest)); // d ty
-  const __m128 negativeZero = _mm_set1_ps(-0.0f);
   const __m128 lane2 = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, 0));
-  const __m128 odd = _mm_castsi128_ps(_mm_setr_epi32(0, -1, 0, -1));
+  const __m128 negativeZeroBut2 = _mm_setr_ps(-0.0f, -0.0f, 0.0f, -0.0f);
   const __m128 a = _mm_shuffle_ps(pTop, pTop, _MM_SHUFFLE(3, 0, 0, 0));             // a a a c
   const __m128 bd = _mm_shuffle_ps(pTop, pRest, _MM_SHUFFLE(0, 0, 1, 1));           // b b d d
   const __m128 b = _mm_shuffle_ps(bd, bd, _MM_SHUFFLE(2, 0, 0, 0));                 // b b b d
   const __m128 c = _mm_shuffle_ps(pTop, pTop, _MM_SHUFFLE(3, 3, 3, 3));
   const __m128 d = _mm_shuffle_ps(pRest, pRest, _MM_SHUFFLE(0, 0, 0, 0));
-  const __m128 t1 = _mm_or_ps(_mm_and_ps(pTop, lane2), _mm_andnot_ps(lane2, negativeZero)); // -0 -0 tx -0
-  const __m128 ty = _mm_shuffle_ps(pRest, pRest, _MM_SHUFFLE(1, 1, 1, 1));
-  const __m128 t2 = _mm_or_ps(_mm_and_ps(ty, odd), _mm_andnot_ps(odd, negativeZero));       // -0 ty -0 ty
+  const __m128 t1 = _mm_or_ps(_mm_and_ps(pTop, lane2), negativeZeroBut2); // -0 -0 tx -0
+  const __m128 t2 = _mm_unpacklo_ps(_mm_set1_ps(-0.0f), _mm_shuffle_ps(pRest, pRest, _MM_SHUFFLE(1, 1, 1, 1))); // -0 ty -0 ty
   const __m128 tipTop =
       _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_load_ps(k.l1)), _mm_mul_ps(b, _mm_load_ps(k.l2))), t1);
   // An offset bone's R is all zeros: only the translation lanes count.
