@@ -244,9 +244,10 @@ void SkeletonPose::placeAll(const FloatMatrix &frame, const SkeletonRig::BoneTra
   const SkeletonRig::BoneData *data = m_rig->bones();
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
+  // The root alone lies below the frame: the first node, as the block
+  // holds the tree in order.
   for (size_t i = 0; i < count; ++i) {
-    const int32_t parent = data[i].parent;
-    const FloatMatrix &parentTip = parent < 0 ? frame : bones[parent].m_tipMatrix;
+    const FloatMatrix &parentTip = i == 0 ? frame : bones[data[i].parent].m_tipMatrix;
     const SkeletonRig::PlaceTerms &terms = steps[i].track.count > 1 ? changed[i] : rowTerms[i];
     if (data[i].offset)
       bones[i].placeByTerms<true>(&parentTip.a, &parentTip.d, terms);
