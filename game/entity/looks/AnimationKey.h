@@ -61,16 +61,27 @@ inline float repeatedTime(const AnimationKey &prev, float t) {
   return rt - std::trunc(rt);
 }
 
-// The angle between the two keys at t.
-inline float angleBetween(const AnimationKey &prev, const AnimationKey &next, float t) {
-  if (&prev == &next)
-    return prev.angle;
+// The angle and the offset the eased fraction e of the way from prev to
+// next, two keys apart.
+inline float angleFrom(const AnimationKey &prev, const AnimationKey &next, float e) {
   float delta = next.angle - prev.angle;
   if (delta > 180.0f)
     delta -= 360.0f;
   else if (delta < -180.0f)
     delta += 360.0f;
-  return prev.angle + easedFraction(prev, next, t) * delta;
+  return prev.angle + e * delta;
+}
+
+inline void offsetFrom(const AnimationKey &prev, const AnimationKey &next, float e, float &x, float &y) {
+  x = prev.x * (1.0f - e) + next.x * e;
+  y = prev.y * (1.0f - e) + next.y * e;
+}
+
+// The angle between the two keys at t.
+inline float angleBetween(const AnimationKey &prev, const AnimationKey &next, float t) {
+  if (&prev == &next)
+    return prev.angle;
+  return angleFrom(prev, next, easedFraction(prev, next, t));
 }
 
 inline void offsetBetween(const AnimationKey &prev, const AnimationKey &next, float t, float &x, float &y) {
@@ -79,9 +90,7 @@ inline void offsetBetween(const AnimationKey &prev, const AnimationKey &next, fl
     y = prev.y;
     return;
   }
-  const float e = easedFraction(prev, next, t);
-  x = prev.x * (1.0f - e) + next.x * e;
-  y = prev.y * (1.0f - e) + next.y * e;
+  offsetFrom(prev, next, easedFraction(prev, next, t), x, y);
 }
 
 } // namespace animationkeys

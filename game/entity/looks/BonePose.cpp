@@ -26,6 +26,53 @@ bool keyPassed(float k, float previousTime, float time) {
 
 } // namespace
 
+bool BonePose::pointsDerived() const { return m_links && m_links->owner && m_links->owner->m_pointsDerived; }
+
+// As transformPointF at (0, 0): a * 0 + b * 0 + tx. The base's point is its
+// parent frame's origin: an offset bone's base is that frame, and a
+// rotating bone's base translation was summed just so.
+void BonePose::pointsFromMatrices(float &baseX, float &baseY, float &tipX, float &tipY) const {
+  m_tipMatrix.transformPointF(0.0f, 0.0f, tipX, tipY);
+  if (m_links->bone->isOffsetBone) {
+    m_baseMatrix.transformPointF(0.0f, 0.0f, baseX, baseY);
+  } else {
+    baseX = m_baseMatrix.tx;
+    baseY = m_baseMatrix.ty;
+  }
+}
+
+float BonePose::getBaseX() const {
+  float x, y, tx, ty;
+  if (!pointsDerived())
+    return m_baseX;
+  pointsFromMatrices(x, y, tx, ty);
+  return x;
+}
+
+float BonePose::getBaseY() const {
+  float x, y, tx, ty;
+  if (!pointsDerived())
+    return m_baseY;
+  pointsFromMatrices(x, y, tx, ty);
+  return y;
+}
+
+float BonePose::getTipX() const {
+  float x, y, tx, ty;
+  if (!pointsDerived())
+    return m_tipX;
+  pointsFromMatrices(x, y, tx, ty);
+  return tx;
+}
+
+float BonePose::getTipY() const {
+  float x, y, tx, ty;
+  if (!pointsDerived())
+    return m_tipY;
+  pointsFromMatrices(x, y, tx, ty);
+  return ty;
+}
+
 float BonePose::quantiseTime(float t) const {
   if (m_links->bone->steps < 1)
     return t;
@@ -90,7 +137,7 @@ void BonePose::makePrints(const AnimationKey *keys, size_t count, float time, fl
     return;
   for (size_t i = 0; i < count; ++i)
     if (keyPassed(keys[i].time, previousTime, time))
-      window->addGroundPrint(Point2D(m_baseX, m_baseY), Point2D(m_tipX, m_tipY), entity);
+      window->addGroundPrint(Point2D(getBaseX(), getBaseY()), Point2D(getTipX(), getTipY()), entity);
 }
 
 void BonePose::crossFade(const FloatMatrix &parentTip, const BonePose &snapshot, const IndexedCellColours *colours,
@@ -165,10 +212,10 @@ void BonePose::copyValuesFrom(const BonePose &other) {
   m_localKept = false;
   m_tipMatrix = other.m_tipMatrix;
   m_baseMatrix = other.m_baseMatrix;
-  m_baseX = other.m_baseX;
-  m_baseY = other.m_baseY;
-  m_tipX = other.m_tipX;
-  m_tipY = other.m_tipY;
+  m_baseX = other.getBaseX();
+  m_baseY = other.getBaseY();
+  m_tipX = other.getTipX();
+  m_tipY = other.getTipY();
   m_angle = other.m_angle;
   for (size_t i = 0; i < m_links->children.size() && i < other.m_links->children.size(); ++i)
     m_links->children[i]->copyValuesFrom(*other.m_links->children[i]);

@@ -63,10 +63,11 @@ public:
   const FloatMatrix &getBaseMatrix() const { return m_baseMatrix; }
   // The bone relative to its parent's tip frame.
   const FloatMatrix &getLocalMatrix() const { return m_localMatrix; }
-  float getBaseX() const { return m_baseX; }
-  float getBaseY() const { return m_baseY; }
-  float getTipX() const { return m_tipX; }
-  float getTipY() const { return m_tipY; }
+  // Where the base and the tip frames put (0, 0).
+  float getBaseX() const;
+  float getBaseY() const;
+  float getTipX() const;
+  float getTipY() const;
 
   // The time the bone shows: t, or t stepped down into the bone's steps.
   float quantiseTime(float t) const;
@@ -111,37 +112,26 @@ private:
   FloatMatrix turn(float a, float length);
   // The rotating bone at angle a, or the offset bone at (x, y), below parentTip.
   void placeRotating(const FloatMatrix &parentTip, float a, float length);
-  // placeRotating once turn(a, length) has been called.
-  void placeTurned(const FloatMatrix &parentTip, float a);
-  // placeTurned from what the rig holds of a turn the node already keeps:
-  // only the node's first line is written.
-  void placeKeptTurn(const FloatMatrix &parentTip, const SkeletonRig::BoneTrack &step);
-  // turn() out of line, for a pass that should call nothing on its usual way.
-  __attribute__((noinline)) void turnOutOfLine(float a, float length) { turn(a, length); }
   void placeOffset(const FloatMatrix &parentTip, float x, float y);
-  // placeOffset when the local matrix already is the offset (x, y): only
-  // the node's first line is written.
-  void placeOffsetKept(const FloatMatrix &parentTip, float x, float y);
+  // The tip and base matrices from the terms of the bone's local matrix
+  // and turn, below the parent frame whose floats (a, b, tx, c) and (d, ty)
+  // start at top and rest; kOffset as the bone is an offset bone. The
+  // points are left to be worked out from the matrices when read.
+  template <bool kOffset> void placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k);
   // An offset bone's local matrix without placing.
   void setOffset(float x, float y);
   // Whether turn() would find the angle and length it kept.
   bool turnsAsBefore(float a, float length) const {
     return m_turnKept && m_localKept && bonepose::bitsOf(a) == m_turnBits && bonepose::bitsOf(length) == m_lengthBits;
   }
-  // As placeOffset and placeRotating when the parent's tip frame turns as it
-  // did when this bone was last placed, and so does the bone: only the
-  // translations and points are worked out.
-  void moveOffset(const FloatMatrix &parentTip, float x, float y);
-  void moveRotating(const FloatMatrix &parentTip) { moveRotating(parentTip, m_localMatrix.tx, m_localMatrix.ty); }
-  // The same given what the second line of the node holds already, the
-  // local offset (x, y) or the local matrix's translation (lx, ly): only the
-  // first line is read and written.
-  void moveOffsetKept(const FloatMatrix &parentTip, float x, float y);
-  void moveRotating(const FloatMatrix &parentTip, float lx, float ly);
-  // The tip alone, as both of those move it.
-  void moveTip(const FloatMatrix &parentTip, float x, float y);
   void makePrints(const AnimationKey *keys, size_t count, float time, float previousTime,
                   ElementEntity &entity) const;
+  // The points as the matrices give them, and whether this node's points
+  // are to be so worked out rather than read.
+  void pointsFromMatrices(float &baseX, float &baseY, float &tipX, float &tipY) const;
+  bool pointsDerived() const;
+  // Stores the points the matrices give.
+  void keepPoints() { pointsFromMatrices(m_baseX, m_baseY, m_tipX, m_tipY); }
 
   // What posing reads and writes every frame, in two lines (the class is
   // aligned to them): the first holds the tip and the base, which children
@@ -164,9 +154,6 @@ private:
   float m_cos = 1.0f, m_sin = 0.0f;
   bool m_turnKept = false;
   bool m_localKept = false;
-  // Set by a placing pass whose track search found a new turn: the turn is
-  // already worked out, but the bone must be placed in full.
-  bool m_freshTurn = false;
   // Where the bone's track was last searched: beside what a changing
   // bone's pass reads anyway.
   SkeletonRig::Cursor m_cursor;
@@ -215,6 +202,46 @@ inline float wrapHalfTurn(float degrees) {
 
 } // namespace bonepose
 
+// Both products and the points, four lanes at a time; a lane where
+// FloatMatrix adds nothing adds -0, which leaves every float as it is.
+template <bool kOffset>
+inline void BonePose::placeByTerms(const float *top, const float *rest, const SkeletonRig::PlaceTerms &k) {
+#if defined(__SSE2__)
+  const __m128 pTop = _mm_loadu_ps(top);                                             // a b tx c
+  const __m128 pRest = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(rest)); // d ty
+  const __m128 lane2 = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, 0));
+  const __m128 negativeZeroBut2 = _mm_setr_ps(-0.0f, -0.0f, 0.0f, -0.0f);
+  const __m128 a = _mm_shuffle_ps(pTop, pTop, _MM_SHUFFLE(3, 0, 0, 0));             // a a a c
+  const __m128 bd = _mm_shuffle_ps(pTop, pRest, _MM_SHUFFLE(0, 0, 1, 1));           // b b d d
+  const __m128 b = _mm_shuffle_ps(bd, bd, _MM_SHUFFLE(2, 0, 0, 0));                 // b b b d
+  const __m128 c = _mm_shuffle_ps(pTop, pTop, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128 d = _mm_shuffle_ps(pRest, pRest, _MM_SHUFFLE(0, 0, 0, 0));
+  const __m128 t1 = _mm_or_ps(_mm_and_ps(pTop, lane2), negativeZeroBut2); // -0 -0 tx -0
+  const __m128 t2 = _mm_unpacklo_ps(_mm_set1_ps(-0.0f), _mm_shuffle_ps(pRest, pRest, _MM_SHUFFLE(1, 1, 1, 1))); // -0 ty -0 ty
+  const __m128 tipTop =
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_load_ps(k.l1)), _mm_mul_ps(b, _mm_load_ps(k.l2))), t1);
+  // An offset bone's R is all zeros: only the translation lanes count.
+  const __m128 r1 = kOffset ? _mm_setzero_ps() : _mm_load_ps(k.r1);
+  const __m128 r2 = kOffset ? _mm_setzero_ps() : _mm_load_ps(k.r2);
+  const __m128 baseTop = _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, r1), _mm_mul_ps(b, r2)), t1);
+  // tip d, tip ty, base d, base ty
+  const __m128 both =
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(c, _mm_load_ps(k.lr1)), _mm_mul_ps(d, _mm_load_ps(k.lr2))), t2);
+  // Each 16-byte store runs on into the point that follows the matrix,
+  // which is not kept here.
+  _mm_store_ps(&m_tipMatrix.a, tipTop);
+  _mm_store_ps(&m_tipMatrix.d, both);
+  _mm_store_ps(&m_baseMatrix.a, kOffset ? pTop : baseTop);
+  _mm_store_ps(&m_baseMatrix.d, kOffset ? pRest : _mm_movehl_ps(both, both));
+#else
+  const FloatMatrix p(top[0], top[1], top[2], top[3], rest[0], rest[1]);
+  const FloatMatrix local(k.l1[0], k.l1[1], k.l1[2], k.l2[0], k.l2[1], k.l2[2]);
+  const FloatMatrix turn(k.r1[0], k.r1[1], k.r1[2], k.r2[0], k.r2[1], k.r2[2]);
+  m_baseMatrix = kOffset ? p : p.multiply(turn);
+  m_tipMatrix = p.multiply(local);
+#endif
+}
+
 // Compared by bits: -0 turns otherwise than 0 in the last place of a sine.
 inline FloatMatrix BonePose::turn(float a, float length) {
   const uint32_t bits = bonepose::bitsOf(a), lengthBits = bonepose::bitsOf(length);
@@ -248,22 +275,6 @@ inline void BonePose::placeRotating(const FloatMatrix &parentTip, float a, float
   p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
 }
 
-inline void BonePose::placeTurned(const FloatMatrix &parentTip, float a) {
-  m_angle = bonepose::wrapHalfTurn(a);
-  const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY);
-  p.timesTurn(m_cos, m_sin, m_baseMatrix);
-  p.times(m_localMatrix, m_tipMatrix, m_tipX, m_tipY);
-}
-
-inline void BonePose::placeKeptTurn(const FloatMatrix &parentTip, const SkeletonRig::BoneTrack &step) {
-  const ParentFrame p(parentTip);
-  p.origin(m_baseX, m_baseY);
-  p.timesTurn(step.cos, step.sin, m_baseMatrix);
-  const FloatMatrix local(step.localA, step.localB, step.localX, step.localC, step.localD, step.localY);
-  p.times(local, m_tipMatrix, m_tipX, m_tipY);
-}
-
 inline void BonePose::setOffset(float x, float y) {
   m_localMatrix = bonepose::translation(x, y);
   m_localKept = false;
@@ -271,57 +282,9 @@ inline void BonePose::setOffset(float x, float y) {
 
 inline void BonePose::placeOffset(const FloatMatrix &parentTip, float x, float y) {
   setOffset(x, y);
-  placeOffsetKept(parentTip, x, y);
-}
-
-inline void BonePose::placeOffsetKept(const FloatMatrix &parentTip, float x, float y) {
   const ParentFrame p(parentTip);
   p.origin(m_baseX, m_baseY);
   p.copyTo(m_baseMatrix);
   p.timesTranslation(x, y, m_tipMatrix, m_tipX, m_tipY);
 }
 
-// The sums a point of a matrix adds before the matrix's own translation,
-// and those a product P x M adds before P's: while the turning parts of P
-// and M stand, they come out as they did when the bone was placed in full,
-// and working them out again costs less than keeping them in the node.
-namespace bonepose {
-inline float zeroSum(float a, float b) { return a * 0.0f + b * 0.0f; }
-} // namespace bonepose
-
-// P x T(x, y) sums P.a * x + P.b * y before adding P.tx; the turning parts
-// of the tip and the base are P's, which stand.
-inline void BonePose::moveOffset(const FloatMatrix &parentTip, float x, float y) {
-  m_localMatrix.tx = x;
-  m_localMatrix.ty = y;
-  moveOffsetKept(parentTip, x, y);
-}
-
-// The tip moved to (x, y) in the parent's tip frame, turned as it was.
-inline void BonePose::moveTip(const FloatMatrix &parentTip, float x, float y) {
-  const float tx = (parentTip.a * x + parentTip.b * y) + parentTip.tx;
-  const float ty = (parentTip.c * x + parentTip.d * y) + parentTip.ty;
-  const FloatMatrix &t = m_tipMatrix;
-  m_tipX = bonepose::zeroSum(t.a, t.b) + tx;
-  m_tipY = bonepose::zeroSum(t.c, t.d) + ty;
-  ParentFrame::storeWhole(m_tipMatrix, t.a, t.b, tx, t.c, t.d, ty);
-}
-
-inline void BonePose::moveOffsetKept(const FloatMatrix &parentTip, float x, float y) {
-  const float px = parentTip.tx, py = parentTip.ty;
-  m_baseMatrix.tx = px;
-  m_baseMatrix.ty = py;
-  m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
-  m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
-  moveTip(parentTip, x, y);
-}
-
-// P x R adds P.a * 0 + P.b * 0 to P.tx, as P's own point does.
-inline void BonePose::moveRotating(const FloatMatrix &parentTip, float lx, float ly) {
-  const float px = parentTip.tx, py = parentTip.ty;
-  m_baseX = bonepose::zeroSum(parentTip.a, parentTip.b) + px;
-  m_baseY = bonepose::zeroSum(parentTip.c, parentTip.d) + py;
-  m_baseMatrix.tx = m_baseX;
-  m_baseMatrix.ty = m_baseY;
-  moveTip(parentTip, lx, ly);
-}

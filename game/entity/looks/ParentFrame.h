@@ -18,14 +18,6 @@
 // wrote a moment ago reads each store whole.
 class ParentFrame {
 public:
-  // What the products add before the parent's translation, and what a
-  // point adds before the matrix's own: while the turning parts of P and M
-  // stay the same, these stay too, and a moved P needs only the additions.
-  struct Sums {
-    float moved[2];  // P.a * M.tx + P.b * M.ty, P.c * M.tx + P.d * M.ty
-    float point[2];  // out.a * 0 + out.b * 0, out.c * 0 + out.d * 0
-  };
-
   explicit ParentFrame(const FloatMatrix &p) {
 #if defined(__SSE2__)
     m_top = _mm_loadu_ps(&p.a);                                       // a b tx c
@@ -51,63 +43,43 @@ public:
 #endif
   }
 
-  // (x, y) = P applied to (0, 0); zero[] what it adds to P's translation.
-  void origin(float &x, float &y, float *zero = nullptr) const {
+  // (x, y) = P applied to (0, 0).
+  void origin(float &x, float &y) const {
 #if defined(__SSE2__)
-    pointOf(m_top, m_rest, x, y, zero);
+    pointOf(m_top, m_rest, x, y);
 #else
     m_p.transformPointF(0.0f, 0.0f, x, y);
-    if (zero) {
-      zero[0] = m_p.a * 0.0f + m_p.b * 0.0f;
-      zero[1] = m_p.c * 0.0f + m_p.d * 0.0f;
-    }
 #endif
   }
 
   // out = P x m, and (x, y) = out applied to (0, 0).
-  void times(const FloatMatrix &m, FloatMatrix &out, float &x, float &y, Sums *sums = nullptr) const {
+  void times(const FloatMatrix &m, FloatMatrix &out, float &x, float &y) const {
 #if defined(__SSE2__)
     const __m128 top = _mm_loadu_ps(&m.a);
     const __m128 rest = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(&m.d));
-    times(top, rest, out, &x, &y, sums);
+    times(top, rest, out, &x, &y);
 #else
     out = m_p.multiply(m);
     out.transformPointF(0.0f, 0.0f, x, y);
-    if (sums)
-      scalarSums(m.tx, m.ty, out, *sums);
 #endif
   }
 
   // out = P x R, R the turn of cosine cs and sine sn.
   void timesTurn(float cs, float sn, FloatMatrix &out) const {
 #if defined(__SSE2__)
-    times(_mm_setr_ps(cs, -sn, 0.0f, sn), _mm_setr_ps(cs, 0.0f, 0.0f, 0.0f), out, nullptr, nullptr, nullptr);
+    times(_mm_setr_ps(cs, -sn, 0.0f, sn), _mm_setr_ps(cs, 0.0f, 0.0f, 0.0f), out, nullptr, nullptr);
 #else
     out = m_p.multiply(FloatMatrix(cs, -sn, 0.0f, sn, cs, 0.0f));
 #endif
   }
 
   // out = P x T(x, y), and (px, py) = out applied to (0, 0).
-  void timesTranslation(float x, float y, FloatMatrix &out, float &px, float &py, Sums *sums = nullptr) const {
+  void timesTranslation(float x, float y, FloatMatrix &out, float &px, float &py) const {
 #if defined(__SSE2__)
-    times(_mm_setr_ps(1.0f, 0.0f, x, 0.0f), _mm_setr_ps(1.0f, y, 0.0f, 0.0f), out, &px, &py, sums);
+    times(_mm_setr_ps(1.0f, 0.0f, x, 0.0f), _mm_setr_ps(1.0f, y, 0.0f, 0.0f), out, &px, &py);
 #else
     out = m_p.multiply(FloatMatrix(1.0f, 0.0f, x, 0.0f, 1.0f, y));
     out.transformPointF(0.0f, 0.0f, px, py);
-    if (sums)
-      scalarSums(x, y, out, *sums);
-#endif
-  }
-
-  // out = (a, b, tx, c, d, ty), stored in the two pieces a child's
-  // ParentFrame reads: a load that spans two stores still in flight waits
-  // for both to reach the cache, and the children of a moved bone would
-  // each wait so on their parent.
-  static void storeWhole(FloatMatrix &out, float a, float b, float tx, float c, float d, float ty) {
-#if defined(__SSE2__)
-    store(_mm_setr_ps(a, b, tx, c), _mm_setr_ps(d, ty, 0.0f, 0.0f), out);
-#else
-    out = FloatMatrix(a, b, tx, c, d, ty);
 #endif
   }
 
@@ -125,7 +97,7 @@ private:
   }
 
   // a * 0 + b * 0 + tx and c * 0 + d * 0 + ty, two lanes at once.
-  static void pointOf(__m128 top, __m128 rest, float &x, float &y, float *zeroSum) {
+  static void pointOf(__m128 top, __m128 rest, float &x, float &y) {
     const __m128 ac = _mm_shuffle_ps(top, top, _MM_SHUFFLE(3, 0, 3, 0));
     const __m128 bd = _mm_unpacklo_ps(_mm_shuffle_ps(top, top, _MM_SHUFFLE(1, 1, 1, 1)), rest);
     const __m128 t = _mm_unpacklo_ps(_mm_shuffle_ps(top, top, _MM_SHUFFLE(2, 2, 2, 2)),
@@ -133,14 +105,12 @@ private:
     const __m128 zero = _mm_setzero_ps();
     const __m128 sum = _mm_add_ps(_mm_mul_ps(ac, zero), _mm_mul_ps(bd, zero));
     const __m128 p = _mm_add_ps(sum, t);
-    if (zeroSum)
-      _mm_storel_pi(reinterpret_cast<__m64 *>(zeroSum), sum);
     x = _mm_cvtss_f32(p);
     y = _mm_cvtss_f32(_mm_shuffle_ps(p, p, _MM_SHUFFLE(1, 1, 1, 1)));
   }
 
   // top = (a, b, tx, c) and rest = (d, ty) of m.
-  void times(__m128 top, __m128 rest, FloatMatrix &out, float *x, float *y, Sums *sums) const {
+  void times(__m128 top, __m128 rest, FloatMatrix &out, float *x, float *y) const {
     const __m128 m1 = _mm_shuffle_ps(top, top, _MM_SHUFFLE(0, 2, 1, 0));   // a b tx a
     const __m128 cd = _mm_shuffle_ps(top, rest, _MM_SHUFFLE(1, 0, 3, 3));  // c c d ty
     const __m128 m2 = _mm_shuffle_ps(cd, cd, _MM_SHUFFLE(0, 3, 2, 0));     // c d ty c
@@ -151,24 +121,13 @@ private:
     const __m128 outTop = _mm_add_ps(topSum, m_t1);
     const __m128 outRest = _mm_add_ps(restSum, m_t2);
     store(outTop, outRest, out);
-    if (sums) {
-      sums->moved[0] = _mm_cvtss_f32(_mm_shuffle_ps(topSum, topSum, _MM_SHUFFLE(2, 2, 2, 2)));
-      sums->moved[1] = _mm_cvtss_f32(_mm_shuffle_ps(restSum, restSum, _MM_SHUFFLE(1, 1, 1, 1)));
-    }
     if (x)
-      pointOf(outTop, outRest, *x, *y, sums ? sums->point : nullptr);
+      pointOf(outTop, outRest, *x, *y);
   }
 
   __m128 m_top, m_rest;
   __m128 m_a, m_b, m_c, m_d, m_t1, m_t2;
 #else
-  void scalarSums(float x, float y, const FloatMatrix &out, Sums &sums) const {
-    sums.moved[0] = m_p.a * x + m_p.b * y;
-    sums.moved[1] = m_p.c * x + m_p.d * y;
-    sums.point[0] = out.a * 0.0f + out.b * 0.0f;
-    sums.point[1] = out.c * 0.0f + out.d * 0.0f;
-  }
-
   FloatMatrix m_p;
 #endif
 };

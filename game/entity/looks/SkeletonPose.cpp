@@ -21,19 +21,17 @@ SkeletonPose::SkeletonPose(Skeleton *skeleton)
       m_rig(skeleton ? skeleton->shareRig() : std::make_shared<const SkeletonRig>(nullptr)) {
   if (skeleton && skeleton->getRoot())
     collect(skeleton->getRoot(), -1);
-  if (m_bones.size() > kNearbyBones) {
-    m_values.assign(2 * m_bones.size(), 0.0f);
-    m_spun.assign(m_bones.size(), 0);
-  }
+  if (m_bones.size() > kNearbyBones)
+    m_terms.resize(m_bones.size());
   link();
 }
 
 // The nodes' values come with the blocks; only the links are made anew.
 SkeletonPose::SkeletonPose(const SkeletonPose &other)
     : m_skeleton(other.m_skeleton), m_rig(other.m_rig), m_bones(other.m_bones), m_cells(other.m_cells),
-      m_keptCells(other.m_keptCells), m_steady(other.m_steady), m_steadyFrame(other.m_steadyFrame),
+      m_keptCells(other.m_keptCells), m_steady(other.m_steady), m_pointsDerived(other.m_pointsDerived),
       m_steadySteps(other.m_steadySteps), m_links(other.m_links), m_parents(other.m_parents),
-      m_cellBones(other.m_cellBones), m_values(other.m_values), m_spun(other.m_spun) {
+      m_cellBones(other.m_cellBones), m_terms(other.m_terms) {
   link();
 }
 
@@ -148,10 +146,22 @@ void SkeletonPose::animate(IndexedCellColours *colours, const FloatMatrix &frame
   std::memcpy(&m_lastPass, &pass, sizeof pass);
 }
 
+void SkeletonPose::keepPoints() {
+  m_pointsDerived = false;
+  for (BonePose &bone : m_bones)
+    bone.keepPoints();
+}
+
 void SkeletonPose::prefetchBlock() const {
+  // Four nodes a turn: asking past the block's end is harmless.
   const char *nodes = reinterpret_cast<const char *>(m_bones.data());
-  for (size_t i = 0; i < m_bones.size(); ++i)
-    __builtin_prefetch(nodes + i * sizeof(BonePose), 1);
+  const size_t lines = m_bones.size() * sizeof(BonePose);
+  for (size_t at = 0; at < lines; at += 4 * sizeof(BonePose)) {
+    __builtin_prefetch(nodes + at, 1);
+    __builtin_prefetch(nodes + at + sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 2 * sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 3 * sizeof(BonePose), 1);
+  }
   if (!m_lastPass.valid || !m_lastPass.place)
     return;
   // The second lines and the cells of what changes in the last pass's
@@ -227,77 +237,29 @@ inline float quantised(int32_t steps, float time) {
 
 } // namespace
 
-// Every bone placed in order, each before its children read its tip; one
-// copy for each way, so the usual one tests nothing it need not. spun[i]
-// says the turning part of bone i's tip may differ from the pass before,
-// so its children work their products out in full. kSameRow: the last
-// pass placed every bone from this same animation through a frame that
-// turned the same, so each bone whose track never changes holds the turn
-// or offset it is given now, and only the first line of its node (its
-// tip and base) is read or written.
-template <bool kPlace, bool kSteady, bool kSameRow>
-void SkeletonPose::placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values,
-                              uint8_t *spun) {
+// Every bone in order, each below its parent's tip as just placed, from
+// the rig's terms or, for a bone whose track changes, the pass's.
+void SkeletonPose::placeAll(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps,
+                            const SkeletonRig::PlaceTerms *rowTerms, const SkeletonRig::PlaceTerms *changed) {
   const SkeletonRig::BoneData *data = m_rig->bones();
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
-  const bool place = kPlace, steady = kSteady;
+  // The root alone lies below the frame: the first node, as the block
+  // holds the tree in order.
   for (size_t i = 0; i < count; ++i) {
-    const SkeletonRig::BoneData &b = data[i];
-    const SkeletonRig::BoneTrack &step = steps[i];
-    BonePose &bone = bones[i];
-    const BonePose *parent = b.parent < 0 ? nullptr : &bones[b.parent];
-    const FloatMatrix &parentTip = parent ? parent->m_tipMatrix : frame;
-    const bool parentStands = steady && !(parent && spun[b.parent]);
-    const bool changes = step.track.count > 1;
-    const float x = changes ? values[2 * i] : step.x;
-    if (b.offset) {
-      const float y = changes ? values[2 * i + 1] : step.y;
-      if (!place)
-        bone.setOffset(x, y);
-      else if (parentStands && kSameRow && !changes)
-        bone.moveOffsetKept(parentTip, x, y);
-      else if (parentStands)
-        bone.moveOffset(parentTip, x, y);
-      else if (kSameRow && !changes)
-        bone.placeOffsetKept(parentTip, x, y);
-      else
-        bone.placeOffset(parentTip, x, y);
-      spun[i] = !parentStands;
-    } else if (!place) {
-      bone.m_angle = bonepose::wrapHalfTurn(x);
-      spun[i] = true;
-    } else if (kSameRow && !changes) {
-      // The turn stands as the last pass left it.
-      if (parentStands) {
-        bone.moveRotating(parentTip, step.localX, step.localY);
-        spun[i] = false;
-      } else {
-        bone.placeKeptTurn(parentTip, step);
-        spun[i] = true;
-      }
-    } else {
-      bool fresh = changes && bone.m_freshTurn;
-      if (!changes && !bone.turnsAsBefore(x, b.length)) {
-        bone.turnOutOfLine(x, b.length);
-        fresh = true;
-      }
-      if (parentStands && !fresh) {
-        // The angle's bits are those m_angle was wrapped from.
-        bone.moveRotating(parentTip);
-        spun[i] = false;
-      } else {
-        bone.placeTurned(parentTip, x);
-        spun[i] = true;
-      }
-    }
+    const FloatMatrix &parentTip = i == 0 ? frame : bones[data[i].parent].m_tipMatrix;
+    const SkeletonRig::PlaceTerms &terms = steps[i].track.count > 1 ? changed[i] : rowTerms[i];
+    if (data[i].offset)
+      bones[i].placeByTerms<true>(&parentTip.a, &parentTip.d, terms);
+    else
+      bones[i].placeByTerms<false>(&parentTip.a, &parentTip.d, terms);
   }
 }
 
 // Runs over the block: the changing tracks first, with the sines and
 // cosines of the turns they give, then every bone placed in order (each
-// before its children read its tip) with no call on its usual way, then
-// the prints in bone order, then the cells that need posing. Each run keeps
+// before its children read its tip) with no call on its way, then the
+// prints in bone order, then the cells that need posing. Each run keeps
 // little in hand, so little is saved and restored around the calls it
 // makes.
 void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
@@ -306,65 +268,86 @@ void SkeletonPose::animatePass(const IndexedCellColours *colours, const FloatMat
   const SkeletonRig::BoneTrack *steps = rig.boneTracks(index);
   BonePose *bones = m_bones.data();
   const size_t count = m_bones.size();
-  // The values live only through the pass: on the stack, which is in the
-  // nearest cache, for any skeleton of a creature's size.
-  float nearby[2 * kNearbyBones];
-  uint8_t nearbySpun[kNearbyBones];
-  float *values = count <= kNearbyBones ? nearby : m_values.data();
-  uint8_t *spun = count <= kNearbyBones ? nearbySpun : m_spun.data();
-  // A placing pass after one through a frame that turned the same moves
-  // the bones whose turning parts stand instead of working them out.
-  const bool steady = place && m_steady && bonepose::bitsOf(frame.a) == bonepose::bitsOf(m_steadyFrame.a) &&
-                      bonepose::bitsOf(frame.b) == bonepose::bitsOf(m_steadyFrame.b) &&
-                      bonepose::bitsOf(frame.c) == bonepose::bitsOf(m_steadyFrame.c) &&
-                      bonepose::bitsOf(frame.d) == bonepose::bitsOf(m_steadyFrame.d);
-  const bool sameRow = steady && m_steadySteps == steps;
-  // The pose is a block of its own among thousands; its lines asked for
-  // all at once arrive together, rather than one miss after another. Of a
-  // bone that keeps its turn from the same animation, only the first line
-  // is wanted.
-  for (size_t i = 0; i < count; ++i) {
-    const char *node = reinterpret_cast<const char *>(&bones[i]);
-    __builtin_prefetch(node, 1);
-    if (!sameRow || steps[i].track.count > 1)
-      __builtin_prefetch(node + 64, 1);
-  }
+  // The last pass placed every bone from this same animation and nothing
+  // wrote the pose since: each bone whose track never changes holds the
+  // turn or offset it is given now, and only the first line of its node
+  // (its tip and base) is read or written.
+  const bool rowKept = place && m_steady && m_steadySteps == steps;
   size_t changing;
   const uint32_t *changingBones = rig.changingBones(index, changing);
   const SkeletonRig::BoneData *data = rig.bones();
+  // The pose is a block of its own among thousands; its lines asked for
+  // all at once arrive together, rather than one miss after another. Four
+  // nodes a turn: asking past the block's end is harmless.
+  const char *nodes = reinterpret_cast<const char *>(bones);
+  const size_t lines = count * sizeof(BonePose);
+  for (size_t at = 0; at < lines; at += 4 * sizeof(BonePose)) {
+    __builtin_prefetch(nodes + at, 1);
+    __builtin_prefetch(nodes + at + sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 2 * sizeof(BonePose), 1);
+    __builtin_prefetch(nodes + at + 3 * sizeof(BonePose), 1);
+  }
+  if (rowKept)
+    for (size_t c = 0; c < changing; ++c)
+      __builtin_prefetch(nodes + changingBones[c] * sizeof(BonePose) + 64, 1);
+  else
+    for (size_t at = 64; at < lines; at += sizeof(BonePose))
+      __builtin_prefetch(nodes + at, 1);
+  // The changing bones' terms live only through the pass: on the stack,
+  // which is in the nearest cache, for any skeleton of a creature's size.
+  SkeletonRig::PlaceTerms nearbyTerms[kNearbyBones];
+  SkeletonRig::PlaceTerms *terms = count <= kNearbyBones ? nearbyTerms : m_terms.data();
+  // Bones whose keys fall alike come together: one search and one eased
+  // fraction serve them all.
+  const uint8_t *shares = rig.sharesSpan(index);
+  SkeletonRig::Span span;
   for (size_t c = 0; c < changing; ++c) {
     const uint32_t i = changingBones[c];
     const SkeletonRig::BoneData &b = data[i];
-    const float t = quantised(b.steps, time);
+    BonePose &bone = bones[i];
+    if (!shares[c])
+      span = rig.spanAt(steps[i].track, quantised(b.steps, time), bone.m_cursor);
     if (b.offset) {
-      float x, y;
-      rig.searchedOffsetAt(steps[i].track, t, bones[i].m_cursor, x, y);
-      values[2 * i] = b.offsetX + x;
-      values[2 * i + 1] = b.offsetY + y;
+      float dx, dy;
+      rig.offsetIn(steps[i].track, span, dx, dy);
+      const float x = b.offsetX + dx, y = b.offsetY + dy;
+      bone.setOffset(x, y);
+      if (place)
+        SkeletonRig::makeOffsetTerms(x, y, terms[i]);
     } else {
-      const float a = rig.searchedAngleAt(steps[i].track, t, bones[i].m_cursor) + b.angle;
-      values[2 * i] = a;
+      const float a = rig.angleIn(steps[i].track, span) + b.angle;
+      bone.m_angle = bonepose::wrapHalfTurn(a);
       // The sine and cosine here, among the other calls: the placing run
-      // below then calls nothing on its usual way.
+      // below then calls nothing.
       if (place) {
-        BonePose &bone = bones[i];
-        bone.m_freshTurn = !bone.turnsAsBefore(a, b.length);
-        if (bone.m_freshTurn)
+        if (!bone.turnsAsBefore(a, b.length))
           bone.turn(a, b.length);
+        SkeletonRig::makeTurnTerms(bone.m_localMatrix, bone.m_cos, bone.m_sin, terms[i]);
       }
     }
   }
-
-  if (!place)
-    placeBones<false, false, false>(frame, steps, values, spun);
-  else if (sameRow)
-    placeBones<true, true, true>(frame, steps, values, spun);
-  else if (steady)
-    placeBones<true, true, false>(frame, steps, values, spun);
-  else
-    placeBones<true, false, false>(frame, steps, values, spun);
+  // Otherwise the bones whose tracks never change are given their turns
+  // and offsets, which the rig's terms are made from.
+  if (!rowKept)
+    for (size_t i = 0; i < count; ++i) {
+      const SkeletonRig::BoneData &b = data[i];
+      const SkeletonRig::BoneTrack &step = steps[i];
+      if (step.track.count > 1)
+        continue;
+      BonePose &bone = bones[i];
+      if (b.offset) {
+        bone.setOffset(step.x, step.y);
+      } else {
+        bone.m_angle = bonepose::wrapHalfTurn(step.x);
+        if (place && !bone.turnsAsBefore(step.x, b.length))
+          bone.turn(step.x, b.length);
+      }
+    }
+  if (place) {
+    placeAll(frame, steps, rig.placeTerms(index), terms);
+    m_pointsDerived = true;
+  }
   m_steady = place;
-  m_steadyFrame = frame;
   m_steadySteps = steps;
   // Each print bone in order, once every bone is placed: a print reads only
   // its own bone's points.

@@ -118,12 +118,15 @@ private:
     m_keptCells.valid = false;
     m_lastPass.valid = false;
   }
-  // Every node was last written by a placing pass through m_steadyFrame:
-  // the turning parts of its matrices still stand.
+  // Every node was last written by a placing pass, from m_steadySteps.
+  // Another writer keeps the points as they stand first.
   void forgetSteady() {
+    if (m_pointsDerived)
+      keepPoints();
     m_steady = false;
     m_lastPass.valid = false;
   }
+  void keepPoints();
   static LastPass passOf(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                          bool place);
 
@@ -137,9 +140,8 @@ private:
   // read its tip, its cells with it.
   void animatePass(const IndexedCellColours *colours, const FloatMatrix &frame, int index, float time,
                    float previousTime, ElementEntity *entity, bool place);
-  template <bool kPlace, bool kSteady, bool kSameRow>
-  void placeBones(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps, const float *values,
-                  uint8_t *spun);
+  void placeAll(const FloatMatrix &frame, const SkeletonRig::BoneTrack *steps,
+                 const SkeletonRig::PlaceTerms *rowTerms, const SkeletonRig::PlaceTerms *changed);
   void animateCell(size_t k, const SkeletonRig::Track &track, const IndexedCellColours *colours, bool slotted,
                    float time, bool place);
   void crossFadePass(const IndexedCellColours *colours, const FloatMatrix &frame, const SkeletonPose &snapshot,
@@ -159,9 +161,11 @@ private:
   KeptCells m_keptCells;
   LastPass m_lastPass = {};
   bool m_steady = false;
+  // The nodes' points are those their matrices give, as a placing pass
+  // left them; nothing stores them until another writer comes.
+  bool m_pointsDerived = false;
   bool m_valuesOnly = false;
   bool m_makesPrints = false; // some bone of the tree makes ground prints
-  FloatMatrix m_steadyFrame;
   // The animation's row of tracks that steady pass placed from.
   const SkeletonRig::BoneTrack *m_steadySteps = nullptr;
 
@@ -172,9 +176,8 @@ private:
   std::vector<BonePose *> m_childLinks; // every node's children, node by node
   std::vector<CellPose *> m_treeCells; // m_cells by pointer
   std::vector<CellPose *> m_sortedCells; // the tree's cell poses by draw order
-  // Each changing bone's offset (x, y) or angle (x) for the pass at hand,
-  // for a skeleton of more bones than a pass keeps on its stack.
+  // Each changing bone's terms for the pass at hand, for a skeleton of
+  // more bones than a pass keeps on its stack.
   static const size_t kNearbyBones = 64;
-  std::vector<float> m_values;
-  std::vector<uint8_t> m_spun; // whether each bone's tip turned otherwise, likewise
+  std::vector<SkeletonRig::PlaceTerms> m_terms;
 };

@@ -22,6 +22,22 @@ template <class Key> bool ascending(const std::vector<Key> &keys) {
 // Compared by bits: a NaN reads as itself, -0 apart from 0.
 template <class T> bool sameBits(const T &a, const T &b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
+// Whether the two tracks find the same span at every time: keys at the same
+// times with the same eases and repeats, and the time folded alike.
+bool sameSpans(const SkeletonRig::Track &a, const AnimationKey *aKeys, int32_t aSteps, const SkeletonRig::Track &b,
+               const AnimationKey *bKeys, int32_t bSteps) {
+  if (a.count != b.count || a.hasEndKey != b.hasEndKey || a.ordered != b.ordered || aSteps != bSteps)
+    return false;
+  bool repeats = false;
+  for (uint32_t i = 0; i < a.count; ++i) {
+    const AnimationKey &x = aKeys[i], &y = bKeys[i];
+    if (!sameBits(x.time, y.time) || x.easeIn != y.easeIn || x.easeOut != y.easeOut || x.repeat != y.repeat)
+      return false;
+    repeats = repeats || x.repeat > 1;
+  }
+  return a.folds == b.folds || !repeats;
+}
+
 bool sameKey(const AnimationKey &a, const AnimationKey &b) {
   return sameBits(a.time, b.time) && sameBits(a.angle, b.angle) && sameBits(a.x, b.x) && sameBits(a.y, b.y) &&
          a.easeIn == b.easeIn && a.easeOut == b.easeOut && a.repeat == b.repeat;
@@ -90,6 +106,7 @@ SkeletonRig::SkeletonRig(const Bone *root) {
       m_colourTracks[a * cells + k] = colourTracks[k * kAnimationCount + a];
   m_noTracks.resize(std::max<size_t>(1, std::max(bones, cells)));
   m_boneTracks.resize((kAnimationCount + 1) * bones);
+  m_placeTerms.resize((kAnimationCount + 1) * bones);
   for (size_t row = 0; row <= (size_t)kAnimationCount; ++row)
     for (size_t i = 0; i < bones; ++i) {
       const BoneData &b = m_bones[i];
@@ -102,18 +119,13 @@ SkeletonRig::SkeletonRig(const Bone *root) {
       if (b.offset) {
         step.x = b.offsetX + (key ? key->x : 0.0f);
         step.y = b.offsetY + (key ? key->y : 0.0f);
+        makeOffsetTerms(step.x, step.y, m_placeTerms[row * bones + i]);
       } else {
         step.x = (key ? key->angle : 0.0f) + b.angle;
+        // As BonePose::turn makes them.
         const FloatMatrix turn = bonepose::rotation(step.x);
         const FloatMatrix local = turn.multiply(bonepose::translation(b.length, 0.0f));
-        step.localX = local.tx;
-        step.localY = local.ty;
-        step.cos = turn.a;
-        step.sin = turn.c;
-        step.localA = local.a;
-        step.localB = local.b;
-        step.localC = local.c;
-        step.localD = local.d;
+        makeTurnTerms(local, turn.a, turn.c, m_placeTerms[row * bones + i]);
       }
       for (size_t k = b.firstCell; row > 0 && k < b.firstCell + b.cellCount; ++k)
         step.changingCells = step.changingCells || !m_colourTracks[(row - 1) * cells + k].constant();
@@ -126,16 +138,31 @@ SkeletonRig::SkeletonRig(const Bone *root) {
   m_changingCells.assign(rows + 1, 0);
   for (size_t row = 0; row < rows; ++row) {
     m_changingBones[row] = m_changing.size();
-    for (size_t i = 0; i < bones; ++i)
-      if (m_boneTracks[row * bones + i].track.count > 1)
-        m_changing.push_back(static_cast<uint32_t>(i));
+    const BoneTrack *steps = &m_boneTracks[row * bones];
+    std::vector<bool> listed(bones, false);
+    for (size_t i = 0; i < bones; ++i) {
+      if (steps[i].track.count <= 1 || listed[i])
+        continue;
+      m_changing.push_back(static_cast<uint32_t>(i));
+      m_sharesSpan.push_back(0);
+      for (size_t j = i + 1; j < bones; ++j)
+        if (steps[j].track.count > 1 && !listed[j] &&
+            sameSpans(steps[i].track, keys(steps[i].track), m_bones[i].steps, steps[j].track, keys(steps[j].track),
+                      m_bones[j].steps)) {
+          listed[j] = true;
+          m_changing.push_back(static_cast<uint32_t>(j));
+          m_sharesSpan.push_back(1);
+        }
+    }
   }
   m_changingBones[rows] = m_changing.size();
   for (size_t row = 0; row < rows; ++row) {
     m_changingCells[row] = m_changing.size();
     for (size_t k = 0; row > 0 && k < cells; ++k)
-      if (!m_colourTracks[(row - 1) * cells + k].constant())
+      if (!m_colourTracks[(row - 1) * cells + k].constant()) {
         m_changing.push_back(static_cast<uint32_t>(k));
+        m_sharesSpan.push_back(0);
+      }
   }
   m_changingCells[rows] = m_changing.size();
 }
@@ -163,6 +190,7 @@ void SkeletonRig::collect(const Bone *bone, int32_t parent, std::vector<Track> &
     track.count = static_cast<uint32_t>(source.getKeys().size());
     track.hasEndKey = source.hasEndKey();
     track.ordered = ascending(source.getKeys());
+    track.folds = !bone->isOffsetBone;
     m_keys.insert(m_keys.end(), source.getKeys().begin(), source.getKeys().end());
     tracks.push_back(track);
   }
@@ -251,20 +279,22 @@ __attribute__((always_inline)) inline void SkeletonRig::keysAround(const Track &
   animationkeys::around(k, track.count, i, track.hasEndKey, prev, next);
 }
 
-float SkeletonRig::searchedAngleAt(const Track &track, float t, Cursor &cursor) const {
+// An angle track folds the time of a repeat; an offset track never does,
+// and none of the tracks that share its span is an angle's.
+SkeletonRig::Span SkeletonRig::spanAt(const Track &track, float t, Cursor &cursor) const {
+  const AnimationKey *k = keys(track);
   const AnimationKey *prev, *next;
   keysAround(track, t, cursor.key, prev, next);
-  if (prev->repeat > 1) {
+  if (track.folds && prev->repeat > 1) {
     t = animationkeys::repeatedTime(*prev, t);
     keysAround(track, t, cursor.repeated, prev, next);
   }
-  return animationkeys::angleBetween(*prev, *next, t);
-}
-
-void SkeletonRig::searchedOffsetAt(const Track &track, float t, Cursor &cursor, float &x, float &y) const {
-  const AnimationKey *prev, *next;
-  keysAround(track, t, cursor.key, prev, next);
-  animationkeys::offsetBetween(*prev, *next, t, x, y);
+  Span span;
+  span.prev = static_cast<uint32_t>(prev - k);
+  span.next = static_cast<uint32_t>(next - k);
+  if (prev != next)
+    span.fraction = animationkeys::easedFraction(*prev, *next, t);
+  return span;
 }
 
 void SkeletonRig::colourKeysAround(const Track &track, float t, uint32_t &cursor, const CellColourKey *&prev,

@@ -293,6 +293,28 @@ TEST_F(TreePosesTest, OddTracksPoseAsFirstWritten) {
     EXPECT_EQ(poseThrough(skeleton.get(), seed++, 1500), "") << skeleton->getName() << " " << seed;
 }
 
+// More bones than a pass keeps on its stack: a long tail, and a fan of
+// bones along it.
+TEST_F(TreePosesTest, ASkeletonOfManyBonesPosesAsFirstWritten) {
+  std::unique_ptr<Skeleton> skeleton = posesample::makeCreature();
+  Bone *tail = skeleton->getRoot()->getChildren()[0].get();
+  for (int part = 0; part < 60; ++part) {
+    tail = posesample::addBone(*tail, "long" + std::to_string(part), part % 2 ? 8.0f : -5.0f, 6.0f, part % 3 != 0,
+                               part % 7 == 0 ? 2 : 0, part % 5 == 0);
+    if (part % 4 == 0)
+      posesample::addBone(*tail, "fan" + std::to_string(part), 90.0f, 3.0f, true);
+  }
+  skeleton->deriveLevels();
+  std::function<size_t(const Bone &)> count = [&](const Bone &bone) {
+    size_t n = 1;
+    for (const std::unique_ptr<Bone> &child : bone.getChildren())
+      n += count(*child);
+    return n;
+  };
+  ASSERT_GT(count(*skeleton->getRoot()), 64u);
+  EXPECT_EQ(poseThrough(skeleton.get(), 7, 400), "");
+}
+
 // Poses of one skeleton share what they read of it; a pose made after the
 // skeleton changed reads the change.
 TEST_F(TreePosesTest, APoseMadeAfterTheSkeletonChangedPosesTheChange) {
