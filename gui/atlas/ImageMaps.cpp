@@ -319,9 +319,9 @@ void ImageMaps::addNamedCell(const std::string &name, NamedCell *cell) {
   slot = cell;
 }
 
-bool ImageMaps::settleOneDecoded() {
+bool ImageMaps::settleOneDecoded(bool firstFrameOut) {
   for (auto &entry : m_maps)
-    if (entry.second->isDecodedAndPending()) {
+    if (entry.second->isDecodedAndPending() && (firstFrameOut || !entry.second->hasCellsKeptApart())) {
       entry.second->isDrawable();
       return true;
     }

@@ -46,8 +46,10 @@ public:
   void loadNeededMaps(bool checkGroups);
 
   // Makes the texture of one map whose pixels have been decoded and not yet
-  // used; false when no map is ready. Never waits for a decoding.
-  bool settleOneDecoded();
+  // used; false when no map is ready. Never waits for a decoding. Before the
+  // first frame is out, maps with cells kept apart are passed over: that
+  // frame draws those cells without the rest.
+  bool settleOneDecoded(bool firstFrameOut = true);
   // One step of making the texture of a decoded map with cells kept apart,
   // once a frame at a time after the first: its empty texture, then its
   // filling. False when none is left. Never waits for a decoding.

@@ -28,8 +28,3 @@ int FrameLimiter::waitForFrame(int frameRate) {
   m_lastFrameTick = now;
   return elapsed;
 }
-
-void FrameLimiter::start() {
-  m_started = true;
-  m_lastFrameTick = (int32_t)m_ticks();
-}

@@ -19,8 +19,6 @@ public:
 
   // Waits for the next frame at the given rate; returns the milliseconds that elapsed.
   int waitForFrame(int frameRate);
-  // A frame begins now without waiting: the next waits from here.
-  void start();
 
   float getCarry() const { return m_carry; }
 

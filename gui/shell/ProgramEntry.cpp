@@ -70,16 +70,12 @@ int programMain(int count, char **arguments) {
     // draws them. A decoding still running is not waited for.
     bool firstFrameOut = false, keptApartLeft = true;
     FrameLimiter limiter([] { return (uint32_t)SDL_GetTicks(); }, [](uint32_t ms) { SDL_Delay(ms); },
-                         [] {
+                         [&firstFrameOut] {
                            ImageMaps *maps = ImageMaps::getExisting();
-                           return maps && maps->settleOneDecoded();
+                           return maps && maps->settleOneDecoded(firstFrameOut);
                          });
     do {
-      // Nothing on screen paces the first frame: it goes out at once.
-      if (firstFrameOut)
-        limiter.waitForFrame(g_engineWindow->getFrameRate());
-      else
-        limiter.start();
+      limiter.waitForFrame(g_engineWindow->getFrameRate());
       g_engineWindow->processEvents();
       updateApplication();
       drawApplication();

@@ -239,8 +239,8 @@ TEST_F(GameStartupTest, AQuitBeforeTheAtlasesAreDecodedStillShutsDownCleanly) {
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(services.frames, 1) << "the frame whose event pump saw the quit";
   EXPECT_GT(atStart, 0) << "nothing has asked for the pixels yet";
-  // The first frame does not wait, and its draws make only the textures
-  // they need.
+  // The wait before the first frame makes the textures of those already
+  // decoded; none is made because the logo's frame needs it.
   EXPECT_GE(atFirstFrame, 0);
   EXPECT_LE(atFirstFrame, atStart);
   std::string text = log();

@@ -384,7 +384,7 @@ TEST_F(ImageMapsTest, DecodedMapsAreSettledOneAtATime) {
   EXPECT_FALSE(ImageMaps::getImageMap("later")->isLoaded());
 }
 
-TEST_F(ImageMapsTest, OnlyDecodedMapsWithCellsKeptApartAreMadeStepByStep) {
+TEST_F(ImageMapsTest, MapsWithCellsKeptApartWaitForTheFirstFrameThenComeStepByStep) {
   writeImageMapsXml(R"(
   <imagemap name="cursors" alwaysneeded="true"><cell name="arrow" x1="0" y1="0" x2="2" y2="2"/></imagemap>
   <imagemap name="tiles" alwaysneeded="true"/>
@@ -398,6 +398,11 @@ TEST_F(ImageMapsTest, OnlyDecodedMapsWithCellsKeptApartAreMadeStepByStep) {
     SDL_Delay(1);
   ASSERT_TRUE(cursors->isDecodedAndPending());
   ASSERT_TRUE(tiles->isDecodedAndPending());
+  // The waits before the first frame pass the kept-apart map over.
+  EXPECT_TRUE(maps->settleOneDecoded(false));
+  EXPECT_FALSE(tiles->isPending());
+  EXPECT_FALSE(maps->settleOneDecoded(false));
+  EXPECT_TRUE(cursors->isPending());
   // The empty texture, then its filling: one step a call.
   EXPECT_TRUE(maps->stepKeptApart());
   EXPECT_TRUE(cursors->isPending());
@@ -405,7 +410,6 @@ TEST_F(ImageMapsTest, OnlyDecodedMapsWithCellsKeptApartAreMadeStepByStep) {
   EXPECT_FALSE(cursors->isPending());
   EXPECT_NE(cursors->peekGraphic()->getTexture(), nullptr);
   EXPECT_FALSE(maps->stepKeptApart());
-  EXPECT_TRUE(tiles->isPending()) << "left to the frames' spare time";
 }
 
 TEST_F(ImageMapsTest, GroupPolicyKeepsTheRowOfTheFirstKeyGroup) {

@@ -87,26 +87,6 @@ TEST(FrameLimiter, IdleWorkFillsTheWaitWithoutMovingTheFrames) {
   EXPECT_NEAR(late.getCarry(), 1000.0f / 60.0f - 40.0f, 1e-3);
 }
 
-// A frame begun with start() is not waited for; the next frame waits out
-// what is left of it, or nothing when it ran long.
-TEST(FrameLimiter, StartedFrameSetsTheReferenceWithoutWaiting) {
-  struct Case {
-    uint32_t work;
-    int length, slept;
-  };
-  const Case cases[] = {{5, 16, 11}, {16, 16, 0}, {30, 30, 0}};
-  for (const Case &c : cases) {
-    FakeClock clock;
-    FrameLimiter limiter = clock.make();
-    limiter.start();
-    EXPECT_EQ(clock.now, 1000u) << c.work;
-    clock.now += c.work;
-    uint32_t before = clock.now;
-    EXPECT_EQ(limiter.waitForFrame(60), c.length) << c.work;
-    EXPECT_EQ((int)(clock.now - before), c.slept) << c.work;
-  }
-}
-
 TEST(FrameLimiter, ZeroRateDoesNotDivideByZero) {
   FakeClock clock;
   FrameLimiter limiter = clock.make();
