@@ -142,10 +142,11 @@ void createGameWindows() {
   Manager::setScreenInsets(0, 0, 0, 0);
   Manager::computeUiScale();
   Manager::createEngineWindow();
-  // The atlases and the catalogue's geometry file are read while the window
-  // and fonts are made.
+  // The atlases, the catalogue's geometry file and the skeletons are read
+  // while the window and fonts are made.
   ImageMaps::readAhead();
   ElementEntityDefs::readAhead();
+  SkeletonManager::readAhead();
 
   log("Get Options Instance");
   DisplayModes::getInstance();

@@ -100,7 +100,7 @@ bool BinaryFile::openForWrite(std::string path) {
 }
 
 void BinaryFile::fail(const char *what) {
-  if (!m_failed)
+  if (!m_failed && !m_quiet)
     logMessage("BinaryFile: %s in %s", what, m_path.c_str());
   m_failed = true;
 }

@@ -49,6 +49,9 @@ public:
   // write failed (writing).
   bool ok() const { return !m_failed; }
   bool isOpen() const { return m_file != nullptr; }
+  // A quiet file fails as any other but logs nothing: for reading done
+  // ahead on another thread, which drops its work on any fault.
+  void setQuiet(bool quiet) { m_quiet = quiet; }
 
 private:
   size_t readBlock(void *dest, size_t size);
@@ -59,6 +62,7 @@ private:
   FILE *m_file = nullptr;
   bool m_writing = false;
   bool m_failed = false;
+  bool m_quiet = false;
   uint64_t m_size = 0; // file size when reading
   uint64_t m_pos = 0;  // bytes consumed when reading
   std::string m_path;

@@ -42,6 +42,19 @@ bool Skeleton::read(BinaryFile &file) {
   return true;
 }
 
+bool Skeleton::readLeavingPictures(BinaryFile &file) {
+  SkeletonReader reader(file, false);
+  return reader.readSkeleton(*this);
+}
+
+void Skeleton::resolvePictures() {
+  std::vector<BoneCell *> cells;
+  collectCells(cells);
+  for (BoneCell *cell : cells)
+    cell->picture = SkeletonReader::pictureNamed(cell->pictureName);
+  deriveLevels();
+}
+
 void Skeleton::collectCells(std::vector<BoneCell *> &cells) const {
   if (!m_root)
     return;

@@ -27,6 +27,11 @@ public:
   // One skeleton record of the skeleton file, then the derived levels. False
   // when the record is damaged; the skeleton is then not to be used.
   bool read(BinaryFile &file);
+  // The same record with no picture looked up, which asks nothing of the
+  // atlas registry and so may run on another thread; resolvePictures then
+  // makes it what read would have.
+  bool readLeavingPictures(BinaryFile &file);
+  void resolvePictures();
 
   const std::string &getName() const { return m_name; }
   void setName(const std::string &name) { m_name = name; }

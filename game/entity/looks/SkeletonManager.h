@@ -13,7 +13,17 @@ class SkeletonManager {
 public:
   // Made, and the file read, on first use.
   static SkeletonManager *getInstance();
+  // Also drops a reading ahead not taken.
   static void deleteInstance();
+  // Before the manager exists: reads the skeleton file on a thread of its
+  // own, without the atlas registry, so that the reading overlaps the
+  // start-up's other work. The manager made later takes those skeletons,
+  // looking up their pictures then, only when the reading was of its file
+  // and whole; a missing or damaged file is read again in place, with its
+  // line.
+  static void readAhead();
+  // Whether the last manager made took the skeletons read ahead.
+  static bool tookReadAhead() { return s_tookReadAhead; }
   virtual ~SkeletonManager();
 
   // Owned by the manager; null (with a log line) when unknown.
@@ -35,7 +45,14 @@ private:
   SkeletonManager(const SkeletonManager &) = delete;
   SkeletonManager &operator=(const SkeletonManager &) = delete;
 
+  struct ReadAhead;
+  static void dropReadAhead();
+  // Files the skeletons read ahead when they are of this file, read whole.
+  bool takeReadAhead();
+
   static SkeletonManager *s_instance;
+  static ReadAhead *s_readAhead;
+  static bool s_tookReadAhead;
 
   std::string m_xmlPath;
   std::string m_binPath;

@@ -20,7 +20,10 @@ const int32_t kKeyBytes = 32;
 const int32_t kColourKeyBytes = 88;
 } // namespace
 
-SkeletonReader::SkeletonReader(BinaryFile &file) : m_file(file) {}
+SkeletonReader::SkeletonReader(BinaryFile &file, bool lookUpPictures)
+    : m_file(file), m_lookUpPictures(lookUpPictures) {}
+
+MipSet *SkeletonReader::pictureNamed(const std::string &name) { return ImageMaps::getInstance()->getMipSet(name); }
 
 bool SkeletonReader::ok() const { return !m_fault && m_file.ok(); }
 
@@ -139,7 +142,8 @@ bool SkeletonReader::readCell(BoneCell &cell) {
   cell.pictureName = readText();
   if (!ok())
     return false;
-  cell.picture = ImageMaps::getInstance()->getMipSet(cell.pictureName);
+  if (m_lookUpPictures)
+    cell.picture = pictureNamed(cell.pictureName);
   cell.colourIndex = m_file.readInt();
   cell.spareFlag = m_file.readBool();
   cell.untinted = m_file.readBool();

@@ -7,6 +7,7 @@
 class BinaryFile;
 class Bone;
 class BoneCell;
+class MipSet;
 class Skeleton;
 
 // Reads skeleton records of the skeleton file. The file is outside input:
@@ -24,7 +25,10 @@ public:
   static const int32_t kMaxChildren = 1024;
   static const int kMaxDepth = 64; // the root is at depth 1
 
-  explicit SkeletonReader(BinaryFile &file);
+  // Without lookUpPictures every cell's picture stays null, its name kept.
+  explicit SkeletonReader(BinaryFile &file, bool lookUpPictures = true);
+  // The atlas registry's picture of that name, as a cell read takes it.
+  static MipSet *pictureNamed(const std::string &name);
 
   // The skeleton count at the head of the file; -1 when it is damaged.
   int32_t readSkeletonCount();
@@ -43,5 +47,6 @@ private:
   void fault() { m_fault = true; }
 
   BinaryFile &m_file;
+  bool m_lookUpPictures;
   bool m_fault = false;
 };

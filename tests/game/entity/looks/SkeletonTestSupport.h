@@ -9,7 +9,12 @@
 #include "entity/looks/SkeletonManager.h"
 #include "game/entity/EditableFolderTestSupport.h"
 
+#include <sstream>
 #include <string>
+
+#include "entity/looks/Bone.h"
+#include "entity/looks/BoneCell.h"
+#include "entity/looks/Skeleton.h"
 
 namespace skeltest {
 
@@ -42,6 +47,30 @@ inline SkeletonSpec skeleton(const std::string &name, const BoneSpec &root) {
   s.name = name;
   s.root = root;
   return s;
+}
+
+// Everything a skeleton read from the file holds, pictures by address.
+inline void describeBone(const Bone &bone, std::ostringstream &out) {
+  out << "bone " << bone.name << ' ' << bone.makesPrints << bone.blends << bone.isOffsetBone << ' ' << bone.steps
+      << ' ' << bone.angle << ' ' << bone.length << ' ' << bone.offsetX << ' ' << bone.offsetY << '\n';
+  for (int i = 0; i < kAnimationCount; ++i)
+    for (const AnimationKey &k : bone.getTrack(i).getKeys())
+      out << " key " << i << ' ' << k.time << ' ' << k.angle << ' ' << k.x << ' ' << k.y << ' ' << k.repeat << '\n';
+  for (const std::unique_ptr<BoneCell> &cell : bone.getCells())
+    out << " cell " << cell->pictureName << ' ' << (const void *)cell->picture << ' ' << cell->colourIndex << ' '
+        << cell->drawOrder << ' ' << cell->x << ' ' << cell->y << ' ' << cell->scaleX << ' ' << cell->scaleY << ' '
+        << cell->colourTracks.size() << '\n';
+  for (const std::unique_ptr<Bone> &child : bone.getChildren())
+    describeBone(*child, out);
+}
+
+inline std::string describeSkeleton(const Skeleton &s) {
+  std::ostringstream out;
+  out << "skeleton " << s.getName() << ' ' << s.getExtentSamples() << ' ' << s.getSpareFlag() << ' '
+      << s.getEatenDrawOrder() << " levels " << s.getMinMipLevel() << '-' << s.getMaxMipLevel() << ' '
+      << s.hasSizeFrames() << '\n';
+  describeBone(*s.getRoot(), out);
+  return out.str();
 }
 
 class SkeletonFolderTest : public EditableFolderTest {
