@@ -30,19 +30,6 @@ int skeletonLines(const std::string &log) {
   return n;
 }
 
-void overwriteInt(const std::string &path, long offset, int32_t value) {
-  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-  f.seekp(offset);
-  const unsigned char b[4] = {(unsigned char)value, (unsigned char)(value >> 8), (unsigned char)(value >> 16),
-                              (unsigned char)(value >> 24)};
-  f.write(reinterpret_cast<const char *>(b), 4);
-}
-
-long fileSize(const std::string &path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  return (long)in.tellg();
-}
-
 // "walk" twice and an unknown "jump" between known tracks, one cell after them.
 SkeletonSpec trackedSkeleton(const std::string &name) {
   BoneSpec root = bone("root", 10.0f, 5.0f);

@@ -27,19 +27,6 @@ std::string describe(SkeletonManager &manager, const std::vector<std::string> &n
   return out;
 }
 
-void overwriteInt(const std::string &path, long offset, int32_t value) {
-  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-  f.seekp(offset);
-  const unsigned char b[4] = {(unsigned char)value, (unsigned char)(value >> 8), (unsigned char)(value >> 16),
-                              (unsigned char)(value >> 24)};
-  f.write(reinterpret_cast<const char *>(b), 4);
-}
-
-long fileSize(const std::string &path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  return (long)in.tellg();
-}
-
 // Cells of pictures the registry has ("body" on levels 1-3, "head") and one
 // it lacks, on two bones; a size-framed cell; tracks on both bones.
 SkeletonSpec pictured(const std::string &name) {

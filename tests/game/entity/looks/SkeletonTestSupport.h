@@ -9,6 +9,8 @@
 #include "entity/looks/SkeletonManager.h"
 #include "game/entity/EditableFolderTestSupport.h"
 
+#include <cstdint>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -71,6 +73,21 @@ inline std::string describeSkeleton(const Skeleton &s) {
       << s.hasSizeFrames() << '\n';
   describeBone(*s.getRoot(), out);
   return out.str();
+}
+
+// Writes a little-endian int over the file's bytes at offset, as a damaged
+// file would have it.
+inline void overwriteInt(const std::string &path, long offset, int32_t value) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(offset);
+  const unsigned char b[4] = {(unsigned char)value, (unsigned char)(value >> 8), (unsigned char)(value >> 16),
+                              (unsigned char)(value >> 24)};
+  f.write(reinterpret_cast<const char *>(b), 4);
+}
+
+inline long fileSize(const std::string &path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  return (long)in.tellg();
 }
 
 class SkeletonFolderTest : public EditableFolderTest {
