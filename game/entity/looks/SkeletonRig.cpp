@@ -138,7 +138,7 @@ SkeletonRig::SkeletonRig(const Bone *root) {
   m_changingCells.assign(rows + 1, 0);
   for (size_t row = 0; row < rows; ++row) {
     m_changingBones[row] = m_changing.size();
-    const BoneTrack *steps = &m_boneTracks[row * bones];
+    const BoneTrack *steps = m_boneTracks.data() + row * bones;
     std::vector<bool> listed(bones, false);
     for (size_t i = 0; i < bones; ++i) {
       if (steps[i].track.count <= 1 || listed[i])
