@@ -222,26 +222,37 @@ XServer &xServer() {
   return server;
 }
 
-// Argument 0: headless; 1: under Xvfb with the renderer SDL picks there.
-void BM_LaunchToFirstLogoFrame(benchmark::State &state) {
-  const bool onX = state.range(0) == 1;
-  const std::string &base = tree();
-  if (base.empty()) {
+// The probes' environment, headless or on the benchmark's Xvfb, with the
+// extra settings; false (the benchmark skipped) when either is missing.
+bool probeEnvironment(benchmark::State &state, bool onX,
+                      std::vector<std::pair<std::string, std::string>> set,
+                      std::vector<std::string> &environment) {
+  if (tree().empty()) {
     state.SkipWithError("no asset tree");
-    return;
+    return false;
   }
-  std::vector<std::pair<std::string, std::string>> set = {{"SDL_AUDIODRIVER", "dummy"}};
+  set.push_back({"SDL_AUDIODRIVER", "dummy"});
   if (onX) {
     if (xServer().display().empty()) {
       state.SkipWithError("no Xvfb to start");
-      return;
+      return false;
     }
     set.push_back({"DISPLAY", xServer().display()});
     set.push_back({"SDL_VIDEODRIVER", "x11"});
   } else {
     set.push_back({"SDL_VIDEODRIVER", "dummy"});
   }
-  std::vector<std::string> environment = environmentWith(set);
+  environment = environmentWith(set);
+  return true;
+}
+
+// Argument 0: headless; 1: under Xvfb with the renderer SDL picks there.
+void BM_LaunchToFirstLogoFrame(benchmark::State &state) {
+  const bool onX = state.range(0) == 1;
+  const std::string &base = tree();
+  std::vector<std::string> environment;
+  if (!probeEnvironment(state, onX, {}, environment))
+    return;
   // MUNCH_STARTUP_PROBE names another build's probe, to compare the two.
   const char *other = std::getenv("MUNCH_STARTUP_PROBE");
   const std::vector<std::string> probe = {other && *other ? other : STARTUP_PROBE, base};
@@ -320,23 +331,9 @@ BENCHMARK(BM_LaunchToFirstLogoFrame)
 void BM_LogoFrames(benchmark::State &state) {
   const bool onX = state.range(0) == 1;
   const std::string &base = tree();
-  if (base.empty()) {
-    state.SkipWithError("no asset tree");
+  std::vector<std::string> environment;
+  if (!probeEnvironment(state, onX, {{"MUNCH_STARTUP_LOGO_FRAMES", "240"}}, environment))
     return;
-  }
-  std::vector<std::pair<std::string, std::string>> set = {{"SDL_AUDIODRIVER", "dummy"},
-                                                          {"MUNCH_STARTUP_LOGO_FRAMES", "240"}};
-  if (onX) {
-    if (xServer().display().empty()) {
-      state.SkipWithError("no Xvfb to start");
-      return;
-    }
-    set.push_back({"DISPLAY", xServer().display()});
-    set.push_back({"SDL_VIDEODRIVER", "x11"});
-  } else {
-    set.push_back({"SDL_VIDEODRIVER", "dummy"});
-  }
-  std::vector<std::string> environment = environmentWith(set);
   const char *other = std::getenv("MUNCH_STARTUP_PROBE");
   const std::vector<std::string> probe = {other && *other ? other : STARTUP_PROBE, base};
   // MUNCH_STARTUP_BASELINE_PROBE: another build's, launched in turn with this one.
